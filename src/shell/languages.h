@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace orr {
+
+// One interface language: the subtags it is matched by and the tag that names its table.
+struct SupportedLanguage {
+    std::string_view languageCode;
+    std::string_view scriptCode; // "JP" stands in the script position of the Japanese locale
+    std::string_view tag;        // also the table's file name under langs/
+};
+
+// In the order handed to the translation service.
+inline constexpr std::array<SupportedLanguage, 3> supportedLanguages{{
+    {"en", "", "en"},
+    {"zh", "Hans", "zh-Hans"},
+    {"ja", "JP", "ja-JP"},
+}};
+
+inline constexpr std::string_view fallbackLanguageTag = "en";
+
+// The language of a run with nothing saved: the first supported language whose language
+// subtag equals the device language's; the fallback when none does. `deviceLocale` is a
+// locale name such as "zh_Hant_TW", "ja-JP" or "fr".
+std::string matchDeviceLanguage(std::string_view deviceLocale);
+
+// True when `tag` names one of the supported tables.
+bool isSupportedLanguageTag(std::string_view tag);
+
+} // namespace orr
