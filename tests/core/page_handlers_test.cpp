@@ -1,0 +1,308 @@
+#include "handlers/page_handlers.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "handlers/handler_bindings.h"
+#include "handlers/number_field.h"
+#include "handlers/slider_specs.h"
+#include "state/field_registry.h"
+
+namespace {
+
+using orr::HandlerEffect;
+using orr::MyHomePageState;
+
+orr::FieldKind kindOf(std::string_view name) {
+    const orr::FieldInfo* info = orr::findField(name);
+    EXPECT_NE(info, nullptr) << name;
+    return info == nullptr ? orr::FieldKind::OptionalReal : info->kind;
+}
+
+TEST(HandlerBindings, EveryBoundFieldExistsWithItsKind) {
+    for (const auto& s : orr::sliderSpecs()) {
+        EXPECT_EQ(kindOf(s.field), orr::FieldKind::Integer) << s.field;
+    }
+    for (const auto& n : orr::numberFieldBindings()) {
+        EXPECT_EQ(kindOf(n.field), orr::FieldKind::Integer) << n.field;
+        EXPECT_EQ(kindOf(n.controller), orr::FieldKind::Text) << n.controller;
+        EXPECT_EQ(std::string(n.controller), std::string(n.field) + "controller");
+    }
+    for (const auto& d : orr::dropDownBindings()) {
+        EXPECT_EQ(kindOf(d.field), orr::FieldKind::Integer) << d.field;
+    }
+    for (const auto& f : orr::switchChipFlags()) {
+        EXPECT_EQ(kindOf(f), orr::FieldKind::Switch) << f;
+    }
+    size_t toggling = 0;
+    for (const auto& r : orr::togglingStackRows()) {
+        EXPECT_EQ(kindOf(r.field), orr::FieldKind::Integer) << r.field;
+        toggling += r.counts.size();
+    }
+    size_t setting = 0;
+    for (const auto& r : orr::settingStackRows()) {
+        EXPECT_EQ(kindOf(r.field), orr::FieldKind::Integer) << r.field;
+        setting += r.counts.size();
+    }
+    // 9 rows of 35 toggling chips, 8 rows of 33 setting chips, 13 number fields, 13 drop-downs.
+    EXPECT_EQ(orr::togglingStackRows().size(), 9u);
+    EXPECT_EQ(toggling, 35u);
+    EXPECT_EQ(orr::settingStackRows().size(), 8u);
+    EXPECT_EQ(setting, 33u);
+    EXPECT_EQ(orr::numberFieldBindings().size(), 13u);
+    EXPECT_EQ(orr::dropDownBindings().size(), 13u);
+}
+
+TEST(SliderHandler, StoresTheTruncatedStop) {
+    MyHomePageState state;
+    EXPECT_EQ(orr::sliderHandler(state, "level", 3.0), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.level, 30); // fourth stop 30.67
+    EXPECT_EQ(orr::sliderHandler(state, "weaponlv", 1.0), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.weaponlv, 5); // 5.94
+    EXPECT_EQ(orr::sliderHandler(state, "enemylv", 57.9), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.enemylv, 57);
+    EXPECT_EQ(orr::sliderHandler(state, "dmgscale", 2.0), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.dmgscale, 3); // "Dmg scale" dragged to 3
+    EXPECT_EQ(orr::sliderHandler(state, "slv", 4.0), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.slv, 16); // 16.2
+}
+
+TEST(SliderHandler, SesshouSakuraRangeFollowsTheSecondConstellation) {
+    MyHomePageState state;
+    orr::sliderHandler(state, "yaesakuralv", 0.0);
+    EXPECT_EQ(state.yaesakuralv, 1);
+    state.yaec2On = true;
+    orr::sliderHandler(state, "yaesakuralv", 0.0);
+    EXPECT_EQ(state.yaesakuralv, 2);
+    orr::sliderHandler(state, "yaesakuralv", 2.0);
+    EXPECT_EQ(state.yaesakuralv, 4);
+}
+
+TEST(SliderHandler, RefusesFieldsThatNoSliderEdits) {
+    MyHomePageState state;
+    const MyHomePageState before = state;
+    EXPECT_EQ(orr::sliderHandler(state, "lvlhp", 3.0), HandlerEffect::None);
+    EXPECT_EQ(orr::sliderHandler(state, "nosuchfield", 3.0), HandlerEffect::None);
+    EXPECT_EQ(orr::sliderHandler(state, "level", std::numeric_limits<double>::quiet_NaN()),
+              HandlerEffect::None);
+    EXPECT_EQ(state.lvlhp, before.lvlhp);
+    EXPECT_EQ(state.level, before.level);
+}
+
+// Typing into a number field: the control keeps the filtered text, the handler stores its number.
+std::string type(MyHomePageState& state, std::string_view field, std::string_view edited) {
+    const auto kept = orr::keepNumberFieldText(state, field, edited);
+    EXPECT_TRUE(kept.has_value());
+    orr::numberFieldHandler(state, field, kept.value_or(""));
+    return kept.value_or("");
+}
+
+TEST(NumberFieldHandler, DigitsLeadingZerosAndAnEmptyField) {
+    MyHomePageState state;
+    EXPECT_EQ(type(state, "manualatk", ""), "");
+    EXPECT_EQ(state.manualatk, 0);
+    EXPECT_EQ(type(state, "manualatk", "0"), "0");
+    EXPECT_EQ(type(state, "manualatk", "00"), "00");
+    EXPECT_EQ(type(state, "manualatk", "007"), "007");
+    EXPECT_EQ(state.manualatk, 7);
+    EXPECT_EQ(state.manualatkcontroller, "007");
+    EXPECT_EQ(type(state, "manualatk", ""), "");
+    EXPECT_EQ(state.manualatk, 0);
+    EXPECT_EQ(state.manualatkcontroller, ""); // an emptied field shows nothing while it holds 0
+}
+
+TEST(NumberFieldHandler, LimitAndFilter) {
+    MyHomePageState state;
+    type(state, "kazuhaem", "8001"); // 4 digits
+    EXPECT_EQ(type(state, "kazuhaem", "80019"), "8001"); // a fifth digit is refused
+    EXPECT_EQ(state.kazuhaem, 8001);
+    EXPECT_EQ(type(state, "kazuhaem", "98001"), "8001"); // wherever it is typed
+    type(state, "kazuhaem", "");
+    EXPECT_EQ(type(state, "kazuhaem", "a1-2 3x"), "123"); // other characters are dropped
+    EXPECT_EQ(state.kazuhaem, 123);
+    type(state, "kazuhaem", "");
+    EXPECT_EQ(type(state, "kazuhaem", "123456"), "1234"); // a longer paste is cut
+    EXPECT_EQ(state.kazuhaem, 1234);
+    type(state, "manualCRpercent", "");
+    EXPECT_EQ(type(state, "manualCRpercent", "100"), "10"); // 2 digits
+    EXPECT_EQ(state.manualCRpercent, 10);
+}
+
+TEST(NumberFieldHandler, EveryFieldStartsFromItsHolderText) {
+    MyHomePageState state;
+    EXPECT_EQ(type(state, "shenheatk", "27001"), "2700"); // holder starts full at "2700"
+    EXPECT_EQ(type(state, "bennetbasicatk", "5001"), "500");
+    EXPECT_EQ(type(state, "bennetbasicatk", "50"), "50");
+    EXPECT_EQ(state.bennetbasicatk, 50);
+}
+
+TEST(NumberFieldHandler, RefusesFieldsThatAreNoNumberField) {
+    MyHomePageState state;
+    EXPECT_EQ(orr::keepNumberFieldText(state, "level", "12"), std::nullopt);
+    EXPECT_EQ(orr::numberFieldHandler(state, "level", "12"), HandlerEffect::None);
+    EXPECT_EQ(state.level, 80);
+}
+
+TEST(NumberFieldText, ReadsDecimalIntegersOrZero) {
+    EXPECT_EQ(orr::readNumberText(""), 0);
+    EXPECT_EQ(orr::readNumberText("0042"), 42);
+    EXPECT_EQ(orr::readNumberText("12a"), 0);
+    EXPECT_EQ(orr::readNumberText("-3"), 0);
+    EXPECT_EQ(orr::readNumberText("99999999999999999999999"), 0);
+}
+
+TEST(DropDownHandler, StoresTheItemsInteger) {
+    MyHomePageState state;
+    EXPECT_EQ(orr::dropDownHandler(state, "artifact4mainstatcat", 8), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.artifact4mainstatcat, 8);
+    EXPECT_EQ(orr::dropDownHandler(state, "enemytype", 82), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.enemytype, 82);
+    EXPECT_EQ(orr::dropDownHandler(state, "yunjinpartynum", 4), HandlerEffect::Rebuild);
+    EXPECT_EQ(state.yunjinpartynum, 4);
+    EXPECT_EQ(orr::dropDownHandler(state, "level", 4), HandlerEffect::None);
+    EXPECT_EQ(state.level, 80);
+}
+
+TEST(SwitchChipHandler, EveryFlagTakesTheNewState) {
+    for (const std::string_view flag : orr::switchChipFlags()) {
+        SCOPED_TRACE(flag);
+        MyHomePageState state;
+        const orr::FieldInfo* info = orr::findField(flag);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(orr::switchChipHandler(state, flag, true), HandlerEffect::Rebuild);
+        EXPECT_TRUE(*orr::fieldPointer<bool>(state, *info));
+        EXPECT_EQ(orr::switchChipHandler(state, flag, false), HandlerEffect::Rebuild);
+        EXPECT_FALSE(*orr::fieldPointer<bool>(state, *info));
+    }
+}
+
+TEST(SwitchChipHandler, CompanionWrites) {
+    MyHomePageState state;
+    orr::switchChipHandler(state, "goroue3On", true);
+    EXPECT_TRUE(state.goroue3On);
+    EXPECT_TRUE(state.goroue1On);
+    orr::switchChipHandler(state, "goroue3On", false);
+    EXPECT_FALSE(state.goroue3On);
+    EXPECT_TRUE(state.goroue1On); // left on
+
+    orr::switchChipHandler(state, "deathmatchsingleOn", false);
+    EXPECT_FALSE(state.deathmatchsingleOn);
+    EXPECT_TRUE(state.deathmatchmultiOn);
+    orr::switchChipHandler(state, "deathmatchmultiOn", false);
+    EXPECT_FALSE(state.deathmatchmultiOn);
+    EXPECT_TRUE(state.deathmatchsingleOn);
+    orr::switchChipHandler(state, "deathmatchsingleOn", true);
+    EXPECT_TRUE(state.deathmatchsingleOn);
+    EXPECT_FALSE(state.deathmatchmultiOn);
+
+    state.yaesakuralv = 1;
+    orr::switchChipHandler(state, "yaec2On", true);
+    EXPECT_TRUE(state.yaec2On);
+    EXPECT_EQ(state.yaesakuralv, 3);
+    state.yaesakuralv = 4;
+    orr::switchChipHandler(state, "yaec2On", false);
+    EXPECT_FALSE(state.yaec2On);
+    EXPECT_EQ(state.yaesakuralv, 3);
+}
+
+TEST(SwitchChipHandler, RefusesFlagsThatNoSwitchChipEdits) {
+    MyHomePageState state;
+    // The weapon's own on-selection switches are shown by display-only chips.
+    EXPECT_EQ(orr::switchChipHandler(state, "amosOn", false), HandlerEffect::None);
+    EXPECT_TRUE(state.amosOn);
+    EXPECT_EQ(orr::switchChipHandler(state, "spoilermode", true), HandlerEffect::None);
+    EXPECT_FALSE(state.spoilermode);
+    EXPECT_EQ(orr::switchChipHandler(state, "level", true), HandlerEffect::None);
+}
+
+TEST(StackChips, EveryTogglingRowTogglesBackToZero) {
+    for (const auto& row : orr::togglingStackRows()) {
+        SCOPED_TRACE(row.field);
+        MyHomePageState state;
+        auto* count = orr::fieldPointer<int64_t>(state, *orr::findField(row.field));
+        ASSERT_NE(count, nullptr);
+        for (const int64_t n : row.counts) {
+            *count = n == 1 ? 2 : 1;
+            EXPECT_EQ(orr::togglingStackChip(state, row.field, n), HandlerEffect::Rebuild);
+            EXPECT_EQ(*count, n);
+            EXPECT_EQ(orr::togglingStackChip(state, row.field, n), HandlerEffect::Rebuild);
+            EXPECT_EQ(*count, 0);
+            orr::togglingStackChip(state, row.field, n);
+            EXPECT_EQ(*count, n);
+        }
+    }
+}
+
+TEST(StackChips, HuskSequence) {
+    MyHomePageState state;
+    ASSERT_EQ(state.huskstacks, 4);
+    orr::togglingStackChip(state, "huskstacks", 4);
+    EXPECT_EQ(state.huskstacks, 0);
+    orr::togglingStackChip(state, "huskstacks", 4);
+    EXPECT_EQ(state.huskstacks, 4);
+    orr::togglingStackChip(state, "huskstacks", 2);
+    EXPECT_EQ(state.huskstacks, 2);
+}
+
+TEST(StackChips, SettingRowsCannotBeCleared) {
+    for (const auto& row : orr::settingStackRows()) {
+        SCOPED_TRACE(row.field);
+        MyHomePageState state;
+        auto* count = orr::fieldPointer<int64_t>(state, *orr::findField(row.field));
+        ASSERT_NE(count, nullptr);
+        for (const int64_t n : row.counts) {
+            EXPECT_EQ(orr::settingStackChip(state, row.field, n), HandlerEffect::Rebuild);
+            EXPECT_EQ(*count, n);
+            orr::settingStackChip(state, row.field, n);
+            EXPECT_EQ(*count, n);
+        }
+    }
+    MyHomePageState state;
+    ASSERT_EQ(state.kagurastacks, 3);
+    orr::settingStackChip(state, "kagurastacks", 3);
+    EXPECT_EQ(state.kagurastacks, 3);
+}
+
+TEST(StackChips, PjwsChipSevenSetsTheFullFlag) {
+    MyHomePageState state;
+    orr::settingStackChip(state, "pjwsstacks", 7);
+    EXPECT_EQ(state.pjwsstacks, 7);
+    EXPECT_TRUE(state.pjwsfullOn);
+    orr::settingStackChip(state, "pjwsstacks", 6);
+    EXPECT_EQ(state.pjwsstacks, 6);
+    EXPECT_FALSE(state.pjwsfullOn);
+}
+
+TEST(StackChips, TheTwoFamiliesDoNotCrossRows) {
+    MyHomePageState state;
+    EXPECT_EQ(orr::togglingStackChip(state, "kagurastacks", 3), HandlerEffect::None);
+    EXPECT_EQ(orr::settingStackChip(state, "huskstacks", 4), HandlerEffect::None);
+    EXPECT_EQ(state.kagurastacks, 3);
+    EXPECT_EQ(state.huskstacks, 4);
+}
+
+TEST(OtherHandlers, DisplayOnlyRebuildsEmptyDoesNothing) {
+    EXPECT_EQ(orr::displayOnlyChip(), HandlerEffect::Rebuild);
+    EXPECT_EQ(orr::emptyHandler(), HandlerEffect::None);
+}
+
+TEST(CharacterTiles, StoreTheKeyAndGiveTheThemeId) {
+    const std::vector<std::pair<std::string, int64_t>> expected{
+        {"ganyu", 0}, {"yoimiya", 1}, {"ayaka", 2}, {"raiden", 3},  {"hutao", 4},
+        {"eula", 5},  {"itto", 6},    {"xiao", 7},  {"zhongli", 8}, {"yae", 9}};
+    ASSERT_EQ(orr::characterTiles().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(orr::characterTiles()[i].key, expected[i].first);
+        MyHomePageState state;
+        EXPECT_EQ(orr::characterTileHandler(state, expected[i].first), expected[i].second);
+        EXPECT_EQ(state.currentcharacter, expected[i].first);
+    }
+    MyHomePageState state;
+    EXPECT_EQ(orr::characterTileHandler(state, "nobody"), std::nullopt);
+    EXPECT_EQ(state.currentcharacter, "ganyu");
+}
+
+} // namespace
