@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace orr {
+
+// The operating system the program is built for.
+enum class Platform { android, iOS, macOS, windows, linux, fuchsia };
+
+// The platform of this build.
+Platform runningPlatform();
+
+// Android and iOS: the platforms that initialise the mobile app backend and carry an ad unit id.
+bool isPhone(Platform platform);
+
+std::string_view platformName(Platform platform);
+
+} // namespace orr
