@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orr {
 
@@ -75,5 +77,8 @@ Colour withOpacity(Colour colour, double opacity);
 
 // "#AARRGGBB", the form QML reads.
 std::string colourText(Colour colour);
+
+// Reads "#RRGGBB" or "#AARRGGBB"; nullopt for any other text.
+std::optional<Colour> parseColourText(std::string_view text);
 
 } // namespace orr

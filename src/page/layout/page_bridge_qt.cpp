@@ -1,0 +1,203 @@
+#include "page/layout/page_bridge_qt.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <utility>
+
+#include "handlers/page_handlers.h"
+#include "page/layout/circle_image_qt.h"
+#include "page/layout/page_view.h"
+#include "page/layout/responsive_grid_qt.h"
+#include "page/layout/view_models_qt.h"
+
+namespace orr {
+
+namespace {
+
+// An invisible item of the page's window whose polish runs the pending rebuild: the scene
+// polishes once per frame, before the frame is synchronised and drawn.
+class RebuildTicker : public QQuickItem {
+public:
+    explicit RebuildTicker(std::function<void()> onPolish) : onPolish_(std::move(onPolish)) {}
+
+protected:
+    void updatePolish() override { onPolish_(); }
+
+private:
+    std::function<void()> onPolish_;
+};
+
+std::string toStd(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+PageBridge::PageBridge(PageServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)),
+      state_(std::make_unique<MyHomePageState>()), view_(new ViewRecordMap(this)) {
+    pending_ = true;
+    rebuildNow();
+}
+
+PageBridge::~PageBridge() {
+    if (ticker_) {
+        delete ticker_.data();
+    }
+}
+
+QObject* PageBridge::view() const { return view_; }
+
+void PageBridge::attachWindow(QQuickWindow* window) {
+    window_ = window;
+    if (window == nullptr) {
+        return;
+    }
+    auto* ticker = new RebuildTicker([this] { flush(); });
+    ticker->setParentItem(window->contentItem());
+    ticker->setVisible(false);
+    ticker_ = ticker;
+    connect(window, &QQuickWindow::widthChanged, this, &PageBridge::requestRebuild);
+    connect(window, &QQuickWindow::heightChanged, this, &PageBridge::requestRebuild);
+    requestRebuild();
+}
+
+void PageBridge::requestRebuild() {
+    pending_ = true;
+    if (ticker_ && ticker_->window() != nullptr) {
+        ticker_->polish();
+        return;
+    }
+    if (!fallbackScheduled_) {
+        fallbackScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            fallbackScheduled_ = false;
+            flush();
+        });
+    }
+}
+
+void PageBridge::flush() {
+    if (pending_) {
+        rebuildNow();
+    }
+}
+
+void PageBridge::rebuildNow() {
+    pending_ = false;
+    ++recomputeCount_;
+    const int64_t themeId = services_.themeId ? services_.themeId() : 0;
+    if (services_.recompute) {
+        services_.recompute(*state_, themeId);
+    }
+    PageContext context;
+    context.tr = services_.translate ? TextLookup(services_.translate)
+                                     : TextLookup([](std::string_view k) { return std::string(k); });
+    context.themeId = themeId;
+    context.makerWebPage = services_.makerWebPage;
+    if (window_) {
+        context.windowWidth = window_->width();
+        context.windowHeight = window_->height();
+    }
+    view_->update(buildPageView(*state_, context));
+    emit rebuilt();
+}
+
+void PageBridge::moveSlider(const QString& field, double controlValue) {
+    if (sliderHandler(*state_, toStd(field), controlValue) == HandlerEffect::Rebuild) {
+        requestRebuild();
+    }
+}
+
+QString PageBridge::editNumberField(const QString& field, const QString& edited) {
+    const std::string name = toStd(field);
+    const auto kept = keepNumberFieldText(*state_, name, toStd(edited));
+    if (!kept) {
+        return edited;
+    }
+    if (numberFieldHandler(*state_, name, *kept) == HandlerEffect::Rebuild) {
+        requestRebuild();
+    }
+    return QString::fromStdString(*kept);
+}
+
+void PageBridge::chooseItem(const QString& field, qlonglong item) {
+    if (dropDownHandler(*state_, toStd(field), item) == HandlerEffect::Rebuild) {
+        requestRebuild();
+    }
+}
+
+void PageBridge::tapChip(const QString& kind, const QString& field, qlonglong count,
+                         bool newSelected) {
+    const std::string name = toStd(field);
+    HandlerEffect effect = HandlerEffect::None;
+    if (kind == QLatin1String("switch")) {
+        effect = switchChipHandler(*state_, name, newSelected);
+    } else if (kind == QLatin1String("toggling")) {
+        effect = togglingStackChip(*state_, name, count);
+    } else if (kind == QLatin1String("setting")) {
+        effect = settingStackChip(*state_, name, count);
+    } else if (kind == QLatin1String("displayOnly")) {
+        effect = displayOnlyChip();
+    } else {
+        effect = emptyHandler();
+    }
+    if (effect == HandlerEffect::Rebuild) {
+        requestRebuild();
+    }
+}
+
+void PageBridge::selectCharacter(const QString& key) {
+    const auto themeId = characterTileHandler(*state_, toStd(key));
+    if (!themeId) {
+        return;
+    }
+    if (services_.setThemeId) {
+        services_.setThemeId(*themeId);
+    }
+    requestRebuild();
+}
+
+void PageBridge::selectLanguage(const QString& tag) {
+    if (services_.setLanguage) {
+        services_.setLanguage(tag);
+    }
+    requestRebuild();
+}
+
+void PageBridge::openWebPage() {
+    if (!services_.openUrl) {
+        return;
+    }
+    const std::string address = services_.translate
+                                    ? services_.translate(services_.makerWebPage)
+                                    : services_.makerWebPage;
+    services_.openUrl(QString::fromStdString(address));
+}
+
+void PageBridge::tapPieceCard() {
+    std::fputs(pieceCardTapLine.data(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void PageBridge::setLabel(const QVariant& text) {
+    if (text.isNull() || !text.isValid()) {
+        return;
+    }
+    state_->dialoglabel = toStd(text.toString());
+    requestRebuild();
+}
+
+void PageBridge::showSimpleDialogC() { emit analysisRequested(); }
+
+void registerPageTypes(PageBridge* bridge) {
+    qmlRegisterType<ResponsiveGrid>("Orr.Page", 1, 0, "ResponsiveGrid");
+    qmlRegisterType<CircleImage>("Orr.Page", 1, 0, "CircleImage");
+    qmlRegisterUncreatableType<KeyedListModel>("Orr.Page", 1, 0, "KeyedListModel",
+                                               "made by the page bridge");
+    qmlRegisterSingletonInstance<PageBridge>("Orr.Page", 1, 0, "Calc", bridge);
+}
+
+} // namespace orr

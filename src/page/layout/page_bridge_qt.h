@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "state/my_home_page_state.h"
+
+class QQuickWindow;
+
+namespace orr {
+
+class ViewRecordMap;
+
+// What the page uses of the rest of the application.
+struct PageServices {
+    // The key's text in the current language (the key itself when the table lacks it).
+    std::function<std::string(std::string_view)> translate;
+    // The theme switcher: the current theme id, and the switch (which remembers the id).
+    std::function<int64_t()> themeId;
+    std::function<void(int64_t)> setThemeId;
+    // The translation service's switch to the language of a table tag (it remembers it).
+    std::function<void(const QString& tag)> setLanguage;
+    // Opens an address in the system browser without waiting for the outcome.
+    std::function<void(const QString& url)> openUrl;
+    // The deployment's web page address, also a translation key.
+    std::string makerWebPage;
+    // The rebuild computation that runs before the page is laid out.
+    std::function<void(MyHomePageState&, int64_t themeId)> recompute;
+};
+
+// The page's bridge: owns the one calculator state of the run, takes every control's input
+// through the handlers, and turns any number of rebuild requests within one frame into one
+// recompute, one update of the live view and one `rebuilt` signal, before that frame is drawn
+// and never while a handler runs. Theme and language changes only request a rebuild.
+class PageBridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* view READ view CONSTANT)
+    Q_PROPERTY(int recomputeCount READ recomputeCount NOTIFY rebuilt)
+public:
+    explicit PageBridge(PageServices services, QObject* parent = nullptr);
+    ~PageBridge() override;
+
+    MyHomePageState& state() { return *state_; }
+    QObject* view() const;
+    int recomputeCount() const { return recomputeCount_; }
+
+    // Binds the bridge to the page's window: rebuilds run once per frame of that window, and
+    // the window's size feeds the layout.
+    void attachWindow(QQuickWindow* window);
+
+    // Runs a pending rebuild now (start-up, and tests that have no frame to wait for).
+    void flush();
+
+    // -- handlers of the page's controls --------------------------------------------------
+    // Slider: the control's value (its stop index, or its position without divisions).
+    Q_INVOKABLE void moveSlider(const QString& field, double controlValue);
+    // Number field: the whole edited text; returns the text the field keeps.
+    Q_INVOKABLE QString editNumberField(const QString& field, const QString& edited);
+    Q_INVOKABLE void chooseItem(const QString& field, qlonglong item);
+    // Chip of any family: "switch" (with the chip's new selected state), "toggling",
+    // "setting" (with the chip's count), "displayOnly", "empty".
+    Q_INVOKABLE void tapChip(const QString& kind, const QString& field, qlonglong count,
+                             bool newSelected);
+    Q_INVOKABLE void selectCharacter(const QString& key);
+    Q_INVOKABLE void selectLanguage(const QString& tag);
+    Q_INVOKABLE void openWebPage();
+    Q_INVOKABLE void tapPieceCard();
+    // Every dialog's result: a text stores and rebuilds (even the same text); null or
+    // undefined does nothing.
+    Q_INVOKABLE void setLabel(const QVariant& text);
+    // The floating button: opens the panel analysis dialog.
+    Q_INVOKABLE void showSimpleDialogC();
+    Q_INVOKABLE void requestRebuild();
+
+signals:
+    // After every rebuild: the view has been updated.
+    void rebuilt();
+    // The page opens the panel analysis dialog.
+    void analysisRequested();
+    // The page shows a red notice with a "×" action.
+    void noticeRequested(const QString& text);
+
+private:
+    void rebuildNow();
+
+    PageServices services_;
+    std::unique_ptr<MyHomePageState> state_;
+    ViewRecordMap* view_ = nullptr;
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> ticker_;
+    bool pending_ = false;
+    bool fallbackScheduled_ = false;
+    int recomputeCount_ = 0;
+};
+
+// Registers the page's C++ types and the bridge (as the singleton "Calc" of the module
+// "Orr.Page") for QML.
+void registerPageTypes(PageBridge* bridge);
+
+} // namespace orr

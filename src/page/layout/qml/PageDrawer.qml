@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+// The side drawer: the account header of the current character, then the characters, the
+// languages and the web page, each under a section entry. No entry closes the drawer.
+Drawer {
+    id: root
+
+    readonly property var drawerView: Calc.view.frame.drawer
+
+    width: Math.min(304, parent ? parent.width * 0.85 : 304)
+
+    component SectionEntry: Rectangle {
+        property string text
+        width: parent.width
+        height: 40
+        color: root.drawerView.sectionColour
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.text
+            font.pixelSize: 14
+            font.weight: Font.Bold
+            color: Calc.view.kit.textColour
+        }
+    }
+
+    component Entry: ItemDelegate {
+        width: parent.width
+        height: 48
+        leftPadding: 16
+        contentItem: Text {
+            text: parent.text
+            font.pixelSize: 14
+            color: Calc.view.kit.textColour
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: entries.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Column {
+            id: entries
+            width: parent.width
+
+            Rectangle {
+                objectName: "drawerHeader"
+                width: parent.width
+                height: 161
+                color: Calc.view.frame.primary
+                CircleImage {
+                    objectName: "drawerAvatar"
+                    x: 16
+                    y: 16
+                    width: 72
+                    height: 72
+                    source: root.drawerView.headerIcon
+                }
+                Column {
+                    x: 16
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    spacing: 2
+                    Text {
+                        objectName: "drawerName"
+                        text: root.drawerView.headerName
+                        font.pixelSize: 14
+                        font.weight: Font.Medium
+                        color: Calc.view.kit.white
+                    }
+                    Text {
+                        objectName: "drawerSecondLine"
+                        text: root.drawerView.headerSecondLine
+                        font.pixelSize: 14
+                        color: Calc.view.kit.white
+                    }
+                }
+            }
+            SectionEntry {
+                text: root.drawerView.characterSection
+            }
+            Repeater {
+                model: root.drawerView.characters
+                delegate: Entry {
+                    objectName: "character:" + model.key
+                    text: model.text
+                    onClicked: Calc.selectCharacter(model.key)
+                }
+            }
+            SectionEntry {
+                text: root.drawerView.languagesSection
+            }
+            Repeater {
+                model: root.drawerView.languages
+                delegate: Entry {
+                    objectName: "language:" + model.tag
+                    text: model.text
+                    onClicked: Calc.selectLanguage(model.tag)
+                }
+            }
+            SectionEntry {
+                text: root.drawerView.othersSection
+            }
+            Entry {
+                objectName: "websiteEntry"
+                text: root.drawerView.websiteText
+                onClicked: Calc.openWebPage()
+            }
+        }
+    }
+}

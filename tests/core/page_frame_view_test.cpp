@@ -1,0 +1,142 @@
+#include "page/layout/page_frame_view.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "page/layout/page_view.h"
+
+namespace {
+
+std::string bracketed(std::string_view key) { return "<" + std::string(key) + ">"; }
+
+const orr::ViewValue& field(const orr::ViewRecord& record, std::string_view name) {
+    const orr::ViewField* f = record.find(name);
+    EXPECT_NE(f, nullptr) << name;
+    static const orr::ViewValue none{false};
+    return f == nullptr ? none : f->value;
+}
+
+template <class T> T get(const orr::ViewRecord& record, std::string_view name) {
+    const auto* v = std::get_if<T>(&field(record, name));
+    EXPECT_NE(v, nullptr) << name;
+    return v == nullptr ? T{} : *v;
+}
+
+orr::PageContext context(double width, double height, int64_t themeId = 0) {
+    orr::PageContext c;
+    c.tr = bracketed;
+    c.windowWidth = width;
+    c.windowHeight = height;
+    c.themeId = themeId;
+    c.makerWebPage = "https://example.org/orrcalc";
+    return c;
+}
+
+TEST(PageFrame, PageHeight) {
+    const std::vector<std::pair<double, double>> rows{
+        {600, 800}, {1000, 800}, {1000.5, 800.5}, {1001, 801}, {1100, 900}, {1250, 1050}};
+    for (const auto& [window, expected] : rows) {
+        EXPECT_DOUBLE_EQ(orr::pageHeightFor(window), expected) << window;
+    }
+    EXPECT_DOUBLE_EQ(orr::pageHeightFor(std::numeric_limits<double>::quiet_NaN()), 800);
+}
+
+TEST(PageFrame, TallColumnsTakePageHeightOnlyAbove1200) {
+    EXPECT_LT(orr::tallColumnHeight(1200, 800), 0);
+    EXPECT_DOUBLE_EQ(orr::tallColumnHeight(1201, 800), 800);
+    EXPECT_LT(orr::tallColumnHeight(575, 1050), 0);
+}
+
+TEST(PageFrame, SpansFollowTheScreenClass) {
+    orr::MyHomePageState state;
+    const std::vector<std::tuple<double, int64_t, int64_t>> rows{
+        {575, 12, 12}, {991, 12, 12}, {992, 3, 6}, {1200, 3, 6}, {1280, 3, 6}};
+    for (const auto& [width, column, tools] : rows) {
+        const auto frame = orr::buildFrameView(state, context(width, 1000));
+        EXPECT_EQ(get<int64_t>(frame, "columnSpan"), column) << width;
+        EXPECT_EQ(get<int64_t>(frame, "toolsSpan"), tools) << width;
+    }
+}
+
+TEST(PageFrame, TextsAreTranslatedAtDisplayTime) {
+    orr::MyHomePageState state;
+    state.currentcharacter = "yae";
+    const auto frame = orr::buildFrameView(state, context(1280, 1250, 9));
+    EXPECT_EQ(get<std::string>(frame, "titleText"), "<title>");
+    EXPECT_EQ(get<std::string>(frame, "versionText"), "ver <yae> 1.0");
+    EXPECT_DOUBLE_EQ(get<double>(frame, "pageheight"), 1050);
+    EXPECT_EQ(get<std::string>(frame, "analysisTooltip"), "<Panel Analysis>");
+    const auto drawer = get<orr::ViewRecord>(frame, "drawer");
+    EXPECT_EQ(get<std::string>(drawer, "headerName"), "<yae>");
+    EXPECT_EQ(get<std::string>(drawer, "characterSection"), "<character>");
+    EXPECT_EQ(get<std::string>(drawer, "languagesSection"), "<Languages>");
+    EXPECT_EQ(get<std::string>(drawer, "othersSection"), "<Others>");
+    EXPECT_EQ(get<std::string>(drawer, "websiteText"), "<Official Website>");
+    const auto characters = get<orr::ViewList>(drawer, "characters");
+    ASSERT_EQ(characters.rows.size(), 10u);
+    EXPECT_EQ(characters.rows[4].key, "hutao");
+    EXPECT_EQ(std::get<std::string>(characters.rows[4].values[1]), "<hutao>");
+    const auto languages = get<orr::ViewList>(drawer, "languages");
+    ASSERT_EQ(languages.rows.size(), 3u);
+    // Language labels are shown untranslated.
+    EXPECT_EQ(std::get<std::string>(languages.rows[1].values[1]), "简体中文");
+    EXPECT_EQ(std::get<std::string>(languages.rows[2].values[1]), "日本語");
+    const auto tools = get<orr::ViewRecord>(frame, "tools");
+    EXPECT_EQ(get<std::string>(tools, "importText"), "<Import Data>");
+    EXPECT_EQ(get<std::string>(tools, "exportText"), "<Export Data>");
+    EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "statScale"), "label"), "<Stat scale>");
+    EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "dmgScale"), "label"), "<Dmg scale>");
+}
+
+TEST(PageFrame, ColoursComeFromThePaletteAndTheTheme) {
+    orr::MyHomePageState state;
+    const auto frame = orr::buildFrameView(state, context(1280, 1000, 3)); // raiden: purple
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "primary")), "#FF9C27B0");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "primaryLight")), "#FFE1BEE7");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "equipmentBackground")), "#FFF1F8E9");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "statsBackground")), "#FFFFFDE7");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "damageBackground")), "#FFFFEBEE");
+    const auto tools = get<orr::ViewRecord>(frame, "tools");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "background")), "#FFFAFAFA");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "sliderActive")), "#FF9E9E9E");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "sliderInactive")), "#FFEEEEEE");
+    const auto drawer = get<orr::ViewRecord>(frame, "drawer");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(drawer, "sectionColour")), "#FFBDBDBD");
+}
+
+TEST(PageFrame, ScaleSlidersShowTheirField) {
+    orr::MyHomePageState state;
+    state.dmgscale = 3;
+    const auto frame = orr::buildFrameView(state, context(1280, 1000));
+    const auto tools = get<orr::ViewRecord>(frame, "tools");
+    const auto slider = get<orr::ViewRecord>(get<orr::ViewRecord>(tools, "dmgScale"), "slider");
+    EXPECT_EQ(get<std::string>(slider, "field"), "dmgscale");
+    EXPECT_EQ(get<std::string>(slider, "valueText"), "3");
+    EXPECT_DOUBLE_EQ(get<double>(slider, "from"), 0);
+    EXPECT_DOUBLE_EQ(get<double>(slider, "to"), 9);
+    EXPECT_DOUBLE_EQ(get<double>(slider, "position"), 2); // 3 is stop 2 of 1..10
+    EXPECT_DOUBLE_EQ(get<double>(slider, "stepSize"), 1);
+}
+
+TEST(PageFrame, BottomBarOnlyWhileTheBannerIsReady) {
+    orr::MyHomePageState state;
+    EXPECT_FALSE(get<bool>(orr::buildFrameView(state, context(1280, 1000)), "bannerShown"));
+    state.banneradready = true;
+    EXPECT_TRUE(get<bool>(orr::buildFrameView(state, context(1280, 1000)), "bannerShown"));
+}
+
+TEST(PageView, HoldsTheKitAndTheFrame) {
+    orr::MyHomePageState state;
+    const auto page = orr::buildPageView(state, context(1280, 1000));
+    const auto kit = get<orr::ViewRecord>(page, "kit");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "cardColour")), "#CCFFFFFF");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "noticeColour")), "#FFF44336");
+    EXPECT_EQ(get<std::string>(kit, "copyText"), "<Copy>");
+    EXPECT_NE(page.find("frame"), nullptr);
+}
+
+} // namespace
