@@ -140,3 +140,59 @@ TEST(PageView, HoldsTheKitAndTheFrame) {
 }
 
 } // namespace
+
+#include "page/layout/control_views.h"
+
+namespace {
+
+TEST(ControlViews, StackChipRowShowsTheCountItHolds) {
+    orr::MyHomePageState state;
+    state.huskstacks = 2;
+    const orr::Colour on = orr::palette(orr::Swatch::amber);
+    const orr::Colour off = orr::palette(orr::Swatch::amber, orr::Shade::s200);
+    const auto row = orr::stackChipRow(state, "huskstacks", on, off);
+    ASSERT_EQ(row.rows.size(), 4u);
+    // roles: label, tooltip, selected, selectedColour, backgroundColour, kind, field, count
+    const std::vector<bool> selected{false, true, false, false};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::get<std::string>(row.rows[i].values[0]), std::to_string(i + 1));
+        EXPECT_EQ(std::get<bool>(row.rows[i].values[2]), selected[i]);
+        EXPECT_EQ(std::get<std::string>(row.rows[i].values[5]), "toggling");
+        EXPECT_EQ(std::get<int64_t>(row.rows[i].values[7]), static_cast<int64_t>(i + 1));
+    }
+    state.huskstacks = 0; // every chip unselected
+    for (const auto& r : orr::stackChipRow(state, "huskstacks", on, off).rows) {
+        EXPECT_FALSE(std::get<bool>(r.values[2]));
+    }
+    const auto amos = orr::stackChipRow(state, "amosstacks", on, off,
+                                        {"0.1s", "0.2s", "0.3s", "0.4s", "0.5s"});
+    ASSERT_EQ(amos.rows.size(), 5u);
+    EXPECT_EQ(std::get<std::string>(amos.rows[0].values[0]), "0.1s");
+    EXPECT_TRUE(std::get<bool>(amos.rows[0].values[2])); // amosstacks starts at 1
+    EXPECT_EQ(std::get<std::string>(amos.rows[0].values[5]), "setting");
+    EXPECT_TRUE(orr::stackChipRow(state, "level", on, off).rows.empty());
+}
+
+TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
+    orr::MyHomePageState state;
+    state.bennetqlv = 13;
+    std::vector<orr::DropDownItem> items;
+    for (int64_t v = 1; v <= 13; ++v) {
+        items.push_back({std::to_string(v), v});
+    }
+    const auto view = orr::dropDownView(state, "bennetqlv", items);
+    EXPECT_EQ(std::get<int64_t>(view.find("currentIndex")->value), 12);
+    state.bennetqlv = 20; // only an imported file can hold this
+    EXPECT_EQ(std::get<int64_t>(orr::dropDownView(state, "bennetqlv", items).find("currentIndex")->value),
+              -1);
+}
+
+TEST(ControlViews, NumberFieldShowsItsTextHolder) {
+    orr::MyHomePageState state;
+    state.kazuhaemcontroller = "";
+    const auto view = orr::numberFieldView(state, "kazuhaem");
+    EXPECT_EQ(std::get<std::string>(view.find("text")->value), "");
+    EXPECT_EQ(std::get<int64_t>(view.find("maxDigits")->value), 4);
+}
+
+} // namespace

@@ -1,10 +1,29 @@
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <vector>
+
+#include "page/layout/page_frame_view.h"
 #include "page_harness.h"
 
 using orr::uitest::PageUnderTest;
+
+namespace {
+
+QPoint centre(const PageUnderTest& page, const QQuickItem* item) {
+    return page.sceneRect(item).center().toPoint();
+}
+
+// The content height of a column box: what its column holds.
+double contentHeight(const QQuickItem* column) {
+    const auto* content = column->findChild<QQuickItem*>("columnContent");
+    return content == nullptr ? -1 : content->implicitHeight();
+}
+
+} // namespace
 
 class PageFrameTest : public QObject {
     Q_OBJECT
@@ -25,11 +44,275 @@ private slots:
     void startsAndShowsTheFrame() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* title = page.find("titleText");
-        QVERIFY(title);
-        QCOMPARE(title->property("text").toString(), QString("Orrindel Damage Calculator"));
-        QCOMPARE(page.find("versionText")->property("text").toString(), QString("ver Ganyu 1.0"));
-        page.shoot("frame-1280");
+        QCOMPARE(page.find("titleText")->property("text").toString(),
+                 QString("Orrindel Damage Calculator"));
+        QCOMPARE(page.find("versionText")->property("text").toString(),
+                 QString("ver Ganyu 1.0"));
+        QCOMPARE(page.find("importButton")->property("text").toString(), QString("Import Data"));
+        QCOMPARE(page.find("exportButton")->property("text").toString(), QString("Export Data"));
+        QCOMPARE(page.find("creditLine")->property("text").toString(),
+                 QString("https://example.org/orrcalc"));
+    }
+
+    void gridCellsFollowTheBreakpoints_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<bool>("tallColumnsFill");
+        QTest::newRow("575 extra small") << 575 << 1000 << false << false;
+        QTest::newRow("991 medium") << 991 << 1000 << false << false;
+        QTest::newRow("992 large") << 992 << 1000 << true << false;
+        QTest::newRow("1200 extra large, content heights") << 1200 << 1250 << true << false;
+        QTest::newRow("1201 page height") << 1201 << 1250 << true << true;
+        QTest::newRow("1280") << 1280 << 1000 << true << true;
+    }
+
+    void gridCellsFollowTheBreakpoints() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, sideBySide);
+        QFETCH(bool, tallColumnsFill);
+        PageUnderTest page;
+        QVERIFY(page.start(width, height));
+
+        // window height 1000 gives 800, 1250 gives 1050
+        const double pageheight = height > 1000 ? height - 200.0 : 800.0;
+        QCOMPARE(orr::pageHeightFor(height), pageheight);
+
+        const QStringList names{"characterColumn", "equipmentColumn", "statsColumn",
+                                "damageColumn", "toolsColumn"};
+        std::vector<QQuickItem*> cells;
+        for (const QString& name : names) {
+            auto* cell = page.find(name);
+            QVERIFY2(cell, qPrintable(name));
+            cells.push_back(cell);
+        }
+        auto* grid = page.find("pageGrid");
+        QVERIFY(grid);
+        QCOMPARE(grid->width(), double(width));
+
+        // Heights: the character column always pageheight; equipment, stats and damage
+        // pageheight only above 1200, else their content's; the tools column its content's.
+        QCOMPARE(cells[0]->height(), pageheight);
+        for (size_t i = 1; i < 4; ++i) {
+            const double expected = tallColumnsFill ? pageheight : contentHeight(cells[i]);
+            QCOMPARE(cells[i]->height(), expected);
+        }
+
+        if (sideBySide) {
+            const double quarter = width / 4.0;
+            for (size_t i = 0; i < 4; ++i) {
+                QCOMPARE(cells[i]->x(), quarter * double(i));
+                QCOMPARE(cells[i]->y(), 0.0);
+                QCOMPARE(cells[i]->width(), quarter);
+            }
+            // The tools column takes the left half of the next row.
+            const double rowHeight = std::max({cells[0]->height(), cells[1]->height(),
+                                               cells[2]->height(), cells[3]->height()});
+            QCOMPARE(cells[4]->x(), 0.0);
+            QCOMPARE(cells[4]->y(), rowHeight);
+            QCOMPARE(cells[4]->width(), width / 2.0);
+        } else {
+            double y = 0;
+            for (auto* cell : cells) {
+                QCOMPARE(cell->x(), 0.0);
+                QCOMPARE(cell->y(), y);
+                QCOMPARE(cell->width(), double(width));
+                y += cell->height();
+            }
+        }
+        QVERIFY(cells[4]->height() > 0);
+        QCOMPARE(grid->height(), cells[4]->y() + cells[4]->height());
+        page.shoot(QString("frame-%1x%2").arg(width).arg(height));
+    }
+
+    void resizingTheWindowRelaysThePage() {
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 1000));
+        auto* stats = page.find("statsColumn");
+        QCOMPARE(stats->width(), 320.0);
+        page.window->resize(991, 1000);
+        QTRY_COMPARE(stats->width(), 991.0);
+        page.window->resize(1201, 1250);
+        QTRY_COMPARE(stats->height(), 1050.0);
+    }
+
+    void aDragCoalescesIntoOneRecomputePerFrame() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* slider = page.find("slider:dmgscale");
+        QVERIFY(slider);
+        const QRectF track = page.sceneRect(slider);
+        const double y = track.center().y();
+        const int before = page.bridge->recomputeCount();
+
+        // A burst of events between two frames: every move stores, one recompute follows.
+        auto send = [&](QEvent::Type type, double x, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(x, y), QPointF(x, y),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(page.window.get(), &event);
+        };
+        send(QEvent::MouseButtonPress, track.right() - 12, Qt::LeftButton);
+        std::vector<int64_t> stored;
+        for (int i = 0; i <= 40; ++i) {
+            const double x = track.right() - 10 - (track.width() - 20) * i / 40.0;
+            send(QEvent::MouseMove, x, Qt::LeftButton);
+            stored.push_back(page.bridge->state().dmgscale);
+        }
+        QCOMPARE(page.bridge->recomputeCount(), before);
+        QCOMPARE(stored.back(), int64_t(1));
+        QVERIFY(std::count(stored.begin(), stored.end(), int64_t(5)) > 0);
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        send(QEvent::MouseButtonRelease, track.left() + 10, Qt::NoButton);
+        page.settle();
+
+        // A drag over the whole range in real time: never more recomputes than frames.
+        QSignalSpy frames(page.window.get(), &QQuickWindow::afterAnimating);
+        const int start = page.bridge->recomputeCount();
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, QPoint(track.left() + 10, y));
+        int moves = 0;
+        for (int i = 0; i <= 60; ++i) {
+            const double x = track.left() + 10 + (track.width() - 20) * i / 60.0;
+            QTest::mouseMove(page.window.get(), QPoint(int(x), int(y)));
+            ++moves;
+            if (i % 10 == 0) {
+                QTest::qWait(20);
+            }
+        }
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, QPoint(track.right() - 10, y));
+        page.settle();
+        const int recomputes = page.bridge->recomputeCount() - start;
+        QVERIFY2(recomputes <= frames.count(),
+                 qPrintable(QString("%1 recomputes, %2 frames").arg(recomputes).arg(frames.count())));
+        QVERIFY(recomputes < moves);
+        QCOMPARE(page.bridge->state().dmgscale, int64_t(10));
+        QCOMPARE(page.bridge->state().statscale, int64_t(10));
+    }
+
+    void dmgScaleDraggedToThreeShowsThree() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* slider = page.find("slider:dmgscale");
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "moveSlider",
+                                          Q_ARG(QString, "dmgscale"), Q_ARG(double, 2.0)));
+        QCOMPARE(page.bridge->state().dmgscale, int64_t(3));
+        page.settle();
+        QCOMPARE(slider->property("value").toDouble(), 2.0);
+        auto* label = slider->findChild<QQuickItem*>("valueLabel");
+        QVERIFY(label);
+        const auto texts = label->findChildren<QQuickItem*>();
+        QVERIFY(!texts.isEmpty());
+        QCOMPARE(texts.first()->property("text").toString(), QString("3"));
+    }
+
+    void drawerSwitchesCharacterAndLanguageAndStaysOpen() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* drawer = page.window->findChild<QObject*>("drawer");
+        QVERIFY(drawer);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("drawerButton")));
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        page.shoot("drawer-open");
+
+        const int before = page.bridge->recomputeCount();
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("character:yae")));
+        page.settle();
+        QCOMPARE(page.services.themeId, int64_t(9));
+        QCOMPARE(page.bridge->state().currentcharacter, std::string("yae"));
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QCOMPARE(drawer->property("position").toDouble(), 1.0);
+        QCOMPARE(page.find("drawerName")->property("text").toString(), QString("Yae Miko"));
+        QCOMPARE(page.find("versionText")->property("text").toString(),
+                 QString("ver Yae Miko 1.0"));
+        // Yae's theme is purple.
+        QCOMPARE(page.find("versionText")->property("color").value<QColor>(), QColor("#9C27B0"));
+
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("language:ja-JP")));
+        page.settle();
+        QCOMPARE(page.services.language, QString("ja-JP"));
+        const auto japanese = orr::uitest::readTable("ja-JP");
+        QCOMPARE(page.find("titleText")->property("text").toString(),
+                 QString::fromStdString(japanese.lookup("title")));
+        QCOMPARE(page.find("drawerName")->property("text").toString(),
+                 QString::fromStdString(japanese.lookup("yae")));
+        QCOMPARE(drawer->property("position").toDouble(), 1.0);
+        page.shoot("drawer-yae-ja");
+
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("websiteEntry")));
+        QCOMPARE(page.services.openedUrls, QStringList{"https://example.org/orrcalc"});
+        QCOMPARE(drawer->property("position").toDouble(), 1.0);
+        QVERIFY(page.bridge->state().currentcharacter == "yae");
+    }
+
+    void analysisButtonOpensADialogThatATapOutsideClosesQuietly() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* dialog = page.window->findChild<QObject*>("analysisDialog");
+        QVERIFY(dialog);
+        const int before = page.bridge->recomputeCount();
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("analysisButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QString("Panel Analysis"));
+        page.shoot("analysis-dialog");
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, QPoint(5, 200));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before);
+        QCOMPARE(page.bridge->state().dialoglabel, std::string());
+    }
+
+    void setLabelRebuildsEveryTimeItGetsAText() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const int before = page.bridge->recomputeCount();
+        QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant("user1")));
+        page.settle();
+        QCOMPARE(page.bridge->state().dialoglabel, std::string("user1"));
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant("user1")));
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 2);
+        QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant()));
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 2);
+        QCOMPARE(page.bridge->state().dialoglabel, std::string("user1"));
+    }
+
+    void bottomBarShowsTheBannerBoxOnlyWhenReady() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* bar = page.find("bottomBar");
+        auto* box = page.find("bannerBox");
+        QCOMPARE(bar->height(), 0.0);
+        QVERIFY(!box->isVisible());
+        page.bridge->state().banneradready = true;
+        page.bridge->requestRebuild();
+        page.settle();
+        QCOMPARE(bar->height(), 50.0);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->width(), 320.0);
+        QCOMPARE(box->height(), 50.0);
+        QCOMPARE(page.sceneRect(box).center().x(), page.window->width() / 2.0);
+    }
+
+    void theStateOutlivesThemeAndLanguageChanges() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::MyHomePageState* state = &page.bridge->state();
+        state->level = 30;
+        QMetaObject::invokeMethod(page.bridge.get(), "selectCharacter", Q_ARG(QString, "eula"));
+        QMetaObject::invokeMethod(page.bridge.get(), "selectLanguage", Q_ARG(QString, "zh-Hans"));
+        page.settle();
+        QCOMPARE(&page.bridge->state(), state);
+        QCOMPARE(state->level, int64_t(30));
+        QCOMPARE(state->currentcharacter, std::string("eula"));
     }
 };
 

@@ -121,8 +121,28 @@ struct PageUnderTest {
         return true;
     }
 
+    // An item by objectName, among the QML objects and the items drawn in the window (delegates
+    // of lists and the contents of popups included).
     template <class T = QQuickItem> T* find(const QString& name) const {
-        return window->findChild<T*>(name);
+        if (T* found = window->findChild<T*>(name)) {
+            return found;
+        }
+        return qobject_cast<T*>(findItem(window->contentItem(), name));
+    }
+
+    static QQuickItem* findItem(QQuickItem* item, const QString& name) {
+        if (item == nullptr) {
+            return nullptr;
+        }
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     QRectF sceneRect(const QQuickItem* item) const {

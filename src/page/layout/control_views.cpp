@@ -51,4 +51,54 @@ ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field)
     return view;
 }
 
+ViewList chipList(const std::vector<ChipSpec>& chips) {
+    ViewList list({"label", "tooltip", "selected", "selectedColour", "backgroundColour", "kind",
+                   "field", "count"});
+    for (const ChipSpec& chip : chips) {
+        addRow(list, chip.key,
+               {chip.label, chip.tooltip, chip.selected, chip.selectedColour,
+                chip.backgroundColour, chip.kind, chip.field, chip.count});
+    }
+    return list;
+}
+
+ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
+                      Colour background, const std::vector<std::string>& labels) {
+    const StackChipRow* row = findTogglingStackRow(field);
+    const char* kind = "toggling";
+    if (row == nullptr) {
+        row = findSettingStackRow(field);
+        kind = "setting";
+    }
+    if (row == nullptr) {
+        return chipList({});
+    }
+    const int64_t current = intField(state, field);
+    std::vector<ChipSpec> chips;
+    for (size_t i = 0; i < row->counts.size(); ++i) {
+        const int64_t count = row->counts[i];
+        const std::string label = i < labels.size() ? labels[i] : plainText(count);
+        chips.push_back(ChipSpec{std::string(field) + ":" + plainText(count), kind,
+                                 std::string(field), count, label, label, current == count,
+                                 selected, background});
+    }
+    return chipList(chips);
+}
+
+ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
+                        const std::vector<DropDownItem>& items) {
+    const int64_t current = intField(state, field);
+    ViewList list({"text", "value"});
+    int64_t currentIndex = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        addRow(list, plainText(items[i].value), {items[i].text, items[i].value});
+        if (items[i].value == current && currentIndex < 0) {
+            currentIndex = static_cast<int64_t>(i);
+        }
+    }
+    ViewRecord view;
+    view.set("field", field).set("items", std::move(list)).set("currentIndex", currentIndex);
+    return view;
+}
+
 } // namespace orr

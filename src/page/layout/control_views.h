@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
@@ -17,5 +20,38 @@ ViewRecord sliderView(const MyHomePageState& state, std::string_view field);
 
 // A number field: field, text (its text holder), maxDigits.
 ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field);
+
+// One chip of the page. `kind` names its handler family: "switch", "toggling", "setting",
+// "displayOnly" or "empty"; `field` and `count` are what the handler stores into.
+struct ChipSpec {
+    std::string key;
+    std::string kind;
+    std::string field;
+    int64_t count = 0;
+    std::string label;
+    std::string tooltip;
+    bool selected = false;
+    Colour selectedColour;
+    Colour backgroundColour;
+};
+
+// The chips of one wrapping row, as the chip row draws them (roles: label, tooltip, selected,
+// selectedColour, backgroundColour, kind, field, count).
+ViewList chipList(const std::vector<ChipSpec>& chips);
+
+// A row of stack chips on `field`, one per count of its row in the binding tables, labelled with
+// the count (or with `labels`, one per chip, when given) and shown selected while the field
+// equals the chip's count. An empty list for a field that no row of stack chips edits.
+ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
+                      Colour background, const std::vector<std::string>& labels = {});
+
+// A drop-down: field, items (text, value), currentIndex (the item whose value the field holds;
+// -1 when none does).
+struct DropDownItem {
+    std::string text;
+    int64_t value = 0;
+};
+ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
+                        const std::vector<DropDownItem>& items);
 
 } // namespace orr

@@ -10,6 +10,9 @@ Drawer {
     readonly property var drawerView: Calc.view.frame.drawer
 
     width: Math.min(304, parent ? parent.width * 0.85 : 304)
+    background: Rectangle {
+        color: Calc.view.kit.white
+    }
 
     component SectionEntry: Rectangle {
         property string text
