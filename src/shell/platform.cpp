@@ -18,7 +18,7 @@ Platform runningPlatform() {
 #elif defined(__Fuchsia__)
     return Platform::fuchsia;
 #else
-    return Platform::linux;
+    return Platform::linuxDesktop;
 #endif
 }
 
@@ -36,7 +36,7 @@ std::string_view platformName(Platform platform) {
         return "macos";
     case Platform::windows:
         return "windows";
-    case Platform::linux:
+    case Platform::linuxDesktop:
         return "linux";
     case Platform::fuchsia:
         return "fuchsia";

@@ -5,7 +5,8 @@
 namespace orr {
 
 // The operating system the program is built for.
-enum class Platform { android, iOS, macOS, windows, linux, fuchsia };
+// (`linux` itself is a predefined macro under GNU dialects.)
+enum class Platform { android, iOS, macOS, windows, linuxDesktop, fuchsia };
 
 // The platform of this build.
 Platform runningPlatform();

@@ -67,7 +67,7 @@ TEST(DefaultBackendOptions, OtherPlatformsRaiseUnsupportedOperation) {
     EXPECT_EQ(errorMessageOf(orr::Platform::macOS, settings),
               "DefaultBackendOptions have not been configured for macos - you can reconfigure "
               "this by running the backend configuration tool again.");
-    const orr::Platform others[] = {orr::Platform::windows, orr::Platform::linux,
+    const orr::Platform others[] = {orr::Platform::windows, orr::Platform::linuxDesktop,
                                     orr::Platform::fuchsia};
     for (const auto platform : others) {
         EXPECT_EQ(errorMessageOf(platform, settings),
@@ -81,7 +81,7 @@ TEST(AdHelper, OnlyPhonesHaveABannerAdUnitId) {
     EXPECT_EQ(orr::AdHelper::bannerAdUnitId(orr::Platform::android, settings), "android-unit");
     EXPECT_EQ(orr::AdHelper::bannerAdUnitId(orr::Platform::iOS, settings), "ios-unit");
     const orr::Platform others[] = {orr::Platform::macOS, orr::Platform::windows,
-                                    orr::Platform::linux, orr::Platform::fuchsia};
+                                    orr::Platform::linuxDesktop, orr::Platform::fuchsia};
     for (const auto platform : others) {
         EXPECT_EQ(orr::AdHelper::bannerAdUnitId(platform, settings), std::nullopt)
             << orr::platformName(platform);
@@ -175,7 +175,7 @@ TEST(ShippedDeployment, InstalledSettingsServeTheStaticReads) {
               "ca-app-pub-3940256099942544/2934735716");
     EXPECT_EQ(orr::DefaultBackendOptions::currentPlatform(orr::Platform::android),
               orr::deploymentSettings().androidBackend);
-    EXPECT_THROW(orr::DefaultBackendOptions::currentPlatform(orr::Platform::linux),
+    EXPECT_THROW(orr::DefaultBackendOptions::currentPlatform(orr::Platform::linuxDesktop),
                  orr::UnsupportedOperation);
 }
 

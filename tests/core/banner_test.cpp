@@ -1,5 +1,7 @@
 #include "shell/banner.h"
 #include "shell/fake_banner.h"
+#include "shell/page_banner.h"
+#include "state/my_home_page_state.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,37 @@ TEST(DesktopBanner, IsCreatedAndLoadedButNeverShown) {
     EXPECT_NE(page.bannerad, nullptr);
     EXPECT_FALSE(page.banneradready);
     EXPECT_EQ(page.rebuilds, 0);
+}
+
+// The hook writes the page state's own fields; a failure leaves the rest of the state alone.
+TEST(PageStateBanner, HookAndCallbacksWriteTheStateFields) {
+    orr::FakeBannerService service;
+    auto state = std::make_unique<orr::MyHomePageState>();
+    int rebuilds = 0;
+    orr::startBannerAd(service, *state, [&rebuilds] { ++rebuilds; });
+    ASSERT_EQ(service.created.size(), 1u);
+    const auto ad = service.created.front();
+    EXPECT_EQ(state->bannerad.get(), ad.get());
+    EXPECT_FALSE(state->banneradready);
+    EXPECT_EQ(ad->adUnitId, std::nullopt) << "a desktop build has no ad unit id";
+
+    ad->reportLoaded();
+    EXPECT_TRUE(state->banneradready);
+    EXPECT_EQ(rebuilds, 1);
+}
+
+TEST(PageStateBanner, FailureClearsTheStateSlot) {
+    orr::FakeBannerService service;
+    auto state = std::make_unique<orr::MyHomePageState>();
+    int rebuilds = 0;
+    orr::startBannerAd(service, *state, [&rebuilds] { ++rebuilds; });
+    testing::internal::CaptureStdout();
+    service.created.front()->reportFailed("Request Error: No ad to show.");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Failed to load a banner ad: Request Error: No ad to show.\n");
+    EXPECT_FALSE(state->banneradready);
+    EXPECT_EQ(state->bannerad, nullptr);
+    EXPECT_EQ(rebuilds, 0);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(StartUpTest, DesktopsSkipTheBackend) {
-    const orr::Platform desktops[] = {orr::Platform::windows, orr::Platform::linux,
+    const orr::Platform desktops[] = {orr::Platform::windows, orr::Platform::linuxDesktop,
                                       orr::Platform::macOS, orr::Platform::fuchsia};
     for (const auto platform : desktops) {
         Recorder recorder;
@@ -71,7 +71,7 @@ TEST_F(StartUpTest, AFailedInitialisationEndsStartUpBeforeTheRoot) {
 
     Recorder translationsFail;
     translationsFail.failAt = "translations";
-    EXPECT_THROW(orr::runStartUp(orr::Platform::linux, translationsFail.wire()),
+    EXPECT_THROW(orr::runStartUp(orr::Platform::linuxDesktop, translationsFail.wire()),
                  std::runtime_error);
     EXPECT_EQ(translationsFail.steps, (std::vector<std::string>{"translations"}));
 }
