@@ -1,11 +1,15 @@
 #include "shell/shell_qt.h"
 
+#include "page/layout/page_rebuild.h"
+#include "shell/page_banner.h"
 #include "shell/startup.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 
 #include <stdexcept>
 
@@ -21,6 +25,7 @@ Shell::Shell(ShellOptions shellOptions)
 
 Shell::~Shell() {
     qmlEngine.reset();
+    pageBridge.reset();
 }
 
 void Shell::setBannerService(std::unique_ptr<BannerService> service) {
@@ -53,7 +58,29 @@ void Shell::loadDeploymentSettings() {
     appConfig.setSettings(deploymentSettings());
 }
 
+void Shell::createPage() {
+    PageServices services;
+    services.translate = [this](std::string_view key) { return translationService.text(key); };
+    services.themeId = [this] { return static_cast<int64_t>(themeSwitcher.themeId()); };
+    services.setThemeId = [this](int64_t id) { themeSwitcher.setThemeId(static_cast<int>(id)); };
+    services.setLanguage = [this](const QString& tag) { translationService.setLanguage(tag); };
+    services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    services.makerWebPage = [] { return deploymentSettings().makerWebPage; };
+    services.recompute = runPageComputation;
+    services.start = [this](MyHomePageState& state, std::function<void()> requestRebuild) {
+        startBannerAd(*bannerService, state, std::move(requestRebuild));
+    };
+    pageBridge = std::make_unique<PageBridge>(std::move(services));
+    PageBridge* page = pageBridge.get();
+    QObject::connect(&translationService, &TranslationService::languageChanged, page,
+                     &PageBridge::requestRebuild);
+    QObject::connect(&themeSwitcher, &ThemeSwitcher::themeChanged, page,
+                     &PageBridge::requestRebuild);
+    attachBridge(qmlEngine.get(), page);
+}
+
 void Shell::showRoot() {
+    createPage();
     QQmlContext* context = qmlEngine->rootContext();
     context->setContextProperty(QStringLiteral("translations"), &translationService);
     context->setContextProperty(QStringLiteral("themeSwitcher"), &themeSwitcher);
@@ -63,6 +90,7 @@ void Shell::showRoot() {
         throw std::runtime_error("the main window could not be created from " +
                                  options.rootUrl.toString().toStdString());
     }
+    pageBridge->attachWindow(qobject_cast<QQuickWindow*>(qmlEngine->rootObjects().value(0)));
     // The first build above used theme 0; the saved id follows on the event loop.
     themeSwitcher.startReadingSavedId();
 }

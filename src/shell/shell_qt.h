@@ -5,6 +5,7 @@
 #include "shell/platform.h"
 #include "shell/theme_switcher_qt.h"
 #include "shell/translation_service_qt.h"
+#include "page/layout/page_bridge_qt.h"
 
 #include <QObject>
 #include <QString>
@@ -66,10 +67,13 @@ public:
     AppConfig& config() { return appConfig; }
     // The banner service the page state's start hook uses: the desktop one unless replaced.
     BannerService& banners() { return *bannerService; }
+    // The page, created with the root: it owns the calculator state for the rest of the run.
+    PageBridge* page() { return pageBridge.get(); }
     void setBannerService(std::unique_ptr<BannerService> service);
 
 private:
     void loadDeploymentSettings();
+    void createPage();
     void showRoot();
 
     ShellOptions options;
@@ -77,6 +81,7 @@ private:
     ThemeSwitcher themeSwitcher;
     AppConfig appConfig;
     std::unique_ptr<BannerService> bannerService;
+    std::unique_ptr<PageBridge> pageBridge;
     std::unique_ptr<QQmlApplicationEngine> qmlEngine;
 };
 

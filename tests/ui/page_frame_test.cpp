@@ -44,7 +44,7 @@ private slots:
     void startsAndShowsTheFrame() {
         PageUnderTest page;
         QVERIFY(page.start());
-        QCOMPARE(page.find("titleText")->property("text").toString(),
+        QCOMPARE(page.find("appBarTitle")->property("text").toString(),
                  QString("Orrindel Damage Calculator"));
         QCOMPARE(page.find("versionText")->property("text").toString(),
                  QString("ver Ganyu 1.0"));
@@ -236,7 +236,7 @@ private slots:
         page.settle();
         QCOMPARE(page.services.language, QString("ja-JP"));
         const auto japanese = orr::uitest::readTable("ja-JP");
-        QCOMPARE(page.find("titleText")->property("text").toString(),
+        QCOMPARE(page.find("appBarTitle")->property("text").toString(),
                  QString::fromStdString(japanese.lookup("title")));
         QCOMPARE(page.find("drawerName")->property("text").toString(),
                  QString::fromStdString(japanese.lookup("yae")));

@@ -20,6 +20,7 @@
 
 #include "handlers/page_handlers.h"
 #include "page/layout/page_bridge_qt.h"
+#include "page/layout/page_rebuild.h"
 #include "shell/translations.h"
 
 namespace orr::uitest {
@@ -60,15 +61,8 @@ struct TestServices {
             table = readTable(tag);
         };
         s.openUrl = [this](const QString& url) { openedUrls.append(url); };
-        s.makerWebPage = "https://example.org/orrcalc";
-        // The character switch of the rebuild: the theme id names the shown character.
-        s.recompute = [](MyHomePageState& state, int64_t id) {
-            for (const auto& tile : characterTiles()) {
-                if (tile.themeId == id) {
-                    state.currentcharacter = std::string(tile.key);
-                }
-            }
-        };
+        s.makerWebPage = [] { return std::string("https://example.org/orrcalc"); };
+        s.recompute = runPageComputation;
         return s;
     }
 };
@@ -97,8 +91,8 @@ struct PageUnderTest {
 
     bool start(int width = 1280, int height = 1000) {
         bridge = std::make_unique<PageBridge>(services.make());
-        registerPageTypes(bridge.get());
         engine = std::make_unique<QQmlEngine>();
+        attachBridge(engine.get(), bridge.get());
         QQmlComponent component(engine.get());
         component.setData(windowQml, QUrl("qrc:/qml/page/layout/TestWindow.qml"));
         QObject* root = component.create();

@@ -138,7 +138,7 @@ private slots:
         QObject* label = run.window->findChild<QObject*>(QStringLiteral("appBarTitle"));
 
         QVERIFY(run.shell->translations().setLanguage(QStringLiteral("zh-Hans")));
-        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel 伤害计算器"));
+        QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel 伤害计算器"));
         QCOMPARE(run.shell->translations().translate(QStringLiteral("xiao")), QStringLiteral("魈"));
         QCOMPARE(run.shell->translations().translate(QStringLiteral("Dmg scale")),
                  QStringLiteral("Dmg scale"));
@@ -146,7 +146,7 @@ private slots:
         saveShot(run.window, QStringLiteral("shell-switched-zh-Hans"));
 
         QVERIFY(run.shell->translations().setLanguage(QStringLiteral("ja-JP")));
-        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel ダメージ計算機"));
+        QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel ダメージ計算機"));
         QCOMPARE(changed.count(), 2);
         // The frame is re-translated, not recreated.
         QCOMPARE(run.window->findChild<QObject*>(QStringLiteral("appBarTitle")), label);

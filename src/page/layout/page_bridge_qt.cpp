@@ -1,5 +1,6 @@
 #include "page/layout/page_bridge_qt.h"
 
+#include <QHash>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -37,6 +38,9 @@ std::string toStd(const QString& text) { return text.toStdString(); }
 PageBridge::PageBridge(PageServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)),
       state_(std::make_unique<MyHomePageState>()), view_(new ViewRecordMap(this)) {
+    if (services_.start) {
+        services_.start(*state_, [this] { requestRebuild(); });
+    }
     pending_ = true;
     rebuildNow();
 }
@@ -95,7 +99,7 @@ void PageBridge::rebuildNow() {
     context.tr = services_.translate ? TextLookup(services_.translate)
                                      : TextLookup([](std::string_view k) { return std::string(k); });
     context.themeId = themeId;
-    context.makerWebPage = services_.makerWebPage;
+    context.makerWebPage = services_.makerWebPage ? services_.makerWebPage() : std::string();
     if (window_) {
         context.windowWidth = window_->width();
         context.windowHeight = window_->height();
@@ -170,9 +174,8 @@ void PageBridge::openWebPage() {
     if (!services_.openUrl) {
         return;
     }
-    const std::string address = services_.translate
-                                    ? services_.translate(services_.makerWebPage)
-                                    : services_.makerWebPage;
+    const std::string page = services_.makerWebPage ? services_.makerWebPage() : std::string();
+    const std::string address = services_.translate ? services_.translate(page) : page;
     services_.openUrl(QString::fromStdString(address));
 }
 
@@ -192,12 +195,38 @@ void PageBridge::setLabel(const QVariant& text) {
 
 void PageBridge::showSimpleDialogC() { emit analysisRequested(); }
 
-void registerPageTypes(PageBridge* bridge) {
-    qmlRegisterType<ResponsiveGrid>("Orr.Page", 1, 0, "ResponsiveGrid");
-    qmlRegisterType<CircleImage>("Orr.Page", 1, 0, "CircleImage");
-    qmlRegisterUncreatableType<KeyedListModel>("Orr.Page", 1, 0, "KeyedListModel",
-                                               "made by the page bridge");
-    qmlRegisterSingletonInstance<PageBridge>("Orr.Page", 1, 0, "Calc", bridge);
+namespace {
+
+QHash<QQmlEngine*, QPointer<PageBridge>>& bridges() {
+    static QHash<QQmlEngine*, QPointer<PageBridge>> byEngine;
+    return byEngine;
+}
+
+} // namespace
+
+void registerPageTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<ResponsiveGrid>("Orr.Page", 1, 0, "ResponsiveGrid");
+        qmlRegisterType<CircleImage>("Orr.Page", 1, 0, "CircleImage");
+        qmlRegisterUncreatableType<KeyedListModel>("Orr.Page", 1, 0, "KeyedListModel",
+                                                   "made by the page bridge");
+        qmlRegisterSingletonType<PageBridge>(
+            "Orr.Page", 1, 0, "Calc", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                PageBridge* bridge = bridges().value(engine);
+                if (bridge != nullptr) {
+                    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+                }
+                return bridge;
+            });
+        return true;
+    }();
+    (void)registered;
+}
+
+void attachBridge(QQmlEngine* engine, PageBridge* bridge) {
+    registerPageTypes();
+    bridges().insert(engine, bridge);
+    QObject::connect(engine, &QObject::destroyed, [engine] { bridges().remove(engine); });
 }
 
 } // namespace orr

@@ -14,6 +14,7 @@
 
 #include "state/my_home_page_state.h"
 
+class QQmlEngine;
 class QQuickWindow;
 
 namespace orr {
@@ -32,9 +33,12 @@ struct PageServices {
     // Opens an address in the system browser without waiting for the outcome.
     std::function<void(const QString& url)> openUrl;
     // The deployment's web page address, also a translation key.
-    std::string makerWebPage;
+    std::function<std::string()> makerWebPage;
     // The rebuild computation that runs before the page is laid out.
     std::function<void(MyHomePageState&, int64_t themeId)> recompute;
+    // Runs once, right after the state is created and before its first build (the banner's
+    // start hook), with the page's rebuild request.
+    std::function<void(MyHomePageState&, std::function<void()> requestRebuild)> start;
 };
 
 // The page's bridge: owns the one calculator state of the run, takes every control's input
@@ -102,8 +106,11 @@ private:
     int recomputeCount_ = 0;
 };
 
-// Registers the page's C++ types and the bridge (as the singleton "Calc" of the module
-// "Orr.Page") for QML.
-void registerPageTypes(PageBridge* bridge);
+// Registers the page's C++ types for QML, as the module "Orr.Page"; its singleton "Calc" is the
+// bridge attached to the engine that asks for it. Safe to call more than once.
+void registerPageTypes();
+
+// Makes `bridge` the "Calc" of every QML loaded by `engine` from now on.
+void attachBridge(QQmlEngine* engine, PageBridge* bridge);
 
 } // namespace orr

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import "qrc:/qml/page/layout"
 
-// The application frame: the current character's light theme, the translated title in the
-// app bar, and the page below it.
+// The application frame: the current character's light theme around the one page.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -17,27 +17,7 @@ ApplicationWindow {
     Material.primary: themeSwitcher.primary
     Material.accent: themeSwitcher.accent
 
-    header: ToolBar {
-        objectName: "appBar"
-        // The app bar is filled with the theme's primary colour and writes in white.
-        Material.foreground: "white"
-        background: Rectangle {
-            implicitHeight: 56
-            color: themeSwitcher.primary
-        }
-
-        Label {
-            objectName: "appBarTitle"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 32)
-            text: qsTr("title")
-            font.pixelSize: 20
-            elide: Text.ElideRight
-        }
-    }
-
-    Item {
-        objectName: "pageBody"
+    CalculatorPage {
         anchors.fill: parent
     }
 }

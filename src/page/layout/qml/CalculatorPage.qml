@@ -35,7 +35,7 @@ Page {
         }
 
         ScaleToFit {
-            objectName: "appBarTitle"
+            objectName: "appBarTitleBox"
             anchors.left: drawerButton.right
             anchors.right: parent.right
             anchors.rightMargin: 16
@@ -44,7 +44,7 @@ Page {
             Row {
                 spacing: 10
                 Text {
-                    objectName: "titleText"
+                    objectName: "appBarTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     text: page.frame.titleText
                     font.pixelSize: 20
