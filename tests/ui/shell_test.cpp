@@ -140,8 +140,8 @@ private slots:
         QVERIFY(run.shell->translations().setLanguage(QStringLiteral("zh-Hans")));
         QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel 伤害计算器"));
         QCOMPARE(run.shell->translations().translate(QStringLiteral("xiao")), QStringLiteral("魈"));
-        QCOMPARE(run.shell->translations().translate(QStringLiteral("Dmg scale")),
-                 QStringLiteral("Dmg scale"));
+        QCOMPARE(run.shell->translations().translate(QStringLiteral("A key no table has")),
+                 QStringLiteral("A key no table has"));
         QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("zh-Hans"));
         saveShot(run.window, QStringLiteral("shell-switched-zh-Hans"));
 
