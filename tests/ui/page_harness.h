@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ inline TranslationTable readTable(const QString& tag) {
 // The services of the page with what a test needs to watch.
 struct TestServices {
     TranslationTable table = readTable("en");
+    std::function<void(const MyHomePageState&, ViewRecord&)> extendView;
     QString language = "en";
     int64_t themeId = 0;
     QStringList openedUrls;
@@ -63,6 +65,7 @@ struct TestServices {
         s.openUrl = [this](const QString& url) { openedUrls.append(url); };
         s.makerWebPage = [] { return std::string("https://example.org/orrcalc"); };
         s.recompute = runPageComputation;
+        s.extendView = extendView;
         return s;
     }
 };
@@ -89,12 +92,18 @@ struct PageUnderTest {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
 
-    bool start(int width = 1280, int height = 1000) {
+    // Starts the page in a window made from `qml` (the calculator page by default); `prepare`
+    // runs on the engine before the window is made.
+    bool start(int width = 1280, int height = 1000, const char* qml = windowQml,
+               const std::function<void(QQmlEngine&)>& prepare = {}) {
         bridge = std::make_unique<PageBridge>(services.make());
         engine = std::make_unique<QQmlEngine>();
         attachBridge(engine.get(), bridge.get());
+        if (prepare) {
+            prepare(*engine);
+        }
         QQmlComponent component(engine.get());
-        component.setData(windowQml, QUrl("qrc:/qml/page/layout/TestWindow.qml"));
+        component.setData(qml, QUrl("qrc:/qml/page/layout/TestWindow.qml"));
         QObject* root = component.create();
         if (root == nullptr) {
             qWarning().noquote() << component.errorString();

@@ -104,7 +104,11 @@ void PageBridge::rebuildNow() {
         context.windowWidth = window_->width();
         context.windowHeight = window_->height();
     }
-    view_->update(buildPageView(*state_, context));
+    ViewRecord view = buildPageView(*state_, context);
+    if (services_.extendView) {
+        services_.extendView(*state_, view);
+    }
+    view_->update(view);
     emit rebuilt();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
 class QQmlEngine;
@@ -36,6 +37,8 @@ struct PageServices {
     std::function<std::string()> makerWebPage;
     // The rebuild computation that runs before the page is laid out.
     std::function<void(MyHomePageState&, int64_t themeId)> recompute;
+    // Adds parts of its own to the page's view after every rebuild, before the page is told.
+    std::function<void(const MyHomePageState&, ViewRecord& view)> extendView;
     // Runs once, right after the state is created and before its first build (the banner's
     // start hook), with the page's rebuild request.
     std::function<void(MyHomePageState&, std::function<void()> requestRebuild)> start;

@@ -18,9 +18,13 @@ Item {
     implicitWidth: edit.implicitWidth
     implicitHeight: lineHeight > 0 && edit.lineCount <= 1 ? pixelSize * lineHeight : edit.implicitHeight
 
+    // Only the text itself takes presses (a single line is as wide as its text), so a tap beside
+    // it reaches what lies below, such as a tile's heading.
     TextEdit {
         id: edit
-        width: root.width
+        width: root.wrapMode === TextEdit.NoWrap ? Math.min(implicitWidth, root.width) : root.width
+        x: root.horizontalAlignment === TextEdit.AlignHCenter ? (root.width - width) / 2
+           : root.horizontalAlignment === TextEdit.AlignRight ? root.width - width : 0
         anchors.verticalCenter: parent.verticalCenter
         readOnly: true
         selectByMouse: true
@@ -35,7 +39,7 @@ Item {
     }
 
     MouseArea {
-        anchors.fill: parent
+        anchors.fill: edit
         acceptedButtons: Qt.RightButton
         onPressed: mouse => menu.popup()
         onPressAndHold: mouse => menu.popup()

@@ -1,0 +1,458 @@
+// The component kit driven the way the panels drive it: a view built by the core from the
+// state after every rebuild, shown through live records and keyed lists.
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "handlers/stat_bars.h"
+#include "page/layout/bar_views.h"
+#include "page/layout/control_views.h"
+#include "page/layout/view_models_qt.h"
+#include "page_harness.h"
+
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+const char* kitQml = R"(
+import QtQuick
+import QtQuick.Controls
+import "qrc:/qml/page/layout"
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var demo: Calc.view.demo
+    width: 900
+    height: 1000
+    visible: true
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        Column {
+            id: column
+            width: parent.width
+            PanelCard {
+                objectName: "demoCard"
+                width: parent.width
+                title: demo.title
+                ExpansionTile {
+                    objectName: "demoTile"
+                    width: parent.width
+                    title: demo.tileTitle
+                    Repeater {
+                        model: demo.entries
+                        delegate: DamageEntry {
+                            objectName: "entry:" + model.rowKey
+                            entry: model.entry
+                        }
+                    }
+                }
+                ChipRow {
+                    objectName: "huskChips"
+                    width: parent.width
+                    chips: demo.huskChips
+                }
+                ChipRow {
+                    objectName: "switchChips"
+                    width: parent.width
+                    chips: demo.switchChips
+                }
+                Row {
+                    spacing: 10
+                    NumberField {
+                        objectName: "kazuhaField"
+                        view: demo.kazuha
+                        caption: demo.kazuhaCaption
+                    }
+                    IntDropDown {
+                        objectName: "bennetDrop"
+                        view: demo.bennetLevel
+                    }
+                    IndexSlider {
+                        objectName: "levelSlider"
+                        view: demo.levelSlider
+                    }
+                }
+                Row {
+                    LegendItem {
+                        swatchColor: demo.legend.colour
+                        label: demo.legend.label
+                        value: demo.legend.value
+                    }
+                }
+                Row {
+                    StatSegment {
+                        objectName: "atkSegment"
+                        barWidth: demo.segment.barWidth
+                        barColor: demo.segment.barColour
+                    }
+                    StatSegment {
+                        objectName: "hpSegment"
+                        barWidth: demo.hpSegment.barWidth
+                        barColor: demo.hpSegment.barColour
+                    }
+                }
+                LabelledBar {
+                    objectName: "shieldBar"
+                    label: demo.shield.label
+                    barColor: demo.shield.barColour
+                    barWidth: demo.shield.barWidth
+                }
+                ScaleToFit {
+                    objectName: "fitBox"
+                    width: 200
+                    Text {
+                        objectName: "wideText"
+                        text: "A text far wider than the two hundred pixels of its box"
+                        font.pixelSize: 20
+                    }
+                }
+                SelectableText {
+                    objectName: "selectable"
+                    text: "Select me"
+                    pixelSize: 15
+                    lineHeight: 1.1
+                }
+            }
+        }
+    }
+    SnackBar {
+        objectName: "demoNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}
+)";
+
+// What the demo panel shows, built from the state as a panel's view-model would.
+orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
+    const orr::BarElements bars(state.statscale, state.dmgscale,
+                                [](std::string_view k) { return std::string(k); });
+    using orr::Shade;
+    using orr::Swatch;
+    const orr::Colour g5 = orr::palette(Swatch::grey, Shade::s500);
+    const orr::Colour g7 = orr::palette(Swatch::grey, Shade::s700);
+    const orr::Colour g9 = orr::palette(Swatch::grey, Shade::s900);
+    orr::ViewList entries({"entry"});
+    orr::addRow(entries, "a",
+                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "1-Hit Damage", g5,
+                                                                   g7, g9, 10000, 15000, 20000))});
+    orr::addRow(entries, "b",
+                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "2-Hit Damage", g5,
+                                                                   g7, g9, 500, 600, 700))});
+    const orr::Colour amber = orr::palette(Swatch::amber);
+    const orr::Colour amber200 = orr::palette(Swatch::amber, Shade::s200);
+    std::vector<orr::DropDownItem> levels;
+    for (int64_t v = 1; v <= 13; ++v) {
+        levels.push_back({std::to_string(v), v});
+    }
+    orr::ViewRecord demo;
+    demo.set("title", "Demo Panel")
+        .set("tileTitle", "Attacks")
+        .set("entries", std::move(entries))
+        .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
+        .set("switchChips",
+             orr::chipList({
+                 {"jade", "switch", "zhonglieOn", 0, "Jade Shield", "Jade Shield",
+                  state.zhonglieOn, amber, amber200},
+                 {"waves", "switch", "zhonglieOn", 0, "Resonant Waves", "Resonant Waves",
+                  state.zhonglieOn, amber, amber200},
+                 {"dominance", "displayOnly", "", 0, "Dominance of Earth", "Dominance of Earth",
+                  true, amber, amber200},
+             }))
+        .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
+        .set("kazuhaCaption", "Kazuha EM:")
+        .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))
+        .set("levelSlider", orr::sliderView(state, "level"))
+        .set("legend", orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level",
+                                                             "342")))
+        .set("segment", orr::statSegmentView(bars.buildstatbar(orr::palette(Swatch::red), 2000)))
+        .set("hpSegment",
+             orr::statSegmentView(bars.buildstatbarhp(orr::palette(Swatch::yellow), 15000)))
+        .set("shield", orr::labelledBarView(bars.buildstatbarwithstat(
+                           "Shield", orr::palette(Swatch::yellow, Shade::s600), 10000)));
+    return demo;
+}
+
+struct KitPage {
+    PageUnderTest page;
+
+    bool start() {
+        page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
+            view.set("demo", buildDemo(state));
+        };
+        return page.start(900, 1000, kitQml);
+    }
+
+    QQuickItem* find(const QString& name) const { return page.find(name); }
+
+    // A click near the right end of an item, away from its texts.
+    void clickBeside(const QString& name) {
+        QQuickItem* item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        const QRectF r = page.sceneRect(item);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(r.right() - 40), int(r.center().y())));
+    }
+
+    void click(const QString& name) {
+        QQuickItem* item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          page.sceneRect(item).center().toPoint());
+    }
+};
+
+void typeText(QWindow* window, const char* text) {
+    for (const char* c = text; *c != 0; ++c) {
+        QTest::keyClick(window, *c);
+    }
+}
+
+QQuickItem* child(QQuickItem* parent, const QString& name) {
+    return PageUnderTest::findItem(parent, name);
+}
+
+} // namespace
+
+class PageKitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qInstallMessageHandler(orr::uitest::recordMessage);
+        QQuickStyle::setStyle("Material");
+    }
+
+    void init() { orr::uitest::messages().clear(); }
+
+    void cleanup() {
+        QVERIFY2(orr::uitest::messages().isEmpty(),
+                 qPrintable(orr::uitest::messages().join("\n")));
+    }
+
+    void panelCardHasItsMarginsAndTitle() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* card = kit.find("demoCard");
+        auto* title = child(card, "panelTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QString("Demo Panel"));
+        // margin 10 + inner spacing 10
+        QCOMPARE(title->mapToItem(card, QPointF(0, 0)), QPointF(20, 20));
+        kit.page.shoot("kit");
+    }
+
+    void anOpenTileStaysOpenAndRowsKeepTheirItemsAcrossRebuilds() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* tile = kit.find("demoTile");
+        QVERIFY(!tile->property("expanded").toBool());
+        kit.clickBeside("tileHeader");
+        QVERIFY(tile->property("expanded").toBool());
+        kit.page.settle();
+        QPointer<QQuickItem> entryA = kit.find("entry:a");
+        QVERIFY(entryA);
+        QVERIFY(entryA->isVisible());
+
+        const int before = kit.page.bridge->recomputeCount();
+        kit.click("chip:jade");
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
+                                  Q_ARG(double, 4.0));
+        kit.page.settle();
+        QVERIFY(kit.page.bridge->recomputeCount() > before);
+        QVERIFY(tile->property("expanded").toBool());
+        QVERIFY(entryA);
+        QCOMPARE(kit.find("entry:a"), entryA.data());
+        QCOMPARE(child(entryA, "critText")->property("text").toString(), QString("20000.0"));
+    }
+
+    void aRebuildKeepsARunningBarAnimationRunning() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        kit.clickBeside("tileHeader");
+        kit.page.settle();
+        auto* bar = child(kit.find("entry:a"), "critBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->width(), 400.0); // 20000 / 50 x 10 / 10
+
+        QElapsedTimer clock;
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
+                                  Q_ARG(double, 4.0)); // stop 4: scale 5, 20000 / 50 x 5 / 10 = 200
+        clock.start();
+        QTest::qWait(150);
+        const double early = bar->width();
+        QVERIFY2(early < 400 && early > 200, qPrintable(QString::number(early)));
+
+        // A rebuild that changes something else while the bar glides.
+        kit.click("chip:jade");
+        QTest::qWait(100);
+        QVERIFY(kit.page.bridge->state().zhonglieOn);
+        const double later = bar->width();
+        QVERIFY2(later < early && later > 200, qPrintable(QString::number(later)));
+
+        // Not restarted: it ends 500 ms after it began, not 500 ms after the second rebuild.
+        QTest::qWait(int(std::max<qint64>(0, 620 - clock.elapsed())));
+        QVERIFY(clock.elapsed() < 250 + 500);
+        QCOMPARE(bar->width(), 200.0);
+        QCOMPARE(child(kit.find("entry:a"), "expectationBar")->width(), 150.0);
+        QCOMPARE(child(kit.find("entry:a"), "nonCritBar")->width(), 100.0);
+    }
+
+    void chipsShowTheStateAndTogglingRowsClear() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* four = kit.find("chip:huskstacks:4");
+        QVERIFY(four);
+        QVERIFY(four->property("selected").toBool()); // husk starts at 4
+        kit.click("chip:huskstacks:4");
+        kit.page.settle();
+        QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(0));
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY(!kit.find(QString("chip:huskstacks:%1").arg(n))->property("selected").toBool());
+        }
+        kit.click("chip:huskstacks:4");
+        kit.page.settle();
+        QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(4));
+        QVERIFY(four->property("selected").toBool());
+
+        // Two chips on one flag show and change the same value.
+        kit.click("chip:waves");
+        kit.page.settle();
+        QVERIFY(kit.page.bridge->state().zhonglieOn);
+        QVERIFY(kit.find("chip:jade")->property("selected").toBool());
+        kit.click("chip:jade");
+        kit.page.settle();
+        QVERIFY(!kit.find("chip:waves")->property("selected").toBool());
+
+        // A display-only chip rebuilds and changes nothing.
+        const int before = kit.page.bridge->recomputeCount();
+        kit.click("chip:dominance");
+        kit.page.settle();
+        QCOMPARE(kit.page.bridge->recomputeCount(), before + 1);
+        QVERIFY(kit.find("chip:dominance")->property("selected").toBool());
+    }
+
+    void aNumberFieldKeepsItsTextAndCursorWhileTyping() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* input = kit.find("numberInput");
+        QVERIFY(input);
+        QCOMPARE(input->property("text").toString(), QString("800"));
+        kit.click("numberInput");
+        QTRY_VERIFY(input->hasActiveFocus());
+        QMetaObject::invokeMethod(input, "selectAll");
+        QTest::keyClick(kit.page.window.get(), Qt::Key_Delete);
+        QCOMPARE(input->property("text").toString(), QString());
+        QCOMPARE(kit.page.bridge->state().kazuhaem, int64_t(0));
+        kit.page.settle();
+        QCOMPARE(input->property("text").toString(), QString()); // empty while the field holds 0
+
+        typeText(kit.page.window.get(), "0a07");
+        QCOMPARE(input->property("text").toString(), QString("007"));
+        QCOMPARE(kit.page.bridge->state().kazuhaem, int64_t(7));
+        typeText(kit.page.window.get(), "123");
+        QCOMPARE(input->property("text").toString(), QString("0071")); // four digits at most
+        QCOMPARE(kit.page.bridge->state().kazuhaem, int64_t(71));
+        QCOMPARE(kit.page.bridge->state().kazuhaemcontroller, std::string("0071"));
+
+        // A rebuild while typing keeps the text and the cursor.
+        QTest::keyClick(kit.page.window.get(), Qt::Key_Left);
+        QTest::keyClick(kit.page.window.get(), Qt::Key_Left);
+        QCOMPARE(input->property("cursorPosition").toInt(), 2);
+        kit.page.bridge->requestRebuild();
+        kit.page.settle();
+        QCOMPARE(input->property("text").toString(), QString("0071"));
+        QCOMPARE(input->property("cursorPosition").toInt(), 2);
+        QVERIFY(input->hasActiveFocus());
+
+        // Only an import sets the text holder; the field then shows it.
+        kit.page.bridge->state().kazuhaemcontroller = "950";
+        kit.page.bridge->state().kazuhaem = 950;
+        kit.page.bridge->requestRebuild();
+        kit.page.settle();
+        QCOMPARE(input->property("text").toString(), QString("950"));
+    }
+
+    void aDropDownStoresOnActivatedAndShowsTheState() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* drop = kit.find("bennetDrop");
+        QVERIFY(drop);
+        QCOMPARE(drop->property("currentIndex").toInt(), 7); // bennetqlv 8
+        QMetaObject::invokeMethod(drop, "activated", Q_ARG(int, 12));
+        QCOMPARE(kit.page.bridge->state().bennetqlv, int64_t(13));
+        kit.page.settle();
+        QCOMPARE(drop->property("currentIndex").toInt(), 12);
+        QCOMPARE(drop->property("currentText").toString(), QString("13"));
+    }
+
+    void anIndexSliderStoresTheTruncatedStop() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* slider = kit.find("levelSlider");
+        QVERIFY(slider);
+        // 80 sits at (80 - 1) x 9 / 89 of the index range 0..9
+        QCOMPARE(slider->property("value").toDouble(), 79.0 * 9 / 89);
+        const QRectF r = kit.page.sceneRect(slider);
+        const double left = r.left() + 20; // padding 10 + half the 20-pixel handle
+        const double step = (r.width() - 40) / 9;
+        const QPoint fourthStop(int(left + 3 * step), int(r.center().y()));
+        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, fourthStop);
+        QTest::mouseMove(kit.page.window.get(), fourthStop + QPoint(1, 0));
+        QTest::mouseMove(kit.page.window.get(), fourthStop);
+        kit.page.settle();
+        auto* label = child(slider, "valueLabel");
+        QVERIFY(label->isVisible());
+        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, fourthStop);
+        kit.page.settle();
+        QCOMPARE(kit.page.bridge->state().level, int64_t(30));
+        QVERIFY(!label->isVisible());
+        // After the rebuild the thumb sits on the stored 30: (30 - 1) x 9 / 89.
+        QCOMPARE(slider->property("value").toDouble(), 29.0 * 9 / 89);
+    }
+
+    void barsTakeTheirWidthsFromTheCore() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        // 2000 / 7 x 10 / 10 = 285.714..., 15000 / 75 = 200, 10000 / 50 = 200
+        QCOMPARE(child(kit.find("atkSegment"), "segmentBar")->width(), 2000.0 / 7);
+        QCOMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 200.0);
+        QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
+                                  Q_ARG(QString, "statscale"), Q_ARG(double, 0.0));
+        kit.page.settle();
+        QTRY_COMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 20.0);
+        QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
+    }
+
+    void scaleToFitShrinksButNeverGrows() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* box = kit.find("fitBox");
+        auto* text = kit.find("wideText");
+        const QRectF shown = kit.page.sceneRect(text);
+        QVERIFY(text->implicitWidth() > 200);
+        QCOMPARE(shown.width(), 200.0);
+        QCOMPARE(box->property("factor").toDouble(), 200.0 / text->implicitWidth());
+    }
+
+    void snackBarActionHidesIt() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* notice = kit.find("demoNotice");
+        QMetaObject::invokeMethod(notice, "show", Q_ARG(QVariant, QVariant("ErrorNot a build file")));
+        QVERIFY(notice->isVisible());
+        kit.page.settle();
+        kit.page.shoot("kit-notice");
+        kit.click("noticeAction");
+        QVERIFY(!notice->isVisible());
+    }
+};
+
+QTEST_MAIN(PageKitTest)
+#include "page_kit_test.moc"
