@@ -1,0 +1,11 @@
+#include "page/engine/characters/characters.h"
+
+#include "page/engine/damage.h"
+#include "state/my_home_page_state.h"
+
+namespace orr {
+
+// Ganyu's charged aimed shot, Frostflake Arrow and its bloom, her skill with its construct's HP, and her burst.
+void ganyuAttacks(MyHomePageState&) {}
+
+} // namespace orr

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/my_home_page_state.h"
+
+namespace orr {
+
+using TalentTable = decltype(MyHomePageState::ganyutalents);
+
+// The talent table of a character key, or nullptr for a key that is none of the ten.
+const TalentTable* talentsOf(const MyHomePageState& s, std::string_view character);
+
+} // namespace orr
