@@ -4,7 +4,7 @@
 
 #include "page/engine/default_weapon_data.h"
 #include "page/engine/steps.h"
-#include "rules/weapon_stat_control.h"
+#include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "page/engine/steps.h"
-#include "rules/enemy_res.h"
+#include "rules/resistance.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
