@@ -122,13 +122,15 @@ constexpr std::array<EnemyType, std::size(enemyRows)> enemyTypeList = [] {
 
 void fillEnemyResistanceTable(ReferenceTables& tables) {
     for (const auto& row : enemyRows) {
-        ResistanceRecord record(row.base);
+        std::array<ResistanceRecord::value_type, 2> others{};
+        std::size_t count = 0;
         for (const auto& other : row.others) {
             if (other.element != nullptr) {
-                record.set(other.element, other.value);
+                others[count++] = {other.element, other.value};
             }
         }
-        tables.enemyresmap.emplace(row.id, record);
+        tables.enemyresmap.emplace(row.id,
+                                   ResistanceRecord(row.base, std::span(others.data(), count)));
     }
 }
 

@@ -6,9 +6,14 @@
 
 namespace orr {
 
-ResistanceRecord::ResistanceRecord(int64_t base) {
+ResistanceRecord::ResistanceRecord(int64_t base, std::span<const value_type> others) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         entries_[i] = value_type{elements[i], base};
+        for (const auto& [element, value] : others) {
+            if (element == elements[i]) {
+                entries_[i].second = value;
+            }
+        }
     }
 }
 
@@ -19,14 +24,6 @@ ResistanceRecord::const_iterator ResistanceRecord::find(std::string_view element
         }
     }
     return end();
-}
-
-void ResistanceRecord::set(std::string_view element, int64_t value) {
-    for (auto& entry : entries_) {
-        if (entry.first == element) {
-            entry.second = value;
-        }
-    }
 }
 
 TalentRow::TalentRow(const std::array<double, levelCount>& values, bool integers)

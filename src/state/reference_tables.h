@@ -48,8 +48,8 @@ public:
     static constexpr std::array<std::string_view, 8> elements{
         "physical", "pyro", "hydro", "dendro", "electro", "anemo", "cryo", "geo"};
 
-    // Every element at `base`.
-    explicit ResistanceRecord(int64_t base);
+    // Every element at `base`, except the elements listed in `others` with their own values.
+    ResistanceRecord(int64_t base, std::span<const value_type> others);
 
     // The entry of `element`, or end() for a text that is not an element key.
     const_iterator find(std::string_view element) const;
@@ -57,15 +57,14 @@ public:
     const_iterator end() const { return entries_.data() + entries_.size(); }
     std::size_t size() const { return entries_.size(); }
 
-    // Replaces the value of one of the eight element keys; used only while the table is built.
-    void set(std::string_view element, int64_t value);
-
 private:
     std::array<value_type, 8> entries_;
 };
 
 // One talent row: its value at each talent level 1 to 15, looked up by level like a map. A
-// level outside 1 to 15 finds no entry.
+// level outside 1 to 15 finds no entry. Read a value as a real number with
+// orr::entry(tables.raidentalents, "transcendence", eskilllv); read the row that holds integers
+// with orr::lookup(tables.eulatalents, "Icetide RES Decrease")->integerAt(eskilllv).
 class TalentRow {
 public:
     static constexpr int64_t levelCount = 15;
