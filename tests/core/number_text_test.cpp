@@ -60,7 +60,7 @@ TEST(NumberText, IntegersArePlainAndRealsKeepTheirPoint) {
     EXPECT_EQ(plainText(std::int64_t{1794}), "1794");
     EXPECT_EQ(plainText(std::int64_t{-3}), "-3");
     EXPECT_EQ(plainText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
-    EXPECT_EQ(plainText(80), "80");   // an int literal is an integer
+    EXPECT_EQ(plainText(80), "80");     // an int literal is an integer
     EXPECT_EQ(plainText(80.0), "80.0"); // the same number as a real
     EXPECT_EQ(plainText(std::int64_t{1} << 53), "9007199254740992");
     EXPECT_EQ(plainText(9007199254740992.0), "9007199254740992.0");
