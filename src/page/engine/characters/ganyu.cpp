@@ -40,8 +40,7 @@ void trailOfTheQilinHp(S& s) {
 
 } // namespace
 
-// Ganyu's charged aimed shot, Frostflake Arrow and its bloom, her skill with its construct's HP,
-// and her burst.
+// Ganyu's charged aimed shot, Frostflake Arrow and bloom, skill, construct HP and burst.
 void ganyuAttacks(MyHomePageState& s) {
     const ElementPair cryo = cryoElement(s);
     computeAtkAttack(s, ganyucaim, cryo);

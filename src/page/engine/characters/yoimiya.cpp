@@ -70,8 +70,7 @@ void teikaFireDanceAllHit(S& s) {
 
 } // namespace
 
-// Yoimiya's charged aimed shot, Kindling Arrow, her Teika Fire Dance hits with their loop, and her
-// two burst hits.
+// Yoimiya's charged aimed shot, Kindling Arrow, Teika Fire Dance hits and burst hits.
 void yoimiyaAttacks(MyHomePageState& s) {
     const ElementPair pyro = pyroElement(s);
     for (const auto& row : arrowRows) {
