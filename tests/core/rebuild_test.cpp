@@ -205,6 +205,67 @@ TEST(Rebuild, AtkTermsThatReadOtherTotals) {
     }
 }
 
+// Edge cases of the stat totals, each against ganyu's default build (bonusatk 1071.013).
+TEST(Rebuild, StatTotalEdgeCases) {
+    using S = MyHomePageState;
+    struct Row {
+        const char* name;
+        std::function<void(MyHomePageState&)> setup;
+        double S::*field;
+        double expected;
+    };
+    const Row rows[] = {
+        {"plume flat atk sub-stat counts nowhere",
+         [](auto& s) {
+             s.stat2atkOn = true;
+             s.stat2atk = 50;
+         },
+         &S::bonusatk, 1071.013},
+        {"flower flat atk sub-stat counts",
+         [](auto& s) {
+             s.stat1atkOn = true;
+             s.stat1atk = 50;
+         },
+         &S::bonusatk, 1121.013},
+        // A sub-stat whose switch is off contributes nothing.
+        {"switched-off sub-stat", [](auto& s) { s.stat3atkpercent = 34.8; }, &S::bonusatk,
+         1071.013},
+        // Polar Star r1 (no ATK % secondary): plume 311 + sands 385.382 + 3 × 10 % of 827.
+        {"polar star three stacks",
+         [](auto& s) {
+             weaponstatcontrol(s, "polarstar");
+             s.polarstarstacks = 3;
+         },
+         &S::bonusatk, 311.0 + 385.382 + 248.1},
+        {"polar star four stacks", [](auto& s) { weaponstatcontrol(s, "polarstar"); }, &S::bonusatk,
+         311.0 + 385.382 + 396.96},
+        // The goblet's EM main stat follows the goblet's own star and level: 4-star level 8.
+        {"goblet elemental mastery",
+         [](auto& s) {
+             s.artifact4mainstatcat = 4;
+             s.gstar = 4;
+             s.glv = 8;
+         },
+         nullptr, 82.0},
+        // Bennet with the defaults: 500 × 89.6 / 100 = 448.
+        {"bennet", [](auto& s) { s.bennetqOn = true; }, &S::bonusatk, 1071.013 + 448.0},
+        // Gorou's skill: 330 DEF at level 8.
+        {"gorou", [](auto& s) { s.goroue1On = true; }, &S::alldef, 556.0 + 330.0},
+        // Shield strength: bolide 35 + tenacity 30.
+        {"shield strength",
+         [](auto& s) {
+             s.bolide2On = true;
+             s.tenacity4On = true;
+         },
+         &S::bonusshieldstrength, 65.0},
+    };
+    for (const auto& row : rows) {
+        const MyHomePageState s = rebuiltFor(kGanyu, row.setup);
+        const double actual = row.field == nullptr ? static_cast<double>(s.allEM) : s.*row.field;
+        expectNear(actual, row.expected, row.name);
+    }
+}
+
 TEST(Rebuild, BonusGroupsAndElementBonuses) {
     using S = MyHomePageState;
     struct Row {
