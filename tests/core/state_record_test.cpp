@@ -165,10 +165,23 @@ TEST(StateRecord, NamesKeepTheirExactSpelling) {
         EXPECT_EQ(f->kind, kind) << name;
     }
     const char* absent[] = {
-        "constellation", "levelhp",  "lvlatk", "a3hppercentMain", "a3percentERmain",
-        "a3ERpercentmain", "lightfallswordperstackdmgpercent", "cryohit1dmgnc",
-        "dragonspinedmgnc", "crescentpikedmgexp", "a1percentHP", "a3percenthp", "a5CRMain",
-        "enemyDendrores", "bannerad", "levelatkmap", "",
+        "constellation",
+        "levelhp",
+        "lvlatk",
+        "a3hppercentMain",
+        "a3percentERmain",
+        "a3ERpercentmain",
+        "lightfallswordperstackdmgpercent",
+        "cryohit1dmgnc",
+        "dragonspinedmgnc",
+        "crescentpikedmgexp",
+        "a1percentHP",
+        "a3percenthp",
+        "a5CRMain",
+        "enemyDendrores",
+        "bannerad",
+        "levelatkmap",
+        "",
     };
     for (const char* name : absent) {
         EXPECT_EQ(findField(name), nullptr) << name;
@@ -186,27 +199,27 @@ TEST(StateRecord, NamesAreUniqueAndFoundByName) {
 TEST(StateRecord, DeclarationOrder) {
     EXPECT_EQ(allFields().front().name, "banneradready");
     EXPECT_EQ(allFields().back().name, "statscale");
-    expectConsecutive({"level", "Constellation", "normalatklv", "eskilllv", "eburstlv",
-                       "weaponlv", "weaponref", "currentcharacter", "lastcharacter",
-                       "spoilermode", "levelatk", "baseCR"});
-    expectConsecutive({"bonusshieldstrength", "weaponatk", "basicatk", "weapon",
-                       "artifactAselect", "artifactBselect", "fstar", "flv", "stat1atkpercent"});
+    expectConsecutive({"level", "Constellation", "normalatklv", "eskilllv", "eburstlv", "weaponlv",
+                       "weaponref", "currentcharacter", "lastcharacter", "spoilermode", "levelatk",
+                       "baseCR"});
+    expectConsecutive({"bonusshieldstrength", "weaponatk", "basicatk", "weapon", "artifactAselect",
+                       "artifactBselect", "fstar", "flv", "stat1atkpercent"});
     // Each piece: star, level, main-stat code, then value and switch of each sub-stat.
     expectConsecutive({"slv", "artifact3mainstatcat", "stat3atkpercent"});
-    expectConsecutive({"stat4atkpercent", "stat4atkpercentOn", "stat4hppercent",
-                       "stat4hppercentOn", "stat4defpercent", "stat4defpercentOn", "stat4EM",
-                       "stat4EMOn", "stat4ERpercent", "stat4ERpercentOn", "stat4CRpercent",
-                       "stat4CRpercentOn", "stat4CDpercent", "stat4CDpercentOn", "stat4atk",
-                       "stat4atkOn", "stat4hp", "stat4hpOn", "stat4def", "stat4defOn",
-                       "stat4count", "a4HPpercentMain"});
-    expectConsecutive({"a5CD", "enemylv", "enemydefdebuff", "enemydefinput", "enemytype",
-                       "enemyPhysicalres"});
+    expectConsecutive({"stat4atkpercent", "stat4atkpercentOn", "stat4hppercent", "stat4hppercentOn",
+                       "stat4defpercent", "stat4defpercentOn", "stat4EM",        "stat4EMOn",
+                       "stat4ERpercent",  "stat4ERpercentOn",  "stat4CRpercent", "stat4CRpercentOn",
+                       "stat4CDpercent",  "stat4CDpercentOn",  "stat4atk",       "stat4atkOn",
+                       "stat4hp",         "stat4hpOn",         "stat4def",       "stat4defOn",
+                       "stat4count",      "a4HPpercentMain"});
+    expectConsecutive(
+        {"a5CD", "enemylv", "enemydefdebuff", "enemydefinput", "enemytype", "enemyPhysicalres"});
     expectConsecutive({"enemyGeores", "enemyPhysicalresv"});
     expectConsecutive({"enemyGeoresv", "hit1dmgpercent"});
     // A triple stands non-critical, expected, critical.
     expectConsecutive({"hit1dmgnc", "hit1dmgexp", "hit1dmgc", "hit2dmgnc"});
-    expectConsecutive({"dragonspinec", "dragonspineicenc", "dragonspineiceexp",
-                       "dragonspineicec", "crescentpikenc"});
+    expectConsecutive({"dragonspinec", "dragonspineicenc", "dragonspineiceexp", "dragonspineicec",
+                       "crescentpikenc"});
     expectConsecutive({"swirlDMGonElectro", "ganyuundividedheartOn"});
     expectConsecutive({"yaesakuralv", "blizzard2On"});
     expectConsecutive({"bolide4On", "amosOn"});
@@ -214,8 +227,8 @@ TEST(StateRecord, DeclarationOrder) {
     expectConsecutive({"bennetbasicatk", "bennetbasicatkcontroller", "kujobasicatk",
                        "kujobasicatkcontroller", "bennetqlv"});
     expectConsecutive({"yunjindef", "yunjindefcontroller", "yunjinpartynum"});
-    expectConsecutive({"monaqOn", "manualatkOn", "manualatk", "manualatkcontroller",
-                       "manualbasicatkOn"});
+    expectConsecutive(
+        {"monaqOn", "manualatkOn", "manualatk", "manualatkcontroller", "manualbasicatkOn"});
     expectConsecutive({"manualresdebuffOn", "manualresdebuff", "manualresdebuffcontroller",
                        "dialoglabel", "dmgscale", "statscale"});
 }
@@ -257,13 +270,12 @@ const std::map<std::string, FieldValue>& nonZeroDefaults() {
         real("baseCR", 5.0);
         real("baseCD", 50.0);
         for (const char* n : {"enemyPhysicalres", "enemyPyrores", "enemyHydrores",
-                              "enemyElectrores", "enemyAnemores", "enemyCryores",
-                              "enemyGeores"}) {
+                              "enemyElectrores", "enemyAnemores", "enemyCryores", "enemyGeores"}) {
             real(n, 10.0);
         }
-        for (const char* n : {"enemyPhysicalresv", "enemyPyroresv", "enemyHydroresv",
-                              "enemyDendroresv", "enemyElectroresv", "enemyAnemoresv",
-                              "enemyCryoresv", "enemyGeoresv"}) {
+        for (const char* n :
+             {"enemyPhysicalresv", "enemyPyroresv", "enemyHydroresv", "enemyDendroresv",
+              "enemyElectroresv", "enemyAnemoresv", "enemyCryoresv", "enemyGeoresv"}) {
             integer(n, 10);
         }
         // Character options.
@@ -312,10 +324,10 @@ const std::map<std::string, FieldValue>& nonZeroDefaults() {
         integer("raidenelv", 9);
         integer("yunjinpartynum", 3);
         // Manual adjustments start at 0 with the text "0".
-        for (const char* n : {"manualatkcontroller", "manualbasicatkcontroller",
-                              "manualatkpercentcontroller", "manualCRpercentcontroller",
-                              "manualCDpercentcontroller", "manualEMcontroller",
-                              "manualDMGpercentcontroller", "manualresdebuffcontroller"}) {
+        for (const char* n :
+             {"manualatkcontroller", "manualbasicatkcontroller", "manualatkpercentcontroller",
+              "manualCRpercentcontroller", "manualCDpercentcontroller", "manualEMcontroller",
+              "manualDMGpercentcontroller", "manualresdebuffcontroller"}) {
             text(n, "0");
         }
         return d;
