@@ -72,6 +72,12 @@ TEST(PageFrame, TextsAreTranslatedAtDisplayTime) {
     EXPECT_EQ(get<std::string>(frame, "analysisTooltip"), "<Panel Analysis>");
     const auto drawer = get<orr::ViewRecord>(frame, "drawer");
     EXPECT_EQ(get<std::string>(drawer, "headerName"), "<yae>");
+    // The second line is the record's English name, untranslated; the avatar its icon.
+    EXPECT_EQ(get<std::string>(drawer, "headerSecondLine"), state.characterinfo.at("yae").en);
+    EXPECT_EQ(get<std::string>(drawer, "headerIcon"),
+              "qrc:/" + state.characterinfo.at("yae").iconimage);
+    EXPECT_EQ(get<std::string>(frame, "splashImage"),
+              "qrc:/" + state.characterinfo.at("yae").splashimage);
     EXPECT_EQ(get<std::string>(drawer, "characterSection"), "<character>");
     EXPECT_EQ(get<std::string>(drawer, "languagesSection"), "<Languages>");
     EXPECT_EQ(get<std::string>(drawer, "othersSection"), "<Others>");

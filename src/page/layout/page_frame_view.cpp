@@ -4,6 +4,7 @@
 #include "page/layout/control_views.h"
 #include "page/layout/palette.h"
 #include "shell/themes.h"
+#include "state/lookup.h"
 
 namespace orr {
 
@@ -19,6 +20,9 @@ double tallColumnHeight(double windowWidth, double pageheight) {
 
 namespace {
 
+// An asset image as the page loads it.
+std::string imageUrl(const std::string& path) { return path.empty() ? path : "qrc:/" + path; }
+
 ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) {
     ViewList characters({"key", "text", "themeId"});
     for (const CharacterTile& tile : characterTiles()) {
@@ -28,10 +32,11 @@ ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) 
     for (const LanguageTile& tile : languageTiles()) {
         addRow(languages, std::string(tile.tag), {tile.tag, tile.label});
     }
+    const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
     ViewRecord drawer;
     drawer.set("headerName", context.tr(state.currentcharacter))
-        .set("headerSecondLine", std::string())
-        .set("headerIcon", std::string())
+        .set("headerSecondLine", info != nullptr ? info->en : std::string())
+        .set("headerIcon", imageUrl(info != nullptr ? info->iconimage : std::string()))
         .set("sectionColour", palette(Swatch::grey, Shade::s400))
         .set("characterSection", context.tr("character"))
         .set("characters", std::move(characters))
@@ -68,6 +73,7 @@ ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& conte
     const Theme& theme = themeFor(context.themeId);
     const double pageheight = pageHeightFor(context.windowHeight);
     const ScreenClass screen = screenClassFor(context.windowWidth);
+    const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
 
     ViewRecord frame;
     frame.set("pageheight", pageheight)
@@ -80,7 +86,7 @@ ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& conte
         .set("titleText", context.tr("title"))
         .set("versionText", "ver " + context.tr(state.currentcharacter) + " 1.0")
         .set("characterBackground", parseColourText(theme.primaryLight).value_or(black))
-        .set("splashImage", std::string())
+        .set("splashImage", imageUrl(info != nullptr ? info->splashimage : std::string()))
         .set("equipmentBackground", palette(Swatch::lightGreen, Shade::s50))
         .set("statsBackground", palette(Swatch::yellow, Shade::s50))
         .set("damageBackground", palette(Swatch::red, Shade::s50))
