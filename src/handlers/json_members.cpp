@@ -102,12 +102,11 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&,
+    bool parse_error(std::size_t, const std::string&,
                      const nlohmann::detail::exception& error) override {
         // 406 is the reader's "number overflow": a number too large for a double.
         out_.status = error.id == 406 ? JsonObjectText::Status::NumberTooLarge
                                       : JsonObjectText::Status::NotJson;
-        out_.errorByte = position;
         return false;
     }
 

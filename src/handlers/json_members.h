@@ -31,12 +31,11 @@ struct JsonMember {
 struct JsonObjectText {
     enum class Status {
         Object,     // the text is one JSON object; `members` holds its members
-        NotJson,    // the text is not JSON; `errorByte` is where reading stopped
-        NotObject,  // the text is JSON but its top level is not an object
-        NumberTooLarge, // a number too large for a double; `errorByte` is where reading stopped
+        NotJson,        // the text is not JSON
+        NotObject,      // the text is JSON but its top level is not an object
+        NumberTooLarge, // the text holds a number too large for a double
     };
     Status status = Status::NotJson;
-    std::size_t errorByte = 0;
     // A key given twice keeps its last value, as common JSON readers do.
     std::map<std::string, JsonMember, std::less<>> members;
 };
