@@ -24,4 +24,12 @@ bool isSupportedLanguageTag(std::string_view tag) {
                        [tag](const SupportedLanguage& l) { return l.tag == tag; });
 }
 
+std::string startLanguage(const std::optional<std::string>& savedTag,
+                          std::string_view deviceLocale) {
+    if (savedTag && isSupportedLanguageTag(*savedTag)) {
+        return *savedTag;
+    }
+    return matchDeviceLanguage(deviceLocale);
+}
+
 } // namespace orr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,11 @@ std::string matchDeviceLanguage(std::string_view deviceLocale);
 
 // True when `tag` names one of the supported tables.
 bool isSupportedLanguageTag(std::string_view tag);
+
+// The language a run starts in: the saved tag wins; with nothing saved, the device language
+// matched as above. A saved text that names no supported table counts as nothing saved, since
+// its table could never load and the app would never start again.
+std::string startLanguage(const std::optional<std::string>& savedTag,
+                          std::string_view deviceLocale);
 
 } // namespace orr

@@ -1,13 +1,22 @@
+#include "shell/shell_qt.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
+
+#include <exception>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle("Material");
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/shell/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    orr::setApplicationIdentity();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    orr::Shell shell;
+    try {
+        shell.start();
+    } catch (const std::exception& error) {
+        // Start-up ends without a window; say why rather than stop silently.
+        std::cerr << "orrcalc: start-up failed: " << error.what() << std::endl;
         return 1;
     }
     return app.exec();

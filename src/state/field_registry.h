@@ -13,14 +13,12 @@
 namespace orr {
 
 // A scalar field's member, by kind. The alternatives stand in the order of FieldKind.
-using FieldMember =
-    std::variant<std::int64_t MyHomePageState::*, double MyHomePageState::*,
-                 bool MyHomePageState::*, std::string MyHomePageState::*,
-                 std::optional<double> MyHomePageState::*>;
+using FieldMember = std::variant<std::int64_t MyHomePageState::*, double MyHomePageState::*,
+                                 bool MyHomePageState::*, std::string MyHomePageState::*,
+                                 std::optional<double> MyHomePageState::*>;
 
 // A value of any scalar field. The alternatives stand in the order of FieldKind.
-using FieldValue =
-    std::variant<std::int64_t, double, bool, std::string, std::optional<double>>;
+using FieldValue = std::variant<std::int64_t, double, bool, std::string, std::optional<double>>;
 
 // One scalar field of the calculator: its exact name, kind, family and member.
 struct FieldInfo {

@@ -20,9 +20,11 @@ std::string plainText(double value);
 // Plain number text of an integer: its decimal digits (0, 1794, -3).
 std::string plainText(std::int64_t value);
 
-template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t>)
-std::string plainText(T value) {
+// Other integer types (int, unsigned, ...) read as the 64-bit integer; bool is no number.
+template <class T>
+concept OtherInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, std::int64_t>;
+
+template <OtherInteger T> std::string plainText(T value) {
     return plainText(static_cast<std::int64_t>(value));
 }
 

@@ -60,7 +60,7 @@ TEST(NumberText, IntegersArePlainAndRealsKeepTheirPoint) {
     EXPECT_EQ(plainText(std::int64_t{1794}), "1794");
     EXPECT_EQ(plainText(std::int64_t{-3}), "-3");
     EXPECT_EQ(plainText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
-    EXPECT_EQ(plainText(80), "80");   // an int literal is an integer
+    EXPECT_EQ(plainText(80), "80");     // an int literal is an integer
     EXPECT_EQ(plainText(80.0), "80.0"); // the same number as a real
     EXPECT_EQ(plainText(std::int64_t{1} << 53), "9007199254740992");
     EXPECT_EQ(plainText(9007199254740992.0), "9007199254740992.0");
@@ -110,6 +110,8 @@ TEST(NumberText, FixedTextRoundsTheExactValueHalvesAwayFromZero) {
         {"whole real", 225.0, 1, "225.0"},
         {"negative decimals count as none", 2.5, -1, "3"},
         {"large value keeps all digits", 1e21, 1, "1000000000000000000000.0"},
+        // 0.1 is 0.1000000000000000055511151231257827..., rounded up at the 30th decimal.
+        {"many decimals show the exact value", 0.1, 30, "0.100000000000000005551115123126"},
         {"tiny value", 5e-324, 3, "0.000"},
         {"not a number", kNaN, 1, "NaN"},
         {"infinity", kInf, 2, "Infinity"},

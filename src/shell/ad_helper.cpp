@@ -1,0 +1,23 @@
+#include "shell/ad_helper.h"
+
+namespace orr {
+
+std::optional<std::string> AdHelper::bannerAdUnitId(Platform platform,
+                                                    const DeploymentSettings& settings) {
+    if (platform == Platform::android) {
+        return settings.androidBannerAdUnitId;
+    }
+    if (platform == Platform::iOS) {
+        return settings.iosBannerAdUnitId;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AdHelper::bannerAdUnitId(Platform platform) {
+    if (!isPhone(platform)) {
+        return std::nullopt;
+    }
+    return bannerAdUnitId(platform, deploymentSettings());
+}
+
+} // namespace orr

@@ -1,0 +1,96 @@
+#include "shell/deployment.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+
+namespace orr {
+
+namespace {
+
+std::optional<DeploymentSettings>& installed() {
+    static std::optional<DeploymentSettings> settings;
+    return settings;
+}
+
+const nlohmann::json& member(const nlohmann::json& object, const std::string& path,
+                             const char* name) {
+    if (!object.is_object() || !object.contains(name)) {
+        throw std::runtime_error("deployment settings lack \"" + path + name + "\"");
+    }
+    return object.at(name);
+}
+
+std::string text(const nlohmann::json& object, const std::string& path, const char* name) {
+    const auto& value = member(object, path, name);
+    if (!value.is_string()) {
+        throw std::runtime_error("deployment setting \"" + path + name + "\" is not a text");
+    }
+    return value.get<std::string>();
+}
+
+// Options that a deployment leaves out stay empty, like every option not listed here.
+std::string optionalText(const nlohmann::json& object, const std::string& path, const char* name) {
+    return object.contains(name) ? text(object, path, name) : std::string();
+}
+
+BackendOptions backendOptions(const nlohmann::json& record, const std::string& path) {
+    if (!record.is_object()) {
+        throw std::runtime_error("deployment setting \"" + path + "\" is not an object");
+    }
+    const std::string prefix = path + ".";
+    return BackendOptions{
+        optionalText(record, prefix, "apiKey"),
+        optionalText(record, prefix, "appId"),
+        optionalText(record, prefix, "messagingSenderId"),
+        optionalText(record, prefix, "projectId"),
+        optionalText(record, prefix, "storageBucket"),
+        optionalText(record, prefix, "iosClientId"),
+        optionalText(record, prefix, "iosBundleId"),
+    };
+}
+
+} // namespace
+
+DeploymentSettings parseDeploymentSettings(std::string_view jsonText) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(std::string("deployment settings are not valid JSON: ") +
+                                 error.what());
+    }
+    if (!document.is_object()) {
+        throw std::runtime_error("deployment settings are not a JSON object");
+    }
+    DeploymentSettings settings;
+    settings.appTitle = text(document, "", "appTitle");
+    settings.makerWebPage = text(document, "", "makerWebPage");
+    const auto& banner = member(document, "", "bannerAdUnitId");
+    settings.androidBannerAdUnitId = text(banner, "bannerAdUnitId.", "android");
+    settings.iosBannerAdUnitId = text(banner, "bannerAdUnitId.", "ios");
+    const auto& backend = member(document, "", "backendOptions");
+    settings.androidBackend =
+        backendOptions(member(backend, "backendOptions.", "android"), "backendOptions.android");
+    settings.iosBackend =
+        backendOptions(member(backend, "backendOptions.", "ios"), "backendOptions.ios");
+    return settings;
+}
+
+void installDeploymentSettings(DeploymentSettings settings) {
+    installed() = std::move(settings);
+}
+
+bool deploymentSettingsInstalled() {
+    return installed().has_value();
+}
+
+const DeploymentSettings& deploymentSettings() {
+    if (!installed()) {
+        throw std::logic_error("deployment settings read before start-up installed them");
+    }
+    return *installed();
+}
+
+} // namespace orr

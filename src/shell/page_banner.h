@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/banner.h"
+
+#include <functional>
+
+namespace orr {
+
+struct MyHomePageState;
+
+// The banner fields of the page state, with the page's rebuild request.
+BannerSlot bannerSlotOf(MyHomePageState& state, std::function<void()> requestRebuild);
+
+// The page state's start hook: run once, right after the state is created and before its
+// first build. Starts the banner of the running platform.
+void startBannerAd(BannerService& service, MyHomePageState& state,
+                   std::function<void()> requestRebuild);
+
+} // namespace orr

@@ -1,0 +1,15 @@
+#include "shell/startup.h"
+
+#include "shell/backend_options.h"
+
+namespace orr {
+
+void runStartUp(Platform platform, const StartUpSteps& steps) {
+    if (isPhone(platform)) {
+        steps.initialiseBackend(DefaultBackendOptions::currentPlatform(platform));
+    }
+    steps.initialiseTranslations();
+    steps.showRoot();
+}
+
+} // namespace orr

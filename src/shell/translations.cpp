@@ -1,0 +1,39 @@
+#include "shell/translations.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace orr {
+
+TranslationTable TranslationTable::fromJson(std::string_view jsonText) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(std::string("translation table is not valid JSON: ") +
+                                 error.what());
+    }
+    if (!document.is_object()) {
+        throw std::runtime_error("translation table is not a JSON object");
+    }
+    TranslationTable table;
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_string()) {
+            throw std::runtime_error("translation of \"" + key + "\" is not a text");
+        }
+        table.entries.emplace(key, value.get<std::string>());
+    }
+    return table;
+}
+
+std::string TranslationTable::lookup(std::string_view key) const {
+    const auto it = entries.find(key);
+    return it == entries.end() ? std::string(key) : it->second;
+}
+
+bool TranslationTable::contains(std::string_view key) const {
+    return entries.find(key) != entries.end();
+}
+
+} // namespace orr

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "probe/probe_script.h"
+#include "state/field_registry.h"
+
+namespace orr::probe {
+namespace {
+
+using json = Json;
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs calc-probe on a script file holding `script`.
+Outcome probe(const std::string& script) {
+    const fs::path path =
+        fs::temp_directory_path() /
+        ("calc-probe-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ".json");
+    std::ofstream(path, std::ios::binary) << script;
+    const std::string file = path.string();
+    const char* argv[] = {"calc-probe", file.c_str()};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = probeMain(2, argv, out, err);
+    fs::remove(path);
+    return {code, out.str(), err.str()};
+}
+
+// The last line of the output.
+std::string lastLine(const std::string& out) {
+    std::string text = out;
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+}
+
+TEST(CalcProbe, EmptyScriptPrintsTheDefaultState) {
+    const Outcome o = probe("[]");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::string line = lastLine(o.out);
+    const auto object = json::parse(line);
+
+    // Every scalar field, by name, in declaration order.
+    ASSERT_EQ(object.size(), allFields().size());
+    std::size_t i = 0;
+    for (const auto& [name, value] : object.items()) {
+        EXPECT_EQ(name, allFields()[i++].name);
+    }
+    // Integers as JSON integers, reals in plain number text, switches, texts.
+    EXPECT_NE(line.find("\"level\":80,"), std::string::npos);
+    EXPECT_NE(line.find("\"baseCR\":5.0,"), std::string::npos);
+    EXPECT_NE(line.find("\"baseER\":0.0,"), std::string::npos);
+    EXPECT_NE(line.find("\"weapondefpercent\":0.0,"), std::string::npos);
+    EXPECT_NE(line.find("\"enemyCryores\":10.0,"), std::string::npos);
+    EXPECT_NE(line.find("\"enemyCryoresv\":10,"), std::string::npos);
+    EXPECT_NE(line.find("\"blizzard4On\":true,"), std::string::npos);
+    EXPECT_NE(line.find("\"troupe2On\":false,"), std::string::npos);
+    EXPECT_NE(line.find("\"currentcharacter\":\"ganyu\","), std::string::npos);
+    EXPECT_NE(line.find("\"kujobasicatkcontroller\":\"869\","), std::string::npos);
+    EXPECT_TRUE(line.starts_with("{\"banneradready\":false,"));
+    EXPECT_TRUE(line.ends_with(",\"dmgscale\":10,\"statscale\":10}"));
+    EXPECT_TRUE(object["stat1atkpercent"].is_number_float());
+    EXPECT_TRUE(object["stat1EM"].is_number_integer());
+}
+
+TEST(CalcProbe, SetStepsChangeFieldsInOrder) {
+    const Outcome o = probe(R"([
+        {"set": {"level": 90, "stat2CRpercent": 3.9, "weapon": "homa", "hutaoeOn": true}},
+        {"set": {"level": 60, "manualatkcontroller": "", "allatk": 1234.5000000000002}},
+        {"set": {"allCR": "NaN", "allCD": "-Infinity", "weapondefpercent": null,
+                 "stat3hppercent": 4}}
+    ])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string line = lastLine(o.out);
+    EXPECT_NE(line.find("\"level\":60,"), std::string::npos);
+    EXPECT_NE(line.find("\"stat2CRpercent\":3.9,"), std::string::npos);
+    EXPECT_NE(line.find("\"weapon\":\"homa\","), std::string::npos);
+    EXPECT_NE(line.find("\"hutaoeOn\":true,"), std::string::npos);
+    EXPECT_NE(line.find("\"manualatkcontroller\":\"\","), std::string::npos);
+    EXPECT_NE(line.find("\"allatk\":1234.5000000000002,"), std::string::npos);
+    EXPECT_NE(line.find("\"allCR\":\"NaN\","), std::string::npos);
+    EXPECT_NE(line.find("\"allCD\":\"-Infinity\","), std::string::npos);
+    EXPECT_NE(line.find("\"weapondefpercent\":null,"), std::string::npos);
+    EXPECT_NE(line.find("\"stat3hppercent\":4.0,"), std::string::npos);
+}
+
+struct BadScript {
+    const char* name;
+    const char* script;
+    int exitCode;
+    const char* message;
+};
+
+TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
+    const BadScript cases[] = {
+        {"not JSON", "[{", kExitBadScript, "not JSON"},
+        {"not an array", "{}", kExitBadScript, "a script is a JSON array of steps"},
+        {"step not an object", "[5]", kExitBadScript, "step 1: a step is an object"},
+        {"two members", R"([{"set": {}, "weapon": "amos"}])", kExitBadScript,
+         "a step is an object with one member"},
+        {"unknown step", R"([{"set": {}}, {"jump": 1}])", kExitBadScript,
+         "step 2: unknown step \"jump\""},
+        {"unknown field", R"([{"set": {"levle": 1}}])", kExitBadScript, "no field named \"levle\""},
+        {"field names are exact", R"([{"set": {"constellation": 1}}])", kExitBadScript,
+         "no field named \"constellation\""},
+        {"real into an integer", R"([{"set": {"level": 80.5}}])", kExitBadScript,
+         "field \"level\" holds an integer, not 80.5"},
+        {"integer written as a real", R"([{"set": {"level": 80.0}}])", kExitBadScript,
+         "holds an integer"},
+        {"integer beyond 64 bits", R"([{"set": {"level": 9223372036854775808}}])", kExitBadScript,
+         "holds an integer"},
+        {"number into a switch", R"([{"set": {"stat1EMOn": 1}}])", kExitBadScript,
+         "holds a switch"},
+        {"number into a text", R"([{"set": {"weapon": 3}}])", kExitBadScript, "holds a text"},
+        {"null into a real", R"([{"set": {"allCR": null}}])", kExitBadScript, "holds a real"},
+        {"other text into a real", R"([{"set": {"allCR": "5.0x"}}])", kExitBadScript,
+         "holds a real"},
+        {"set without an object", R"([{"set": ["level", 1]}])", kExitBadScript,
+         "expects an object"},
+        {"weapon without a key", R"([{"weapon": 5}])", kExitBadScript, "expects a weapon key"},
+        {"sets with one slot", R"([{"sets": ["A"]}])", kExitBadScript, "expects [\"slot\""},
+        {"rebuild without an id", R"([{"rebuild": "ganyu"}])", kExitBadScript,
+         "expects a theme id"},
+        {"analysis without a switch", R"([{"analysis": 1}])", kExitBadScript,
+         "expects true or false"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(c.script);
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+    }
+}
+
+// Until their subsystems are part of the build these steps stop the script with code 3.
+TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
+    const BadScript cases[] = {
+        {"weapon", R"([{"weapon": "amos"}])", kExitNotLanded,
+         "step 1 (\"weapon\"): weaponstatcontrol has not landed yet"},
+        {"sets", R"([{"sets": ["A", "witch"]}])", kExitNotLanded,
+         "artifactstatcontrol has not landed yet"},
+        {"rebuild", R"([{"set": {"level": 90}}, {"rebuild": 0}])", kExitNotLanded,
+         "step 2 (\"rebuild\"): the page computation has not landed yet"},
+        {"analysis", R"([{"analysis": true}])", kExitNotLanded,
+         "the panel analysis has not landed yet"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(c.script);
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+    }
+    // Asking for no analysis is no step at all.
+    EXPECT_EQ(probe(R"([{"analysis": false}])").exitCode, 0);
+}
+
+TEST(CalcProbe, UsageAndUnreadableFile) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const char* none[] = {"calc-probe"};
+    EXPECT_EQ(probeMain(1, none, out, err), kExitUsage);
+    EXPECT_NE(err.str().find("usage: calc-probe SCRIPT.json"), std::string::npos);
+    const char* missing[] = {"calc-probe", "/nonexistent/script.json"};
+    EXPECT_EQ(probeMain(2, missing, out, err), kExitUsage);
+    EXPECT_NE(err.str().find("cannot read /nonexistent/script.json"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(GoldenRunner, ReportsEveryExpectationThatFails) {
+    const json scenario = json::parse(R"({
+        "steps": [{"set": {"level": 90, "allatk": 2000.0000000005, "allCR": 0.1,
+                           "weapondefpercent": null, "weapon": "homa"}}],
+        "expect": {
+            "level": 90,
+            "Constellation": 1,
+            "allatk": 2000,
+            "allCR": "0.1",
+            "allCD": "0",
+            "allHP": 0.0,
+            "bonusatk": 1e-300,
+            "weapondefpercent": null,
+            "weaponatkpercent": null,
+            "weapon": "amos",
+            "ganyuc1On": false,
+            "dmgscale": 10.0,
+            "levle": 90
+        }
+    })");
+    const std::vector<std::string> mismatches = runGolden(scenario);
+    // In the order of the expectations; 2000.0000000005 is within a relative 1e-9 of 2000,
+    // and a string compares as plain number text, exactly.
+    const std::vector<std::string> expected = {
+        "Constellation is 0, expected 1",
+        "allCD is 0.0, expected \"0\"",
+        "bonusatk is 0.0, expected 1e-300",
+        "weaponatkpercent is a real; the expectation must be a number or its plain number "
+        "text, expected null",
+        "weapon is \"homa\", expected \"amos\"",
+        "dmgscale is an integer; the expectation must be a JSON integer, expected 10.0",
+        "levle is no field and no added result, expected 90",
+    };
+    EXPECT_EQ(mismatches, expected);
+}
+
+TEST(GoldenRunner, RelativeToleranceIsOneBillionth) {
+    auto holds = [](double set, const json& expect) {
+        const json scenario = {{"steps", json::array({{{"set", {{"allatk", set}}}}})},
+                               {"expect", {{"allatk", expect}}}};
+        return runGolden(scenario).empty();
+    };
+    EXPECT_TRUE(holds(1000.0, 1000.0000009));  // 9e-10 relative
+    EXPECT_FALSE(holds(1000.0, 1000.0000011)); // 1.1e-9 relative
+    EXPECT_TRUE(holds(-5.0, -5.000000004));
+    EXPECT_FALSE(holds(5.0, -5.0));
+    EXPECT_TRUE(holds(0.0, 0.0));
+    EXPECT_FALSE(holds(1e-12, 0.0)); // a hand-worked zero is exactly zero
+    EXPECT_TRUE(holds(0.1 + 0.2, "0.30000000000000004"));
+    EXPECT_FALSE(holds(0.1 + 0.2, "0.3"));
+}
+
+TEST(GoldenRunner, BadScenariosAndNotLandedSteps) {
+    EXPECT_THROW(runGolden(json::parse(R"({"steps": []})")), ProbeError);
+    EXPECT_THROW(runGolden(json::parse(R"([])")), ProbeError);
+    try {
+        runGolden(json::parse(R"({"steps": [{"rebuild": 0}], "expect": {}})"));
+        ADD_FAILURE() << "no error";
+    } catch (const ProbeError& e) {
+        EXPECT_EQ(e.exitCode, kExitNotLanded);
+    }
+}
+
+// Every scenario in tests/golden holds. A scenario is a JSON file
+// {"steps": [...], "expect": {...}} with expectations worked out by hand.
+TEST(GoldenScenarios, EveryScenarioHolds) {
+    const fs::path folder = fs::path(ORR_SOURCE_DIR) / "tests" / "golden";
+    int scenarios = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        ++scenarios;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        try {
+            for (const std::string& mismatch : runGolden(json::parse(file))) {
+                ADD_FAILURE() << mismatch;
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    EXPECT_GT(scenarios, 0);
+}
+
+} // namespace
+} // namespace orr::probe

@@ -1,0 +1,234 @@
+#include "probe/probe_script.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+#include "state/field_registry.h"
+#include "state/number_text.h"
+
+namespace orr::probe {
+namespace {
+
+using json = Json;
+
+std::string jsonText(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string realJson(double value) {
+    // Non-finite reals have no JSON number; they print as strings.
+    return std::isfinite(value) ? plainText(value) : jsonText(plainText(value));
+}
+
+std::string valueJson(const FieldValue& value) {
+    switch (static_cast<FieldKind>(value.index())) {
+    case FieldKind::Integer:
+        return plainText(std::get<std::int64_t>(value));
+    case FieldKind::Real:
+        return realJson(std::get<double>(value));
+    case FieldKind::Switch:
+        return std::get<bool>(value) ? "true" : "false";
+    case FieldKind::Text:
+        return jsonText(std::get<std::string>(value));
+    case FieldKind::OptionalReal: {
+        const auto& optional = std::get<std::optional<double>>(value);
+        return optional ? realJson(*optional) : "null";
+    }
+    }
+    return "null";
+}
+
+using StepHandler = void (*)(ProbeRun&, const json&, std::size_t);
+
+struct StepKind {
+    std::string_view name;
+    StepHandler run;
+};
+
+constexpr StepKind kSteps[] = {
+    {"set", runSetStep},         {"weapon", runWeaponStep},     {"sets", runSetsStep},
+    {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep},
+};
+
+std::string stepNames() {
+    std::string names;
+    for (const StepKind& kind : kSteps) {
+        names += names.empty() ? "" : ", ";
+        names += kind.name;
+    }
+    return names;
+}
+
+// The mismatch of a real field with its expectation, or "" when it holds.
+std::string compareReal(double actual, const json& expected) {
+    if (expected.is_string()) {
+        const std::string text = plainText(actual);
+        return text == expected.get<std::string>() ? "" : "is " + text;
+    }
+    if (!expected.is_number()) {
+        return "is a real; the expectation must be a number or its plain number text";
+    }
+    const double wanted = expected.get<double>();
+    const double tolerance = 1e-9 * std::max(std::fabs(actual), std::fabs(wanted));
+    if (std::isfinite(actual) && std::fabs(actual - wanted) <= tolerance) {
+        return "";
+    }
+    return "is " + plainText(actual);
+}
+
+std::string compareField(const FieldValue& actual, const json& expected) {
+    switch (static_cast<FieldKind>(actual.index())) {
+    case FieldKind::Integer: {
+        if (!expected.is_number_integer()) {
+            return "is an integer; the expectation must be a JSON integer";
+        }
+        const std::int64_t value = std::get<std::int64_t>(actual);
+        const bool same =
+            expected.is_number_unsigned()
+                ? value >= 0 && static_cast<std::uint64_t>(value) == expected.get<std::uint64_t>()
+                : value == expected.get<std::int64_t>();
+        return same ? "" : "is " + plainText(value);
+    }
+    case FieldKind::Real:
+        return compareReal(std::get<double>(actual), expected);
+    case FieldKind::Switch:
+        if (!expected.is_boolean()) {
+            return "is a switch; the expectation must be true or false";
+        }
+        return std::get<bool>(actual) == expected.get<bool>() ? "" : "is " + valueJson(actual);
+    case FieldKind::Text:
+        if (!expected.is_string()) {
+            return "is a text; the expectation must be a string";
+        }
+        return std::get<std::string>(actual) == expected.get<std::string>()
+                   ? ""
+                   : "is " + valueJson(actual);
+    case FieldKind::OptionalReal: {
+        const auto& optional = std::get<std::optional<double>>(actual);
+        if (expected.is_null()) {
+            return optional ? "is " + valueJson(actual) : "";
+        }
+        return optional ? compareReal(*optional, expected) : "holds no value";
+    }
+    }
+    return "";
+}
+
+} // namespace
+
+[[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why) {
+    throw ProbeError(kExitBadScript,
+                     "step " + std::to_string(step) + " (\"" + name + "\"): " + why);
+}
+
+[[noreturn]] void notLanded(std::size_t step, const std::string& name, const std::string& what) {
+    throw ProbeError(kExitNotLanded, "step " + std::to_string(step) + " (\"" + name +
+                                         "\"): " + what + " has not landed yet");
+}
+
+void runScript(ProbeRun& run, const json& script) {
+    if (!script.is_array()) {
+        throw ProbeError(kExitBadScript, "a script is a JSON array of steps");
+    }
+    std::size_t position = 0;
+    for (const json& step : script) {
+        ++position;
+        if (!step.is_object() || step.size() != 1) {
+            throw ProbeError(kExitBadScript, "step " + std::to_string(position) +
+                                                 ": a step is an object with one member, one of " +
+                                                 stepNames());
+        }
+        const auto member = step.begin();
+        const StepKind* kind = nullptr;
+        for (const StepKind& candidate : kSteps) {
+            if (candidate.name == member.key()) {
+                kind = &candidate;
+            }
+        }
+        if (kind == nullptr) {
+            throw ProbeError(kExitBadScript, "step " + std::to_string(position) +
+                                                 ": unknown step \"" + member.key() +
+                                                 "\"; the steps are " + stepNames());
+        }
+        kind->run(run, member.value(), position);
+    }
+}
+
+std::string outputLine(const ProbeRun& run) {
+    std::string line = "{";
+    bool first = true;
+    for (const FieldInfo& field : allFields()) {
+        line += first ? "" : ",";
+        first = false;
+        line += jsonText(std::string(field.name));
+        line += ':';
+        line += valueJson(readField(run.state, field));
+    }
+    for (const auto& [name, value] : run.added.items()) {
+        line +=
+            ',' + jsonText(name) + ':' + value.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    line += '}';
+    return line;
+}
+
+std::vector<std::string> runGolden(const json& scenario) {
+    if (!scenario.is_object() || !scenario.contains("steps") || !scenario.contains("expect") ||
+        !scenario["expect"].is_object()) {
+        throw ProbeError(kExitBadScript,
+                         "a golden scenario is {\"steps\": [...], \"expect\": {...}}");
+    }
+    ProbeRun run;
+    runScript(run, scenario["steps"]);
+
+    std::vector<std::string> mismatches;
+    for (const auto& [name, expected] : scenario["expect"].items()) {
+        std::string mismatch;
+        if (const FieldInfo* field = findField(name)) {
+            mismatch = compareField(readField(run.state, *field), expected);
+        } else if (run.added.contains(name)) {
+            if (run.added[name] != expected) {
+                mismatch = "is " + run.added[name].dump();
+            }
+        } else {
+            mismatch = "is no field and no added result";
+        }
+        if (!mismatch.empty()) {
+            mismatches.push_back(name + " " + mismatch + ", expected " +
+                                 expected.dump(-1, ' ', false, json::error_handler_t::replace));
+        }
+    }
+    return mismatches;
+}
+
+int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc != 2) {
+        err << "usage: calc-probe SCRIPT.json\n";
+        return kExitUsage;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        err << "calc-probe: cannot read " << argv[1] << "\n";
+        return kExitUsage;
+    }
+    try {
+        const json script = json::parse(text.str());
+        ProbeRun run;
+        runScript(run, script);
+        out << outputLine(run) << "\n";
+        return 0;
+    } catch (const ProbeError& e) {
+        err << "calc-probe: " << argv[1] << ": " << e.what() << "\n";
+        return e.exitCode;
+    } catch (const json::parse_error& e) {
+        err << "calc-probe: " << argv[1] << ": not JSON: " << e.what() << "\n";
+        return kExitBadScript;
+    }
+}
+
+} // namespace orr::probe

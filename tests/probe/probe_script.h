@@ -1,0 +1,88 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "state/my_home_page_state.h"
+
+// calc-probe: runs a scripted scenario against the calculator core and prints every scalar
+// field of the state. Test support; not part of the application.
+//
+// A script is a JSON array of steps, each an object with exactly one member:
+//   {"set": {"name": value, ...}}  assign fields by exact name through the field registry
+//   {"weapon": "key"}              weaponstatcontrol(state, key)
+//   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
+//   {"rebuild": themeId}           one page computation for that theme id
+//   {"analysis": true}             add the panel analysis results to the output
+//
+// Values of "set": an integer field takes a JSON integer; a real field a JSON number or one
+// of the strings "NaN", "Infinity", "-Infinity"; the optional real also null (no value); a
+// switch true or false; a text a string. Anything else is a bad script.
+//
+// Output: one JSON object on one line with every scalar field by name in declaration order:
+// integers as JSON integers, reals in plain number text, switches as true/false, texts as
+// strings, a field holding no value as null, a non-finite real as "NaN", "Infinity" or
+// "-Infinity". Results added by steps (the panel analysis under "analysis") follow the fields.
+//
+// A golden scenario is a JSON object {"steps": [...], "expect": {"name": value, ...}}: the
+// steps run on a new state, then each expectation is compared with the field of that name
+// (or with an added result such as "analysis", as JSON): integers and switches and texts
+// exactly; a real exactly when the expectation is a string (its plain number text, "NaN"
+// and the infinities included), otherwise within a relative difference of 1e-9; null
+// matches a field that holds no value.
+
+namespace orr::probe {
+
+// Scripts keep the order of their members.
+using Json = nlohmann::ordered_json;
+
+// Exit codes of calc-probe.
+constexpr int kExitUsage = 1;     // no script given, or the file cannot be read
+constexpr int kExitBadScript = 2; // not JSON, not an array of steps, unknown name, wrong kind
+constexpr int kExitNotLanded = 3; // a step whose subsystem is not part of the build yet
+
+// A failure of a script; `exitCode` is one of the codes above.
+struct ProbeError : std::runtime_error {
+    ProbeError(int code, const std::string& message)
+        : std::runtime_error(message), exitCode(code) {}
+    int exitCode;
+};
+
+// The state a script works on, and results that steps add to the output.
+struct ProbeRun {
+    MyHomePageState state;
+    Json added = Json::object();
+};
+
+// Runs every step of `script` on `run`, in order. Throws ProbeError.
+void runScript(ProbeRun& run, const Json& script);
+
+// The output object of a run, on one line.
+std::string outputLine(const ProbeRun& run);
+
+// Runs a golden scenario on a new state and returns one message per expectation that does
+// not hold (none when the scenario passes). Throws ProbeError for a bad scenario.
+std::vector<std::string> runGolden(const Json& scenario);
+
+// The whole command: calc-probe SCRIPT.json. Returns the exit code.
+int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// Step handlers (probe_steps.cpp): run one step with its argument. `step` is the step's
+// 1-based position, for messages.
+void runSetStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runWeaponStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runSetsStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runRebuildStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runAnalysisStep(ProbeRun& run, const Json& argument, std::size_t step);
+
+// A ProbeError of kExitBadScript about step `step`.
+[[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why);
+
+// A ProbeError of kExitNotLanded: step `name` needs `what`, which this build does not have.
+[[noreturn]] void notLanded(std::size_t step, const std::string& name, const std::string& what);
+
+} // namespace orr::probe

@@ -1,0 +1,154 @@
+// The steps of calc-probe, one handler each. A step whose subsystem is not part of the
+// build yet checks its argument and then reports that it has not landed; wiring it is a
+// matter of replacing that report with the call.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "probe/probe_script.h"
+#include "state/field_registry.h"
+#include "state/number_text.h"
+
+namespace orr::probe {
+namespace {
+
+using json = Json;
+
+std::string kindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Integer:
+        return "an integer";
+    case FieldKind::Real:
+        return "a real";
+    case FieldKind::Switch:
+        return "a switch (true or false)";
+    case FieldKind::Text:
+        return "a text";
+    case FieldKind::OptionalReal:
+        return "a real or null";
+    }
+    return "";
+}
+
+std::optional<double> realFrom(const json& value) {
+    if (value.is_number()) {
+        return value.get<double>();
+    }
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (text == "Infinity") {
+            return std::numeric_limits<double>::infinity();
+        }
+        if (text == "-Infinity") {
+            return -std::numeric_limits<double>::infinity();
+        }
+    }
+    return std::nullopt;
+}
+
+// The value of `json` as a value of the field's kind, or nothing when it is another kind.
+std::optional<FieldValue> fieldValueFrom(FieldKind kind, const json& value) {
+    switch (kind) {
+    case FieldKind::Integer:
+        if (value.is_number_integer() &&
+            !(value.is_number_unsigned() &&
+              value.get<std::uint64_t>() >
+                  static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+            return FieldValue(value.get<std::int64_t>());
+        }
+        return std::nullopt;
+    case FieldKind::Real:
+        if (const auto real = realFrom(value)) {
+            return FieldValue(*real);
+        }
+        return std::nullopt;
+    case FieldKind::Switch:
+        if (value.is_boolean()) {
+            return FieldValue(value.get<bool>());
+        }
+        return std::nullopt;
+    case FieldKind::Text:
+        if (value.is_string()) {
+            return FieldValue(value.get<std::string>());
+        }
+        return std::nullopt;
+    case FieldKind::OptionalReal:
+        if (value.is_null()) {
+            return FieldValue(std::optional<double>());
+        }
+        if (const auto real = realFrom(value)) {
+            return FieldValue(std::optional<double>(*real));
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void runSetStep(ProbeRun& run, const json& argument, std::size_t step) {
+    if (!argument.is_object()) {
+        badStep(step, "set", "expects an object of field names and values");
+    }
+    for (const auto& [name, value] : argument.items()) {
+        const FieldInfo* field = findField(name);
+        if (field == nullptr) {
+            badStep(step, "set", "no field named \"" + name + "\"");
+        }
+        const auto converted = fieldValueFrom(field->kind, value);
+        if (!converted) {
+            badStep(step, "set",
+                    "field \"" + name + "\" holds " + kindName(field->kind) + ", not " +
+                        value.dump(-1, ' ', false, json::error_handler_t::replace));
+        }
+        writeField(run.state, *field, *converted);
+    }
+}
+
+void runWeaponStep(ProbeRun& run, const json& argument, std::size_t step) {
+    if (!argument.is_string()) {
+        badStep(step, "weapon", "expects a weapon key");
+    }
+    [[maybe_unused]] const std::string key = argument.get<std::string>();
+    [[maybe_unused]] MyHomePageState& state = run.state;
+    notLanded(step, "weapon", "weaponstatcontrol");
+}
+
+void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
+    if (!argument.is_array() || argument.size() != 2 || !argument[0].is_string() ||
+        !argument[1].is_string()) {
+        badStep(step, "sets", "expects [\"slot\", \"key\"]");
+    }
+    [[maybe_unused]] const std::string slot = argument[0].get<std::string>();
+    [[maybe_unused]] const std::string key = argument[1].get<std::string>();
+    [[maybe_unused]] MyHomePageState& state = run.state;
+    notLanded(step, "sets", "artifactstatcontrol");
+}
+
+void runRebuildStep(ProbeRun& run, const json& argument, std::size_t step) {
+    if (!argument.is_number_integer()) {
+        badStep(step, "rebuild", "expects a theme id (an integer)");
+    }
+    [[maybe_unused]] const std::int64_t themeId = argument.get<std::int64_t>();
+    [[maybe_unused]] MyHomePageState& state = run.state;
+    notLanded(step, "rebuild", "the page computation");
+}
+
+void runAnalysisStep(ProbeRun& run, const json& argument, std::size_t step) {
+    if (!argument.is_boolean()) {
+        badStep(step, "analysis", "expects true or false");
+    }
+    if (!argument.get<bool>()) {
+        return;
+    }
+    [[maybe_unused]] Json& added = run.added;
+    notLanded(step, "analysis", "the panel analysis");
+}
+
+} // namespace orr::probe

@@ -1,0 +1,236 @@
+#include "shell/shell_qt.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList capturedWarnings;
+
+void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        capturedWarnings << message;
+    }
+}
+
+// One run of the application: an engine, the shell around it and the window it shows.
+struct Run {
+    explicit Run(const QString& deviceLocale,
+                 const QString& tablesPath = QStringLiteral(":/langs")) {
+        orr::ShellOptions options;
+        options.deviceLocale = deviceLocale;
+        options.tablesPath = tablesPath;
+        shell = std::make_unique<orr::Shell>(options);
+    }
+
+    void start() {
+        shell->start();
+        window = qobject_cast<QQuickWindow*>(shell->engine().rootObjects().value(0));
+    }
+
+    QString appBarTitle() const {
+        auto* label = window->findChild<QObject*>(QStringLiteral("appBarTitle"));
+        return label ? label->property("text").toString() : QStringLiteral("<no app bar title>");
+    }
+
+    std::unique_ptr<orr::Shell> shell;
+    QQuickWindow* window = nullptr;
+};
+
+QString savedValue(const QString& key) {
+    return QSettings().value(key).toString();
+}
+
+void saveShot(QQuickWindow* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("ORR_UI_SHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        orr::setApplicationIdentity();
+    }
+
+    void init() { QSettings().clear(); }
+
+    void startsWithoutWarningsShowingTheTitle() {
+        capturedWarnings.clear();
+        const auto previous = qInstallMessageHandler(captureWarnings);
+        Run run(QStringLiteral("en_US"));
+        run.start();
+        QVERIFY(run.window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(run.window));
+        QTest::qWait(50);
+        qInstallMessageHandler(previous);
+        QVERIFY2(capturedWarnings.isEmpty(), qPrintable(capturedWarnings.join(QLatin1Char('\n'))));
+
+        QCOMPARE(run.window->title(), QStringLiteral("Orrindel Damage Calculator"));
+        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel Damage Calculator"));
+        QVERIFY(run.window->findChild<QQuickItem*>(QStringLiteral("pageBody")) != nullptr);
+        saveShot(run.window, QStringLiteral("shell-en"));
+    }
+
+    void titleFollowsTheDeviceLanguageWhenNothingIsSaved_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("traditional chinese") << "zh_TW"
+                                             << "zh-Hans"
+                                             << "Orrindel 伤害计算器";
+        QTest::newRow("simplified chinese") << "zh_CN"
+                                            << "zh-Hans"
+                                            << "Orrindel 伤害计算器";
+        QTest::newRow("japanese") << "ja_JP"
+                                  << "ja-JP"
+                                  << "Orrindel ダメージ計算機";
+        QTest::newRow("french") << "fr_FR"
+                                << "en"
+                                << "Orrindel Damage Calculator";
+    }
+
+    void titleFollowsTheDeviceLanguageWhenNothingIsSaved() {
+        QFETCH(QString, device);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        Run run(device);
+        run.start();
+        QCOMPARE(run.shell->translations().language(), language);
+        QCOMPARE(run.appBarTitle(), title);
+        // Matching the device language saves nothing.
+        QCOMPARE(savedValue(QStringLiteral("locale")), QString());
+        saveShot(run.window, QStringLiteral("shell-") + language);
+    }
+
+    void savedLanguageWinsOverTheDevice() {
+        QSettings().setValue(QStringLiteral("locale"), QStringLiteral("ja-JP"));
+        Run run(QStringLiteral("zh_CN"));
+        run.start();
+        QCOMPARE(run.shell->translations().language(), QStringLiteral("ja-JP"));
+        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel ダメージ計算機"));
+    }
+
+    void languageSwitchTakesEffectAtOnceAndIsSaved() {
+        Run run(QStringLiteral("en_GB"));
+        run.start();
+        QSignalSpy changed(&run.shell->translations(), &orr::TranslationService::languageChanged);
+        QObject* label = run.window->findChild<QObject*>(QStringLiteral("appBarTitle"));
+
+        QVERIFY(run.shell->translations().setLanguage(QStringLiteral("zh-Hans")));
+        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel 伤害计算器"));
+        QCOMPARE(run.shell->translations().translate(QStringLiteral("xiao")), QStringLiteral("魈"));
+        QCOMPARE(run.shell->translations().translate(QStringLiteral("Dmg scale")),
+                 QStringLiteral("Dmg scale"));
+        QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("zh-Hans"));
+        saveShot(run.window, QStringLiteral("shell-switched-zh-Hans"));
+
+        QVERIFY(run.shell->translations().setLanguage(QStringLiteral("ja-JP")));
+        QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel ダメージ計算機"));
+        QCOMPARE(changed.count(), 2);
+        // The frame is re-translated, not recreated.
+        QCOMPARE(run.window->findChild<QObject*>(QStringLiteral("appBarTitle")), label);
+
+        QVERIFY(!run.shell->translations().setLanguage(QStringLiteral("fr")));
+        QCOMPARE(run.shell->translations().language(), QStringLiteral("ja-JP"));
+        QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("ja-JP"));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void themeIdIsSavedAndRestoredAfterTheFirstBuild() {
+        {
+            Run first(QStringLiteral("en_US"));
+            first.start();
+            QTRY_COMPARE(first.shell->themes().themeId(), 0);
+            first.shell->themes().setThemeId(7);
+            QCOMPARE(first.shell->themes().primary(), QColor(QStringLiteral("#4CAF50")));
+            QCOMPARE(savedValue(QStringLiteral("selectedThemeId")), QStringLiteral("7"));
+            QVERIFY(QTest::qWaitForWindowExposed(first.window));
+            // The app bar takes the theme's primary colour.
+            QCOMPARE(first.window->grabWindow().pixelColor(4, 4),
+                     QColor(QStringLiteral("#4CAF50")));
+            saveShot(first.window, QStringLiteral("shell-theme-7"));
+        }
+        Run second(QStringLiteral("en_US"));
+        QSignalSpy changed(&second.shell->themes(), &orr::ThemeSwitcher::themeChanged);
+        second.start();
+        // The first build shows theme 0; the saved id arrives from the event loop.
+        QCOMPARE(second.shell->themes().themeId(), 0);
+        QCOMPARE(changed.count(), 0);
+        QTRY_COMPARE(second.shell->themes().themeId(), 7);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(second.shell->themes().primaryDark(), QColor(QStringLiteral("#388E3C")));
+        QVERIFY(QTest::qWaitForWindowExposed(second.window));
+        QCOMPARE(second.window->grabWindow().pixelColor(4, 4), QColor(QStringLiteral("#4CAF50")));
+    }
+
+    void aBadSavedThemeIdReadsAsZero_data() {
+        QTest::addColumn<QVariant>("saved");
+        QTest::newRow("ten") << QVariant(10);
+        QTest::newRow("negative") << QVariant(-3);
+        QTest::newRow("word") << QVariant(QStringLiteral("xiao"));
+        QTest::newRow("real") << QVariant(7.5);
+    }
+
+    void aBadSavedThemeIdReadsAsZero() {
+        QFETCH(QVariant, saved);
+        QSettings().setValue(QStringLiteral("selectedThemeId"), saved);
+        Run run(QStringLiteral("en_US"));
+        QSignalSpy changed(&run.shell->themes(), &orr::ThemeSwitcher::themeChanged);
+        run.start();
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(run.shell->themes().themeId(), 0);
+        QVERIFY(!run.shell->themes().isFallback());
+        QCOMPARE(run.shell->themes().primary(), QColor(QStringLiteral("#2196F3")));
+    }
+
+    void anIdOutsideTheTableGetsTheDefaultLightTheme() {
+        Run run(QStringLiteral("en_US"));
+        run.start();
+        run.shell->themes().setThemeId(3);
+        QCOMPARE(run.shell->themes().swatch(), QStringLiteral("purple"));
+        run.shell->themes().setThemeId(12);
+        QCOMPARE(run.shell->themes().themeId(), 12);
+        QVERIFY(run.shell->themes().isFallback());
+        QCOMPARE(run.shell->themes().primary(), QColor(QStringLiteral("#2196F3")));
+    }
+
+    void aMissingTranslationTableEndsStartUpWithoutAWindow() {
+        QTemporaryDir emptyTables;
+        Run run(QStringLiteral("en_US"), emptyTables.path());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.shell->start());
+        QVERIFY(run.shell->engine().rootObjects().isEmpty());
+    }
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
