@@ -150,10 +150,6 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
 // Until their subsystems are part of the build these steps stop the script with code 3.
 TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
     const BadScript cases[] = {
-        {"weapon", R"([{"weapon": "amos"}])", kExitNotLanded,
-         "step 1 (\"weapon\"): weaponstatcontrol has not landed yet"},
-        {"sets", R"([{"sets": ["A", "witch"]}])", kExitNotLanded,
-         "artifactstatcontrol has not landed yet"},
         {"rebuild", R"([{"set": {"level": 90}}, {"rebuild": 0}])", kExitNotLanded,
          "step 2 (\"rebuild\"): the page computation has not landed yet"},
         {"analysis", R"([{"analysis": true}])", kExitNotLanded,
@@ -167,6 +163,26 @@ TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
     }
     // Asking for no analysis is no step at all.
     EXPECT_EQ(probe(R"([{"analysis": false}])").exitCode, 0);
+}
+
+// The weapon and sets steps apply weaponstatcontrol and artifactstatcontrol.
+TEST(CalcProbe, WeaponAndSetsStepsApplyTheRules) {
+    const Outcome o = probe(R"([
+        {"set": {"weaponCD": 12.5, "lowhpOn": true}},
+        {"weapon": "engulfinglightning"},
+        {"sets": ["A", "witch"]},
+        {"sets": ["B", "witch"]}
+    ])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string line = lastLine(o.out);
+    EXPECT_NE(line.find("\"weapon\":\"engulfinglightning\","), std::string::npos);
+    EXPECT_NE(line.find("\"weaponCD\":0.0,"), std::string::npos);
+    EXPECT_NE(line.find("\"engulfingatkOn\":true,"), std::string::npos);
+    EXPECT_NE(line.find("\"amosOn\":false,"), std::string::npos);
+    EXPECT_NE(line.find("\"lowhpOn\":true"), std::string::npos);
+    EXPECT_NE(line.find("\"artifactAselect\":\"witch\","), std::string::npos);
+    EXPECT_NE(line.find("\"witch4On\":true,"), std::string::npos);
+    EXPECT_NE(line.find("\"blizzard2On\":false,"), std::string::npos);
 }
 
 TEST(CalcProbe, UsageAndUnreadableFile) {

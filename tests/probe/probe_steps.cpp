@@ -9,6 +9,8 @@
 #include <string>
 
 #include "probe/probe_script.h"
+#include "rules/artifact_sets.h"
+#include "rules/weapon_control.h"
 #include "state/field_registry.h"
 #include "state/number_text.h"
 
@@ -115,9 +117,7 @@ void runWeaponStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_string()) {
         badStep(step, "weapon", "expects a weapon key");
     }
-    [[maybe_unused]] const std::string key = argument.get<std::string>();
-    [[maybe_unused]] MyHomePageState& state = run.state;
-    notLanded(step, "weapon", "weaponstatcontrol");
+    weaponstatcontrol(run.state, argument.get<std::string>());
 }
 
 void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
@@ -125,10 +125,7 @@ void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
         !argument[1].is_string()) {
         badStep(step, "sets", "expects [\"slot\", \"key\"]");
     }
-    [[maybe_unused]] const std::string slot = argument[0].get<std::string>();
-    [[maybe_unused]] const std::string key = argument[1].get<std::string>();
-    [[maybe_unused]] MyHomePageState& state = run.state;
-    notLanded(step, "sets", "artifactstatcontrol");
+    artifactstatcontrol(run.state, argument[0].get<std::string>(), argument[1].get<std::string>());
 }
 
 void runRebuildStep(ProbeRun& run, const json& argument, std::size_t step) {
