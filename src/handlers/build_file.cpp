@@ -295,7 +295,8 @@ void afterStore(AfterStore step, MyHomePageState& state, const FieldValue& value
     case AfterStore::Nothing:
         break;
     case AfterStore::SwitchTheme:
-        if (const auto* info = lookup(state.characterinfo, state.currentcharacter)) {
+        if (const auto* info = lookup(state.characterinfo, state.currentcharacter);
+            info != nullptr && setThemeId) {
             setThemeId(info->color);
         }
         break;
@@ -334,8 +335,8 @@ std::string suggestedFileName(const MyHomePageState& state) {
     return state.currentcharacter + ".txt";
 }
 
-ImportOutcome importBuildFile(std::string_view bytes, MyHomePageState& state,
-                              std::ostream& console, const SetThemeId& setThemeId) {
+ImportOutcome importBuildFile(std::string_view bytes, MyHomePageState& state, std::ostream& console,
+                              const SetThemeId& setThemeId) {
     if (!isWellFormedUtf8(bytes)) {
         return {};
     }

@@ -48,7 +48,7 @@ struct ImportOutcome {
 // the wrong JSON type or of a value the calculator cannot use stops the import at that member.
 // The caller requests one rebuild after an outcome of Applied or Failed, and shows the notice
 // for Failed; a cancelled or unreadable file never reaches this function.
-ImportOutcome importBuildFile(std::string_view bytes, MyHomePageState& state,
-                              std::ostream& console, const SetThemeId& setThemeId);
+ImportOutcome importBuildFile(std::string_view bytes, MyHomePageState& state, std::ostream& console,
+                              const SetThemeId& setThemeId);
 
 } // namespace orr

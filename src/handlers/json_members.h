@@ -30,7 +30,7 @@ struct JsonMember {
 
 struct JsonObjectText {
     enum class Status {
-        Object,     // the text is one JSON object; `members` holds its members
+        Object,         // the text is one JSON object; `members` holds its members
         NotJson,        // the text is not JSON
         NotObject,      // the text is JSON but its top level is not an object
         NumberTooLarge, // the text holds a number too large for a double

@@ -69,8 +69,8 @@ struct ImportRun {
 ImportRun runImport(std::string_view bytes, MyHomePageState& state) {
     ImportRun run;
     std::ostringstream console;
-    run.outcome =
-        importBuildFile(bytes, state, console, [&](std::int64_t id) { run.themeIds.push_back(id); });
+    run.outcome = importBuildFile(bytes, state, console,
+                                  [&](std::int64_t id) { run.themeIds.push_back(id); });
     run.console = console.str();
     return run;
 }
@@ -224,8 +224,12 @@ std::map<std::string_view, FieldValue> roundTripValues() {
         34.8,
     };
     const std::int64_t integers[] = {
-        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(), -1,
-        1794, 138, 999999,
+        std::numeric_limits<std::int64_t>::max(),
+        std::numeric_limits<std::int64_t>::min(),
+        -1,
+        1794,
+        138,
+        999999,
     };
     std::size_t real = 0;
     std::size_t integer = 0;
@@ -257,7 +261,8 @@ bool sameBits(const FieldValue& a, const FieldValue& b) {
         return false;
     }
     if (const auto* x = std::get_if<double>(&a)) {
-        return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+        return std::bit_cast<std::uint64_t>(*x) ==
+               std::bit_cast<std::uint64_t>(std::get<double>(b));
     }
     return a == b;
 }
@@ -268,8 +273,7 @@ TEST(BuildFileRoundTrip, EveryMemberComesBackBitForBit) {
 
     MyHomePageState source;
     for (const BuildFileMember& member : kBuildFileMembers) {
-        ASSERT_TRUE(writeField(source, field(member.field()), values.at(member.key)))
-            << member.key;
+        ASSERT_TRUE(writeField(source, field(member.field()), values.at(member.key))) << member.key;
     }
     const std::string file = exportBuildFile(source);
 
@@ -372,15 +376,15 @@ TEST(BuildFileImport, MemberOrderInTheFileDoesNotMatterAndExtraMembersAreIgnored
 }
 
 TEST(BuildFileImport, PercentSubStatTakesAnyNumberAsADouble) {
-    const std::string file = withMember(withMember(defaultBuild(), "stat1atkpercent", "5"),
-                                        "stat2hppercent", "46.6e0");
+    const std::string file =
+        withMember(withMember(defaultBuild(), "stat1atkpercent", "5"), "stat2hppercent", "46.6e0");
     auto state = std::make_unique<MyHomePageState>();
     ASSERT_EQ(runImport(file, *state).outcome.kind, ImportOutcome::Kind::Applied);
     EXPECT_EQ(state->stat1atkpercent, 5.0);
     EXPECT_EQ(state->stat2hppercent, 46.6);
     // Values outside the editors' ranges stay: the editors keep such values.
-    const std::string wide = withMember(withMember(defaultBuild(), "stat3CRpercent", "-12.5"),
-                                        "stat4atk", "100000");
+    const std::string wide =
+        withMember(withMember(defaultBuild(), "stat3CRpercent", "-12.5"), "stat4atk", "100000");
     ASSERT_EQ(runImport(wide, *state).outcome.kind, ImportOutcome::Kind::Applied);
     EXPECT_EQ(state->stat3CRpercent, -12.5);
     EXPECT_EQ(state->stat4atk, 100000);
@@ -644,8 +648,7 @@ TEST(BuildFileImport, FailureKeepsWhatWasAppliedBeforeIt) {
         state->stat4CRpercent = 9.9;
         const ImportRun run = runImport(file, *state);
         ASSERT_EQ(run.outcome.kind, ImportOutcome::Kind::Failed);
-        EXPECT_EQ(run.outcome.noticeText(),
-                  "Error: member \"stat4CRpercent\" must be a number");
+        EXPECT_EQ(run.outcome.noticeText(), "Error: member \"stat4CRpercent\" must be a number");
         EXPECT_EQ(state->stat3EM, 40);
         EXPECT_TRUE(state->stat4CRpercentOn);
         EXPECT_EQ(state->stat4CRpercent, 9.9);

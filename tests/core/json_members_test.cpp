@@ -13,9 +13,9 @@ using Type = JsonMember::Type;
 using Status = JsonObjectText::Status;
 
 TEST(JsonMembers, TellsNumberKindsApart) {
-    const auto read = orr::readJsonObject(
-        R"({"int":80,"neg":-3,"frac":80.0,"exp":8e1,"big":9223372036854775808,)"
-        R"("huge":123456789012345678901234567890,"max":9223372036854775807})");
+    const auto read =
+        orr::readJsonObject(R"({"int":80,"neg":-3,"frac":80.0,"exp":8e1,"big":9223372036854775808,)"
+                            R"("huge":123456789012345678901234567890,"max":9223372036854775807})");
     ASSERT_EQ(read.status, Status::Object);
     EXPECT_EQ(read.members.at("int").type, Type::Integer);
     EXPECT_EQ(read.members.at("int").integer, 80);

@@ -101,9 +101,8 @@ TEST(CalcProbeBuildFile, ImportWritesConsoleLinesThenTheOutputAndNoticesOnStanda
     EXPECT_NE(state.find(R"("enemylv":3,)"), std::string::npos);
     // ganyu is theme id 0, xiao 7: the last switch stands.
     EXPECT_TRUE(state.ends_with(R"(,"themeId":7})")) << state.substr(state.size() - 40);
-    EXPECT_EQ(o.err,
-              "Error: member \"level\" must be an integer (a number without fraction or "
-              "exponent)\n");
+    EXPECT_EQ(o.err, "Error: member \"level\" must be an integer (a number without fraction or "
+                     "exponent)\n");
 }
 
 TEST(CalcProbeBuildFile, BytesThatAreNotUtf8WriteNothing) {

@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto again = std::make_unique<orr::MyHomePageState>();
     reset(*state);
     std::int64_t themeId = -1;
-    const auto outcome = orr::importBuildFile(bytes, *state, console,
-                                              [&](std::int64_t id) { themeId = id; });
+    const auto outcome =
+        orr::importBuildFile(bytes, *state, console, [&](std::int64_t id) { themeId = id; });
 
     require((outcome.kind == orr::ImportOutcome::Kind::Nothing) == !orr::isWellFormedUtf8(bytes));
     require(outcome.kind != orr::ImportOutcome::Kind::Failed || !outcome.failure.empty());

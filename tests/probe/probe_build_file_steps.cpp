@@ -22,8 +22,8 @@ void runExportStep(ProbeRun& run, const Json& argument, std::size_t step) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
-        throw ProbeError(kExitUsage, "step " + std::to_string(step) +
-                                         " (\"export\"): cannot write " + path);
+        throw ProbeError(kExitUsage,
+                         "step " + std::to_string(step) + " (\"export\"): cannot write " + path);
     }
 }
 
