@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+namespace orr {
+
+struct MyHomePageState;
+
+// The rules every damage value of the calculator shares: the defence multiplier, the damage
+// triple and the flat additions to an attack's base. The resistance multiplier is
+// `enemyresvtores`.
+
+// (level + 100) / ((1 - enemydefdebuff / 100) * (enemylv + 100) * k + 100 + level).
+// k is 1, or 0.4 for the attacks that ignore 60 % of the enemy's defence.
+double defenceMultiplier(const MyHomePageState& s, double defenceFactor);
+
+// The damage-bonus percentages of one attack (element bonus, attack-kind group, all-damage
+// bonus, and any extra term an attack names), in the order they are added to 1.
+class BonusTerms {
+public:
+    BonusTerms(std::initializer_list<double> percents);
+
+    // 1 + p1 / 100 + p2 / 100 + ..., each percentage added to the running sum in turn.
+    double factor() const;
+
+private:
+    std::array<double, 6> percents_{};
+    std::size_t count_ = 0;
+};
+
+// What one attack's triple is computed from, named as the damage rules name it.
+struct AttackInputs {
+    double base;                // B: scaling stat × multiplier / 100 + flat additions
+    BonusTerms bonus;           // P: the attack's bonus percentages, in order
+    double resistance;          // R: the resistance multiplier of the attack's element
+    double critRate;            // C: `allCR`, or `allCR` + `burstCR` for bursts
+    double critDamage;          // D: `allCD`, unless an attack adds its own CRIT DMG
+    double defenceFactor = 1.0; // k
+};
+
+// Non-critical, expected and critical damage of one attack.
+struct DamageTriple {
+    double nc = 0.0;
+    double exp = 0.0;
+    double c = 0.0;
+};
+
+// critical = B × (1 + D/100) × (1 + P/100) × M × R; non-critical = B × (1 + P/100) × M × R;
+// expected = non-critical × (1 + (D/100) × C'/100) with C' = C capped at 100 (NaN counts
+// as 100), computed in that order.
+DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack);
+
+// Stores a triple into an attack's three result fields.
+inline void store(const DamageTriple& t, double& nc, double& exp, double& c) {
+    nc = t.nc;
+    exp = t.exp;
+    c = t.c;
+}
+
+// The three result fields of one attack, for attacks listed as table rows.
+struct TripleFields {
+    double MyHomePageState::*nc;
+    double MyHomePageState::*exp;
+    double MyHomePageState::*c;
+};
+
+void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t);
+
+// S × m / 100: the part of an attack's base that scales on a stat (m in percent).
+inline double scaled(double stat, double multiplierPercent) {
+    return stat * multiplierPercent / 100.0;
+}
+
+// The CRIT Rate of the burst attacks that take the weapon's extra burst CRIT Rate.
+double burstCritRate(const MyHomePageState& s);
+
+// The element of an attack: its element bonus and the enemy's resistance multiplier.
+struct ElementPair {
+    double bonus;
+    double resistance;
+};
+
+ElementPair physicalElement(const MyHomePageState& s);
+ElementPair pyroElement(const MyHomePageState& s);
+ElementPair hydroElement(const MyHomePageState& s);
+ElementPair cryoElement(const MyHomePageState& s);
+ElementPair electroElement(const MyHomePageState& s);
+ElementPair anemoElement(const MyHomePageState& s);
+ElementPair geoElement(const MyHomePageState& s);
+
+// Flat additions to an attack's base; each is 0 while its condition does not hold.
+// Several apply to one attack in this order: redhorn, Zhongli, Yun Jin, quill.
+
+// `alldef` × (10r + 30) / 100 while the weapon is "redhorn".
+double redhornAddition(const MyHomePageState& s);
+// `allHP` × 1.39 / 100 while zhongli is the current character.
+double zhongliAddition(const MyHomePageState& s);
+// `yunjindef` × (burst table + party table) / 100 while `yunjinqOn`.
+double yunjinAddition(const MyHomePageState& s);
+// `shenheatk` × quill table / 100 while either Shenhe skill switch is on.
+double quillAddition(const MyHomePageState& s);
+
+} // namespace orr
