@@ -78,6 +78,9 @@ void appendJsonValue(std::string& out, const FieldValue& value) {
     }
 }
 
+// 2^53: every integer up to it in magnitude is exactly a double.
+constexpr std::int64_t kLargestExactInteger = std::int64_t{1} << 53;
+
 bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value >= low && value <= high;
 }
@@ -117,6 +120,11 @@ std::optional<std::string_view> refusal(MemberRule rule, const FieldValue& value
     using enum MemberRule;
     switch (rule) {
     case AnyValue:
+        return std::nullopt;
+    case FlatSubStat:
+        if (!within(n, -kLargestExactInteger, kLargestExactInteger)) {
+            return "must be a whole number from -9007199254740992 to 9007199254740992";
+        }
         return std::nullopt;
     case CharacterKey:
         if (lookup(state.characterinfo, key) == nullptr) {

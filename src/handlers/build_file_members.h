@@ -9,8 +9,11 @@ namespace orr {
 
 // What a build-file member's value must be, beyond its JSON type, for the calculator to use it.
 enum class MemberRule : std::uint8_t {
-    AnyValue,           // any value of the field's kind: switches, and sub-stat values, which
-                        // the piece editors keep even outside their own ranges
+    AnyValue,           // any value of the field's kind: switches, and percent sub-stat values,
+                        // which the piece editors keep even outside their own ranges
+    FlatSubStat,        // a whole sub-stat (Elemental Mastery, flat ATK, HP, DEF), kept like the
+                        // others outside the editors' ranges, but within +-2^53: the totals add
+                        // five of them as integers and as doubles, which must stay exact
     CharacterKey,       // one of the ten character keys
     CharacterLevel,     // a key of the character level tables
     TalentLevel,        // 1 to 15

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/build_file_members.h"
+#include "page/engine/rebuild.h"
 #include "rules/weapon_catalogue.h"
 #include "state/field_registry.h"
 
@@ -223,13 +224,9 @@ std::map<std::string_view, FieldValue> roundTripValues() {
         3.9 + 3.1,
         34.8,
     };
+    // Flat sub-stats: whole numbers within 2^53 of zero, the bounds included.
     const std::int64_t integers[] = {
-        std::numeric_limits<std::int64_t>::max(),
-        std::numeric_limits<std::int64_t>::min(),
-        -1,
-        1794,
-        138,
-        999999,
+        9007199254740992, -9007199254740992, -1, 1794, 138, 999999,
     };
     std::size_t real = 0;
     std::size_t integer = 0;
@@ -346,6 +343,17 @@ TEST(BuildFileRoundTrip, EveryMemberComesBackBitForBit) {
 
     // The console: the file's text, then level, artifactAselect and bennetbasicatk.
     EXPECT_EQ(lines(run.console), (std::vector<std::string>{file, "90", "witch", "999"}));
+
+    // The rebuild that follows keeps the file's weapon at the file's level: skywardharp's base
+    // ATK at weapon level 5.
+    rebuild(*target, 9);
+    EXPECT_EQ(target->currentcharacter, "yae");
+    EXPECT_EQ(target->weapon, "skywardharp");
+    EXPECT_EQ(target->weaponatk, (*harp->atk)[1]);
+    for (const BuildFileMember& member : kBuildFileMembers) {
+        EXPECT_TRUE(sameBits(readField(*target, field(member.field())), values.at(member.key)))
+            << member.key << " after the rebuild";
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -492,6 +500,14 @@ std::vector<BadFile> badFiles() {
          "Error: member \"stat5CDpercent\" must be a number", levelAndSet},
         {"flat sub-stat beyond 64 bits", withMember(d, "stat3hp", "9223372036854775808"),
          "Error: member \"stat3hp\" is too large", levelAndSet},
+        {"flat sub-stat beyond 2^53", withMember(d, "stat2EM", "9007199254740993"),
+         "Error: member \"stat2EM\" must be a whole number from -9007199254740992 to "
+         "9007199254740992",
+         levelAndSet},
+        {"flat sub-stat below -2^53", withMember(d, "stat5def", "-9007199254740993"),
+         "Error: member \"stat5def\" must be a whole number from -9007199254740992 to "
+         "9007199254740992",
+         levelAndSet},
         // Missing or null among the first 124.
         {"level missing", withoutMember(d, "level"), "Error: member \"level\" is missing", none},
         {"level null", withMember(d, "level", "null"), "Error: member \"level\" is missing", none},
@@ -621,6 +637,9 @@ TEST(BuildFileImport, FailureKeepsWhatWasAppliedBeforeIt) {
         EXPECT_EQ(run.themeIds, std::vector<std::int64_t>{4});
         EXPECT_EQ(state->lastcharacter, "");
         EXPECT_EQ(state->weapon, "amos");
+        rebuild(*state, 4);
+        EXPECT_EQ(state->weapon, "homa");
+        EXPECT_EQ(state->lastcharacter, "hutao");
     }
     // An unknown weapon fails before it is stored: lastcharacter keeps the former character.
     {

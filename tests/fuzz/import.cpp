@@ -1,6 +1,7 @@
-// libFuzzer target: the build-file import on arbitrary bytes. Besides crashes and sanitizer
-// reports it catches a state that no longer holds what the members allow: whatever the import
-// left behind must export to a file that imports cleanly and exports to the same bytes.
+// libFuzzer target: the build-file import on arbitrary bytes, followed by the rebuild the
+// application runs next. Besides crashes and sanitizer reports it catches a state that no
+// longer holds what the members allow: whatever the import and the rebuild left behind must
+// export to a file that imports cleanly and exports to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "handlers/build_file.h"
 #include "handlers/build_file_members.h"
 #include "handlers/json_members.h"
+#include "page/engine/rebuild.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
@@ -75,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(info != nullptr && info->color == themeId);
     }
     require(holdersMatchTheirFields(*state));
+
+    // The rebuild that the application runs next must cope with whatever the file brought.
+    if (outcome.kind != orr::ImportOutcome::Kind::Nothing) {
+        orr::rebuild(*state, themeId != -1 ? themeId : 0);
+    }
 
     const std::string file = orr::exportBuildFile(*state);
     reset(*again);
