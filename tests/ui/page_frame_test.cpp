@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "handlers/build_file.h"
 #include "page/layout/page_frame_view.h"
 #include "page_harness.h"
 
@@ -300,6 +304,100 @@ private slots:
         QCOMPARE(box->width(), 320.0);
         QCOMPARE(box->height(), 50.0);
         QCOMPARE(page.sceneRect(box).center().x(), page.window->width() / 2.0);
+    }
+
+    void exportWritesTheFileAndAFailedWriteShowsTheNotice() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto* dialog = page.window->findChild<QObject*>("exportDialog");
+        QVERIFY(dialog);
+        page.bridge->state().level = 70;
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("exportButton")));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith("/ganyu.txt"));
+        const std::string expected = orr::exportBuildFile(page.bridge->state());
+        // What is saved is the state as it was when the button was pressed.
+        page.bridge->state().level = 10;
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        auto* notice = page.find("notice");
+        const QString path = dir.filePath("ganyu.txt");
+        QMetaObject::invokeMethod(page.bridge.get(), "saveExport",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().toStdString(), expected);
+        QVERIFY(!notice->isVisible());
+
+        QMetaObject::invokeMethod(page.bridge.get(), "saveExport",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("no/such/dir/x.txt"))));
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->property("text").toString().startsWith("Error"));
+        page.settle();
+        page.shoot("export-failed-notice");
+    }
+
+    void importAppliesTheFileOrShowsTheFailure() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QTemporaryDir dir;
+        auto* notice = page.find("notice");
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        orr::MyHomePageState other;
+        other.currentcharacter = "yae";
+        other.level = 30;
+        const QUrl good = write("yae.txt", QByteArray::fromStdString(orr::exportBuildFile(other)));
+
+        // A cancelled choice shows and changes nothing.
+        auto* dialog = page.window->findChild<QObject*>("importDialog");
+        int before = page.bridge->recomputeCount();
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("importButton")));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QMetaObject::invokeMethod(dialog, "reject");
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before);
+
+        QMetaObject::invokeMethod(page.bridge.get(), "importFile", Q_ARG(QUrl, good));
+        page.settle();
+        QCOMPARE(page.bridge->state().level, int64_t(30));
+        QCOMPARE(page.services.themeId, int64_t(9));
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QCOMPARE(page.find("versionText")->property("text").toString(), QString("ver Yae Miko 1.0"));
+        QVERIFY(!notice->isVisible());
+
+        // Unreadable or not UTF-8: nothing at all.
+        before = page.bridge->recomputeCount();
+        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("missing.txt"))));
+        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
+                                  Q_ARG(QUrl, write("latin1.txt", QByteArray("{\"character\":\"\xe9\"}"))));
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before);
+        QVERIFY(!notice->isVisible());
+
+        // Not a build file: the red notice, as plain text.
+        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
+                                  Q_ARG(QUrl, write("bad.txt", "[1, 2, 3]")));
+        page.settle();
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->property("text").toString().startsWith("Error"));
+        auto* text = page.find("noticeText");
+        QCOMPARE(text->property("textFormat").toInt(), 0 /* Text.PlainText */);
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        page.shoot("import-failed-notice");
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          centre(page, page.find("noticeAction")));
+        QVERIFY(!notice->isVisible());
     }
 
     void theStateOutlivesThemeAndLanguageChanges() {

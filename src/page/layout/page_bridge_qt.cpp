@@ -1,13 +1,19 @@
 #include "page/layout/page_bridge_qt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <iostream>
 #include <utility>
 
+#include "handlers/build_file.h"
 #include "handlers/page_handlers.h"
 #include "page/layout/circle_image_qt.h"
 #include "page/layout/page_view.h"
@@ -198,6 +204,54 @@ void PageBridge::setLabel(const QVariant& text) {
 }
 
 void PageBridge::showSimpleDialogC() { emit analysisRequested(); }
+
+void PageBridge::exportData() {
+    pendingExport_ = exportBuildFile(*state_);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QString::fromStdString(suggestedFileName(*state_));
+    emit exportRequested(QUrl::fromLocalFile(QDir(folder).filePath(name)));
+}
+
+void PageBridge::saveExport(const QUrl& file) {
+    QSaveFile out(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    const bool written = out.open(QIODevice::WriteOnly) &&
+                         out.write(pendingExport_.data(),
+                                   static_cast<qint64>(pendingExport_.size())) ==
+                             static_cast<qint64>(pendingExport_.size()) &&
+                         out.commit();
+    if (!written) {
+        emit noticeRequested(QStringLiteral("Error") + out.errorString());
+    }
+}
+
+void PageBridge::importData() { emit importRequested(); }
+
+void PageBridge::importFile(const QUrl& file) {
+    QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    if (!in.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        return;
+    }
+    const SetThemeId setThemeId = [this](int64_t id) {
+        if (services_.setThemeId) {
+            services_.setThemeId(id);
+        }
+    };
+    const ImportOutcome outcome = importBuildFile(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), *state_,
+        std::cout, setThemeId);
+    std::cout.flush();
+    if (outcome.kind == ImportOutcome::Kind::Nothing) {
+        return;
+    }
+    requestRebuild();
+    if (outcome.kind == ImportOutcome::Kind::Failed) {
+        emit noticeRequested(QString::fromStdString(outcome.noticeText()));
+    }
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdint>
@@ -86,6 +87,17 @@ public:
     Q_INVOKABLE void setLabel(const QVariant& text);
     // The floating button: opens the panel analysis dialog.
     Q_INVOKABLE void showSimpleDialogC();
+    // "Export Data": encodes the build file of the state as it is now and asks the page for a
+    // place to save it under the suggested name.
+    Q_INVOKABLE void exportData();
+    // Writes the encoded build file to the chosen place in one piece; a failed write shows the
+    // notice.
+    Q_INVOKABLE void saveExport(const QUrl& file);
+    // "Import Data": asks the page for a build file to read.
+    Q_INVOKABLE void importData();
+    // Applies the chosen file; an unreadable file or one that is not UTF-8 changes nothing and
+    // shows nothing.
+    Q_INVOKABLE void importFile(const QUrl& file);
     Q_INVOKABLE void requestRebuild();
 
 signals:
@@ -95,6 +107,10 @@ signals:
     void analysisRequested();
     // The page shows a red notice with a "×" action.
     void noticeRequested(const QString& text);
+    // The page offers a save dialog starting at `suggested`.
+    void exportRequested(const QUrl& suggested);
+    // The page offers a dialog to pick one ".txt" file.
+    void importRequested();
 
 private:
     void rebuildNow();
@@ -107,6 +123,7 @@ private:
     bool pending_ = false;
     bool fallbackScheduled_ = false;
     int recomputeCount_ = 0;
+    std::string pendingExport_;
 };
 
 // Registers the page's C++ types for QML, as the module "Orr.Page"; its singleton "Calc" is the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import Orr.Page
 
 // The calculator's one page: app bar, drawer, a scrolling body holding the grid of five cells,
@@ -167,6 +168,22 @@ Page {
         objectName: "analysisDialog"
     }
 
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["*.txt"]
+        onAccepted: Calc.saveExport(selectedFile)
+    }
+
+    FileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["*.txt"]
+        onAccepted: Calc.importFile(selectedFile)
+    }
+
     Connections {
         target: Calc
         function onAnalysisRequested() {
@@ -174,6 +191,13 @@ Page {
         }
         function onNoticeRequested(text) {
             notice.show(text);
+        }
+        function onExportRequested(suggested) {
+            exportDialog.selectedFile = suggested;
+            exportDialog.open();
+        }
+        function onImportRequested() {
+            importDialog.open();
         }
     }
 

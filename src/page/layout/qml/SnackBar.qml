@@ -39,6 +39,7 @@ Rectangle {
         anchors.right: action.left
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 14
         color: Calc.view.kit.white
