@@ -6,8 +6,7 @@ namespace orr {
 
 namespace {
 
-template <class Row>
-const Row* findByField(std::span<const Row> rows, std::string_view field) {
+template <class Row> const Row* findByField(std::span<const Row> rows, std::string_view field) {
     const auto it =
         std::find_if(rows.begin(), rows.end(), [field](const Row& r) { return r.field == field; });
     return it == rows.end() ? nullptr : &*it;

@@ -40,26 +40,18 @@ constexpr std::array<DropDownBinding, 13> dropDownTable{{
     {"yunjinpartynum", 1, 4},
 }};
 
-// Switch-chip flags: manual adjusts, usual buffs, artifact sets, weapon passives,
-// constellations, character talents (shared flags listed once).
+// Switch-chip flags, one group per line: manual adjusts, usual buffs, artifact sets, weapon
+// passives, constellations, character talents (shared flags listed once).
+// clang-format off
 constexpr std::array<std::string_view, 80> switchFlagTable{{
-    "manualatkOn", "manualbasicatkOn", "manualatkpercentOn", "manualCRpercentOn",
-    "manualCDpercentOn", "manualEMOn", "manualDMGpercentOn", "manualresdebuffOn",
-    "pyro2On", "cryo2On", "geo2On", "zhonglieOn", "vsetOn", "dragonslayerOn", "superconductOn",
-    "bennetqOn", "kujoeOn", "kazuhatOn", "monaqOn", "raideneOn", "goroue1On", "goroue3On",
-    "goroutalentOn", "yunjinqOn", "yunjinc2On", "shenheepressOn", "shenheeholdOn", "shenheqOn",
-    "blizzard2On", "blizzard4On", "blizzard4frozenOn", "troupe2On", "troupe4On", "royal2On",
-    "royal4On", "gladiator2On", "gladiator4On", "thunderbird2On", "thunderbird4On",
-    "thundersoother4On", "reminiscenceofshime4On",
-    "prototypecrescentOn", "rustOn", "thunderingpulsestackOn", "mistsplitterstackOn",
-    "hamayumifullOn", "lowhpOn", "blackcliffOn", "engulfingerOn", "deathmatchmultiOn",
-    "deathmatchsingleOn", "dragonsbaneOn", "pjwsstackOn", "brokenpinesOn", "wolfOn",
-    "unforgedshieldOn", "vortexshieldOn",
-    "ganyuc1On", "yoimiyabonfiresOn", "ayakac4On", "ayakac6On", "raidenc2On", "hutaoc2On",
-    "hutaoc6On", "eulac1On", "eulac4On", "ittoc6On", "yaec2On", "yaec4On", "yaec6On",
-    "ganyuundividedheartOn", "ganyuharmonyOn", "ayakaamatsumiOn", "ayakakantenOn", "hutaoeOn",
-    "eulagrimheart1On", "eulagrimheart2On", "ittoqOn", "ittotalentOn", "xiaoqOn",
+    "manualatkOn", "manualbasicatkOn", "manualatkpercentOn", "manualCRpercentOn", "manualCDpercentOn", "manualEMOn", "manualDMGpercentOn", "manualresdebuffOn",
+    "pyro2On", "cryo2On", "geo2On", "zhonglieOn", "vsetOn", "dragonslayerOn", "superconductOn", "bennetqOn", "kujoeOn", "kazuhatOn", "monaqOn", "raideneOn", "goroue1On", "goroue3On", "goroutalentOn", "yunjinqOn", "yunjinc2On", "shenheepressOn", "shenheeholdOn", "shenheqOn",
+    "blizzard2On", "blizzard4On", "blizzard4frozenOn", "troupe2On", "troupe4On", "royal2On", "royal4On", "gladiator2On", "gladiator4On", "thunderbird2On", "thunderbird4On", "thundersoother4On", "reminiscenceofshime4On",
+    "prototypecrescentOn", "rustOn", "thunderingpulsestackOn", "mistsplitterstackOn", "hamayumifullOn", "lowhpOn", "blackcliffOn", "engulfingerOn", "deathmatchmultiOn", "deathmatchsingleOn", "dragonsbaneOn", "pjwsstackOn", "brokenpinesOn", "wolfOn", "unforgedshieldOn", "vortexshieldOn",
+    "ganyuc1On", "yoimiyabonfiresOn", "ayakac4On", "ayakac6On", "raidenc2On", "hutaoc2On", "hutaoc6On", "eulac1On", "eulac4On", "ittoc6On", "yaec2On", "yaec4On", "yaec6On",
+    "ganyuundividedheartOn", "ganyuharmonyOn", "ayakaamatsumiOn", "ayakakantenOn", "hutaoeOn", "eulagrimheart1On", "eulagrimheart2On", "ittoqOn", "ittotalentOn", "xiaoqOn",
 }};
+// clang-format on
 
 constexpr std::array<int64_t, 2> upTo2{1, 2};
 constexpr std::array<int64_t, 3> upTo3{1, 2, 3};
@@ -96,10 +88,20 @@ constexpr std::array<StackChipRow, 8> settingTable{{
 
 } // namespace
 
-std::span<const NumberFieldBinding> numberFieldBindings() { return numberFieldTable; }
-std::span<const DropDownBinding> dropDownBindings() { return dropDownTable; }
-std::span<const std::string_view> switchChipFlags() { return switchFlagTable; }
-std::span<const StackChipRow> togglingStackRows() { return togglingTable; }
-std::span<const StackChipRow> settingStackRows() { return settingTable; }
+std::span<const NumberFieldBinding> numberFieldBindings() {
+    return numberFieldTable;
+}
+std::span<const DropDownBinding> dropDownBindings() {
+    return dropDownTable;
+}
+std::span<const std::string_view> switchChipFlags() {
+    return switchFlagTable;
+}
+std::span<const StackChipRow> togglingStackRows() {
+    return togglingTable;
+}
+std::span<const StackChipRow> settingStackRows() {
+    return settingTable;
+}
 
 } // namespace orr

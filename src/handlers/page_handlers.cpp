@@ -132,11 +132,17 @@ HandlerEffect settingStackChip(MyHomePageState& state, std::string_view field, i
     return HandlerEffect::Rebuild;
 }
 
-HandlerEffect displayOnlyChip() { return HandlerEffect::Rebuild; }
+HandlerEffect displayOnlyChip() {
+    return HandlerEffect::Rebuild;
+}
 
-HandlerEffect emptyHandler() { return HandlerEffect::None; }
+HandlerEffect emptyHandler() {
+    return HandlerEffect::None;
+}
 
-std::span<const CharacterTile> characterTiles() { return characterTileTable; }
+std::span<const CharacterTile> characterTiles() {
+    return characterTileTable;
+}
 
 std::optional<int64_t> characterTileHandler(MyHomePageState& state, std::string_view key) {
     for (const CharacterTile& tile : characterTileTable) {
@@ -148,6 +154,8 @@ std::optional<int64_t> characterTileHandler(MyHomePageState& state, std::string_
     return std::nullopt;
 }
 
-std::span<const LanguageTile> languageTiles() { return languageTileTable; }
+std::span<const LanguageTile> languageTiles() {
+    return languageTileTable;
+}
 
 } // namespace orr

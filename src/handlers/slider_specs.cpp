@@ -21,19 +21,21 @@ double sliderStop(const SliderSpec& spec, int64_t k) {
     return min + span * static_cast<double>(k) / static_cast<double>(spec.divisions);
 }
 
-int64_t truncateSliderPosition(double position) { return static_cast<int64_t>(std::trunc(position)); }
+int64_t truncateSliderPosition(double position) {
+    return static_cast<int64_t>(std::trunc(position));
+}
 
 std::optional<int64_t> sliderStoredValue(const SliderSpec& spec, double controlValue) {
     if (!std::isfinite(controlValue)) {
         return std::nullopt;
     }
     if (spec.divisions > 0) {
-        const double index = std::clamp(std::round(controlValue), 0.0,
-                                        static_cast<double>(spec.divisions));
+        const double index =
+            std::clamp(std::round(controlValue), 0.0, static_cast<double>(spec.divisions));
         return truncateSliderPosition(sliderStop(spec, static_cast<int64_t>(index)));
     }
-    const double position = std::clamp(controlValue, static_cast<double>(spec.min),
-                                       static_cast<double>(spec.max));
+    const double position =
+        std::clamp(controlValue, static_cast<double>(spec.min), static_cast<double>(spec.max));
     return truncateSliderPosition(position);
 }
 
@@ -51,8 +53,7 @@ double sliderControlFrom(const SliderSpec& spec) {
 }
 
 double sliderControlTo(const SliderSpec& spec) {
-    return spec.divisions > 0 ? static_cast<double>(spec.divisions)
-                              : static_cast<double>(spec.max);
+    return spec.divisions > 0 ? static_cast<double>(spec.divisions) : static_cast<double>(spec.max);
 }
 
 } // namespace orr

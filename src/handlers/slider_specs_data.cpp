@@ -41,6 +41,8 @@ constexpr std::array<SliderSpec, 27> sliderTable{{
 
 const SliderSpec yaesakuralvC2Slider{"yaesakuralv", 2, 4, 2};
 
-std::span<const SliderSpec> sliderSpecs() { return sliderTable; }
+std::span<const SliderSpec> sliderSpecs() {
+    return sliderTable;
+}
 
 } // namespace orr

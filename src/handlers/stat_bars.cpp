@@ -14,13 +14,17 @@ double statbarhpWidth(double value, int64_t statscale) {
     return value / 75 * static_cast<double>(statscale) / 10;
 }
 
-double statbarpercentWidth(double value) { return value * 2; }
+double statbarpercentWidth(double value) {
+    return value * 2;
+}
 
 double damagebarWidth(double value, int64_t dmgscale) {
     return value / 50 * static_cast<double>(dmgscale) / 10;
 }
 
-std::string damageValueText(double value) { return roundedText(value, 1); }
+std::string damageValueText(double value) {
+    return roundedText(value, 1);
+}
 
 BarElements::BarElements(int64_t statscale, int64_t dmgscale, TextLookup tr)
     : statscale_(statscale), dmgscale_(dmgscale), tr_(std::move(tr)) {}
@@ -48,8 +52,8 @@ LabelledBar BarElements::buildstatbarwithstat(std::string label, Colour colour,
 
 DamageEntry BarElements::builddamagebarwithcrit(Colour titleColour, std::string title,
                                                 Colour nonCritColour, Colour expectationColour,
-                                                Colour critColour, double nonCrit,
-                                                double expected, double crit) const {
+                                                Colour critColour, double nonCrit, double expected,
+                                                double crit) const {
     DamageEntry entry;
     entry.titleColour = titleColour;
     entry.title = std::move(title);

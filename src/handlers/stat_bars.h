@@ -70,8 +70,8 @@ public:
     LegendItem buildStatRow(Colour colour, std::string label, std::string value) const;
     LabelledBar buildstatbarwithstat(std::string label, Colour colour, double value) const;
     DamageEntry builddamagebarwithcrit(Colour titleColour, std::string title, Colour nonCritColour,
-                                       Colour expectationColour, Colour critColour,
-                                       double nonCrit, double expected, double crit) const;
+                                       Colour expectationColour, Colour critColour, double nonCrit,
+                                       double expected, double crit) const;
 
 private:
     int64_t statscale_;

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string bracketed(std::string_view key) { return "<" + std::string(key) + ">"; }
+std::string bracketed(std::string_view key) {
+    return "<" + std::string(key) + ">";
+}
 
 const orr::ViewValue& field(const orr::ViewRecord& record, std::string_view name) {
     const orr::ViewField* f = record.find(name);
@@ -37,8 +39,8 @@ orr::PageContext context(double width, double height, int64_t themeId = 0) {
 }
 
 TEST(PageFrame, PageHeight) {
-    const std::vector<std::pair<double, double>> rows{
-        {600, 800}, {1000, 800}, {1000.5, 800.5}, {1001, 801}, {1100, 900}, {1250, 1050}};
+    const std::vector<std::pair<double, double>> rows{{600, 800},  {1000, 800}, {1000.5, 800.5},
+                                                      {1001, 801}, {1100, 900}, {1250, 1050}};
     for (const auto& [window, expected] : rows) {
         EXPECT_DOUBLE_EQ(orr::pageHeightFor(window), expected) << window;
     }
@@ -170,8 +172,8 @@ TEST(ControlViews, StackChipRowShowsTheCountItHolds) {
     for (const auto& r : orr::stackChipRow(state, "huskstacks", on, off).rows) {
         EXPECT_FALSE(std::get<bool>(r.values[2]));
     }
-    const auto amos = orr::stackChipRow(state, "amosstacks", on, off,
-                                        {"0.1s", "0.2s", "0.3s", "0.4s", "0.5s"});
+    const auto amos =
+        orr::stackChipRow(state, "amosstacks", on, off, {"0.1s", "0.2s", "0.3s", "0.4s", "0.5s"});
     ASSERT_EQ(amos.rows.size(), 5u);
     EXPECT_EQ(std::get<std::string>(amos.rows[0].values[0]), "0.1s");
     EXPECT_TRUE(std::get<bool>(amos.rows[0].values[2])); // amosstacks starts at 1
@@ -189,8 +191,9 @@ TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
     const auto view = orr::dropDownView(state, "bennetqlv", items);
     EXPECT_EQ(std::get<int64_t>(view.find("currentIndex")->value), 12);
     state.bennetqlv = 20; // only an imported file can hold this
-    EXPECT_EQ(std::get<int64_t>(orr::dropDownView(state, "bennetqlv", items).find("currentIndex")->value),
-              -1);
+    EXPECT_EQ(
+        std::get<int64_t>(orr::dropDownView(state, "bennetqlv", items).find("currentIndex")->value),
+        -1);
 }
 
 TEST(ControlViews, NumberFieldShowsItsTextHolder) {

@@ -116,7 +116,7 @@ TEST(NumberFieldHandler, DigitsLeadingZerosAndAnEmptyField) {
 
 TEST(NumberFieldHandler, LimitAndFilter) {
     MyHomePageState state;
-    type(state, "kazuhaem", "8001"); // 4 digits
+    type(state, "kazuhaem", "8001");                     // 4 digits
     EXPECT_EQ(type(state, "kazuhaem", "80019"), "8001"); // a fifth digit is refused
     EXPECT_EQ(state.kazuhaem, 8001);
     EXPECT_EQ(type(state, "kazuhaem", "98001"), "8001"); // wherever it is typed

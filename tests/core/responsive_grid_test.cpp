@@ -12,10 +12,10 @@ using orr::ScreenClass;
 
 TEST(ResponsiveGrid, ScreenClassBreakpoints) {
     const std::vector<std::pair<double, ScreenClass>> rows{
-        {320, ScreenClass::extraSmall}, {575, ScreenClass::extraSmall},
-        {576, ScreenClass::small},      {767, ScreenClass::small},
-        {768, ScreenClass::medium},     {991, ScreenClass::medium},
-        {992, ScreenClass::large},      {1199, ScreenClass::large},
+        {320, ScreenClass::extraSmall},  {575, ScreenClass::extraSmall},
+        {576, ScreenClass::small},       {767, ScreenClass::small},
+        {768, ScreenClass::medium},      {991, ScreenClass::medium},
+        {992, ScreenClass::large},       {1199, ScreenClass::large},
         {1200, ScreenClass::extraLarge}, {1920, ScreenClass::extraLarge}};
     for (const auto& [width, screen] : rows) {
         EXPECT_EQ(orr::screenClassFor(width), screen) << width;
@@ -27,8 +27,9 @@ std::vector<int> pageSpans(double width) {
     const orr::CellSpans column{12, 12, 12, 3, 3};
     const orr::CellSpans tools{12, 12, 12, 6, 6};
     const ScreenClass screen = orr::screenClassFor(width);
-    return {orr::spanFor(column, screen), orr::spanFor(column, screen), orr::spanFor(column, screen),
-            orr::spanFor(column, screen), orr::spanFor(tools, screen)};
+    return {orr::spanFor(column, screen), orr::spanFor(column, screen),
+            orr::spanFor(column, screen), orr::spanFor(column, screen),
+            orr::spanFor(tools, screen)};
 }
 
 TEST(ResponsiveGrid, BelowLargeEveryCellStacksAtFullWidth) {

@@ -53,7 +53,9 @@ TEST(SliderStops, EverySliderWithDivisionsStoresTheLevelKeys) {
         {"eburstlv", false, talent},
         {"Constellation", false, range(0, 6)},
         // 1 + 89k/18: 5.94, 10.89, 15.83, ..., 85.06, 90
-        {"weaponlv", false, {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}},
+        {"weaponlv",
+         false,
+         {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}},
         {"weaponref", false, range(1, 5)},
         {"fstar", false, star},
         {"pstar", false, star},

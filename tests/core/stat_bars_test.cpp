@@ -10,7 +10,9 @@ namespace {
 using orr::BarElements;
 using orr::Colour;
 
-std::string bracketed(std::string_view key) { return "<" + std::string(key) + ">"; }
+std::string bracketed(std::string_view key) {
+    return "<" + std::string(key) + ">";
+}
 
 const Colour red = orr::palette(orr::Swatch::red);
 
@@ -18,10 +20,10 @@ struct WidthRow {
     std::string name;
     int64_t statscale;
     int64_t dmgscale;
-    double plain2000;      // ATK 2000: 2000 / 7 x s / 10
-    double hp15000;        // HP 15000: 15000 / 75 x s / 10
-    double percent46_6;    // 46.6 %: 46.6 x 2, whatever the scales
-    double damage10000;    // 10000 / 50 x d / 10
+    double plain2000;   // ATK 2000: 2000 / 7 x s / 10
+    double hp15000;     // HP 15000: 15000 / 75 x s / 10
+    double percent46_6; // 46.6 %: 46.6 x 2, whatever the scales
+    double damage10000; // 10000 / 50 x d / 10
 };
 
 TEST(StatBars, WidthsWithBothScales) {
@@ -39,8 +41,8 @@ TEST(StatBars, WidthsWithBothScales) {
         EXPECT_NEAR(bars.buildstatbarhp(red, 15000).width, row.hp15000, 1e-9);
         EXPECT_NEAR(bars.buildstatbarpercent(red, 46.6).width, row.percent46_6, 1e-9);
         EXPECT_NEAR(bars.buildstatbarwithstat("Shield", red, 10000).width, row.damage10000, 1e-9);
-        const auto entry = bars.builddamagebarwithcrit(red, "hit", red, red, red, 10000, 10000,
-                                                       10000);
+        const auto entry =
+            bars.builddamagebarwithcrit(red, "hit", red, red, red, 10000, 10000, 10000);
         EXPECT_NEAR(entry.nonCritWidth, row.damage10000, 1e-9);
         EXPECT_NEAR(entry.expectationWidth, row.damage10000, 1e-9);
         EXPECT_NEAR(entry.critWidth, row.damage10000, 1e-9);
@@ -62,7 +64,8 @@ TEST(StatBars, DamageEntryTextsAndLabels) {
     const Colour g5 = orr::palette(orr::Swatch::grey, orr::Shade::s500);
     const Colour g7 = orr::palette(orr::Swatch::grey, orr::Shade::s700);
     const Colour g9 = orr::palette(orr::Swatch::grey, orr::Shade::s900);
-    const auto entry = bars.builddamagebarwithcrit(orr::black, "1-Hit", g5, g7, g9, 98.76, 12, 0.04);
+    const auto entry =
+        bars.builddamagebarwithcrit(orr::black, "1-Hit", g5, g7, g9, 98.76, 12, 0.04);
     EXPECT_EQ(entry.title, "1-Hit");
     EXPECT_EQ(entry.nonCritLabel, "<Non-Crit>:");
     EXPECT_EQ(entry.expectationLabel, "<Expectation>:");

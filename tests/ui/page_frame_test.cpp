@@ -41,8 +41,7 @@ private slots:
     void init() { orr::uitest::messages().clear(); }
 
     void cleanup() {
-        QVERIFY2(orr::uitest::messages().isEmpty(),
-                 qPrintable(orr::uitest::messages().join("\n")));
+        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join("\n")));
     }
 
     void startsAndShowsTheFrame() {
@@ -50,8 +49,7 @@ private slots:
         QVERIFY(page.start());
         QCOMPARE(page.find("appBarTitle")->property("text").toString(),
                  QString("Orrindel Damage Calculator"));
-        QCOMPARE(page.find("versionText")->property("text").toString(),
-                 QString("ver Ganyu 1.0"));
+        QCOMPARE(page.find("versionText")->property("text").toString(), QString("ver Ganyu 1.0"));
         QCOMPARE(page.find("importButton")->property("text").toString(), QString("Import Data"));
         QCOMPARE(page.find("exportButton")->property("text").toString(), QString("Export Data"));
         QCOMPARE(page.find("creditLine")->property("text").toString(),
@@ -83,8 +81,8 @@ private slots:
         const double pageheight = height > 1000 ? height - 200.0 : 800.0;
         QCOMPARE(orr::pageHeightFor(height), pageheight);
 
-        const QStringList names{"characterColumn", "equipmentColumn", "statsColumn",
-                                "damageColumn", "toolsColumn"};
+        const QStringList names{"characterColumn", "equipmentColumn", "statsColumn", "damageColumn",
+                                "toolsColumn"};
         std::vector<QQuickItem*> cells;
         for (const QString& name : names) {
             auto* cell = page.find(name);
@@ -111,8 +109,8 @@ private slots:
                 QCOMPARE(cells[i]->width(), quarter);
             }
             // The tools column takes the left half of the next row.
-            const double rowHeight = std::max({cells[0]->height(), cells[1]->height(),
-                                               cells[2]->height(), cells[3]->height()});
+            const double rowHeight = std::max(
+                {cells[0]->height(), cells[1]->height(), cells[2]->height(), cells[3]->height()});
             QCOMPARE(cells[4]->x(), 0.0);
             QCOMPARE(cells[4]->y(), rowHeight);
             QCOMPARE(cells[4]->width(), width / 2.0);
@@ -153,8 +151,8 @@ private slots:
         // A burst of events between two frames: every move stores, one recompute follows.
         auto send = [&](QEvent::Type type, double x, Qt::MouseButtons buttons) {
             QMouseEvent event(type, QPointF(x, y), QPointF(x, y),
-                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                              buttons, Qt::NoModifier);
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(page.window.get(), &event);
         };
         send(QEvent::MouseButtonPress, track.right() - 12, Qt::LeftButton);
@@ -188,8 +186,9 @@ private slots:
         QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, QPoint(track.right() - 10, y));
         page.settle();
         const int recomputes = page.bridge->recomputeCount() - start;
-        QVERIFY2(recomputes <= frames.count(),
-                 qPrintable(QString("%1 recomputes, %2 frames").arg(recomputes).arg(frames.count())));
+        QVERIFY2(
+            recomputes <= frames.count(),
+            qPrintable(QString("%1 recomputes, %2 frames").arg(recomputes).arg(frames.count())));
         QVERIFY(recomputes < moves);
         QCOMPARE(page.bridge->state().dmgscale, int64_t(10));
         QCOMPARE(page.bridge->state().statscale, int64_t(10));
@@ -276,11 +275,13 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         const int before = page.bridge->recomputeCount();
-        QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant("user1")));
+        QMetaObject::invokeMethod(page.bridge.get(), "setLabel",
+                                  Q_ARG(QVariant, QVariant("user1")));
         page.settle();
         QCOMPARE(page.bridge->state().dialoglabel, std::string("user1"));
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
-        QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant("user1")));
+        QMetaObject::invokeMethod(page.bridge.get(), "setLabel",
+                                  Q_ARG(QVariant, QVariant("user1")));
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before + 2);
         QMetaObject::invokeMethod(page.bridge.get(), "setLabel", Q_ARG(QVariant, QVariant()));
@@ -333,8 +334,9 @@ private slots:
         QCOMPARE(written.readAll().toStdString(), expected);
         QVERIFY(!notice->isVisible());
 
-        QMetaObject::invokeMethod(page.bridge.get(), "saveExport",
-                                  Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("no/such/dir/x.txt"))));
+        QMetaObject::invokeMethod(
+            page.bridge.get(), "saveExport",
+            Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("no/such/dir/x.txt"))));
         QVERIFY(notice->isVisible());
         QVERIFY(notice->property("text").toString().startsWith("Error"));
         page.settle();
@@ -372,15 +374,17 @@ private slots:
         QCOMPARE(page.bridge->state().level, int64_t(30));
         QCOMPARE(page.services.themeId, int64_t(9));
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
-        QCOMPARE(page.find("versionText")->property("text").toString(), QString("ver Yae Miko 1.0"));
+        QCOMPARE(page.find("versionText")->property("text").toString(),
+                 QString("ver Yae Miko 1.0"));
         QVERIFY(!notice->isVisible());
 
         // Unreadable or not UTF-8: nothing at all.
         before = page.bridge->recomputeCount();
         QMetaObject::invokeMethod(page.bridge.get(), "importFile",
                                   Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("missing.txt"))));
-        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
-                                  Q_ARG(QUrl, write("latin1.txt", QByteArray("{\"character\":\"\xe9\"}"))));
+        QMetaObject::invokeMethod(
+            page.bridge.get(), "importFile",
+            Q_ARG(QUrl, write("latin1.txt", QByteArray("{\"character\":\"\xe9\"}"))));
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before);
         QVERIFY(!notice->isVisible());

@@ -140,10 +140,10 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
     orr::ViewList entries({"entry"});
     orr::addRow(entries, "a",
                 {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "1-Hit Damage", g5,
-                                                                   g7, g9, 10000, 15000, 20000))});
+                                                                  g7, g9, 10000, 15000, 20000))});
     orr::addRow(entries, "b",
                 {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "2-Hit Damage", g5,
-                                                                   g7, g9, 500, 600, 700))});
+                                                                  g7, g9, 500, 600, 700))});
     const orr::Colour amber = orr::palette(Swatch::amber);
     const orr::Colour amber200 = orr::palette(Swatch::amber, Shade::s200);
     std::vector<orr::DropDownItem> levels;
@@ -155,21 +155,20 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("tileTitle", "Attacks")
         .set("entries", std::move(entries))
         .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
-        .set("switchChips",
-             orr::chipList({
-                 {"jade", "switch", "zhonglieOn", 0, "Jade Shield", "Jade Shield",
-                  state.zhonglieOn, amber, amber200},
-                 {"waves", "switch", "zhonglieOn", 0, "Resonant Waves", "Resonant Waves",
-                  state.zhonglieOn, amber, amber200},
-                 {"dominance", "displayOnly", "", 0, "Dominance of Earth", "Dominance of Earth",
-                  true, amber, amber200},
-             }))
+        .set("switchChips", orr::chipList({
+                                {"jade", "switch", "zhonglieOn", 0, "Jade Shield", "Jade Shield",
+                                 state.zhonglieOn, amber, amber200},
+                                {"waves", "switch", "zhonglieOn", 0, "Resonant Waves",
+                                 "Resonant Waves", state.zhonglieOn, amber, amber200},
+                                {"dominance", "displayOnly", "", 0, "Dominance of Earth",
+                                 "Dominance of Earth", true, amber, amber200},
+                            }))
         .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))
         .set("levelSlider", orr::sliderView(state, "level"))
-        .set("legend", orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level",
-                                                             "342")))
+        .set("legend",
+             orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level", "342")))
         .set("segment", orr::statSegmentView(bars.buildstatbar(orr::palette(Swatch::red), 2000)))
         .set("hpSegment",
              orr::statSegmentView(bars.buildstatbarhp(orr::palette(Swatch::yellow), 15000)))
@@ -231,8 +230,7 @@ private slots:
     void init() { orr::uitest::messages().clear(); }
 
     void cleanup() {
-        QVERIFY2(orr::uitest::messages().isEmpty(),
-                 qPrintable(orr::uitest::messages().join("\n")));
+        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join("\n")));
     }
 
     void panelCardHasItsMarginsAndTitle() {
@@ -423,8 +421,8 @@ private slots:
         QCOMPARE(child(kit.find("atkSegment"), "segmentBar")->width(), 2000.0 / 7);
         QCOMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 200.0);
         QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
-        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
-                                  Q_ARG(QString, "statscale"), Q_ARG(double, 0.0));
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
+                                  Q_ARG(double, 0.0));
         kit.page.settle();
         QTRY_COMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 20.0);
         QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
@@ -445,7 +443,8 @@ private slots:
         KitPage kit;
         QVERIFY(kit.start());
         auto* notice = kit.find("demoNotice");
-        QMetaObject::invokeMethod(notice, "show", Q_ARG(QVariant, QVariant("ErrorNot a build file")));
+        QMetaObject::invokeMethod(notice, "show",
+                                  Q_ARG(QVariant, QVariant("ErrorNot a build file")));
         QVERIFY(notice->isVisible());
         kit.page.settle();
         kit.page.shoot("kit-notice");

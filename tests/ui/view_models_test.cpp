@@ -38,8 +38,8 @@ struct Spies {
     explicit Spies(KeyedListModel& m)
         : changed(&m, &QAbstractItemModel::dataChanged),
           inserted(&m, &QAbstractItemModel::rowsInserted),
-          removed(&m, &QAbstractItemModel::rowsRemoved),
-          moved(&m, &QAbstractItemModel::rowsMoved), reset(&m, &QAbstractItemModel::modelReset) {}
+          removed(&m, &QAbstractItemModel::rowsRemoved), moved(&m, &QAbstractItemModel::rowsMoved),
+          reset(&m, &QAbstractItemModel::modelReset) {}
     QSignalSpy changed, inserted, removed, moved, reset;
     void clear() {
         changed.clear();
@@ -71,7 +71,8 @@ private slots:
         KeyedListModel model;
         QAbstractItemModelTester tester(&model);
         model.update(rows({{"a", "A", 1}, {"b", "B", 2}, {"c", "C", 3}}));
-        QPointer<QObject> nestedB = model.data(model.index(1), role(model, "entry")).value<QObject*>();
+        QPointer<QObject> nestedB =
+            model.data(model.index(1), role(model, "entry")).value<QObject*>();
         Spies spies(model);
         model.update(rows({{"a", "A", 1}, {"b", "B", 20}, {"c", "C", 3}}));
         QCOMPARE(spies.changed.count(), 1);
@@ -81,7 +82,8 @@ private slots:
         QCOMPARE(args.at(2).value<QList<int>>(), QList<int>{role(model, "width")});
         // The nested record is the same object, updated in place.
         QVERIFY(nestedB);
-        QCOMPARE(model.data(model.index(1), role(model, "entry")).value<QObject*>(), nestedB.data());
+        QCOMPARE(model.data(model.index(1), role(model, "entry")).value<QObject*>(),
+                 nestedB.data());
         QCOMPARE(nestedB->property("critWidth").toDouble(), 20.0);
         QCOMPARE(model.data(model.index(1), role(model, "width")).toDouble(), 20.0);
     }
@@ -90,7 +92,8 @@ private slots:
         KeyedListModel model;
         QAbstractItemModelTester tester(&model);
         model.update(rows({{"a", "A", 1}, {"b", "B", 2}, {"c", "C", 3}}));
-        QPointer<QObject> nestedC = model.data(model.index(2), role(model, "entry")).value<QObject*>();
+        QPointer<QObject> nestedC =
+            model.data(model.index(2), role(model, "entry")).value<QObject*>();
         Spies spies(model);
         model.update(rows({{"b", "B", 2}, {"c", "C", 3}, {"d", "D", 4}}));
         QCOMPARE(spies.removed.count(), 1);
@@ -100,7 +103,8 @@ private slots:
         QCOMPARE(spies.reset.count(), 0);
         QCOMPARE(model.get(0, "rowKey").toString(), QString("b"));
         QCOMPARE(model.get(2, "rowKey").toString(), QString("d"));
-        QCOMPARE(model.data(model.index(1), role(model, "entry")).value<QObject*>(), nestedC.data());
+        QCOMPARE(model.data(model.index(1), role(model, "entry")).value<QObject*>(),
+                 nestedC.data());
 
         spies.clear();
         model.update(rows({{"d", "D", 4}, {"b", "B", 2}, {"c", "C", 3}}));

@@ -14,9 +14,8 @@ void CircleImage::setSource(const QUrl& source) {
         return;
     }
     source_ = source;
-    const QString path = source.scheme() == QLatin1String("qrc")
-                             ? QLatin1Char(':') + source.path()
-                             : source.toLocalFile();
+    const QString path = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
+                                                                 : source.toLocalFile();
     image_ = path.isEmpty() ? QImage() : QImage(path);
     emit sourceChanged();
     update();

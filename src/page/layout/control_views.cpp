@@ -56,8 +56,8 @@ ViewList chipList(const std::vector<ChipSpec>& chips) {
                    "field", "count"});
     for (const ChipSpec& chip : chips) {
         addRow(list, chip.key,
-               {chip.label, chip.tooltip, chip.selected, chip.selectedColour,
-                chip.backgroundColour, chip.kind, chip.field, chip.count});
+               {chip.label, chip.tooltip, chip.selected, chip.selectedColour, chip.backgroundColour,
+                chip.kind, chip.field, chip.count});
     }
     return list;
 }

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,13 +37,15 @@ private:
     std::function<void()> onPolish_;
 };
 
-std::string toStd(const QString& text) { return text.toStdString(); }
+std::string toStd(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace
 
 PageBridge::PageBridge(PageServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)),
-      state_(std::make_unique<MyHomePageState>()), view_(new ViewRecordMap(this)) {
+    : QObject(parent), services_(std::move(services)), state_(std::make_unique<MyHomePageState>()),
+      view_(new ViewRecordMap(this)) {
     if (services_.start) {
         services_.start(*state_, [this] { requestRebuild(); });
     }
@@ -57,7 +59,9 @@ PageBridge::~PageBridge() {
     }
 }
 
-QObject* PageBridge::view() const { return view_; }
+QObject* PageBridge::view() const {
+    return view_;
+}
 
 void PageBridge::attachWindow(QQuickWindow* window) {
     window_ = window;
@@ -102,8 +106,9 @@ void PageBridge::rebuildNow() {
         services_.recompute(*state_, themeId);
     }
     PageContext context;
-    context.tr = services_.translate ? TextLookup(services_.translate)
-                                     : TextLookup([](std::string_view k) { return std::string(k); });
+    context.tr = services_.translate
+                     ? TextLookup(services_.translate)
+                     : TextLookup([](std::string_view k) { return std::string(k); });
     context.themeId = themeId;
     context.makerWebPage = services_.makerWebPage ? services_.makerWebPage() : std::string();
     if (window_) {
@@ -203,7 +208,9 @@ void PageBridge::setLabel(const QVariant& text) {
     requestRebuild();
 }
 
-void PageBridge::showSimpleDialogC() { emit analysisRequested(); }
+void PageBridge::showSimpleDialogC() {
+    emit analysisRequested();
+}
 
 void PageBridge::exportData() {
     pendingExport_ = exportBuildFile(*state_);
@@ -214,17 +221,19 @@ void PageBridge::exportData() {
 
 void PageBridge::saveExport(const QUrl& file) {
     QSaveFile out(file.isLocalFile() ? file.toLocalFile() : file.toString());
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(pendingExport_.data(),
-                                   static_cast<qint64>(pendingExport_.size())) ==
-                             static_cast<qint64>(pendingExport_.size()) &&
-                         out.commit();
+    const bool written =
+        out.open(QIODevice::WriteOnly) &&
+        out.write(pendingExport_.data(), static_cast<qint64>(pendingExport_.size())) ==
+            static_cast<qint64>(pendingExport_.size()) &&
+        out.commit();
     if (!written) {
         emit noticeRequested(QStringLiteral("Error") + out.errorString());
     }
 }
 
-void PageBridge::importData() { emit importRequested(); }
+void PageBridge::importData() {
+    emit importRequested();
+}
 
 void PageBridge::importFile(const QUrl& file) {
     QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
@@ -240,9 +249,9 @@ void PageBridge::importFile(const QUrl& file) {
             services_.setThemeId(id);
         }
     };
-    const ImportOutcome outcome = importBuildFile(
-        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), *state_,
-        std::cout, setThemeId);
+    const ImportOutcome outcome =
+        importBuildFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                        *state_, std::cout, setThemeId);
     std::cout.flush();
     if (outcome.kind == ImportOutcome::Kind::Nothing) {
         return;

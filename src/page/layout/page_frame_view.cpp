@@ -21,7 +21,9 @@ double tallColumnHeight(double windowWidth, double pageheight) {
 namespace {
 
 // An asset image as the page loads it.
-std::string imageUrl(const std::string& path) { return path.empty() ? path : "qrc:/" + path; }
+std::string imageUrl(const std::string& path) {
+    return path.empty() ? path : "qrc:/" + path;
+}
 
 ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) {
     ViewList characters({"key", "text", "themeId"});

@@ -4,6 +4,8 @@
 
 namespace orr {
 
-void runPageComputation(MyHomePageState& state, int64_t themeId) { rebuild(state, themeId); }
+void runPageComputation(MyHomePageState& state, int64_t themeId) {
+    rebuild(state, themeId);
+}
 
 } // namespace orr

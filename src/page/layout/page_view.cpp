@@ -7,7 +7,9 @@ namespace orr {
 
 namespace {
 
-Colour themeColour(std::string_view text) { return parseColourText(text).value_or(black); }
+Colour themeColour(std::string_view text) {
+    return parseColourText(text).value_or(black);
+}
 
 // What the page's components share: text colours, the panel card, chips, sliders and notices
 // by default, and the texts of the selection menu.

@@ -24,7 +24,9 @@ void ResponsiveGrid::watch(QQuickItem* child) {
     }
 }
 
-void ResponsiveGrid::relayout() { polish(); }
+void ResponsiveGrid::relayout() {
+    polish();
+}
 
 void ResponsiveGrid::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemChildAddedChange && value.item != nullptr) {

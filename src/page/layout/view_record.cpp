@@ -21,7 +21,9 @@ const ViewField* ViewRecord::find(std::string_view name) const {
     return it == fields.end() ? nullptr : &*it;
 }
 
-bool operator==(const ViewRecord& a, const ViewRecord& b) { return a.fields == b.fields; }
+bool operator==(const ViewRecord& a, const ViewRecord& b) {
+    return a.fields == b.fields;
+}
 
 bool operator==(const ViewList& a, const ViewList& b) {
     return a.roles == b.roles && a.rows == b.rows;
