@@ -140,6 +140,31 @@ TEST(RaidenAttacks, SecondConstellationIgnoresDefenceOnBurstAttacksOnly) {
     expectNear(s.musouisshinenergyrestorationvalue, 2.60128);
 }
 
+// Groups that differ: normal, charged and plunge 50 (which her burst-state attacks do not
+// take), skill 15 (Shenhe's press), burst 19.8 + 15 + royal 20 = 54.8, all-damage 15 (Geo
+// resonance). Skill factor 1 + 0.8832 + 0.15 + 0.15 = 2.1832; burst 1 + 0.8832 + 0.548 +
+// 0.15 = 2.5812.
+TEST(RaidenAttacks, BurstStateAttacksTakeTheBurstGroup) {
+    const S s = raidenWith([](S& s) {
+        s.raidenresolvestacks = 60;
+        s.reminiscenceofshime4On = true;
+        s.shenheepressOn = true;
+        s.royal2On = true;
+        s.geo2On = true;
+    });
+    EXPECT_EQ(s.bonusNormalATKDMGpercent, 50.0);
+    EXPECT_EQ(s.bonusChargedATKDMGpercent, 50.0);
+    EXPECT_EQ(s.bonusPlungeATKDMGpercent, 50.0);
+    EXPECT_EQ(s.bonusSkillDMGpercent, 15.0);
+    expectNear(s.bonusBurstDMGpercent, 54.8);
+    EXPECT_EQ(s.bonusDMGpercent, 15.0);
+    for (const auto& row : sixtyStacks) {
+        AttackRow groups = row;
+        groups.perBase = (row.perBase == kSkill ? 2.1832 : 2.5812) * 0.5 * 0.9;
+        expectTriple(s, groups, 1.5049, 2.122);
+    }
+}
+
 // With no stacks every burst multiplier is its talent value. With "catch" 80 r1 chosen after
 // the switch to her: ER 124 + 41.9 = 165.9; ATK 298 + 449 = 747, plume 311, sands 348.102 →
 // 1406.102; Electro 46.6 + 0.4 × 65.9 = 72.96; burst group 19.8 + 16 = 35.8; burst CRIT
