@@ -27,10 +27,9 @@ struct Fields {
     double S::*c;
 };
 
-#define TRIPLE(prefix)                                                                             \
-    Fields {                                                                                       \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
+// clang-format off
+#define TRIPLE(prefix) Fields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
+// clang-format on
 
 struct AttackRow {
     const char* name;

@@ -27,10 +27,9 @@ struct Fields {
     double S::*c;
 };
 
-#define TRIPLE(prefix)                                                                             \
-    Fields {                                                                                       \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
+// clang-format off
+#define TRIPLE(prefix) Fields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
+// clang-format on
 
 // Raiden 80 with her default "engulfinglightning" 80 r1, the default pieces but an Electro
 // goblet, skill level 1 and burst level 1, worked from the tables:

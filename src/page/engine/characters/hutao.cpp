@@ -20,10 +20,9 @@ struct HutaoAttack {
     double S::*bonusGroup;
 };
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
+// clang-format off
+#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
+// clang-format on
 
 // Her attacks whose element switches with `hutaoeOn`, in their order; only the five hits take
 // the Yun Jin addition.

@@ -30,10 +30,9 @@ struct RaidenAttack {
     Defence defence;
 };
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
+// clang-format off
+#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
+// clang-format on
 
 // Her attacks in their order. The burst-state hits, charged attack and plunges count as burst
 // damage: they take the burst group, not the normal, charged or plunge groups.
