@@ -216,6 +216,39 @@ TEST(RaidenAttacks, BurstLevelEightWithTenStacks) {
     expectNear(s.musouisshinenergyrestorationvalue, 3.73934);
 }
 
+// Energy restored per burst-state hit at burst level 1 (1.6): with the stat-less "polearm" at
+// her level 40 (base ER 100), Energy Recharge 100 gives no bonus; an ER sands (51.8) and a
+// 48.2 % flower sub-stat give 200, a bonus of 60 and 1.6 × 1.6 = 2.56.
+TEST(RaidenAttacks, EnergyRestorationFollowsEnergyRecharge) {
+    struct Row {
+        const char* name;
+        std::function<void(S&)> setup;
+        double allER, percent, value;
+    };
+    const Row rows[] = {
+        {"energy recharge 100", [](S&) {}, 100.0, 0.0, 1.6},
+        {"energy recharge 200",
+         [](S& s) {
+             s.artifact3mainstatcat = 5;
+             s.stat1ERpercentOn = true;
+             s.stat1ERpercent = 48.2;
+         },
+         200.0, 60.0, 2.56},
+    };
+    for (const auto& row : rows) {
+        S s;
+        s.level = 40;
+        s.eburstlv = 1;
+        row.setup(s);
+        rebuild(s, kRaiden);
+        weaponstatcontrol(s, "polearm");
+        rebuild(s, kRaiden);
+        expectNear(s.allER, row.allER, row.name);
+        expectNear(s.musouisshinenergyrestorationpercent, row.percent, row.name);
+        expectNear(s.musouisshinenergyrestorationvalue, row.value, row.name);
+    }
+}
+
 // Her block runs only while she is current: with Hu Tao shown, her results stay.
 TEST(RaidenAttacks, ResultsStayWhileAnotherCharacterIsCurrent) {
     S s;
