@@ -23,9 +23,6 @@ void BM_Rebuild(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Rebuild)
-    ->ArgName("theme")
-    ->DenseRange(0, 9)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rebuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -54,12 +54,9 @@ TEST(DamageTriple, CritRateIsCappedAtOneHundredAndNotANumberCountsAsCapped) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Row rows[] = {
-        {"half the time", 50.0, 720.0 * 1.5},
-        {"exactly one hundred", 100.0, 1440.0},
-        {"above one hundred", 120.0, 1440.0},
-        {"not a number", nan, 1440.0},
-        {"no lower bound", -20.0, 720.0 * 0.8},
-        {"none", 0.0, 720.0},
+        {"half the time", 50.0, 720.0 * 1.5},   {"exactly one hundred", 100.0, 1440.0},
+        {"above one hundred", 120.0, 1440.0},   {"not a number", nan, 1440.0},
+        {"no lower bound", -20.0, 720.0 * 0.8}, {"none", 0.0, 720.0},
     };
     const MyHomePageState s = levelNinety();
     for (const auto& row : rows) {
@@ -93,11 +90,8 @@ TEST(DamageTriple, CritDamageAndDefenceFactorAreTheAttacksOwn) {
     const MyHomePageState s = levelNinety();
     // D = 100 + 70 for an attack that adds its own CRIT DMG: critical 500 × 2.7 = 1350;
     // expected 500 × (1 + 1.7 × 0.5) = 925; the non-critical value is unchanged.
-    const DamageTriple own = damageTriple(s, {.base = 1000.0,
-                                              .bonus = {},
-                                              .resistance = 1.0,
-                                              .critRate = 50.0,
-                                              .critDamage = 170.0});
+    const DamageTriple own = damageTriple(
+        s, {.base = 1000.0, .bonus = {}, .resistance = 1.0, .critRate = 50.0, .critDamage = 170.0});
     EXPECT_DOUBLE_EQ(own.nc, 500.0);
     EXPECT_DOUBLE_EQ(own.c, 1350.0);
     EXPECT_DOUBLE_EQ(own.exp, 925.0);

@@ -150,8 +150,6 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
 // Until their subsystems are part of the build these steps stop the script with code 3.
 TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
     const BadScript cases[] = {
-        {"rebuild", R"([{"set": {"level": 90}}, {"rebuild": 0}])", kExitNotLanded,
-         "step 2 (\"rebuild\"): the page computation has not landed yet"},
         {"analysis", R"([{"analysis": true}])", kExitNotLanded,
          "the panel analysis has not landed yet"},
     };
@@ -163,6 +161,17 @@ TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
     }
     // Asking for no analysis is no step at all.
     EXPECT_EQ(probe(R"([{"analysis": false}])").exitCode, 0);
+}
+
+// The rebuild step runs the page computation for the theme id given: ganyu at level 90
+// takes base HP 9797, plus the flower's 4780.
+TEST(CalcProbe, RebuildStepRunsThePageComputation) {
+    const Outcome o = probe(R"([{"set": {"level": 90}}, {"rebuild": 0}])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string line = lastLine(o.out);
+    EXPECT_NE(line.find("\"lastcharacter\":\"ganyu\","), std::string::npos);
+    EXPECT_NE(line.find("\"lvlhp\":9797,"), std::string::npos);
+    EXPECT_NE(line.find("\"allHP\":14577.0,"), std::string::npos);
 }
 
 // The weapon and sets steps apply weaponstatcontrol and artifactstatcontrol.
@@ -253,7 +262,7 @@ TEST(GoldenRunner, BadScenariosAndNotLandedSteps) {
     EXPECT_THROW(runGolden(json::parse(R"({"steps": []})")), ProbeError);
     EXPECT_THROW(runGolden(json::parse(R"([])")), ProbeError);
     try {
-        runGolden(json::parse(R"({"steps": [{"rebuild": 0}], "expect": {}})"));
+        runGolden(json::parse(R"({"steps": [{"analysis": true}], "expect": {}})"));
         ADD_FAILURE() << "no error";
     } catch (const ProbeError& e) {
         EXPECT_EQ(e.exitCode, kExitNotLanded);

@@ -25,10 +25,12 @@ void expectNear(double actual, double expected, const std::string& what = {}) {
     EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
 }
 
-// A new state rebuilt once for a character, after `setup` changed its inputs.
+// A new state shown for a character (which applies its default weapon), then changed by
+// `setup` as the player would, then rebuilt.
 MyHomePageState rebuiltFor(int64_t themeId,
                            const std::function<void(MyHomePageState&)>& setup = {}) {
     MyHomePageState s;
+    rebuild(s, themeId);
     if (setup) {
         setup(s);
     }
@@ -135,18 +137,18 @@ TEST(Rebuild, DefaultStateBonusesResistancesAndReactions) {
 TEST(Rebuild, DefaultGenericHitAtTalentLevelOne) {
     const MyHomePageState s = rebuiltFor(kGanyu, [](auto& s) { s.normalatklv = 1; });
     EXPECT_EQ(s.hit1dmgpercent, 31.73);
-    expectNear(s.hit1dmgnc, 325.209343446);        // B × 1.2 × 0.5 × 0.9
-    expectNear(s.hit1dmgc, 783.75451770486);       // B × 2.41 × 1.2 × 0.5 × 0.9
-    expectNear(s.hit1dmgexp, 531.554671862487);    // nc × (1 + 1.41 × 0.45)
-    EXPECT_EQ(s.hit6dmgpercent, 57.62);            // ganyu has a sixth hit
+    expectNear(s.hit1dmgnc, 325.209343446);     // B × 1.2 × 0.5 × 0.9
+    expectNear(s.hit1dmgc, 783.75451770486);    // B × 2.41 × 1.2 × 0.5 × 0.9
+    expectNear(s.hit1dmgexp, 531.554671862487); // nc × (1 + 1.41 × 0.45)
+    EXPECT_EQ(s.hit6dmgpercent, 57.62);         // ganyu has a sixth hit
     EXPECT_GT(s.hit6dmgnc, 0.0);
     // The aimed shot takes the charged group and no flat addition: 43.86 %.
     expectNear(s.aimdmgnc, 1898.013 * 43.86 / 100.0 * 1.2 * 0.5 * 0.9);
     // Plunges take the plunge group (0 here).
     expectNear(s.plungedmgnc, 1898.013 * 56.83 / 100.0 * 1.0 * 0.5 * 0.9);
     // The other characters' total: h1 + ... + h5 + h6.
-    expectNear(s.natkalldmgnc, s.hit1dmgnc + s.hit2dmgnc + s.hit3dmgnc + s.hit4dmgnc +
-                                   s.hit5dmgnc + s.hit6dmgnc);
+    expectNear(s.natkalldmgnc,
+               s.hit1dmgnc + s.hit2dmgnc + s.hit3dmgnc + s.hit4dmgnc + s.hit5dmgnc + s.hit6dmgnc);
 }
 
 // Totals that read other totals: HP into ATK (Homa, Paramita Papilio), Energy Recharge into
@@ -163,8 +165,7 @@ TEST(Rebuild, AtkTermsThatReadOtherTotals) {
         // plume 311 + sands 291.716, Homa 0.8 % of HP = 169.9616.
         {"homa", kHutao, {}, 21245.2, 100.0, 773.0, 772.6776},
         // Low HP adds 1.0 % of HP: 212.452.
-        {"homa low hp", kHutao, [](auto& s) { s.lowhpOn = true; }, 21245.2, 100.0, 773.0,
-         985.1296},
+        {"homa low hp", kHutao, [](auto& s) { s.lowhpOn = true; }, 21245.2, 100.0, 773.0, 985.1296},
         // Paramita Papilio at skill level 1: 3.84 % of HP = 815.81568.
         {"paramita", kHutao,
          [](auto& s) {
@@ -201,6 +202,145 @@ TEST(Rebuild, AtkTermsThatReadOtherTotals) {
         expectNear(s.alldef, row.alldef, row.name);
         expectNear(s.bonusatk, row.bonusatk, row.name);
         expectNear(s.allatk, static_cast<double>(s.basicatk) + row.bonusatk, row.name);
+    }
+}
+
+// Edge cases of the stat totals, each against ganyu's default build (bonusatk 1071.013).
+TEST(Rebuild, StatTotalEdgeCases) {
+    using S = MyHomePageState;
+    struct Row {
+        const char* name;
+        std::function<void(MyHomePageState&)> setup;
+        double S::*field;
+        double expected;
+    };
+    const Row rows[] = {
+        {"plume flat atk sub-stat counts nowhere",
+         [](auto& s) {
+             s.stat2atkOn = true;
+             s.stat2atk = 50;
+         },
+         &S::bonusatk, 1071.013},
+        {"flower flat atk sub-stat counts",
+         [](auto& s) {
+             s.stat1atkOn = true;
+             s.stat1atk = 50;
+         },
+         &S::bonusatk, 1121.013},
+        // A sub-stat whose switch is off contributes nothing.
+        {"switched-off sub-stat", [](auto& s) { s.stat3atkpercent = 34.8; }, &S::bonusatk,
+         1071.013},
+        // Polar Star r1 (no ATK % secondary): plume 311 + sands 385.382 + 3 × 10 % of 827.
+        {"polar star three stacks",
+         [](auto& s) {
+             weaponstatcontrol(s, "polarstar");
+             s.polarstarstacks = 3;
+         },
+         &S::bonusatk, 311.0 + 385.382 + 248.1},
+        {"polar star four stacks", [](auto& s) { weaponstatcontrol(s, "polarstar"); }, &S::bonusatk,
+         311.0 + 385.382 + 396.96},
+        // The goblet's EM main stat follows the goblet's own star and level: 4-star level 8.
+        {"goblet elemental mastery",
+         [](auto& s) {
+             s.artifact4mainstatcat = 4;
+             s.gstar = 4;
+             s.glv = 8;
+         },
+         nullptr, 82.0},
+        // Bennet with the defaults: 500 × 89.6 / 100 = 448.
+        {"bennet", [](auto& s) { s.bennetqOn = true; }, &S::bonusatk, 1071.013 + 448.0},
+        // Gorou's skill: 330 DEF at level 8.
+        {"gorou", [](auto& s) { s.goroue1On = true; }, &S::alldef, 556.0 + 330.0},
+        // Shield strength: bolide 35 + tenacity 30.
+        {"shield strength",
+         [](auto& s) {
+             s.bolide2On = true;
+             s.tenacity4On = true;
+         },
+         &S::bonusshieldstrength, 65.0},
+    };
+    for (const auto& row : rows) {
+        const MyHomePageState s = rebuiltFor(kGanyu, row.setup);
+        const double actual = row.field == nullptr ? static_cast<double>(s.allEM) : s.*row.field;
+        expectNear(actual, row.expected, row.name);
+    }
+}
+
+TEST(Rebuild, BonusGroupsAndElementBonuses) {
+    using S = MyHomePageState;
+    struct Row {
+        const char* name;
+        int64_t themeId;
+        std::function<void(MyHomePageState&)> setup;
+        double S::*field;
+        double expected;
+    };
+    const Row rows[] = {
+        // Ganyu carries a bow: gladiator 4-piece adds nothing to amos' 20.
+        {"gladiator with a bow", kGanyu, [](auto& s) { s.gladiator4On = true; },
+         &S::bonusNormalATKDMGpercent, 20.0},
+        // Ayaka carries a sword (mistsplitter has no normal-attack term).
+        {"gladiator with a sword", kAyaka, [](auto& s) { s.gladiator4On = true; },
+         &S::bonusNormalATKDMGpercent, 35.0},
+        {"rust on normal attacks", kGanyu, [](auto& s) { s.rustOn = true; },
+         &S::bonusNormalATKDMGpercent, 20.0 + 40.0},
+        {"rust on charged attacks", kGanyu, [](auto& s) { s.rustOn = true; },
+         &S::bonusChargedATKDMGpercent, 20.0 - 10.0},
+        // ER 100 + 150 = 250 → 62.5; 100 + 220 = 320 → 80, capped at 75.
+        {"tsuba below its cap", kGanyu,
+         [](auto& s) {
+             s.tsuba4On = s.stat1ERpercentOn = true;
+             s.stat1ERpercent = 150.0;
+         },
+         &S::bonusBurstDMGpercent, 62.5},
+        {"tsuba at its cap", kGanyu,
+         [](auto& s) {
+             s.tsuba4On = s.stat1ERpercentOn = true;
+             s.stat1ERpercent = 220.0;
+         },
+         &S::bonusBurstDMGpercent, 75.0},
+        // Ayaka's burst energy 80 × 0.3 at skill level 9.
+        {"raiden skill as a party buff", kAyaka, [](auto& s) { s.raideneOn = true; },
+         &S::bonusBurstDMGpercent, 24.0},
+        // With raiden current only her own term counts: 0.22 × 90 at skill level 1.
+        {"raiden skill while raiden is current", kRaiden,
+         [](auto& s) {
+             s.raideneOn = true;
+             s.eskilllv = 1;
+         },
+         &S::bonusBurstDMGpercent, 19.8},
+        // Amos r1 with four stacks: charged 12 + 32 = 44; bloom holds five: 44 − 32 + 40.
+        {"amos four stacks, charged", kGanyu, [](auto& s) { s.amosstacks = 4; },
+         &S::bonusChargedATKDMGpercent, 44.0},
+        {"amos four stacks, bloom", kGanyu, [](auto& s) { s.amosstacks = 4; },
+         &S::bloomBonusChargedATKDMGpercent, 52.0},
+        // Mistsplitter r1 with three Emblem stacks on a Cryo character: goblet 46.6 +
+        // blizzard 15 + 12 + 28; Pyro only the 12.
+        {"mistsplitter emblem on cryo", kAyaka, {}, &S::bonusCryoDMGpercent, 101.6},
+        {"mistsplitter without emblem on pyro", kAyaka, {}, &S::bonusPyroDMGpercent, 12.0},
+        // Kagura r1: skill (3 + 9) × stacks, all-damage 12 only at three stacks.
+        {"kagura three stacks, skill", 9, {}, &S::bonusSkillDMGpercent, 36.0},
+        {"kagura three stacks, all", 9, {}, &S::bonusDMGpercent, 12.0},
+        {"kagura two stacks, skill", 9, [](auto& s) { s.kagurastacks = 2; },
+         &S::bonusSkillDMGpercent, 24.0},
+        {"kagura two stacks, all", 9, [](auto& s) { s.kagurastacks = 2; }, &S::bonusDMGpercent,
+         0.0},
+        // Physical goblet 58.3 + pale 25 + 25 at two stacks + blood 25.
+        {"physical goblet and sets", kGanyu,
+         [](auto& s) {
+             s.artifact4mainstatcat = 5;
+             s.pale2On = s.pale4On = s.blood2On = true;
+         },
+         &S::bonusPhysicalDMGpercent, 58.3 + 75.0},
+        // Kazuha 0.04 × 800 = 32 on Cryo; the Cryo goblet 46.6 and blizzard 15 stay.
+        {"kazuha", kGanyu, [](auto& s) { s.kazuhatOn = true; }, &S::bonusCryoDMGpercent,
+         46.6 + 15.0 + 32.0},
+        {"kazuha leaves anemo alone", kGanyu, [](auto& s) { s.kazuhatOn = true; },
+         &S::bonusAnemoDMGpercent, 0.0},
+    };
+    for (const auto& row : rows) {
+        const MyHomePageState s = rebuiltFor(row.themeId, row.setup);
+        expectNear(s.*row.field, row.expected, row.name);
     }
 }
 
@@ -262,14 +402,13 @@ TEST(Rebuild, ResistanceBands) {
     const Row rows[] = {
         {"no reduction", kGanyu, {}, &S::enemyPyroresv, &S::enemyPyrores, 10, 0.9},
         // 10 − 20 − 40 = −50 → 1 + 0.25
-        {"below zero counts half", kGanyu,
-         [](auto& s) { s.vsetOn = s.zhonglieOn = true; }, &S::enemyPyroresv, &S::enemyPyrores,
-         -50, 1.25},
+        {"below zero counts half", kGanyu, [](auto& s) { s.vsetOn = s.zhonglieOn = true; },
+         &S::enemyPyroresv, &S::enemyPyrores, -50, 1.25},
         {"anemo has no viridescent", kGanyu, [](auto& s) { s.vsetOn = true; }, &S::enemyAnemoresv,
          &S::enemyAnemores, 10, 0.9},
         // 10 − 20 − 20 = −30 → 1.15
-        {"geo resonance", kGanyu, [](auto& s) { s.zhonglieOn = s.geo2On = true; },
-         &S::enemyGeoresv, &S::enemyGeores, -30, 1.15},
+        {"geo resonance", kGanyu, [](auto& s) { s.zhonglieOn = s.geo2On = true; }, &S::enemyGeoresv,
+         &S::enemyGeores, -30, 1.15},
         {"zero", kGanyu,
          [](auto& s) {
              s.manualresdebuffOn = true;
@@ -301,8 +440,8 @@ TEST(Rebuild, ResistanceBands) {
         // Perpetual Mechanical Array (Stunned): −40 → 1.2
         {"negative table value", kGanyu, [](auto& s) { s.enemytype = 59; }, &S::enemyCryoresv,
          &S::enemyCryores, -40, 1.2},
-        {"immune", kGanyu, [](auto& s) { s.enemytype = 5; }, &S::enemyPyroresv,
-         &S::enemyPyrores, 999, 0.0},
+        {"immune", kGanyu, [](auto& s) { s.enemytype = 5; }, &S::enemyPyroresv, &S::enemyPyrores,
+         999, 0.0},
         // Cryo Slime with every Cryo reduction: 999 − 15 − 25 − 40 − 20 − 99 − 15 = 785. The
         // value is kept as computed; the element stays immune.
         {"immune stays immune", kEula,
@@ -414,8 +553,8 @@ TEST(RebuildSequence, SwitchCharacterAndBack) {
     EXPECT_EQ(s.hit6dmgnc, 0.0);
     EXPECT_EQ(s.hit6dmgexp, 0.0);
     EXPECT_EQ(s.hit6dmgc, 0.0);
-    expectNear(s.natkalldmgnc, s.hit1dmgnc + s.hit2dmgnc + s.hit3dmgnc + 3.0 * s.hit4dmgnc +
-                                   s.hit5dmgnc);
+    expectNear(s.natkalldmgnc,
+               s.hit1dmgnc + s.hit2dmgnc + s.hit3dmgnc + 3.0 * s.hit4dmgnc + s.hit5dmgnc);
 
     rebuild(s, kGanyu);
     EXPECT_EQ(s.weapon, "amos");
@@ -432,8 +571,8 @@ TEST(RebuildSequence, AyakaHasNoSixthHitWithYunJinOrRedhorn) {
     rebuild(s, kAyaka);
     EXPECT_EQ(s.weapon, "redhorn");
     EXPECT_EQ(s.hit6dmgnc, 0.0);
-    EXPECT_EQ(s.natkalldmgc, s.hit1dmgc + s.hit2dmgc + s.hit3dmgc + 3.0 * s.hit4dmgc +
-                                 s.hit5dmgc + 0.0);
+    EXPECT_EQ(s.natkalldmgc,
+              s.hit1dmgc + s.hit2dmgc + s.hit3dmgc + 3.0 * s.hit4dmgc + s.hit5dmgc + 0.0);
 }
 
 TEST(RebuildSequence, RaidensBurstBonusKeepsItsLastValue) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "page/engine/rebuild.h"
 #include "probe/probe_script.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
@@ -132,9 +133,7 @@ void runRebuildStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_number_integer()) {
         badStep(step, "rebuild", "expects a theme id (an integer)");
     }
-    [[maybe_unused]] const std::int64_t themeId = argument.get<std::int64_t>();
-    [[maybe_unused]] MyHomePageState& state = run.state;
-    notLanded(step, "rebuild", "the page computation");
+    rebuild(run.state, argument.get<std::int64_t>());
 }
 
 void runAnalysisStep(ProbeRun& run, const json& argument, std::size_t step) {

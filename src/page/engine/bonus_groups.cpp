@@ -30,98 +30,125 @@ bool xiaoBurst(const S& s) {
     return s.currentcharacter == "xiao" && s.xiaoqOn;
 }
 
+// A whole-number term: `amount` while `condition` holds, else 0. Sums of whole numbers are
+// exact in doubles, so adding them one by one gives the whole-number sum.
+double flat(bool condition, int64_t amount) {
+    return static_cast<double>(when(condition, amount));
+}
+
 double normalAttackGroup(const S& s) {
     const auto r = s.weaponref;
     const std::string_view wtype = currentWeaponType(s);
     const bool gladiatorCounts = wtype != "bow" && wtype != "catalyst";
-    const int64_t hamayumi = s.hamayumifullOn ? 8 * r + 24 : 4 * r + 12;
-    const int64_t sum =
-        when<int64_t>(s.amosOn, 3 * r + 9) + when<int64_t>(s.amosstackOn, (2 * r + 6) * s.amosstacks) +
-        when<int64_t>(s.rustOn, 10 * r + 30) + when<int64_t>(s.reminiscenceofshime4On, 50) +
-        when<int64_t>(s.ayakaamatsumiOn, 30) + when<int64_t>(s.gladiator4On && gladiatorCounts, 35) +
-        when<int64_t>(s.thunderingpulsestackOn, thunderingPulseStackBonus(s)) +
-        when<int64_t>(s.theblackswordOn, 5 * r + 15) + when<int64_t>(s.shenheeholdOn, 15) +
-        when<int64_t>(s.yunjinc2On, 15) + when<int64_t>(s.bolide4On, 40);
-    return static_cast<double>(sum) + when(xiaoBurst(s), s.baneofallevilbonusdmgpercent) +
-           static_cast<double>(when<int64_t>(s.weapon == "hamayumi", hamayumi)) +
-           static_cast<double>(when<int64_t>(s.weapon == "whitetassel", 6 * r + 18));
+    double sum = flat(s.amosOn, 3 * r + 9);
+    sum += flat(s.amosstackOn, (2 * r + 6) * s.amosstacks);
+    sum += flat(s.rustOn, 10 * r + 30);
+    sum += flat(s.reminiscenceofshime4On, 50);
+    sum += flat(s.ayakaamatsumiOn, 30);
+    sum += flat(s.gladiator4On && gladiatorCounts, 35);
+    sum += flat(s.thunderingpulsestackOn, thunderingPulseStackBonus(s));
+    sum += flat(s.theblackswordOn, 5 * r + 15);
+    sum += flat(s.shenheeholdOn, 15);
+    sum += flat(s.yunjinc2On, 15);
+    sum += flat(s.bolide4On, 40);
+    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
+    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 8 * r + 24 : 4 * r + 12);
+    sum += flat(s.weapon == "whitetassel", 6 * r + 18);
+    return sum;
 }
 
+// The troupe 4-piece counts whatever the weapon type, unlike the gladiator term above.
 double chargedAttackGroup(const S& s) {
     const auto r = s.weaponref;
-    const int64_t hamayumi = s.hamayumifullOn ? 6 * r + 18 : 3 * r + 9;
-    // The troupe 4-piece counts whatever the weapon type, unlike the gladiator term.
-    const int64_t sum =
-        when<int64_t>(s.amosOn, 3 * r + 9) + when<int64_t>(s.reminiscenceofshime4On, 50) +
-        when<int64_t>(s.amosstackOn, (2 * r + 6) * s.amosstacks) +
-        when<int64_t>(s.ayakaamatsumiOn, 30) + when<int64_t>(s.rustOn, -10) +
-        when<int64_t>(s.ayakac6On, 298) + when<int64_t>(s.troupe4On, 35) +
-        when<int64_t>(s.theblackswordOn, 5 * r + 15) + when<int64_t>(s.shenheeholdOn, 15) +
-        when<int64_t>(s.bolide4On, 40);
-    return static_cast<double>(sum) + when(xiaoBurst(s), s.baneofallevilbonusdmgpercent) +
-           static_cast<double>(when<int64_t>(s.weapon == "hamayumi", hamayumi));
+    double sum = flat(s.amosOn, 3 * r + 9);
+    sum += flat(s.reminiscenceofshime4On, 50);
+    sum += flat(s.amosstackOn, (2 * r + 6) * s.amosstacks);
+    sum += flat(s.ayakaamatsumiOn, 30);
+    sum += flat(s.rustOn, -10);
+    sum += flat(s.ayakac6On, 298);
+    sum += flat(s.troupe4On, 35);
+    sum += flat(s.theblackswordOn, 5 * r + 15);
+    sum += flat(s.shenheeholdOn, 15);
+    sum += flat(s.bolide4On, 40);
+    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
+    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 6 * r + 18 : 3 * r + 9);
+    return sum;
 }
 
 double plungeAttackGroup(const S& s) {
-    const int64_t sum = when<int64_t>(s.reminiscenceofshime4On, 50) + when<int64_t>(s.shenheeholdOn, 15);
-    return static_cast<double>(sum) + when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
+    double sum = flat(s.reminiscenceofshime4On, 50);
+    sum += flat(s.shenheeholdOn, 15);
+    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
+    return sum;
 }
 
 double skillGroup(const S& s) {
     const auto r = s.weaponref;
-    return static_cast<double>(when<int64_t>(s.shenheepressOn, 15)) +
-           when(s.currentcharacter == "yae", 0.15 * static_cast<double>(s.allEM)) +
-           static_cast<double>(when<int64_t>(s.weapon == "polarstar", 3 * r + 9)) +
-           static_cast<double>(when(s.currentcharacter == "xiao", s.xiaodissolutionpercent)) +
-           static_cast<double>(when<int64_t>(s.weapon == "kagura", (3 * r + 9) * s.kagurastacks));
+    double sum = flat(s.shenheepressOn, 15);
+    sum += when(s.currentcharacter == "yae", 0.15 * static_cast<double>(s.allEM));
+    sum += flat(s.weapon == "polarstar", 3 * r + 9);
+    sum += flat(s.currentcharacter == "xiao", s.xiaodissolutionpercent);
+    sum += flat(s.weapon == "kagura", (3 * r + 9) * s.kagurastacks);
+    return sum;
+}
+
+// Tsuba 4-piece: allER / 4, or 75 when that is at least 75.
+double tsuba(const S& s) {
+    const double share = s.allER / 4.0;
+    return share >= 75.0 ? 75.0 : share;
+}
+
+// Raiden's skill as a party buff: the current character's burst energy × the rate of the
+// skill's level; not while raiden herself is current.
+double raidenPartyBuff(const S& s) {
+    if (!s.raideneOn || s.currentcharacter == "raiden") {
+        return 0.0;
+    }
+    const auto rate = entry(s.raideneburstbonusmap, s.raidenelv);
+    return rate ? static_cast<double>(currentEnergy(s)) * *rate : 0.0;
 }
 
 double burstGroup(const S& s) {
     const auto r = s.weaponref;
-    const double tsubaShare = s.allER / 4.0;
-    const bool raidenCurrent = s.currentcharacter == "raiden";
-    const auto raidenRate = entry(s.raideneburstbonusmap, s.raidenelv);
-    const bool raidenParty = s.raideneOn && !raidenCurrent && raidenRate.has_value();
-    return static_cast<double>(when<int64_t>(s.royal2On, 20)) +
-           when(s.tsuba4On, tsubaShare >= 75.0 ? 75.0 : tsubaShare) +
-           static_cast<double>(when<int64_t>(s.weapon == "catch", 4 * r + 12)) +
-           static_cast<double>(when<int64_t>(s.weapon == "polarstar", 3 * r + 9)) +
-           when(raidenCurrent, s.transcendenceburstbuff * 90.0) +
-           when(raidenParty, static_cast<double>(currentEnergy(s)) *
-                                 static_cast<double>(raidenRate.value_or(0.0))) +
-           static_cast<double>(when<int64_t>(s.weapon == "sealord", 3 * r + 9)) +
-           static_cast<double>(when<int64_t>(s.shenheepressOn, 15));
+    double sum = flat(s.royal2On, 20);
+    sum += when(s.tsuba4On, tsuba(s));
+    sum += flat(s.weapon == "catch", 4 * r + 12);
+    sum += flat(s.weapon == "polarstar", 3 * r + 9);
+    sum += when(s.currentcharacter == "raiden", s.transcendenceburstbuff * 90.0);
+    sum += raidenPartyBuff(s);
+    sum += flat(s.weapon == "sealord", 3 * r + 9);
+    sum += flat(s.shenheepressOn, 15);
+    return sum;
 }
 
 // Every term is a whole number, so the all-damage bonus is a whole number.
 double allDamageBonus(const S& s) {
     const auto r = s.weaponref;
     const auto mona = entry(s.monaqdmgmap, s.monaqlv);
-    const int64_t sum =
-        when<int64_t>(s.weapon == "skywardatlas", 3 * r + 9) +
-        when<int64_t>(s.thundersoother4On, 35) +
-        when<int64_t>(s.monaqOn && mona.has_value(), static_cast<int64_t>(mona.value_or(0))) +
-        when<int64_t>(s.pjwsfullOn, 3 * r + 9) + when<int64_t>(s.dragonsbaneOn, 4 * r + 16) +
-        when(s.manualDMGpercentOn, s.manualDMGpercent) +
-        when<int64_t>(s.weapon == "skywardpride", 2 * r + 6) +
-        when<int64_t>(s.weapon == "lostprayer", (2 * r + 6) * s.lostprayerstacks) +
-        when<int64_t>(s.weapon == "serpent", (r + 5) * s.serpentstacks) +
-        when<int64_t>(s.geo2On, 15) + when(xiaoBurst(s), s.xiaoconquerorpercent) +
-        when<int64_t>(s.weapon == "kagura" && s.kagurastacks == 3, 3 * r + 9) +
-        when<int64_t>(s.weapon == "widsith" && s.widsithsong == 2, 12 * r + 36);
-    return static_cast<double>(sum);
+    double sum = flat(s.weapon == "skywardatlas", 3 * r + 9);
+    sum += flat(s.thundersoother4On, 35);
+    sum += flat(s.monaqOn, mona.value_or(0));
+    sum += flat(s.pjwsfullOn, 3 * r + 9);
+    sum += flat(s.dragonsbaneOn, 4 * r + 16);
+    sum += flat(s.manualDMGpercentOn, s.manualDMGpercent);
+    sum += flat(s.weapon == "skywardpride", 2 * r + 6);
+    sum += flat(s.weapon == "lostprayer", (2 * r + 6) * s.lostprayerstacks);
+    sum += flat(s.weapon == "serpent", (r + 5) * s.serpentstacks);
+    sum += flat(s.geo2On, 15);
+    sum += flat(xiaoBurst(s), s.xiaoconquerorpercent);
+    sum += flat(s.weapon == "kagura" && s.kagurastacks == 3, 3 * r + 9);
+    sum += flat(s.weapon == "widsith" && s.widsithsong == 2, 12 * r + 36);
+    return sum;
 }
 
 // The charged group counted as if the Amos flight stacks were min(amosstacks + 3, 5).
 double bloomGroup(const S& s) {
     const auto r = s.weaponref;
     if (s.amosstacks >= 3) {
-        return s.bonusChargedATKDMGpercent -
-               static_cast<double>(when<int64_t>(s.amosstackOn, (2 * r + 6) * s.amosstacks)) +
-               static_cast<double>(when<int64_t>(s.amosstackOn, 5 * (2 * r + 6)));
+        return s.bonusChargedATKDMGpercent - flat(s.amosstackOn, (2 * r + 6) * s.amosstacks) +
+               flat(s.amosstackOn, 5 * (2 * r + 6));
     }
-    return s.bonusChargedATKDMGpercent +
-           static_cast<double>(when<int64_t>(s.amosstackOn, 6 * r + 18));
+    return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 6 * r + 18);
 }
 
 // Shared element terms.
@@ -148,16 +175,10 @@ double kazuha(const S& s) {
     return when(s.kazuhatOn, 0.04 * static_cast<double>(s.kazuhaem));
 }
 
-double flat(bool condition, int64_t amount) {
-    return static_cast<double>(when(condition, amount));
-}
-
 // Each adds the element's extra terms, one by one in order, to the element's running sum.
 double physicalExtras(const S& s, double sum) {
-    const double pale =
-        flat(s.pale2On, 25) + flat(s.pale2On && s.pale4On && s.palestacks == 2, 25);
-    return sum + pale + flat(s.currentcharacter == "eula" && s.eulac1On, 30) +
-           flat(s.blood2On, 25);
+    const double pale = flat(s.pale2On, 25) + flat(s.pale2On && s.pale4On && s.palestacks == 2, 25);
+    return sum + pale + flat(s.currentcharacter == "eula" && s.eulac1On, 30) + flat(s.blood2On, 25);
 }
 
 double pyroExtras(const S& s, double sum) {
@@ -214,6 +235,7 @@ struct ElementBonusRow {
 
 // Physical, Pyro, Hydro, Cryo, Electro, Anemo, Geo: the goblet's six element codes read one
 // shared table.
+// clang-format off
 const std::array<ElementBonusRow, 7> elementBonusRows{{
     {&S::levelPhysicalDMGpercent, &S::levelPhysicalDMGpercentmap, &S::weaponPhysicalDMGpercent, &S::weaponPhysicalDMGpercentmap, &S::a4PhysicalDMGpercentMain, &S::gobletPhysicalDMGpercentmap, &S::a4PhysicalDMGpercent, 5, &S::bonusPhysicalDMGpercent, physicalExtras},
     {&S::levelPyroDMGpercent, &S::levelPyroDMGpercentmap, &S::weaponPyroDMGpercent, &S::weaponPyroDMGpercentmap, &S::a4PyroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4PyroDMGpercent, 6, &S::bonusPyroDMGpercent, pyroExtras},
@@ -223,6 +245,7 @@ const std::array<ElementBonusRow, 7> elementBonusRows{{
     {&S::levelAnemoDMGpercent, &S::levelAnemoDMGpercentmap, &S::weaponAnemoDMGpercent, &S::weaponAnemoDMGpercentmap, &S::a4AnemoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4AnemoDMGpercent, 10, &S::bonusAnemoDMGpercent, anemoExtras},
     {&S::levelGeoDMGpercent, nullptr, &S::weaponGeoDMGpercent, &S::weaponGeoDMGpercentmap, &S::a4GeoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4GeoDMGpercent, 11, &S::bonusGeoDMGpercent, geoExtras},
 }};
+// clang-format on
 
 void levelElementPart(S& s, const ElementBonusRow& row) {
     if (row.levelTable != nullptr) {

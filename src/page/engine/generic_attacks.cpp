@@ -28,10 +28,14 @@ struct GenericAttack {
     unsigned additions;
 };
 
-#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
+#define ORR_TRIPLE(prefix)                                                                         \
+    TripleFields {                                                                                 \
+        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
+    }
 
 // The generic attacks in their order; hit 6 is kept apart because only characters whose
 // table has a sixth hit compute it.
+// clang-format off
 const std::array<GenericAttack, 5> normalHits{{
     {ORR_TRIPLE(hit1), &S::hit1dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
     {ORR_TRIPLE(hit2), &S::hit2dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
@@ -39,9 +43,13 @@ const std::array<GenericAttack, 5> normalHits{{
     {ORR_TRIPLE(hit4), &S::hit4dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
     {ORR_TRIPLE(hit5), &S::hit5dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
 }};
+// clang-format on
 
+// clang-format off
 const GenericAttack sixthHit{ORR_TRIPLE(hit6), &S::hit6dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin};
+// clang-format on
 
+// clang-format off
 const std::array<GenericAttack, 7> otherGenericAttacks{{
     {ORR_TRIPLE(chargedatk), &S::chargedattackdmgpercent, &S::bonusChargedATKDMGpercent, Redhorn | Zhongli},
     {ORR_TRIPLE(chargedattackspinning), &S::chargedattackspinningdmgpercent, &S::bonusChargedATKDMGpercent, Redhorn | Zhongli},
@@ -51,6 +59,7 @@ const std::array<GenericAttack, 7> otherGenericAttacks{{
     {ORR_TRIPLE(lplunge), &S::lplungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
     {ORR_TRIPLE(hplunge), &S::hplungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
 }};
+// clang-format on
 
 #undef ORR_TRIPLE
 
@@ -85,8 +94,7 @@ double positiveOrZero(double h6) {
 }
 
 // One kind (non-critical, expected or critical) of the current character's sequence total.
-double sequenceTotal(const S& s, double h1, double h2, double h3, double h4, double h5,
-                     double h6) {
+double sequenceTotal(const S& s, double h1, double h2, double h3, double h4, double h5, double h6) {
     const double h6p = positiveOrZero(h6);
     if (s.currentcharacter == "ayaka") {
         return h1 + h2 + h3 + 3.0 * h4 + h5 + h6p;
@@ -122,8 +130,8 @@ void normalAttackTotals(MyHomePageState& s) {
                                    s.hit5dmgnc, s.hit6dmgnc);
     s.natkalldmgexp = sequenceTotal(s, s.hit1dmgexp, s.hit2dmgexp, s.hit3dmgexp, s.hit4dmgexp,
                                     s.hit5dmgexp, s.hit6dmgexp);
-    s.natkalldmgc = sequenceTotal(s, s.hit1dmgc, s.hit2dmgc, s.hit3dmgc, s.hit4dmgc, s.hit5dmgc,
-                                  s.hit6dmgc);
+    s.natkalldmgc =
+        sequenceTotal(s, s.hit1dmgc, s.hit2dmgc, s.hit3dmgc, s.hit4dmgc, s.hit5dmgc, s.hit6dmgc);
 }
 
 } // namespace orr

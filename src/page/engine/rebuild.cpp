@@ -60,8 +60,8 @@ void characterSwitch(MyHomePageState& s, int64_t themeId) {
 // bonus per energy and Eula's resistance decrease only while she is current, and keep
 // their values otherwise.
 void prelude(MyHomePageState& s) {
-    if (const auto v = talentValue(s.ittotalents, "Royal Descent:Behold, Itto the Evil DEF2ATK",
-                                   s.eburstlv)) {
+    if (const auto v =
+            talentValue(s.ittotalents, "Royal Descent:Behold, Itto the Evil DEF2ATK", s.eburstlv)) {
         s.royaldescentbeholdittotheevildef2atkpercent = *v;
     }
     if (const auto v = talentValue(s.xiaotalents, "Bane of All Evil DMG Bonus", s.eburstlv)) {
@@ -73,8 +73,10 @@ void prelude(MyHomePageState& s) {
         }
     }
     if (s.currentcharacter == "eula") {
-        if (const auto* v = lookup(s.eulatalents, "Icetide RES Decrease", s.eskilllv)) {
-            s.icetideresdecreasepercent = static_cast<int64_t>(*v);
+        if (const auto* row = lookup(s.eulatalents, "Icetide RES Decrease")) {
+            if (const auto v = row->integerAt(s.eskilllv)) {
+                s.icetideresdecreasepercent = *v;
+            }
         }
     }
     s.enemydefdebuff = s.enemydefinput + when<int64_t>(s.ayakac4On, 30);

@@ -39,7 +39,8 @@ int64_t shenheBurst(const S& s) {
 // The reductions of each element, in the order of its row; none depends on the current
 // character.
 int64_t physicalReductions(const S& s) {
-    return icetide(s) + zhongli(s) + manual(s) + when<int64_t>(s.superconductOn, 40) + shenheBurst(s);
+    return icetide(s) + zhongli(s) + manual(s) + when<int64_t>(s.superconductOn, 40) +
+           shenheBurst(s);
 }
 int64_t pyroReductions(const S& s) {
     return zhongli(s) + viridescent(s) + manual(s);

@@ -26,11 +26,47 @@ constexpr int64_t kCircletCritRateCode = 5;
 constexpr int64_t kCircletCritDamageCode = 6;
 
 // Stores a table entry into `field` when there is one; otherwise the field keeps its value.
-template <class Field, class Found>
-void storeIfFound(Field& field, const Found* found) {
+template <class Field, class Found> void storeIfFound(Field& field, const Found* found) {
     if (found != nullptr) {
         field = static_cast<Field>(*found);
     }
+}
+
+// A party member's ATK buff: its base ATK × the table's percent / 100; a level outside the
+// table (only a build file can bring one) adds nothing.
+double partyAtk(int64_t memberBasicAtk, std::optional<double> percent) {
+    if (!percent) {
+        return 0.0;
+    }
+    return static_cast<double>(memberBasicAtk) * *percent / 100.0;
+}
+
+// Paramita Papilio: a share of HP while Hu Tao is current with her skill on; no cap.
+double paramitaPapilio(const MyHomePageState& s) {
+    if (s.currentcharacter != "hutao" || !s.hutaoeOn) {
+        return 0.0;
+    }
+    const auto percent = talentValue(s.hutaotalents, "paramita atk increase", s.eskilllv);
+    return percent ? s.allHP * *percent / 100.0 : 0.0;
+}
+
+// Engulfing Lightning: basicatk / 100 × min((allER − 100) × (7r + 21) / 100, 10r + 70); the
+// cap also stands when the share is not a number.
+double engulfingLightning(const MyHomePageState& s, double basicatk) {
+    const auto r = s.weaponref;
+    const double cap = static_cast<double>(10 * r + 70);
+    const double share = (s.allER - 100.0) * static_cast<double>(7 * r + 21) / 100.0;
+    return basicatk / 100.0 * (share < cap ? share : cap);
+}
+
+// Polar Star: (12r + 36) % of base at four stacks, else (7.5 + 2.5r) × stacks % of base.
+double polarStar(const MyHomePageState& s, double basicatk) {
+    const auto r = s.weaponref;
+    if (s.polarstarstacks == 4) {
+        return percentOf(basicatk, static_cast<double>(12 * r + 36));
+    }
+    return percentOf(basicatk,
+                     (7.5 + 2.5 * static_cast<double>(r)) * static_cast<double>(s.polarstarstacks));
 }
 
 } // namespace
@@ -44,15 +80,13 @@ void energyRechargeTotal(MyHomePageState& s) {
     }
     storeIfFound(s.weaponERpercent, lookup(s.weaponERpercentmap, s.weaponlv));
     storeIfFound(s.a3ERpercentMain, lookup(s.sandsERpercentmap, s.sstar, s.slv));
-    s.a3percentERMain =
-        when(s.artifact3mainstatcat == kSandsEnergyRechargeCode, s.a3ERpercentMain);
+    s.a3percentERMain = when(s.artifact3mainstatcat == kSandsEnergyRechargeCode, s.a3ERpercentMain);
 
-    s.bonusER = s.weaponERpercent + s.a3percentERMain + when(s.stat1ERpercentOn, s.stat1ERpercent) +
-                when(s.stat2ERpercentOn, s.stat2ERpercent) +
-                when(s.stat3ERpercentOn, s.stat3ERpercent) +
-                when(s.stat4ERpercentOn, s.stat4ERpercent) +
-                when(s.stat5ERpercentOn, s.stat5ERpercent) + when<int64_t>(s.tsuba2On, 20) +
-                when<int64_t>(s.engulfingerOn, 5 * r + 25);
+    s.bonusER =
+        s.weaponERpercent + s.a3percentERMain + when(s.stat1ERpercentOn, s.stat1ERpercent) +
+        when(s.stat2ERpercentOn, s.stat2ERpercent) + when(s.stat3ERpercentOn, s.stat3ERpercent) +
+        when(s.stat4ERpercentOn, s.stat4ERpercent) + when(s.stat5ERpercentOn, s.stat5ERpercent) +
+        when<int64_t>(s.tsuba2On, 20) + when<int64_t>(s.engulfingerOn, 5 * r + 25);
     s.allER = s.baseER + s.bonusER;
 }
 
@@ -85,14 +119,17 @@ void hpTotal(MyHomePageState& s) {
     s.a5percentHPMain =
         when(s.artifact5mainstatcat == kHpPercentCode, percentOf(base, s.a5HPpercentMain));
 
-    s.bonusHP = s.weaponHPpercentstat + s.a1percenthp + when(s.stat1hpOn, s.stat1hp) + s.a1hp +
-                s.a2percenthp + when(s.stat2hpOn, s.stat2hp) + s.a3percentHPMain + s.a3percentHP +
-                when(s.stat3hpOn, s.stat3hp) + s.a4percentHPMain + s.a4percentHP +
-                when(s.stat4hpOn, s.stat4hp) + s.a5percentHPMain + s.a5percentHP +
-                when(s.stat5hpOn, s.stat5hp) +
-                when(s.jadecutterOn, percentOf(base, static_cast<double>(5 * r + 15))) +
-                when(s.tenacity2On, percentOf(base, 20.0)) +
-                when(s.weapon == "homa", percentOf(base, static_cast<double>(5 * r + 15)));
+    // Piece by piece (flower, plume, sands, goblet, circlet), then the passives.
+    double bonus = s.weaponHPpercentstat;
+    bonus = bonus + s.a1percenthp + when(s.stat1hpOn, s.stat1hp) + s.a1hp;
+    bonus = bonus + s.a2percenthp + when(s.stat2hpOn, s.stat2hp);
+    bonus = bonus + s.a3percentHPMain + s.a3percentHP + when(s.stat3hpOn, s.stat3hp);
+    bonus = bonus + s.a4percentHPMain + s.a4percentHP + when(s.stat4hpOn, s.stat4hp);
+    bonus = bonus + s.a5percentHPMain + s.a5percentHP + when(s.stat5hpOn, s.stat5hp);
+    bonus += when(s.jadecutterOn, percentOf(base, static_cast<double>(5 * r + 15)));
+    bonus += when(s.tenacity2On, percentOf(base, 20.0));
+    bonus += when(s.weapon == "homa", percentOf(base, static_cast<double>(5 * r + 15)));
+    s.bonusHP = bonus;
     s.allHP = static_cast<double>(s.lvlhp) + s.bonusHP;
 }
 
@@ -121,20 +158,21 @@ void defTotal(MyHomePageState& s) {
     s.a5percentdefMain =
         when(s.artifact5mainstatcat == kDefPercentCode, percentOf(base, s.a5defpercentMain));
 
-    const auto gorouDef = entry(s.gorouedefmap, s.gorouelv);
-    s.bonusdef =
-        s.weapondefpercentstat + s.a1percentdef + when(s.stat1defOn, s.stat1def) +
-        s.a2percentdef + when(s.stat2defOn, s.stat2def) + s.a3percentdefMain + s.a3percentdef +
-        when(s.stat3defOn, s.stat3def) + s.a4percentdefMain + s.a4percentdef +
-        when(s.stat4defOn, s.stat4def) + s.a5percentdefMain + s.a5percentdef +
-        when(s.stat5defOn, s.stat5def) +
-        when(s.deathmatchmultiOn, percentOf(base, static_cast<double>(4 * r + 12))) +
-        when(s.weapon == "redhorn", percentOf(base, static_cast<double>(7 * r + 21))) +
-        when(s.husk2On, percentOf(base, 30.0)) +
-        when(s.husk4On, percentOf(base, static_cast<double>(6 * s.huskstacks))) +
-        when(s.eulagrimheart2On, percentOf(base, static_cast<double>(30 * s.eulagrimheartstacks))) +
-        when(s.goroue1On && gorouDef.has_value(), static_cast<double>(gorouDef.value_or(0))) +
-        when(s.goroutalentOn, percentOf(base, 25.0));
+    double bonus = s.weapondefpercentstat;
+    bonus = bonus + s.a1percentdef + when(s.stat1defOn, s.stat1def);
+    bonus = bonus + s.a2percentdef + when(s.stat2defOn, s.stat2def);
+    bonus = bonus + s.a3percentdefMain + s.a3percentdef + when(s.stat3defOn, s.stat3def);
+    bonus = bonus + s.a4percentdefMain + s.a4percentdef + when(s.stat4defOn, s.stat4def);
+    bonus = bonus + s.a5percentdefMain + s.a5percentdef + when(s.stat5defOn, s.stat5def);
+    bonus += when(s.deathmatchmultiOn, percentOf(base, static_cast<double>(4 * r + 12)));
+    bonus += when(s.weapon == "redhorn", percentOf(base, static_cast<double>(7 * r + 21)));
+    bonus += when(s.husk2On, percentOf(base, 30.0));
+    bonus += when(s.husk4On, percentOf(base, static_cast<double>(6 * s.huskstacks)));
+    bonus +=
+        when(s.eulagrimheart2On, percentOf(base, static_cast<double>(30 * s.eulagrimheartstacks)));
+    bonus += when(s.goroue1On, static_cast<double>(entry(s.gorouedefmap, s.gorouelv).value_or(0)));
+    bonus += when(s.goroutalentOn, percentOf(base, 25.0));
+    s.bonusdef = bonus;
     s.alldef = static_cast<double>(s.lvldef) + s.bonusdef;
 }
 
@@ -164,70 +202,62 @@ void atkTotal(MyHomePageState& s) {
     storeIfFound(s.a3atkpercentMain, lookup(s.sandsatkpercentmap, s.sstar, s.slv));
     storeIfFound(s.a4atkpercentMain, lookup(s.gobletatkpercentmap, s.gstar, s.glv));
     storeIfFound(s.a5atkpercentMain, lookup(s.circletatkpercentmap, s.cstar, s.clv));
-    s.a3percentatkMain = when(s.artifact3mainstatcat == kAtkPercentCode, ofBase(s.a3atkpercentMain));
-    s.a4percentatkMain = when(s.artifact4mainstatcat == kAtkPercentCode, ofBase(s.a4atkpercentMain));
-    s.a5percentatkMain = when(s.artifact5mainstatcat == kAtkPercentCode, ofBase(s.a5atkpercentMain));
+    s.a3percentatkMain =
+        when(s.artifact3mainstatcat == kAtkPercentCode, ofBase(s.a3atkpercentMain));
+    s.a4percentatkMain =
+        when(s.artifact4mainstatcat == kAtkPercentCode, ofBase(s.a4atkpercentMain));
+    s.a5percentatkMain =
+        when(s.artifact5mainstatcat == kAtkPercentCode, ofBase(s.a5atkpercentMain));
 
-    // The plume's flat ATK sub-stat is left out of the sum; the other four pieces' count.
-    const double pieces = s.weaponatkpercentstat + s.a1percentatk + when(s.stat1atkOn, s.stat1atk) +
-                          s.a2atk + s.a2percentatk + s.a3percentatkMain + s.a3percentatk +
-                          when(s.stat3atkOn, s.stat3atk) + s.a4percentatkMain + s.a4percentatk +
-                          when(s.stat4atkOn, s.stat4atk) + s.a5percentatkMain + s.a5percentatk +
-                          when(s.stat5atkOn, s.stat5atk);
+    // Piece by piece; the plume's flat ATK sub-stat is left out of the sum, the flat ATK
+    // sub-stats of the other four pieces count.
+    double bonus = s.weaponatkpercentstat;
+    bonus = bonus + s.a1percentatk + when(s.stat1atkOn, s.stat1atk);
+    bonus = bonus + s.a2atk + s.a2percentatk;
+    bonus = bonus + s.a3percentatkMain + s.a3percentatk + when(s.stat3atkOn, s.stat3atk);
+    bonus = bonus + s.a4percentatkMain + s.a4percentatk + when(s.stat4atkOn, s.stat4atk);
+    bonus = bonus + s.a5percentatkMain + s.a5percentatk + when(s.stat5atkOn, s.stat5atk);
 
-    const auto bennetAtk = entry(s.bennetqatkmap, s.bennetqlv);
-    const auto kujoAtk = entry(s.kujoeatkmap, s.kujoelv);
-    const bool hutaoParamita = s.currentcharacter == "hutao" && s.hutaoeOn;
-    const auto paramita = hutaoParamita
-                              ? talentValue(s.hutaotalents, "paramita atk increase", s.eskilllv)
-                              : std::nullopt;
-    // Engulfing Lightning: the ER share, at most 10r + 70 (also when it is not a number).
-    const double engulfingCap = static_cast<double>(10 * r + 70);
-    const double engulfingShare = (s.allER - 100.0) * static_cast<double>(7 * r + 21) / 100.0;
-    const double engulfingPercent = engulfingShare < engulfingCap ? engulfingShare : engulfingCap;
-    const double polarStar = s.polarstarstacks == 4
-                                 ? ofBaseInt(12 * r + 36)
-                                 : ofBase((7.5 + 2.5 * static_cast<double>(r)) *
-                                          static_cast<double>(s.polarstarstacks));
-    const double unforgedShield = s.unforgedshieldOn ? 2.0 : 1.0;
-    const double vortexShield = s.vortexshieldOn ? 2.0 : 1.0;
     const double rd = static_cast<double>(r);
+    const bool homa = s.weapon == "homa";
+    const bool wolf = s.weapon == "wolf";
 
-    s.bonusatk =
-        pieces + when(s.prototypecrescentOn, ofBaseInt(9 * r + 27)) +
-        when(s.deathmatchmultiOn, ofBaseInt(4 * r + 12)) +
-        when(s.deathmatchsingleOn, ofBaseInt(6 * r + 18)) + when(s.pyro2On, ofBase(25.0)) +
-        when(s.gladiator2On, ofBase(18.0)) + when(s.reminiscenceofshime2On, ofBase(18.0)) +
-        when(s.royal4On, ofBase(20.0)) + when(s.dragonslayerOn, ofBase(48.0)) +
-        when(s.bennetqOn && bennetAtk.has_value(),
-             static_cast<double>(s.bennetbasicatk) * static_cast<double>(bennetAtk.value_or(0)) /
-                 100.0) +
-        when(s.kujoeOn && kujoAtk.has_value(),
-             static_cast<double>(s.kujobasicatk) * static_cast<double>(kujoAtk.value_or(0)) /
-                 100.0) +
-        when(s.manualatkOn, static_cast<double>(s.manualatk)) +
-        when(s.manualatkpercentOn, ofBaseInt(s.manualatkpercent)) +
-        when(s.blackcliffOn, ofBaseInt(3 * r + 9) * static_cast<double>(s.blackcliffstacks)) +
-        when(s.pjwsstackOn, ofBase(2.5 + 0.7 * rd) * static_cast<double>(s.pjwsstacks)) +
-        when(s.thunderingpulseOn, ofBaseInt(5 * r + 15)) +
-        when(s.jadecutterOn, s.allHP * (0.9 + 0.3 * rd) / 100.0) +
-        when(s.weapon == "homa", s.allHP * (0.6 + 0.2 * rd) / 100.0) +
-        when(s.weapon == "homa" && s.lowhpOn, s.allHP * (0.8 + 0.2 * rd) / 100.0) +
-        when(s.weapon == "widsith" && s.widsithsong == 1, ofBaseInt(15 * r + 45)) +
-        when(paramita.has_value(), s.allHP * paramita.value_or(0.0) / 100.0) +
-        when(s.engulfingatkOn, base / 100.0 * engulfingPercent) +
-        when(s.weapon == "brokenpines", ofBaseInt(4 * r + 12)) +
-        when(s.brokenpinesOn, ofBaseInt(5 * r + 15)) +
-        when(s.pale4On, ofBaseInt(9 * s.palestacks)) +
-        when(s.weapon == "wolf", ofBaseInt(5 * r + 15)) +
-        when(s.weapon == "wolf" && s.wolfOn, ofBaseInt(10 * r + 30)) +
-        when(s.weapon == "unforged" || s.weapon == "memoryofdust",
-             ofBaseInt(r + 3) * static_cast<double>(s.unforgedstacks) * unforgedShield) +
-        when(s.weapon == "vortex",
-             ofBaseInt(r + 3) * static_cast<double>(s.vortexstacks) * vortexShield) +
-        when(s.weapon == "polarstar", polarStar) +
-        when(s.currentcharacter == "itto" && s.ittoqOn,
-             s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0);
+    // The terms of the ATK table, one by one in the table's order.
+    bonus += when(s.prototypecrescentOn, ofBaseInt(9 * r + 27));
+    bonus += when(s.deathmatchmultiOn, ofBaseInt(4 * r + 12));
+    bonus += when(s.deathmatchsingleOn, ofBaseInt(6 * r + 18));
+    bonus += when(s.pyro2On, ofBase(25.0));
+    bonus += when(s.gladiator2On, ofBase(18.0));
+    bonus += when(s.reminiscenceofshime2On, ofBase(18.0));
+    bonus += when(s.royal4On, ofBase(20.0));
+    bonus += when(s.dragonslayerOn, ofBase(48.0));
+    bonus += when(s.bennetqOn, partyAtk(s.bennetbasicatk, entry(s.bennetqatkmap, s.bennetqlv)));
+    bonus += when(s.kujoeOn, partyAtk(s.kujobasicatk, entry(s.kujoeatkmap, s.kujoelv)));
+    bonus += when(s.manualatkOn, static_cast<double>(s.manualatk));
+    bonus += when(s.manualatkpercentOn, ofBaseInt(s.manualatkpercent));
+    bonus += when(s.blackcliffOn, ofBaseInt(3 * r + 9) * static_cast<double>(s.blackcliffstacks));
+    bonus += when(s.pjwsstackOn, ofBase(2.5 + 0.7 * rd) * static_cast<double>(s.pjwsstacks));
+    bonus += when(s.thunderingpulseOn, ofBaseInt(5 * r + 15));
+    bonus += when(s.jadecutterOn, s.allHP * (0.9 + 0.3 * rd) / 100.0);
+    bonus += when(homa, s.allHP * (0.6 + 0.2 * rd) / 100.0);
+    bonus += when(homa && s.lowhpOn, s.allHP * (0.8 + 0.2 * rd) / 100.0);
+    bonus += when(s.weapon == "widsith" && s.widsithsong == 1, ofBaseInt(15 * r + 45));
+    bonus += paramitaPapilio(s);
+    bonus += when(s.engulfingatkOn, engulfingLightning(s, base));
+    bonus += when(s.weapon == "brokenpines", ofBaseInt(4 * r + 12));
+    bonus += when(s.brokenpinesOn, ofBaseInt(5 * r + 15));
+    bonus += when(s.pale4On, ofBaseInt(9 * s.palestacks));
+    bonus += when(wolf, ofBaseInt(5 * r + 15));
+    bonus += when(wolf && s.wolfOn, ofBaseInt(10 * r + 30));
+    bonus += when(s.weapon == "unforged" || s.weapon == "memoryofdust",
+                  ofBaseInt(r + 3) * static_cast<double>(s.unforgedstacks) *
+                      (s.unforgedshieldOn ? 2.0 : 1.0));
+    bonus += when(s.weapon == "vortex", ofBaseInt(r + 3) * static_cast<double>(s.vortexstacks) *
+                                            (s.vortexshieldOn ? 2.0 : 1.0));
+    bonus += when(s.weapon == "polarstar", polarStar(s, base));
+    bonus += when(s.currentcharacter == "itto" && s.ittoqOn,
+                  s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0);
+    s.bonusatk = bonus;
     s.allatk = static_cast<double>(s.basicatk) + s.bonusatk;
 }
 
@@ -262,16 +292,15 @@ void critRateTotal(MyHomePageState& s) {
     storeIfFound(s.a5CRmain, lookup(s.circletCRmap, s.cstar, s.clv));
     s.a5CR = when(s.artifact5mainstatcat == kCircletCritRateCode, s.a5CRmain);
 
-    s.bonusCR = s.weaponCR + s.a5CR + when(s.stat1CRpercentOn, s.stat1CRpercent) +
-                when(s.stat2CRpercentOn, s.stat2CRpercent) +
-                when(s.stat3CRpercentOn, s.stat3CRpercent) +
-                when(s.stat4CRpercentOn, s.stat4CRpercent) +
-                when(s.stat5CRpercentOn, s.stat5CRpercent) +
-                when<int64_t>(s.currentcharacter == "ganyu" && s.ganyuundividedheartOn, 20) +
-                when<int64_t>(s.skywardbladeOn, r + 3) + when<int64_t>(s.skywardspineOn, 2 * r + 6) +
-                when<int64_t>(s.blizzard4On, 20) + when<int64_t>(s.blizzard4frozenOn, 20) +
-                when<int64_t>(s.cryo2On, 15) + when(s.manualCRpercentOn, s.manualCRpercent) +
-                when<int64_t>(s.hutaoc6On, 100);
+    s.bonusCR =
+        s.weaponCR + s.a5CR + when(s.stat1CRpercentOn, s.stat1CRpercent) +
+        when(s.stat2CRpercentOn, s.stat2CRpercent) + when(s.stat3CRpercentOn, s.stat3CRpercent) +
+        when(s.stat4CRpercentOn, s.stat4CRpercent) + when(s.stat5CRpercentOn, s.stat5CRpercent) +
+        when<int64_t>(s.currentcharacter == "ganyu" && s.ganyuundividedheartOn, 20) +
+        when<int64_t>(s.skywardbladeOn, r + 3) + when<int64_t>(s.skywardspineOn, 2 * r + 6) +
+        when<int64_t>(s.blizzard4On, 20) + when<int64_t>(s.blizzard4frozenOn, 20) +
+        when<int64_t>(s.cryo2On, 15) + when(s.manualCRpercentOn, s.manualCRpercent) +
+        when<int64_t>(s.hutaoc6On, 100);
     // Not capped here: the expectation caps the rate it uses.
     s.allCR = s.baseCR + s.bonusCR;
     s.burstCR = when(s.weapon == "catch", 4.5 + 1.5 * static_cast<double>(r));
@@ -288,13 +317,11 @@ void critDamageTotal(MyHomePageState& s) {
     storeIfFound(s.a5CDmain, lookup(s.circletCDmap, s.cstar, s.clv));
     s.a5CD = when(s.artifact5mainstatcat == kCircletCritDamageCode, s.a5CDmain);
 
-    s.bonusCD = s.weaponCD + s.a5CD + when(s.stat1CDpercentOn, s.stat1CDpercent) +
-                when(s.stat2CDpercentOn, s.stat2CDpercent) +
-                when(s.stat3CDpercentOn, s.stat3CDpercent) +
-                when(s.stat4CDpercentOn, s.stat4CDpercent) +
-                when(s.stat5CDpercentOn, s.stat5CDpercent) +
-                when<int64_t>(s.skywardharpOn, 5 * r + 15) +
-                when(s.manualCDpercentOn, s.manualCDpercent);
+    s.bonusCD =
+        s.weaponCD + s.a5CD + when(s.stat1CDpercentOn, s.stat1CDpercent) +
+        when(s.stat2CDpercentOn, s.stat2CDpercent) + when(s.stat3CDpercentOn, s.stat3CDpercent) +
+        when(s.stat4CDpercentOn, s.stat4CDpercent) + when(s.stat5CDpercentOn, s.stat5CDpercent) +
+        when<int64_t>(s.skywardharpOn, 5 * r + 15) + when(s.manualCDpercentOn, s.manualCDpercent);
     s.allCD = s.baseCD + s.bonusCD;
 }
 

@@ -37,8 +37,7 @@ void characterAttacks(MyHomePageState& s, int step);
 void weaponExtraHits(MyHomePageState& s);
 
 // `value` while `condition` holds, else 0: one conditional term of a sum.
-template <class T>
-T when(bool condition, T value) {
+template <class T> T when(bool condition, T value) {
     return condition ? value : T{};
 }
 

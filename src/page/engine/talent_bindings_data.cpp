@@ -10,6 +10,7 @@ constexpr std::string_view allTen = "ganyu yoimiya ayaka raiden hutao eula itto 
 } // namespace
 
 // Talent rows shared by several characters: field, row, characters that have the row.
+// clang-format off
 const std::array<TalentBinding, 13> sharedTalentBindings{{
     {allTen, &S::hit1dmgpercent, "1hitDMG", &S::normalatklv},
     {allTen, &S::hit2dmgpercent, "2hitDMG", &S::normalatklv},
@@ -25,9 +26,11 @@ const std::array<TalentBinding, 13> sharedTalentBindings{{
     {allTen, &S::lplungedmgpercent, "LPlungeDMG", &S::normalatklv},
     {allTen, &S::hplungedmgpercent, "HPlungeDMG", &S::normalatklv},
 }};
+// clang-format on
 
 // Talent rows of one character: character, field, row, talent level. Yae's Sesshou Sakura
 // row is named by `yaesakuralv` and read on its own.
+// clang-format off
 const std::array<TalentBinding, 51> ownTalentBindings{{
     {"yoimiya", &S::yoimiyacaimdmgpercent, "ChargedAimShootDMG", &S::normalatklv},
     {"yoimiya", &S::kindlingdmgpercent, "KindlingArrowDMG", &S::normalatklv},
@@ -81,5 +84,6 @@ const std::array<TalentBinding, 51> ownTalentBindings{{
     {"yae", &S::tenkokenshindmgpercent, "Tenko Kenshin DMG", &S::eburstlv},
     {"yae", &S::tenkothunderboltdmgpercent, "Tenko Thunderbolt DMG", &S::eburstlv},
 }};
+// clang-format on
 
 } // namespace orr

@@ -6,8 +6,6 @@
 
 namespace orr {
 
-using TalentTable = decltype(MyHomePageState::ganyutalents);
-
 // The talent table of a character key, or nullptr for a key that is none of the ten.
 const TalentTable* talentsOf(const MyHomePageState& s, std::string_view character);
 

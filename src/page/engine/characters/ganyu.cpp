@@ -5,7 +5,7 @@
 
 namespace orr {
 
-// Ganyu's charged aimed shot, Frostflake Arrow and its bloom, her skill with its construct's HP, and her burst.
+// Ganyu's charged aimed shot, Frostflake Arrow and bloom, skill, construct HP and burst.
 void ganyuAttacks(MyHomePageState&) {}
 
 } // namespace orr

@@ -5,7 +5,7 @@
 
 namespace orr {
 
-// Hu Tao's normal, charged and plunging attacks with their element switch, Blood Blossom and Spirit Soother.
+// Hu Tao's element-switched normal, charged and plunging attacks, skill and burst.
 void hutaoAttacks(MyHomePageState&) {}
 
 } // namespace orr

@@ -5,7 +5,7 @@
 
 namespace orr {
 
-// Raiden's skill hit and coordinated attack, her burst slash and burst-state attacks with Resolve stacks, and their energy restoration.
+// Raiden's skill hits, burst slash and burst-state attacks, and their energy restoration.
 void raidenAttacks(MyHomePageState&) {}
 
 } // namespace orr

@@ -5,7 +5,7 @@
 
 namespace orr {
 
-// Yoimiya's charged aimed shot, Kindling Arrow, her Teika Fire Dance hits with their loop, and her two burst hits.
+// Yoimiya's charged aimed shot, Kindling Arrow, Teika Fire Dance hits and burst hits.
 void yoimiyaAttacks(MyHomePageState&) {}
 
 } // namespace orr
