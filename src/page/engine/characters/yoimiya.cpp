@@ -1,11 +1,88 @@
-#include "page/engine/characters/characters.h"
+#include <array>
 
+#include "page/engine/characters/atk_attack_rows.h"
+#include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 
+namespace {
+
+using S = MyHomePageState;
+
+#define ORR_TRIPLE(prefix)                                                                         \
+    TripleFields {                                                                                 \
+        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
+    }
+
+// Yoimiya's attacks, all Pyro. Only her Teika Fire Dance hits take a flat addition (Yun
+// Jin's); none takes the quill addition.
+// clang-format off
+const std::array<AtkAttackRow, 2> arrowRows{{
+    {ORR_TRIPLE(yoimiyacaim), &S::yoimiyacaimdmgpercent, &S::bonusChargedATKDMGpercent, NoAdditions, CritRateOf::Standard},
+    {ORR_TRIPLE(kindlingarrow), &S::kindlingdmgpercent, &S::bonusChargedATKDMGpercent, NoAdditions, CritRateOf::Standard},
+}};
+
+// The normal hits under Teika Fire Dance: the generic hit multipliers, scaled by the skill's
+// factor.
+const std::array<AtkAttackRow, 5> teikaFireDanceRows{{
+    {ORR_TRIPLE(teikafiredancehit1), &S::hit1dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+    {ORR_TRIPLE(teikafiredancehit2), &S::hit2dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+    {ORR_TRIPLE(teikafiredancehit3), &S::hit3dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+    {ORR_TRIPLE(teikafiredancehit4), &S::hit4dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+    {ORR_TRIPLE(teikafiredancehit5), &S::hit5dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+}};
+
+const std::array<AtkAttackRow, 2> burstRows{{
+    {ORR_TRIPLE(ryukinsaxifrage), &S::ryukinsaxifragedmgpercent, &S::bonusBurstDMGpercent, NoAdditions, CritRateOf::Burst},
+    {ORR_TRIPLE(aurousblaze), &S::aurousblazedmgpercent, &S::bonusBurstDMGpercent, NoAdditions, CritRateOf::Burst},
+}};
+// clang-format on
+
+#undef ORR_TRIPLE
+
+// A Teika Fire Dance hit: `allatk` × (m / 100) × (`teikafiredancebonuspercent` / 100) + Yun
+// Jin. The factor scales the ATK part only, not the Yun Jin addition.
+void teikaFireDanceHit(S& s, const AtkAttackRow& row, ElementPair pyro) {
+    const double scaledPart =
+        s.allatk * (s.*row.multiplier / 100.0) * (s.teikafiredancebonuspercent / 100.0);
+    const double base = withOwnAdditions(s, scaledPart, row.additions);
+    store(s, row.triple, ownAttackTriple(s, base, pyro, s.*row.bonusGroup, row.critRate));
+}
+
+// One loop of the hits: the first and fourth twice, kind by kind.
+double loopTotal(double h1, double h2, double h3, double h4, double h5) {
+    return 2.0 * h1 + h2 + h3 + 2.0 * h4 + h5;
+}
+
+void teikaFireDanceAllHit(S& s) {
+    s.teikafiredanceallhitdmgnc =
+        loopTotal(s.teikafiredancehit1dmgnc, s.teikafiredancehit2dmgnc, s.teikafiredancehit3dmgnc,
+                  s.teikafiredancehit4dmgnc, s.teikafiredancehit5dmgnc);
+    s.teikafiredanceallhitdmgexp = loopTotal(s.teikafiredancehit1dmgexp, s.teikafiredancehit2dmgexp,
+                                             s.teikafiredancehit3dmgexp, s.teikafiredancehit4dmgexp,
+                                             s.teikafiredancehit5dmgexp);
+    s.teikafiredanceallhitdmgc =
+        loopTotal(s.teikafiredancehit1dmgc, s.teikafiredancehit2dmgc, s.teikafiredancehit3dmgc,
+                  s.teikafiredancehit4dmgc, s.teikafiredancehit5dmgc);
+}
+
+} // namespace
+
 // Yoimiya's charged aimed shot, Kindling Arrow, Teika Fire Dance hits and burst hits.
-void yoimiyaAttacks(MyHomePageState&) {}
+void yoimiyaAttacks(MyHomePageState& s) {
+    const ElementPair pyro = pyroElement(s);
+    for (const auto& row : arrowRows) {
+        computeAtkAttack(s, row, pyro);
+    }
+    for (const auto& row : teikaFireDanceRows) {
+        teikaFireDanceHit(s, row, pyro);
+    }
+    teikaFireDanceAllHit(s);
+    for (const auto& row : burstRows) {
+        computeAtkAttack(s, row, pyro);
+    }
+}
 
 } // namespace orr

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "page/engine/characters/characters.h"
+#include "page/engine/rebuild.h"
+#include "state/my_home_page_state.h"
+
+namespace orr {
+namespace {
+
+using S = MyHomePageState;
+
+constexpr int64_t kItto = 6;
+
+void expectNear(double actual, double expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
+}
+
+struct Triple {
+    double nc, exp, c;
+};
+
+struct TripleOf {
+    const char* name;
+    double S::*nc;
+    double S::*exp;
+    double S::*c;
+};
+
+#define TRIPLE(stem)                                                                               \
+    TripleOf {                                                                                     \
+#stem, &S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc                                   \
+    }
+const TripleOf ittohit1 = TRIPLE(ittohit1);
+const TripleOf ittohit2 = TRIPLE(ittohit2);
+const TripleOf ittohit3 = TRIPLE(ittohit3);
+const TripleOf ittohit4 = TRIPLE(ittohit4);
+const TripleOf ittoplunge = TRIPLE(ittoplunge);
+const TripleOf ittolplunge = TRIPLE(ittolplunge);
+const TripleOf ittohplunge = TRIPLE(ittohplunge);
+const TripleOf comboslash = TRIPLE(aratakikesagiricomboslash);
+const TripleOf finalslash = TRIPLE(aratakikesagirifinalslash);
+const TripleOf saichimonji = TRIPLE(saichimonjislash);
+const TripleOf akaushi = TRIPLE(masatsuzetsugiakaushiburst);
+#undef TRIPLE
+
+const std::vector<TripleOf> allAttacks{ittohit1,   ittohit2,    ittohit3,    ittohit4,
+                                       ittoplunge, ittolplunge, ittohplunge, comboslash,
+                                       finalslash, saichimonji, akaushi};
+
+void expectTriple(const S& s, const TripleOf& fields, const Triple& expected) {
+    expectNear(s.*fields.nc, expected.nc, std::string(fields.name) + " nc");
+    expectNear(s.*fields.exp, expected.exp, std::string(fields.name) + " exp");
+    expectNear(s.*fields.c, expected.c, std::string(fields.name) + " c");
+}
+
+// The damage rule with M = 0.5: nc = B × (1 + P/100) × 0.5 × R, c = nc × (1 + D/100),
+// exp = nc × (1 + D/100 × min(C, 100)/100). Used where the test works B, P, R, D out by hand.
+Triple triple(double B, double P, double R, double D, double C) {
+    const double nc = B * (1.0 + P / 100.0) * 0.5 * R;
+    return {nc, nc * (1.0 + D / 100.0 * std::min(C, 100.0) / 100.0), nc * (1.0 + D / 100.0)};
+}
+
+// Totals, groups, resistances and multipliers set by hand, each bonus and resistance to its
+// own value so that a wrong pick shows. Character and enemy at level 90: M = 0.5.
+S handSetState() {
+    S s;
+    s.currentcharacter = "itto";
+    s.level = 90;
+    s.enemylv = 90;
+    s.enemydefdebuff = 0;
+    s.weapon = "amos";
+    s.allatk = 2000.0;
+    s.alldef = 1000.0;
+    s.allCR = 50.0;
+    s.allCD = 100.0;
+    s.burstCR = 30.0; // no Itto attack takes it
+    s.bonusNormalATKDMGpercent = 10.0;
+    s.bonusChargedATKDMGpercent = 20.0;
+    s.bonusPlungeATKDMGpercent = 30.0;
+    s.bonusSkillDMGpercent = 40.0;
+    s.bonusBurstDMGpercent = 50.0;
+    s.bonusDMGpercent = 5.0;
+    s.bonusPhysicalDMGpercent = 1.0;
+    s.bonusGeoDMGpercent = 3.0;
+    s.enemyPhysicalres = 0.9;
+    s.enemyGeores = 0.7;
+    s.hit1dmgpercent = 100.0;
+    s.hit2dmgpercent = 110.0;
+    s.hit3dmgpercent = 120.0;
+    s.hit4dmgpercent = 130.0;
+    s.plungedmgpercent = 140.0;
+    s.lplungedmgpercent = 150.0;
+    s.hplungedmgpercent = 160.0;
+    s.aratakikesagiricomboslashdmgpercent = 170.0;
+    s.aratakikesagirifinalslashdmgpercent = 180.0;
+    s.saichimonjislashdmgpercent = 190.0;
+    s.masatsuzetsugiakaushiburstdmgpercent = 200.0;
+    return s;
+}
+
+struct Expected {
+    TripleOf fields;
+    double B, P, R, D;
+};
+
+void expectAll(const S& s, const std::vector<Expected>& rows) {
+    for (const auto& row : rows) {
+        expectTriple(s, row.fields, triple(row.B, row.P, row.R, row.D, 50.0));
+    }
+}
+
+// Burst off, no option: hits El 1 + Normal 10 + all 5 = 16; plunges 1 + 5 + 30 = 36; slashes
+// 1 + 20 + 5 = 26, all Physical (0.9); the skill Geo 3 + Skill 40 + all 5 = 48 (0.7).
+TEST(IttoAttacks, PhysicalWithoutBurstAndSkillAlwaysGeo) {
+    S s = handSetState();
+    ittoAttacks(s);
+    expectAll(s, {
+                     {ittohit1, 2000.0, 16.0, 0.9, 100.0},
+                     {ittohit2, 2200.0, 16.0, 0.9, 100.0},
+                     {ittohit3, 2400.0, 16.0, 0.9, 100.0},
+                     {ittohit4, 2600.0, 16.0, 0.9, 100.0},
+                     {ittoplunge, 2800.0, 36.0, 0.9, 100.0},
+                     {ittolplunge, 3000.0, 36.0, 0.9, 100.0},
+                     {ittohplunge, 3200.0, 36.0, 0.9, 100.0},
+                     {comboslash, 3400.0, 26.0, 0.9, 100.0},
+                     {finalslash, 3600.0, 26.0, 0.9, 100.0},
+                     {saichimonji, 3800.0, 26.0, 0.9, 100.0},
+                     {akaushi, 4000.0, 48.0, 0.7, 100.0},
+                 });
+    // One figure written out: hit 1 nc = 2000 × 1.16 × 0.5 × 0.9 = 1044.
+    expectNear(s.ittohit1dmgnc, 1044.0, "hit 1 nc");
+}
+
+// Everything on: burst (Geo 3, R 0.7), Crimson Oni 0.35 × 1000 = 350, constellation 6
+// (D 170 on the slashes), "redhorn" r2 (1000 × 50 / 100 = 500), Yun Jin at level 1 with one
+// element type (2000 × (32.16 + 2.5) / 100 = 693.2).
+//   hits: B = 2000 × m/100 + 500 + 693.2, P = 3 + 10 + 5 = 18
+//   plunges: no addition, P = 3 + 5 + 30 = 38
+//   combo, final: B = 2000 × m/100 + 350 + 500, P = 3 + 20 + 5 = 28, D = 170
+//   Saichimonji: B = 3800 + 500 (no Crimson Oni), P = 28, D = 170
+//   skill: no addition, P = 48, D = 100
+TEST(IttoAttacks, BurstTalentConstellationSixRedhornAndYunJin) {
+    S s = handSetState();
+    s.ittoqOn = true;
+    s.ittotalentOn = true;
+    s.ittoc6On = true;
+    s.weapon = "redhorn";
+    s.weaponref = 2;
+    s.yunjinqOn = true;
+    s.yunjinqlv = 1;
+    s.yunjinpartynum = 1;
+    ittoAttacks(s);
+    expectAll(s, {
+                     {ittohit1, 3193.2, 18.0, 0.7, 100.0},
+                     {ittohit2, 3393.2, 18.0, 0.7, 100.0},
+                     {ittohit3, 3593.2, 18.0, 0.7, 100.0},
+                     {ittohit4, 3793.2, 18.0, 0.7, 100.0},
+                     {ittoplunge, 2800.0, 38.0, 0.7, 100.0},
+                     {ittolplunge, 3000.0, 38.0, 0.7, 100.0},
+                     {ittohplunge, 3200.0, 38.0, 0.7, 100.0},
+                     {comboslash, 4250.0, 28.0, 0.7, 170.0},
+                     {finalslash, 4450.0, 28.0, 0.7, 170.0},
+                     {saichimonji, 4300.0, 28.0, 0.7, 170.0},
+                     {akaushi, 4000.0, 48.0, 0.7, 100.0},
+                 });
+    // Combo slash written out: nc = 4250 × 1.28 × 0.5 × 0.7 = 1904; c = 1904 × 2.7 = 5140.8;
+    // exp = 1904 × (1 + 1.7 × 0.5) = 3522.4.
+    expectTriple(s, comboslash, {1904.0, 3522.4, 5140.8});
+}
+
+// Constellation 6 raises only the slashes' critical and expected values, by D + 70.
+TEST(IttoAttacks, ConstellationSixChangesOnlyTheSlashesCritValues) {
+    S off = handSetState();
+    ittoAttacks(off);
+    S on = handSetState();
+    on.ittoc6On = true;
+    ittoAttacks(on);
+    for (const auto& fields : allAttacks) {
+        expectNear(on.*fields.nc, off.*fields.nc, std::string(fields.name) + " nc");
+    }
+    for (const auto& fields : {comboslash, finalslash, saichimonji}) {
+        // (1 + 170/100) / (1 + 100/100) = 1.35; expectation 1 + 1.7 × 0.5 = 1.85 against 1.5.
+        expectNear(on.*fields.c, off.*fields.c * 1.35, std::string(fields.name) + " c");
+        expectNear(on.*fields.exp, off.*fields.exp * 1.85 / 1.5, std::string(fields.name) + " exp");
+    }
+    for (const auto& fields : {ittohit1, ittohit4, ittoplunge, ittohplunge, akaushi}) {
+        expectNear(on.*fields.c, off.*fields.c, std::string(fields.name) + " c");
+    }
+}
+
+TEST(IttoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
+    for (const double cr : {100.0, 145.0, std::nan("")}) {
+        S s = handSetState();
+        s.allCR = cr;
+        s.ittoc6On = true;
+        ittoAttacks(s);
+        for (const auto& fields : allAttacks) {
+            expectNear(s.*fields.exp, s.*fields.c, fields.name);
+        }
+    }
+}
+
+// Itto 80 with his default "redhorn" 80 r1, the default pieces but a Geo goblet (code 11),
+// enemy type 1 at level 80, every talent at level 1.
+//   alldef = 846 + Redhorn 28 % (236.88) = 1082.88
+//   allatk = 200 + 475 = 675 base; + plume 311 + sands 46.6 % (314.55) = 1300.55
+//   allCR = 19.4 + 20 + 20 = 59.4; allCD = 50 + Redhorn 80.4 + circlet 62.2 = 192.6
+//   Physical 0, Geo = goblet 46.6; groups and all 0; R = 0.9; M = 0.5
+//   redhorn addition = 1082.88 × 40 / 100 = 433.152
+//   nc = B × (1 + P/100) × 0.45; c = nc × 2.926; exp = nc × (1 + 1.926 × 0.594)
+TEST(IttoAttacks, DefaultBuildAtTalentLevelOne) {
+    S s;
+    s.normalatklv = 1;
+    s.eskilllv = 1;
+    s.eburstlv = 1;
+    s.artifact4mainstatcat = 11;
+    rebuild(s, kItto);
+    ASSERT_EQ(s.weapon, "redhorn");
+    expectNear(s.alldef, 1082.88, "alldef");
+    expectNear(s.allatk, 1300.55, "allatk");
+
+    // Hit 1, 79.23: B = 1030.425765 + 433.152 = 1463.577765; nc = B × 0.45 = 658.60999425.
+    expectTriple(s, ittohit1, {658.60999425, 1412.088806511747, 1927.0928431755});
+    // Hit 4, 117.22: B = 1524.50471 + 433.152 = 1957.65671; nc = 880.9455195.
+    expectTriple(s, ittohit4, {880.9455195, 1888.785955410858, 2577.646590057});
+    // High plunge, 204.39, no addition: B = 2658.194145; nc = 1196.18736525.
+    expectTriple(s, ittohplunge, {1196.18736525, 2564.67834334007, 3500.0442307215});
+    // Final slash, 190.92: B = 2483.01006 + 433.152 = 2916.16206; nc = 1312.272927.
+    expectTriple(s, finalslash, {1312.272927, 2813.570895496788, 3839.710584402});
+    // Saichimonji, 90.47: B = 1176.607585 + 433.152 = 1609.759585; nc = 724.39181325.
+    expectTriple(s, saichimonji, {724.39181325, 1553.127920847783, 2119.5704455695});
+    // Akaushi Burst, 307.2, Geo 46.6: B = 3995.2896; nc = B × 1.466 × 0.45 = 2635.69254912.
+    expectTriple(s, akaushi, {2635.69254912, 5651.04079578544, 7712.03639872512});
+}
+
+// The same build with the burst (level 1), the talent and constellation 6:
+//   allatk = 1300.55 + 1082.88 × 57.6 / 100 (623.73888) = 1924.28888
+//   Crimson Oni = 0.35 × 1082.88 = 379.008; every attack but the skill turns Geo (46.6)
+//   slashes: D = 192.6 + 70 = 262.6 → c = nc × 3.626, exp = nc × (1 + 2.626 × 0.594)
+TEST(IttoAttacks, BurstTalentAndConstellationSixInTheBuild) {
+    S s;
+    s.normalatklv = 1;
+    s.eskilllv = 1;
+    s.eburstlv = 1;
+    s.artifact4mainstatcat = 11;
+    s.ittoqOn = true;
+    s.ittotalentOn = true;
+    s.ittoc6On = true;
+    rebuild(s, kItto);
+    expectNear(s.allatk, 1924.28888, "allatk");
+
+    // Hit 1: B = 1524.614079624 + 433.152 = 1957.766079624; nc = B × 1.466 × 0.45
+    // = 1291.538282728; c = nc × 2.926; exp = nc × 2.144044.
+    expectTriple(s, ittohit1, {1291.538282727953, 2769.11490585317, 3779.04101526199});
+    // Plunge, 81.83: B = 1574.645590504; nc = 1038.793696055489.
+    expectTriple(s, ittoplunge, {1038.793696055489, 2227.219391265595, 3039.51035465836});
+    // Combo slash, 91.16: B = 1754.181743008 + 379.008 + 433.152 = 2566.341743008;
+    // nc = 1693.015647862378.
+    expectTriple(s, comboslash, {1693.015647862378, 4333.85594808662, 6138.874739148982});
+    // Final slash, 190.92: B = 3673.852329696 + 379.008 + 433.152 = 4486.012329696.
+    expectTriple(s, finalslash, {2959.422333900452, 7575.659504901068, 10730.865382723037});
+    // Saichimonji, 90.47: B = 1740.904149736 + 433.152 = 2174.056149736 (no Crimson Oni).
+    expectTriple(s, saichimonji, {1434.224841980839, 3671.3918563956, 5200.499277022524});
+    // Akaushi Burst: B = 1924.28888 × 3.072 = 5911.41543936; D stays 192.6.
+    expectTriple(s, akaushi, {3899.760765345792, 8361.258670375053, 11410.69999940179});
+}
+
+} // namespace
+} // namespace orr
