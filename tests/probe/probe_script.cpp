@@ -50,7 +50,8 @@ struct StepKind {
 
 constexpr StepKind kSteps[] = {
     {"set", runSetStep},         {"weapon", runWeaponStep},     {"sets", runSetsStep},
-    {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep},
+    {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep}, {"export", runExportStep},
+    {"import", runImportStep},
 };
 
 std::string stepNames() {
@@ -219,6 +220,8 @@ int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream
     try {
         const json script = json::parse(text.str());
         ProbeRun run;
+        run.console = &out;
+        run.notices = &err;
         runScript(run, script);
         out << outputLine(run) << "\n";
         return 0;

@@ -18,6 +18,13 @@
 //   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
 //   {"rebuild": themeId}           one page computation for that theme id
 //   {"analysis": true}             add the panel analysis results to the output
+//   {"export": "PATH"}             write the build file of the state to PATH, the bytes the
+//                                  application writes
+//   {"import": "PATH"}             apply the build file at PATH as the application does: its
+//                                  console lines go to standard output before the output line,
+//                                  a failure's notice text to standard error, and the theme id
+//                                  it switches to is added to the output as "themeId"; the
+//                                  script goes on with the next step either way
 //
 // Values of "set": an integer field takes a JSON integer; a real field a JSON number or one
 // of the strings "NaN", "Infinity", "-Infinity"; the optional real also null (no value); a
@@ -52,10 +59,13 @@ struct ProbeError : std::runtime_error {
     int exitCode;
 };
 
-// The state a script works on, and results that steps add to the output.
+// The state a script works on, results that steps add to the output, and where steps write
+// console lines and notices (nowhere when null).
 struct ProbeRun {
     MyHomePageState state;
     Json added = Json::object();
+    std::ostream* console = nullptr;
+    std::ostream* notices = nullptr;
 };
 
 // Runs every step of `script` on `run`, in order. Throws ProbeError.
@@ -78,6 +88,8 @@ void runWeaponStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runSetsStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runRebuildStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runAnalysisStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runExportStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runImportStep(ProbeRun& run, const Json& argument, std::size_t step);
 
 // A ProbeError of kExitBadScript about step `step`.
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why);
