@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 #include "page/layout/text_lookup.h"
 
 namespace orr {

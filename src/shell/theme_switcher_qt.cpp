@@ -12,8 +12,8 @@ namespace {
 
 const QString selectedThemeIdKey = QStringLiteral("selectedThemeId");
 
-QColor colour(std::string_view hex) {
-    return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+QColor colour(const Colour& c) {
+    return QColor(c.r, c.g, c.b, c.a);
 }
 
 // The saved value as text: integers and texts are read, anything else counts as unreadable.

@@ -2,32 +2,32 @@
 
 #include "shell/themes_data.h"
 
-#include <algorithm>
 #include <charconv>
-#include <stdexcept>
 
 namespace orr {
 
 namespace {
 
-// The chip colours of a light theme do not depend on the swatch.
-constexpr std::string_view lightChipBackground = "#1F000000";
-constexpr std::string_view lightChipSelected = "#3D000000";
+// The chip colours of a light theme do not depend on the swatch: black at 12 % and 24 %.
+constexpr Colour lightChipBackground{0, 0, 0, 0x1F};
+constexpr Colour lightChipSelected{0, 0, 0, 0x3D};
 
-Theme lightThemeFrom(std::string_view swatchName, bool isFallback) {
-    const ColourSwatch* swatch = findSwatch(swatchName);
-    if (swatch == nullptr) {
-        throw std::logic_error("theme swatch missing from the palette");
-    }
-    return Theme{swatch->name,      swatch->primary(),   swatch->shade(100), swatch->shade(700),
-                 swatch->primary(), lightChipBackground, lightChipSelected,  isFallback};
+Theme lightThemeFrom(const ThemeRow& row, bool isFallback) {
+    return Theme{row.swatchName,
+                 palette(row.swatch, Shade::s500),
+                 palette(row.swatch, Shade::s100),
+                 palette(row.swatch, Shade::s700),
+                 palette(row.swatch, Shade::s500),
+                 lightChipBackground,
+                 lightChipSelected,
+                 isFallback};
 }
 
 const std::array<Theme, themeCount>& themes() {
     static const std::array<Theme, themeCount> table = [] {
         std::array<Theme, themeCount> built{};
         for (const auto& row : themeRows) {
-            built[static_cast<std::size_t>(row.id)] = lightThemeFrom(row.swatch, false);
+            built[static_cast<std::size_t>(row.id)] = lightThemeFrom(row, false);
         }
         return built;
     }();
@@ -35,22 +35,6 @@ const std::array<Theme, themeCount>& themes() {
 }
 
 } // namespace
-
-std::string_view ColourSwatch::shade(int shade) const {
-    if (shade == 50) {
-        return shades[0];
-    }
-    if (shade % 100 == 0 && shade >= 100 && shade <= 900) {
-        return shades[static_cast<std::size_t>(shade / 100)];
-    }
-    return {};
-}
-
-const ColourSwatch* findSwatch(std::string_view name) {
-    const auto it = std::find_if(materialSwatches.begin(), materialSwatches.end(),
-                                 [name](const ColourSwatch& s) { return s.name == name; });
-    return it == materialSwatches.end() ? nullptr : &*it;
-}
 
 bool isThemeId(std::int64_t id) {
     return id >= 0 && id < themeCount;
@@ -61,7 +45,7 @@ const Theme& themeFor(std::int64_t id) {
 }
 
 const Theme& fallbackTheme() {
-    static const Theme theme = lightThemeFrom(fallbackSwatchName, true);
+    static const Theme theme = lightThemeFrom(fallbackThemeRow, true);
     return theme;
 }
 

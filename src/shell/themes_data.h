@@ -9,11 +9,11 @@ namespace orr {
 
 struct ThemeRow {
     int id;
-    std::string_view swatch;
+    Swatch swatch;
+    std::string_view swatchName;
 };
 
-extern const std::array<ColourSwatch, 5> materialSwatches;
 extern const std::array<ThemeRow, themeCount> themeRows;
-extern const std::string_view fallbackSwatchName;
+extern const ThemeRow fallbackThemeRow;
 
 } // namespace orr

@@ -1,4 +1,4 @@
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +27,8 @@ TEST(Palette, ShadesTheFrameAndPanelsUse) {
         {"yellow 700", orr::palette(Swatch::yellow, Shade::s700), "#FFFBC02D"},
         {"light green 50 (equipment column)", orr::palette(Swatch::lightGreen, Shade::s50),
          "#FFF1F8E9"},
+        {"green 50, lightest shade", orr::palette(Swatch::green, Shade::s50), "#FFE8F5E9"},
+        {"green 900, darkest shade", orr::palette(Swatch::green, Shade::s900), "#FF1B5E20"},
         {"grey 50 (tools column)", orr::palette(Swatch::grey, Shade::s50), "#FFFAFAFA"},
         {"grey 200 (inactive scale track)", orr::palette(Swatch::grey, Shade::s200), "#FFEEEEEE"},
         {"grey 400 (drawer sections)", orr::palette(Swatch::grey, Shade::s400), "#FFBDBDBD"},

@@ -22,6 +22,13 @@ constexpr SwatchColours purple{"purple", "#9C27B0", "#E1BEE7", "#7B1FA2"};
 constexpr SwatchColours brown{"brown", "#795548", "#D7CCC8", "#5D4037"};
 constexpr SwatchColours green{"green", "#4CAF50", "#C8E6C9", "#388E3C"};
 
+// An opaque colour as "#RRGGBB".
+std::string hex(const orr::Colour& colour) {
+    const std::string text = orr::colourText(colour); // "#AARRGGBB"
+    EXPECT_EQ(text.substr(0, 3), "#FF");
+    return "#" + text.substr(3);
+}
+
 TEST(Themes, EachCharacterHasTheLightThemeOfItsSwatch) {
     const struct {
         const char* character;
@@ -35,12 +42,12 @@ TEST(Themes, EachCharacterHasTheLightThemeOfItsSwatch) {
     for (const auto& row : rows) {
         const auto& theme = orr::themeFor(row.id);
         EXPECT_EQ(theme.swatch, row.colours.swatch) << row.character;
-        EXPECT_EQ(theme.primary, row.colours.primary) << row.character;
-        EXPECT_EQ(theme.primaryLight, row.colours.light) << row.character;
-        EXPECT_EQ(theme.primaryDark, row.colours.dark) << row.character;
-        EXPECT_EQ(theme.accent, row.colours.primary) << row.character;
-        EXPECT_EQ(theme.chipBackground, "#1F000000") << row.character;
-        EXPECT_EQ(theme.chipSelected, "#3D000000") << row.character;
+        EXPECT_EQ(hex(theme.primary), row.colours.primary) << row.character;
+        EXPECT_EQ(hex(theme.primaryLight), row.colours.light) << row.character;
+        EXPECT_EQ(hex(theme.primaryDark), row.colours.dark) << row.character;
+        EXPECT_EQ(hex(theme.accent), row.colours.primary) << row.character;
+        EXPECT_EQ(orr::colourText(theme.chipBackground), "#1F000000") << row.character;
+        EXPECT_EQ(orr::colourText(theme.chipSelected), "#3D000000") << row.character;
         EXPECT_FALSE(theme.isFallback) << row.character;
     }
 }
@@ -50,24 +57,13 @@ TEST(Themes, IdsOutsideTheTableGetTheDefaultLightTheme) {
     for (const std::int64_t id : ids) {
         const auto& theme = orr::themeFor(id);
         EXPECT_TRUE(theme.isFallback) << id;
-        EXPECT_EQ(theme.primary, blue.primary) << id;
+        EXPECT_EQ(hex(theme.primary), blue.primary) << id;
         EXPECT_EQ(&theme, &orr::fallbackTheme()) << id;
     }
     EXPECT_FALSE(orr::isThemeId(10));
     EXPECT_TRUE(orr::isThemeId(9));
     EXPECT_TRUE(orr::isThemeId(0));
     EXPECT_FALSE(orr::isThemeId(-1));
-}
-
-TEST(Themes, PaletteShadesAreFoundByNumber) {
-    const auto* swatch = orr::findSwatch("green");
-    ASSERT_NE(swatch, nullptr);
-    EXPECT_EQ(swatch->shade(50), "#E8F5E9");
-    EXPECT_EQ(swatch->shade(900), "#1B5E20");
-    EXPECT_EQ(swatch->shade(150), "");
-    EXPECT_EQ(swatch->shade(1000), "");
-    EXPECT_EQ(swatch->shade(0), "");
-    EXPECT_EQ(orr::findSwatch("teal"), nullptr);
 }
 
 TEST(SavedThemeId, OnlyAnIntegerFromZeroToNineIsKept) {

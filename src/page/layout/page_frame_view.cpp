@@ -2,7 +2,7 @@
 
 #include "handlers/page_handlers.h"
 #include "page/layout/control_views.h"
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 #include "shell/themes.h"
 #include "state/lookup.h"
 
@@ -83,11 +83,11 @@ ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& conte
         .set("toolsSpan", spanFor(toolsCellSpans, screen))
         .set("characterColumnHeight", pageheight)
         .set("tallColumnHeight", tallColumnHeight(context.windowWidth, pageheight))
-        .set("primary", parseColourText(theme.primary).value_or(black))
-        .set("primaryLight", parseColourText(theme.primaryLight).value_or(black))
+        .set("primary", theme.primary)
+        .set("primaryLight", theme.primaryLight)
         .set("titleText", context.tr("title"))
         .set("versionText", "ver " + context.tr(state.currentcharacter) + " 1.0")
-        .set("characterBackground", parseColourText(theme.primaryLight).value_or(black))
+        .set("characterBackground", theme.primaryLight)
         .set("splashImage", imageUrl(info != nullptr ? info->splashimage : std::string()))
         .set("equipmentBackground", palette(Swatch::lightGreen, Shade::s50))
         .set("statsBackground", palette(Swatch::yellow, Shade::s50))

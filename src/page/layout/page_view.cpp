@@ -1,15 +1,11 @@
 #include "page/layout/page_view.h"
 
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 #include "shell/themes.h"
 
 namespace orr {
 
 namespace {
-
-Colour themeColour(std::string_view text) {
-    return parseColourText(text).value_or(black);
-}
 
 // What the page's components share: text colours, the panel card, chips, sliders and notices
 // by default, and the texts of the selection menu.
@@ -20,11 +16,11 @@ ViewRecord buildKitView(const PageContext& context) {
         .set("black", black)
         .set("white", white)
         .set("cardColour", withOpacity(white, 0.8))
-        .set("selectionColour", themeColour(theme.primaryLight))
-        .set("chipSelected", themeColour(theme.chipSelected))
-        .set("chipBackground", themeColour(theme.chipBackground))
-        .set("sliderActive", themeColour(theme.primary))
-        .set("sliderInactive", themeColour(theme.primaryLight))
+        .set("selectionColour", theme.primaryLight)
+        .set("chipSelected", theme.chipSelected)
+        .set("chipBackground", theme.chipBackground)
+        .set("sliderActive", theme.primary)
+        .set("sliderInactive", theme.primaryLight)
         .set("noticeColour", palette(Swatch::red))
         .set("copyText", context.tr("Copy"))
         .set("selectAllText", context.tr("Select all"));

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 
 namespace orr {
 

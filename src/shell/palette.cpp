@@ -1,4 +1,4 @@
-#include "page/layout/palette.h"
+#include "shell/palette.h"
 
 #include <algorithm>
 #include <cmath>
