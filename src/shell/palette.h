@@ -78,7 +78,4 @@ Colour withOpacity(Colour colour, double opacity);
 // "#AARRGGBB", the form QML reads.
 std::string colourText(Colour colour);
 
-// Reads "#RRGGBB" or "#AARRGGBB"; nullopt for any other text.
-std::optional<Colour> parseColourText(std::string_view text);
-
 } // namespace orr
