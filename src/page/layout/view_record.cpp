@@ -4,6 +4,10 @@
 
 namespace orr {
 
+ViewList::ViewList() = default;
+
+ViewList::ViewList(std::vector<std::string> roleNames) : roles(std::move(roleNames)) {}
+
 ViewRecord& ViewRecord::set(std::string_view name, ViewValueHolder value) {
     const auto it = std::find_if(fields.begin(), fields.end(),
                                  [name](const ViewField& f) { return f.name == name; });

@@ -36,8 +36,9 @@ struct ViewList {
     std::vector<std::string> roles;
     std::vector<ViewRow> rows;
 
-    ViewList() = default;
-    explicit ViewList(std::vector<std::string> roleNames) : roles(std::move(roleNames)) {}
+    // Defined where ViewRow is complete: the rows' vector cannot be built or destroyed here.
+    ViewList();
+    explicit ViewList(std::vector<std::string> roleNames);
 
     friend bool operator==(const ViewList&, const ViewList&);
 };
