@@ -68,6 +68,13 @@ struct TripleFields {
 
 void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t);
 
+// The three result fields of the attack `stem`: stem + "dmgnc", "dmgexp" and "dmgc". The three
+// weapon hits whose names leave out "dmg" use ORR_TRIPLE_NO_DMG: stem + "nc", "exp" and "c".
+// clang-format off
+#define ORR_TRIPLE(stem) ::orr::TripleFields{&::orr::MyHomePageState::stem##dmgnc, &::orr::MyHomePageState::stem##dmgexp, &::orr::MyHomePageState::stem##dmgc}
+#define ORR_TRIPLE_NO_DMG(stem) ::orr::TripleFields{&::orr::MyHomePageState::stem##nc, &::orr::MyHomePageState::stem##exp, &::orr::MyHomePageState::stem##c}
+// clang-format on
+
 // S × m / 100: the part of an attack's base that scales on a stat (m in percent).
 inline double scaled(double stat, double multiplierPercent) {
     return stat * multiplierPercent / 100.0;

@@ -28,11 +28,6 @@ struct GenericAttack {
     unsigned additions;
 };
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // The generic attacks in their order; hit 6 is kept apart because only characters whose
 // table has a sixth hit compute it.
 // clang-format off
@@ -60,8 +55,6 @@ const std::array<GenericAttack, 7> otherGenericAttacks{{
     {ORR_TRIPLE(hplunge), &S::hplungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 void computeGeneric(S& s, const GenericAttack& attack) {
     double base = scaled(s.allatk, s.*attack.multiplier);

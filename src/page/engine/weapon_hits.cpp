@@ -27,8 +27,6 @@ struct WeaponHit {
 };
 
 // clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-#define ORR_TRIPLE_NO_DMG(stem) TripleFields{&S::stem##nc, &S::stem##exp, &S::stem##c}
 
 // The extra hits in the order they are computed. The two ice hits are the same passives'
 // damage on an enemy affected by Cryo.
@@ -46,8 +44,6 @@ const std::array<WeaponHit, 11> weaponHits{{
     {ORR_TRIPLE(blackwing), "", 15, 25, false},
 }};
 
-#undef ORR_TRIPLE
-#undef ORR_TRIPLE_NO_DMG
 // clang-format on
 
 // What "skywardatlas" adds to `bonusDMGpercent` while it is the weapon: 3r + 9.

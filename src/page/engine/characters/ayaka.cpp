@@ -11,11 +11,6 @@ namespace {
 
 using S = MyHomePageState;
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // Ayaka's attacks, all Cryo, in their order. The Cryo hits, charged attack and plunges reuse
 // the multipliers of the generic Physical attacks but take none of their flat additions.
 // clang-format off
@@ -34,8 +29,6 @@ const std::array<AtkAttackRow, 12> ayakaRows{{
     {ORR_TRIPLE(soumetsubloom), &S::soumetsubloomdmgpercent, &S::bonusBurstDMGpercent, QuillAdded, CritRateOf::Burst},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 } // namespace
 

@@ -15,10 +15,6 @@ namespace {
 
 using S = MyHomePageState;
 
-// clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-// clang-format on
-
 // A Cryo attack: B = `allatk` × m / 100 + quill addition; P = Cryo + its group + all.
 struct CryoAttack {
     TripleFields triple;
@@ -32,8 +28,6 @@ const std::array<CryoAttack, 4> cryoAttacks{{
     {ORR_TRIPLE(icewhirlbrand), &S::icewhirlbranddmgpercent, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(glacialillumination), &S::glacialilluminationdmgpercent, &S::bonusBurstDMGpercent},
 }};
-
-#undef ORR_TRIPLE
 
 void cryoAttack(S& s, const CryoAttack& attack) {
     const double base = scaled(s.allatk, s.*attack.multiplier) + quillAddition(s);

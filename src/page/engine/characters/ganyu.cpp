@@ -9,11 +9,6 @@ namespace {
 
 using S = MyHomePageState;
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // Ganyu's attacks, all Cryo and all with the quill addition. The bloom counts the charged
 // group with the raised Amos' Bow stacks.
 // clang-format off
@@ -23,8 +18,6 @@ const AtkAttackRow frostflakebloom{ORR_TRIPLE(frostflakebloom), &S::frostflakebl
 const AtkAttackRow trailoftheqilin{ORR_TRIPLE(trailoftheqilin), &S::trailoftheqilindmgpercent, &S::bonusSkillDMGpercent, QuillAdded, CritRateOf::Standard};
 const AtkAttackRow celestialshower{ORR_TRIPLE(celestialshower), &S::celestialshowerdmgpercent, &S::bonusBurstDMGpercent, QuillAdded, CritRateOf::Burst};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 // The arrow and its bloom together, kind by kind.
 void frostflakeAll(S& s) {

@@ -20,10 +20,6 @@ struct HutaoAttack {
     double S::*bonusGroup;
 };
 
-// clang-format off
-#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
-
 // Her attacks whose element switches with `hutaoeOn`, in their order; only the five hits take
 // the Yun Jin addition.
 // clang-format off
@@ -39,8 +35,6 @@ const std::array<HutaoAttack, 9> switchedAttackRows{{
     {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, false, &S::bonusPlungeATKDMGpercent},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 // Pyro while her skill state `hutaoeOn` is set, Physical otherwise.
 ElementPair switchedElement(const S& s) {

@@ -52,10 +52,6 @@ struct IttoAttack {
     bool slashCrit; // D = `allCD` + 70 with constellation 6
 };
 
-// clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-// clang-format on
-
 constexpr auto Before = GroupPlace::BeforeAll;
 constexpr auto After = GroupPlace::AfterAll;
 
@@ -75,8 +71,6 @@ const std::array<IttoAttack, 11> ittoAttackRows{{
     {ORR_TRIPLE(masatsuzetsugiakaushiburst), &S::masatsuzetsugiakaushiburstdmgpercent, geoElement, &S::bonusSkillDMGpercent, Before, None, false},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 double attackBase(const S& s, const IttoAttack& attack) {
     double base = scaled(s.allatk, s.*attack.multiplier);

@@ -30,10 +30,6 @@ struct RaidenAttack {
     Defence defence;
 };
 
-// clang-format off
-#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
-
 // Her attacks in their order. The burst-state hits, charged attack and plunges count as burst
 // damage: they take the burst group, not the normal, charged or plunge groups.
 // clang-format off
@@ -52,8 +48,6 @@ const std::array<RaidenAttack, 12> raidenAttackRows{{
     {ORR_TRIPLE(musoushinsetsuhplunge), &S::musoushinsetsuhplungedmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 // B = `allatk` × m / 100 for the skill attacks; with Resolve stacks,
 // B = `allatk` × (m / 100 + p × `raidenresolvestacks` / 100), p the row's percent per stack.

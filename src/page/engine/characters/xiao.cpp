@@ -32,10 +32,6 @@ struct XiaoAttack {
     bool yunjin; // the Yun Jin addition reaches his normal hits only
 };
 
-// clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-// clang-format on
-
 constexpr auto Before = GroupPlace::BeforeAll;
 constexpr auto After = GroupPlace::AfterAll;
 
@@ -55,8 +51,6 @@ const std::array<XiaoAttack, 11> xiaoAttackRows{{
     {ORR_TRIPLE(lemniscaticwindcycling), &S::lemniscaticwindcyclingdmgpercent, anemoElement, &S::bonusSkillDMGpercent, Before, false},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 double attackBase(const S& s, const XiaoAttack& attack) {
     double base = scaled(s.allatk, s.*attack.multiplier);

@@ -25,7 +25,6 @@ struct YaeAttack {
 };
 
 // clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
 
 constexpr auto normal = &S::bonusNormalATKDMGpercent;
 constexpr auto charged = &S::bonusChargedATKDMGpercent;
@@ -48,7 +47,6 @@ const std::array<YaeAttack, 10> yaeAttackRows{{
     {ORR_TRIPLE(tenkothunderbolt), &S::tenkothunderboltdmgpercent, {burst, all}, false, Defence::Full},
 }};
 
-#undef ORR_TRIPLE
 // clang-format on
 
 double defenceFactor(const S& s, Defence defence) {

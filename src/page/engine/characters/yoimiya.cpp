@@ -11,11 +11,6 @@ namespace {
 
 using S = MyHomePageState;
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // Yoimiya's attacks, all Pyro. Only her Teika Fire Dance hits take a flat addition (Yun
 // Jin's); none takes the quill addition.
 // clang-format off
@@ -39,8 +34,6 @@ const std::array<AtkAttackRow, 2> burstRows{{
     {ORR_TRIPLE(aurousblaze), &S::aurousblazedmgpercent, &S::bonusBurstDMGpercent, NoAdditions, CritRateOf::Burst},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 // A Teika Fire Dance hit: `allatk` × (m / 100) × (`teikafiredancebonuspercent` / 100) + Yun
 // Jin. The factor scales the ATK part only, not the Yun Jin addition.

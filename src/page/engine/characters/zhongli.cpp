@@ -23,7 +23,6 @@ struct SkillAttack {
 };
 
 // clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
 
 // The skill attacks, each scaling on ATK and adding the same share of max HP.
 const std::array<SkillAttack, 3> skillAttacks{{
@@ -34,7 +33,6 @@ const std::array<SkillAttack, 3> skillAttacks{{
 
 const TripleFields planetBefall = ORR_TRIPLE(planetbefall);
 
-#undef ORR_TRIPLE
 // clang-format on
 
 // A Geo attack with the given base and attack-kind group, at the character's own CRIT Rate.
