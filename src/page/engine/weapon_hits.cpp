@@ -46,19 +46,14 @@ const std::array<WeaponHit, 11> weaponHits{{
 
 // clang-format on
 
-// What "skywardatlas" adds to `bonusDMGpercent` while it is the weapon: 3r + 9.
-double atlasAllDamageShare(int64_t r) {
-    return static_cast<double>(3 * r + 9);
-}
-
 DamageTriple weaponHit(const S& s, const WeaponHit& hit) {
     const auto r = s.weaponref;
     const double multiplier = static_cast<double>(hit.perRefinement * r + hit.fixed);
     const ElementPair physical = physicalElement(s);
-    const BonusTerms bonus =
-        hit.withoutOwnAllDamage
-            ? BonusTerms{physical.bonus, s.bonusDMGpercent, -atlasAllDamageShare(r)}
-            : BonusTerms{physical.bonus, s.bonusDMGpercent};
+    const BonusTerms bonus = hit.withoutOwnAllDamage
+                                 ? BonusTerms{physical.bonus, s.bonusDMGpercent,
+                                              -static_cast<double>(atlasAllDamageShare(r))}
+                                 : BonusTerms{physical.bonus, s.bonusDMGpercent};
     return damageTriple(s, {.base = scaled(s.allatk, multiplier),
                             .bonus = bonus,
                             .resistance = physical.resistance,
