@@ -15,9 +15,13 @@ double defenceMultiplier(const MyHomePageState& s, double defenceFactor) {
 
 BonusTerms::BonusTerms(std::initializer_list<double> percents) {
     for (const double p : percents) {
-        if (count_ < percents_.size()) {
-            percents_[count_++] = p;
-        }
+        add(p);
+    }
+}
+
+void BonusTerms::add(double percent) {
+    if (count_ < percents_.size()) {
+        percents_[count_++] = percent;
     }
 }
 

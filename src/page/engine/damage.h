@@ -22,6 +22,9 @@ class BonusTerms {
 public:
     BonusTerms(std::initializer_list<double> percents);
 
+    // One more percentage, after those already given.
+    void add(double percent);
+
     // 1 + p1 / 100 + p2 / 100 + ..., each percentage added to the running sum in turn.
     double factor() const;
 
