@@ -57,7 +57,9 @@ DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) 
 }
 
 void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t) {
-    store(t, s.*fields.nc, s.*fields.exp, s.*fields.c);
+    s.*fields.nc = t.nc;
+    s.*fields.exp = t.exp;
+    s.*fields.c = t.c;
 }
 
 double burstCritRate(const MyHomePageState& s) {

@@ -55,20 +55,14 @@ struct DamageTriple {
 // as 100), computed in that order.
 DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack);
 
-// Stores a triple into an attack's three result fields.
-inline void store(const DamageTriple& t, double& nc, double& exp, double& c) {
-    nc = t.nc;
-    exp = t.exp;
-    c = t.c;
-}
-
-// The three result fields of one attack, for attacks listed as table rows.
+// The three result fields of one attack.
 struct TripleFields {
     double MyHomePageState::*nc;
     double MyHomePageState::*exp;
     double MyHomePageState::*c;
 };
 
+// Stores a triple into an attack's three result fields.
 void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t);
 
 // The three result fields of the attack `stem`: stem + "dmgnc", "dmgexp" and "dmgc". The three

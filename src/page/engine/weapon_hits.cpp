@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
 #include "state/my_home_page_state.h"
@@ -22,43 +23,45 @@ struct WeaponHit {
     // m = perRefinement × r + fixed, in percent of ATK.
     int64_t perRefinement;
     int64_t fixed;
-    // The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
-    bool withoutOwnAllDamage;
+    OwnRules own = {};
 };
 
-// clang-format off
+// The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
+double withoutAtlasShare(const S& s) {
+    return -static_cast<double>(atlasAllDamageShare(s.weaponref));
+}
 
 // The extra hits in the order they are computed. The two ice hits are the same passives'
 // damage on an enemy affected by Cryo.
+// clang-format off
 const std::array<WeaponHit, 11> weaponHits{{
-    {ORR_TRIPLE(echoingballad), "", 0, 125, false},
-    {ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60, false},
-    {ORR_TRIPLE(atlas), "skywardatlas", 40, 120, true},
-    {ORR_TRIPLE(tuna), "sealord", 25, 75, false},
-    {ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15, false},
-    {ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65, false},
-    {ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160, false},
-    {ORR_TRIPLE(everfrost), "snowtomb", 15, 65, false},
-    {ORR_TRIPLE(everfrostice), "snowtomb", 40, 160, false},
-    {ORR_TRIPLE(skypiercingfang), "", 5, 15, false},
-    {ORR_TRIPLE(blackwing), "", 15, 25, false},
+    {ORR_TRIPLE(echoingballad), "", 0, 125},
+    {ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60},
+    {ORR_TRIPLE(atlas), "skywardatlas", 40, 120, {.extraBonus = withoutAtlasShare}},
+    {ORR_TRIPLE(tuna), "sealord", 25, 75},
+    {ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15},
+    {ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65},
+    {ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160},
+    {ORR_TRIPLE(everfrost), "snowtomb", 15, 65},
+    {ORR_TRIPLE(everfrostice), "snowtomb", 40, 160},
+    {ORR_TRIPLE(skypiercingfang), "", 5, 15},
+    {ORR_TRIPLE(blackwing), "", 15, 25},
 }};
-
 // clang-format on
 
-DamageTriple weaponHit(const S& s, const WeaponHit& hit) {
-    const auto r = s.weaponref;
-    const double multiplier = static_cast<double>(hit.perRefinement * r + hit.fixed);
-    const ElementPair physical = physicalElement(s);
-    const BonusTerms bonus = hit.withoutOwnAllDamage
-                                 ? BonusTerms{physical.bonus, s.bonusDMGpercent,
-                                              -static_cast<double>(atlasAllDamageShare(r))}
-                                 : BonusTerms{physical.bonus, s.bonusDMGpercent};
-    return damageTriple(s, {.base = scaled(s.allatk, multiplier),
-                            .bonus = bonus,
-                            .resistance = physical.resistance,
-                            .critRate = s.allCR,
-                            .critDamage = s.allCD});
+// Every extra hit as an attack row: no flat addition, Physical, and no attack-kind group, so
+// P = Physical + all (+ the hit's own term).
+AttackRow attackRow(const WeaponHit& hit) {
+    return {.triple = hit.triple,
+            .multiplier = nullptr,
+            .additions = NoAdditions,
+            .element = physicalElement,
+            .bonusGroup = nullptr,
+            .own = hit.own};
+}
+
+double multiplier(const S& s, const WeaponHit& hit) {
+    return static_cast<double>(hit.perRefinement * s.weaponref + hit.fixed);
 }
 
 } // namespace
@@ -67,7 +70,7 @@ DamageTriple weaponHit(const S& s, const WeaponHit& hit) {
 void weaponExtraHits(MyHomePageState& s) {
     for (const auto& hit : weaponHits) {
         if (hit.weapon.empty() || s.weapon == hit.weapon) {
-            store(s, hit.triple, weaponHit(s, hit));
+            computeAttack(s, attackRow(hit), scaled(s.allatk, multiplier(s, hit)));
         }
     }
 }
