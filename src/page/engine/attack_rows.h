@@ -45,6 +45,13 @@ struct OwnRules {
     double (*defenceFactor)(const MyHomePageState&) = nullptr;
 };
 
+// The element of the attacks that a switch of the character's state turns from Physical to
+// `element`: the element bonus and the resistance multiplier are chosen together.
+template <bool MyHomePageState::*switchOn, ElementPair (*element)(const MyHomePageState&)>
+ElementPair physicalUnless(const MyHomePageState& s) {
+    return s.*switchOn ? element(s) : physicalElement(s);
+}
+
 struct AttackRow {
     TripleFields triple;
     // m in percent of `allatk`; none where the attack's file works out the scaled part.

@@ -15,9 +15,7 @@ namespace {
 using S = MyHomePageState;
 
 // Pyro while her skill state `hutaoeOn` is set, Physical otherwise.
-ElementPair switchedElement(const S& s) {
-    return s.hutaoeOn ? pyroElement(s) : physicalElement(s);
-}
+constexpr auto switchedElement = physicalUnless<&S::hutaoeOn, pyroElement>;
 
 // Blood Blossom's own addition: 10 % of `allHP` with her second constellation.
 double bloodBlossomC2Addition(const S& s) {

@@ -16,9 +16,7 @@ namespace {
 using S = MyHomePageState;
 
 // The element switch: the Geo pair while `ittoqOn`, else the Physical pair.
-ElementPair burstElement(const S& s) {
-    return s.ittoqOn ? geoElement(s) : physicalElement(s);
-}
+constexpr auto burstElement = physicalUnless<&S::ittoqOn, geoElement>;
 
 // Crimson Oni (his talent): 35 % of DEF added to the Arataki Kesagiri slashes.
 double crimsonOniAddition(const S& s) {

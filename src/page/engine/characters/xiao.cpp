@@ -16,9 +16,7 @@ namespace {
 using S = MyHomePageState;
 
 // The element switch: the Anemo pair while `xiaoqOn`, else the Physical pair.
-ElementPair burstElement(const S& s) {
-    return s.xiaoqOn ? anemoElement(s) : physicalElement(s);
-}
+constexpr auto burstElement = physicalUnless<&S::xiaoqOn, anemoElement>;
 
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place; the Yun Jin addition
