@@ -46,8 +46,7 @@ double critRateOf(const MyHomePageState& s, CritRateOf critRate) {
     return critRate == CritRateOf::Burst ? burstCritRate(s) : s.allCR;
 }
 
-} // namespace
-
+// The triple of `row` from the scaled part of its base.
 DamageTriple attackTriple(const MyHomePageState& s, const AttackRow& row, double scaledPart) {
     const ElementPair element = row.element(s);
     const OwnRules& own = row.own;
@@ -59,6 +58,15 @@ DamageTriple attackTriple(const MyHomePageState& s, const AttackRow& row, double
             .critDamage = own.critDamage != nullptr ? own.critDamage(s) : s.allCD,
             .defenceFactor = own.defenceFactor != nullptr ? own.defenceFactor(s) : 1.0});
 }
+
+// Stores a triple into an attack's three result fields.
+void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t) {
+    s.*fields.nc = t.nc;
+    s.*fields.exp = t.exp;
+    s.*fields.c = t.c;
+}
+
+} // namespace
 
 void computeAttack(MyHomePageState& s, const AttackRow& row) {
     computeAttack(s, row, scaled(s.allatk, s.*row.multiplier));

@@ -65,9 +65,6 @@ struct AttackRow {
     OwnRules own = {};
 };
 
-// The triple of `row` from the scaled part of its base.
-DamageTriple attackTriple(const MyHomePageState& s, const AttackRow& row, double scaledPart);
-
 // Works out `row` with the scaled part `allatk` × m / 100 and stores its triple.
 void computeAttack(MyHomePageState& s, const AttackRow& row);
 

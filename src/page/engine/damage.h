@@ -20,10 +20,18 @@ double defenceMultiplier(const MyHomePageState& s, double defenceFactor);
 // bonus, and any extra term an attack names), in the order they are added to 1.
 class BonusTerms {
 public:
-    BonusTerms(std::initializer_list<double> percents);
+    BonusTerms(std::initializer_list<double> percents) {
+        for (const double p : percents) {
+            add(p);
+        }
+    }
 
     // One more percentage, after those already given.
-    void add(double percent);
+    void add(double percent) {
+        if (count_ < percents_.size()) {
+            percents_[count_++] = percent;
+        }
+    }
 
     // 1 + p1 / 100 + p2 / 100 + ..., each percentage added to the running sum in turn.
     double factor() const;
@@ -61,9 +69,6 @@ struct TripleFields {
     double MyHomePageState::*exp;
     double MyHomePageState::*c;
 };
-
-// Stores a triple into an attack's three result fields.
-void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t);
 
 // The three result fields of the attack `stem`: stem + "dmgnc", "dmgexp" and "dmgc". The three
 // weapon hits whose names leave out "dmg" use ORR_TRIPLE_NO_DMG: stem + "nc", "exp" and "c".

@@ -16,49 +16,52 @@ namespace {
 
 using S = MyHomePageState;
 
+// The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
+double withoutAtlasShare(const S& s) {
+    return -static_cast<double>(atlasAllDamageShare(s.weaponref));
+}
+
 struct WeaponHit {
-    TripleFields triple;
+    AttackRow attack;
     // The weapon whose passive deals the hit; empty for the hits computed on every rebuild.
     std::string_view weapon;
     // m = perRefinement × r + fixed, in percent of ATK.
     int64_t perRefinement;
     int64_t fixed;
-    OwnRules own = {};
 };
 
-// The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
-double withoutAtlasShare(const S& s) {
-    return -static_cast<double>(atlasAllDamageShare(s.weaponref));
+// Every extra hit is an attack row with no flat addition, Physical and with no attack-kind
+// group, so P = Physical + all (+ the hit's own term).
+constexpr WeaponHit extraHit(TripleFields triple, std::string_view weapon, int64_t perRefinement,
+                             int64_t fixed, OwnRules own = {}) {
+    return {.attack = {.triple = triple,
+                       .multiplier = nullptr,
+                       .additions = NoAdditions,
+                       .element = physicalElement,
+                       .bonusGroup = nullptr,
+                       .own = own},
+            .weapon = weapon,
+            .perRefinement = perRefinement,
+            .fixed = fixed};
 }
 
 // The extra hits in the order they are computed. The two ice hits are the same passives'
 // damage on an enemy affected by Cryo.
 // clang-format off
 const std::array<WeaponHit, 11> weaponHits{{
-    {ORR_TRIPLE(echoingballad), "", 0, 125},
-    {ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60},
-    {ORR_TRIPLE(atlas), "skywardatlas", 40, 120, {.extraBonus = withoutAtlasShare}},
-    {ORR_TRIPLE(tuna), "sealord", 25, 75},
-    {ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15},
-    {ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65},
-    {ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160},
-    {ORR_TRIPLE(everfrost), "snowtomb", 15, 65},
-    {ORR_TRIPLE(everfrostice), "snowtomb", 40, 160},
-    {ORR_TRIPLE(skypiercingfang), "", 5, 15},
-    {ORR_TRIPLE(blackwing), "", 15, 25},
+    extraHit(ORR_TRIPLE(echoingballad), "", 0, 125),
+    extraHit(ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60),
+    extraHit(ORR_TRIPLE(atlas), "skywardatlas", 40, 120, {.extraBonus = withoutAtlasShare}),
+    extraHit(ORR_TRIPLE(tuna), "sealord", 25, 75),
+    extraHit(ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160),
+    extraHit(ORR_TRIPLE(everfrost), "snowtomb", 15, 65),
+    extraHit(ORR_TRIPLE(everfrostice), "snowtomb", 40, 160),
+    extraHit(ORR_TRIPLE(skypiercingfang), "", 5, 15),
+    extraHit(ORR_TRIPLE(blackwing), "", 15, 25),
 }};
 // clang-format on
-
-// Every extra hit as an attack row: no flat addition, Physical, and no attack-kind group, so
-// P = Physical + all (+ the hit's own term).
-AttackRow attackRow(const WeaponHit& hit) {
-    return {.triple = hit.triple,
-            .multiplier = nullptr,
-            .additions = NoAdditions,
-            .element = physicalElement,
-            .bonusGroup = nullptr,
-            .own = hit.own};
-}
 
 double multiplier(const S& s, const WeaponHit& hit) {
     return static_cast<double>(hit.perRefinement * s.weaponref + hit.fixed);
@@ -70,7 +73,7 @@ double multiplier(const S& s, const WeaponHit& hit) {
 void weaponExtraHits(MyHomePageState& s) {
     for (const auto& hit : weaponHits) {
         if (hit.weapon.empty() || s.weapon == hit.weapon) {
-            computeAttack(s, attackRow(hit), scaled(s.allatk, multiplier(s, hit)));
+            computeAttack(s, hit.attack, scaled(s.allatk, multiplier(s, hit)));
         }
     }
 }
