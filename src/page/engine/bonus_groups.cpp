@@ -254,11 +254,7 @@ void levelElementPart(S& s, const ElementBonusRow& row) {
         }
         return;
     }
-    if (lookup(s.levelGeoDMGpercentmap, s.currentcharacter) == nullptr) {
-        s.levelGeoDMGpercent = 0.0;
-    } else if (const auto* v = lookup(s.levelGeoDMGpercentmap, s.currentcharacter, s.level)) {
-        s.levelGeoDMGpercent = static_cast<double>(*v);
-    }
+    ascensionStat(s, s.levelGeoDMGpercentmap, 0.0, s.levelGeoDMGpercent);
 }
 
 } // namespace
