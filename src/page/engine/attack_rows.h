@@ -52,11 +52,14 @@ ElementPair physicalUnless(const MyHomePageState& s) {
     return s.*switchOn ? element(s) : physicalElement(s);
 }
 
+// One attack: where its triple goes and what it is computed from.
 struct AttackRow {
     TripleFields triple;
     // m in percent of `allatk`; none where the attack's file works out the scaled part.
     double MyHomePageState::*multiplier;
+    // The FlatAdditions it takes, or-ed together.
     unsigned additions;
+    // Its element bonus and resistance multiplier.
     ElementPair (*element)(const MyHomePageState&);
     // The attack-kind group; none for the weapons' extra hits, which take El + all only.
     double MyHomePageState::*bonusGroup;
