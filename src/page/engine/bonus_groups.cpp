@@ -125,7 +125,7 @@ double burstGroup(const S& s) {
 double allDamageBonus(const S& s) {
     const auto r = s.weaponref;
     const auto mona = entry(s.monaqdmgmap, s.monaqlv);
-    double sum = flat(s.weapon == "skywardatlas", 3 * r + 9);
+    double sum = flat(s.weapon == "skywardatlas", atlasAllDamageShare(r));
     sum += flat(s.thundersoother4On, 35);
     sum += flat(s.monaqOn, mona.value_or(0));
     sum += flat(s.pjwsfullOn, 3 * r + 9);
@@ -254,11 +254,7 @@ void levelElementPart(S& s, const ElementBonusRow& row) {
         }
         return;
     }
-    if (lookup(s.levelGeoDMGpercentmap, s.currentcharacter) == nullptr) {
-        s.levelGeoDMGpercent = 0.0;
-    } else if (const auto* v = lookup(s.levelGeoDMGpercentmap, s.currentcharacter, s.level)) {
-        s.levelGeoDMGpercent = static_cast<double>(*v);
-    }
+    ascensionStat(s, s.levelGeoDMGpercentmap, 0.0, s.levelGeoDMGpercent);
 }
 
 } // namespace

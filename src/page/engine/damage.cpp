@@ -13,14 +13,6 @@ double defenceMultiplier(const MyHomePageState& s, double defenceFactor) {
            ((1.0 - defDebuff / 100.0) * (enemyLevel + 100.0) * defenceFactor + 100.0 + level);
 }
 
-BonusTerms::BonusTerms(std::initializer_list<double> percents) {
-    for (const double p : percents) {
-        if (count_ < percents_.size()) {
-            percents_[count_++] = p;
-        }
-    }
-}
-
 double BonusTerms::factor() const {
     double factor = 1.0;
     for (std::size_t i = 0; i < count_; ++i) {
@@ -50,10 +42,6 @@ DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) 
     t.nc = B * bonusFactor * M * R;
     t.exp = t.nc * (1.0 + (D / 100.0) * cappedCritRate(attack.critRate) / 100.0);
     return t;
-}
-
-void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t) {
-    store(t, s.*fields.nc, s.*fields.exp, s.*fields.c);
 }
 
 double burstCritRate(const MyHomePageState& s) {

@@ -20,7 +20,18 @@ double defenceMultiplier(const MyHomePageState& s, double defenceFactor);
 // bonus, and any extra term an attack names), in the order they are added to 1.
 class BonusTerms {
 public:
-    BonusTerms(std::initializer_list<double> percents);
+    BonusTerms(std::initializer_list<double> percents) {
+        for (const double p : percents) {
+            add(p);
+        }
+    }
+
+    // One more percentage, after those already given.
+    void add(double percent) {
+        if (count_ < percents_.size()) {
+            percents_[count_++] = percent;
+        }
+    }
 
     // 1 + p1 / 100 + p2 / 100 + ..., each percentage added to the running sum in turn.
     double factor() const;
@@ -52,21 +63,19 @@ struct DamageTriple {
 // as 100), computed in that order.
 DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack);
 
-// Stores a triple into an attack's three result fields.
-inline void store(const DamageTriple& t, double& nc, double& exp, double& c) {
-    nc = t.nc;
-    exp = t.exp;
-    c = t.c;
-}
-
-// The three result fields of one attack, for attacks listed as table rows.
+// The three result fields of one attack.
 struct TripleFields {
     double MyHomePageState::*nc;
     double MyHomePageState::*exp;
     double MyHomePageState::*c;
 };
 
-void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t);
+// The three result fields of the attack `stem`: stem + "dmgnc", "dmgexp" and "dmgc". The three
+// weapon hits whose names leave out "dmg" use ORR_TRIPLE_NO_DMG: stem + "nc", "exp" and "c".
+// clang-format off
+#define ORR_TRIPLE(stem) ::orr::TripleFields{&::orr::MyHomePageState::stem##dmgnc, &::orr::MyHomePageState::stem##dmgexp, &::orr::MyHomePageState::stem##dmgc}
+#define ORR_TRIPLE_NO_DMG(stem) ::orr::TripleFields{&::orr::MyHomePageState::stem##nc, &::orr::MyHomePageState::stem##exp, &::orr::MyHomePageState::stem##c}
+// clang-format on
 
 // S × m / 100: the part of an attack's base that scales on a stat (m in percent).
 inline double scaled(double stat, double multiplierPercent) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
 #include "page/engine/talent_tables.h"
@@ -13,75 +14,30 @@ namespace {
 
 using S = MyHomePageState;
 
-// Which flat additions an attack takes.
-enum Additions : unsigned {
-    None = 0,
-    Redhorn = 1u << 0,
-    Zhongli = 1u << 1,
-    YunJin = 1u << 2,
-};
-
-struct GenericAttack {
-    TripleFields triple;
-    double S::*multiplier;
-    double S::*bonusGroup;
-    unsigned additions;
-};
-
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // The generic attacks in their order; hit 6 is kept apart because only characters whose
 // table has a sixth hit compute it.
 // clang-format off
-const std::array<GenericAttack, 5> normalHits{{
-    {ORR_TRIPLE(hit1), &S::hit1dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
-    {ORR_TRIPLE(hit2), &S::hit2dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
-    {ORR_TRIPLE(hit3), &S::hit3dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
-    {ORR_TRIPLE(hit4), &S::hit4dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
-    {ORR_TRIPLE(hit5), &S::hit5dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin},
+// triple, multiplier, flat additions, element, group
+const std::array<AttackRow, 5> normalHits{{
+    {ORR_TRIPLE(hit1), &S::hit1dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hit2), &S::hit2dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hit3), &S::hit3dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hit4), &S::hit4dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hit5), &S::hit5dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
+}};
+
+const AttackRow sixthHit{ORR_TRIPLE(hit6), &S::hit6dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent};
+
+const std::array<AttackRow, 7> otherGenericAttacks{{
+    {ORR_TRIPLE(chargedatk), &S::chargedattackdmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(chargedattackspinning), &S::chargedattackspinningdmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(chargedattackfinal), &S::chargedattackfinaldmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(aim), &S::aimdmgpercent, NoAdditions, physicalElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(plunge), &S::plungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(lplunge), &S::lplungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hplunge), &S::hplungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
 }};
 // clang-format on
-
-// clang-format off
-const GenericAttack sixthHit{ORR_TRIPLE(hit6), &S::hit6dmgpercent, &S::bonusNormalATKDMGpercent, Redhorn | Zhongli | YunJin};
-// clang-format on
-
-// clang-format off
-const std::array<GenericAttack, 7> otherGenericAttacks{{
-    {ORR_TRIPLE(chargedatk), &S::chargedattackdmgpercent, &S::bonusChargedATKDMGpercent, Redhorn | Zhongli},
-    {ORR_TRIPLE(chargedattackspinning), &S::chargedattackspinningdmgpercent, &S::bonusChargedATKDMGpercent, Redhorn | Zhongli},
-    {ORR_TRIPLE(chargedattackfinal), &S::chargedattackfinaldmgpercent, &S::bonusChargedATKDMGpercent, Redhorn | Zhongli},
-    {ORR_TRIPLE(aim), &S::aimdmgpercent, &S::bonusChargedATKDMGpercent, None},
-    {ORR_TRIPLE(plunge), &S::plungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
-    {ORR_TRIPLE(lplunge), &S::lplungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
-    {ORR_TRIPLE(hplunge), &S::hplungedmgpercent, &S::bonusPlungeATKDMGpercent, Zhongli},
-}};
-// clang-format on
-
-#undef ORR_TRIPLE
-
-void computeGeneric(S& s, const GenericAttack& attack) {
-    double base = scaled(s.allatk, s.*attack.multiplier);
-    if (attack.additions & Redhorn) {
-        base = base + redhornAddition(s);
-    }
-    if (attack.additions & Zhongli) {
-        base = base + zhongliAddition(s);
-    }
-    if (attack.additions & YunJin) {
-        base = base + yunjinAddition(s);
-    }
-    const ElementPair physical = physicalElement(s);
-    store(s, attack.triple,
-          damageTriple(s, {.base = base,
-                           .bonus = {physical.bonus, s.*attack.bonusGroup, s.bonusDMGpercent},
-                           .resistance = physical.resistance,
-                           .critRate = s.allCR,
-                           .critDamage = s.allCD}));
-}
 
 bool hasSixthHit(const S& s) {
     const TalentTable* table = talentsOf(s, s.currentcharacter);
@@ -115,13 +71,13 @@ double sequenceTotal(const S& s, double h1, double h2, double h3, double h4, dou
 
 void genericAttacks(MyHomePageState& s) {
     for (const auto& attack : normalHits) {
-        computeGeneric(s, attack);
+        computeAttack(s, attack);
     }
     if (hasSixthHit(s)) {
-        computeGeneric(s, sixthHit);
+        computeAttack(s, sixthHit);
     }
     for (const auto& attack : otherGenericAttacks) {
-        computeGeneric(s, attack);
+        computeAttack(s, attack);
     }
 }
 

@@ -71,13 +71,18 @@ double polarStar(const MyHomePageState& s, double basicatk) {
 
 } // namespace
 
+void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>>& table,
+                   double fallback, double& field) {
+    if (lookup(table, s.currentcharacter) == nullptr) {
+        field = fallback;
+    } else {
+        storeIfFound(field, lookup(table, s.currentcharacter, s.level));
+    }
+}
+
 void energyRechargeTotal(MyHomePageState& s) {
     const auto r = s.weaponref;
-    if (lookup(s.levelERmap, s.currentcharacter) == nullptr) {
-        s.baseER = 100.0;
-    } else {
-        storeIfFound(s.baseER, lookup(s.levelERmap, s.currentcharacter, s.level));
-    }
+    ascensionStat(s, s.levelERmap, 100.0, s.baseER);
     storeIfFound(s.weaponERpercent, lookup(s.weaponERpercentmap, s.weaponlv));
     storeIfFound(s.a3ERpercentMain, lookup(s.sandsERpercentmap, s.sstar, s.slv));
     s.a3percentERMain = when(s.artifact3mainstatcat == kSandsEnergyRechargeCode, s.a3ERpercentMain);
@@ -283,11 +288,7 @@ void elementalMasteryTotal(MyHomePageState& s) {
 
 void critRateTotal(MyHomePageState& s) {
     const auto r = s.weaponref;
-    if (lookup(s.levelCRmap, s.currentcharacter) == nullptr) {
-        s.baseCR = 5.0;
-    } else {
-        storeIfFound(s.baseCR, lookup(s.levelCRmap, s.currentcharacter, s.level));
-    }
+    ascensionStat(s, s.levelCRmap, 5.0, s.baseCR);
     s.weaponCR = static_cast<double>(entry(s.weaponCRmap, s.weaponlv).value_or(0.0));
     storeIfFound(s.a5CRmain, lookup(s.circletCRmap, s.cstar, s.clv));
     s.a5CR = when(s.artifact5mainstatcat == kCircletCritRateCode, s.a5CRmain);
@@ -308,11 +309,7 @@ void critRateTotal(MyHomePageState& s) {
 
 void critDamageTotal(MyHomePageState& s) {
     const auto r = s.weaponref;
-    if (lookup(s.levelCDmap, s.currentcharacter) == nullptr) {
-        s.baseCD = 50.0;
-    } else {
-        storeIfFound(s.baseCD, lookup(s.levelCDmap, s.currentcharacter, s.level));
-    }
+    ascensionStat(s, s.levelCDmap, 50.0, s.baseCD);
     storeIfFound(s.weaponCD, lookup(s.weaponCDmap, s.weaponlv));
     storeIfFound(s.a5CDmain, lookup(s.circletCDmap, s.cstar, s.clv));
     s.a5CD = when(s.artifact5mainstatcat == kCircletCritDamageCode, s.a5CDmain);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "state/lookup.h"
+#include "state/reference_tables.h"
 
 namespace orr {
 
@@ -35,6 +36,19 @@ void normalAttackTotals(MyHomePageState& s); // step 12
 void characterAttacks(MyHomePageState& s, int step);
 // The weapons' extra hits, the end of step 15.
 void weaponExtraHits(MyHomePageState& s);
+
+// A character's ascension stat, from whichever of `levelERmap`, `levelCRmap`, `levelCDmap` and
+// `levelGeoDMGpercentmap` is given: `fallback` when the table has no row for the current
+// character; else the row's value at `level`, and `field` keeps its value when the level is
+// missing.
+void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>>& table,
+                   double fallback, double& field);
+
+// What "skywardatlas" adds to `bonusDMGpercent` (step 5) while it is the weapon: 3r + 9. The
+// atlas's own extra hit (step 15) takes it back out of its bonus sum.
+inline int64_t atlasAllDamageShare(int64_t r) {
+    return 3 * r + 9;
+}
 
 // `value` while `condition` holds, else 0: one conditional term of a sum.
 template <class T> T when(bool condition, T value) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
 #include "state/my_home_page_state.h"
@@ -15,59 +16,55 @@ namespace {
 
 using S = MyHomePageState;
 
+// The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
+double withoutAtlasShare(const S& s) {
+    return -static_cast<double>(atlasAllDamageShare(s.weaponref));
+}
+
 struct WeaponHit {
-    TripleFields triple;
+    AttackRow attack;
     // The weapon whose passive deals the hit; empty for the hits computed on every rebuild.
     std::string_view weapon;
     // m = perRefinement × r + fixed, in percent of ATK.
     int64_t perRefinement;
     int64_t fixed;
-    // The atlas hit leaves the atlas's own all-damage bonus out of its bonus sum.
-    bool withoutOwnAllDamage;
 };
 
-// clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-#define ORR_TRIPLE_NO_DMG(stem) TripleFields{&S::stem##nc, &S::stem##exp, &S::stem##c}
+// Every extra hit is an attack row with no flat addition, Physical and with no attack-kind
+// group, so P = Physical + all (+ the hit's own term).
+constexpr WeaponHit extraHit(TripleFields triple, std::string_view weapon, int64_t perRefinement,
+                             int64_t fixed, OwnRules own = {}) {
+    return {.attack = {.triple = triple,
+                       .multiplier = nullptr,
+                       .additions = NoAdditions,
+                       .element = physicalElement,
+                       .bonusGroup = nullptr,
+                       .own = own},
+            .weapon = weapon,
+            .perRefinement = perRefinement,
+            .fixed = fixed};
+}
 
 // The extra hits in the order they are computed. The two ice hits are the same passives'
 // damage on an enemy affected by Cryo.
+// clang-format off
 const std::array<WeaponHit, 11> weaponHits{{
-    {ORR_TRIPLE(echoingballad), "", 0, 125, false},
-    {ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60, false},
-    {ORR_TRIPLE(atlas), "skywardatlas", 40, 120, true},
-    {ORR_TRIPLE(tuna), "sealord", 25, 75, false},
-    {ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15, false},
-    {ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65, false},
-    {ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160, false},
-    {ORR_TRIPLE(everfrost), "snowtomb", 15, 65, false},
-    {ORR_TRIPLE(everfrostice), "snowtomb", 40, 160, false},
-    {ORR_TRIPLE(skypiercingfang), "", 5, 15, false},
-    {ORR_TRIPLE(blackwing), "", 15, 25, false},
+    extraHit(ORR_TRIPLE(echoingballad), "", 0, 125),
+    extraHit(ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60),
+    extraHit(ORR_TRIPLE(atlas), "skywardatlas", 40, 120, {.extraBonus = withoutAtlasShare}),
+    extraHit(ORR_TRIPLE(tuna), "sealord", 25, 75),
+    extraHit(ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160),
+    extraHit(ORR_TRIPLE(everfrost), "snowtomb", 15, 65),
+    extraHit(ORR_TRIPLE(everfrostice), "snowtomb", 40, 160),
+    extraHit(ORR_TRIPLE(skypiercingfang), "", 5, 15),
+    extraHit(ORR_TRIPLE(blackwing), "", 15, 25),
 }};
-
-#undef ORR_TRIPLE
-#undef ORR_TRIPLE_NO_DMG
 // clang-format on
 
-// What "skywardatlas" adds to `bonusDMGpercent` while it is the weapon: 3r + 9.
-double atlasAllDamageShare(int64_t r) {
-    return static_cast<double>(3 * r + 9);
-}
-
-DamageTriple weaponHit(const S& s, const WeaponHit& hit) {
-    const auto r = s.weaponref;
-    const double multiplier = static_cast<double>(hit.perRefinement * r + hit.fixed);
-    const ElementPair physical = physicalElement(s);
-    const BonusTerms bonus =
-        hit.withoutOwnAllDamage
-            ? BonusTerms{physical.bonus, s.bonusDMGpercent, -atlasAllDamageShare(r)}
-            : BonusTerms{physical.bonus, s.bonusDMGpercent};
-    return damageTriple(s, {.base = scaled(s.allatk, multiplier),
-                            .bonus = bonus,
-                            .resistance = physical.resistance,
-                            .critRate = s.allCR,
-                            .critDamage = s.allCD});
+double multiplier(const S& s, const WeaponHit& hit) {
+    return static_cast<double>(hit.perRefinement * s.weaponref + hit.fixed);
 }
 
 } // namespace
@@ -76,7 +73,7 @@ DamageTriple weaponHit(const S& s, const WeaponHit& hit) {
 void weaponExtraHits(MyHomePageState& s) {
     for (const auto& hit : weaponHits) {
         if (hit.weapon.empty() || s.weapon == hit.weapon) {
-            store(s, hit.triple, weaponHit(s, hit));
+            computeAttack(s, hit.attack, scaled(s.allatk, multiplier(s, hit)));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
@@ -16,35 +17,14 @@ namespace {
 using S = MyHomePageState;
 
 // clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-// clang-format on
-
-// A Cryo attack: B = `allatk` × m / 100 + quill addition; P = Cryo + its group + all.
-struct CryoAttack {
-    TripleFields triple;
-    double S::*multiplier;
-    double S::*bonusGroup;
-};
-
-const std::array<CryoAttack, 4> cryoAttacks{{
-    {ORR_TRIPLE(icetidevortexpress), &S::icetidevortexpressdmgpercent, &S::bonusSkillDMGpercent},
-    {ORR_TRIPLE(icetidevortexhold), &S::icetidevortexholddmgpercent, &S::bonusSkillDMGpercent},
-    {ORR_TRIPLE(icewhirlbrand), &S::icewhirlbranddmgpercent, &S::bonusSkillDMGpercent},
-    {ORR_TRIPLE(glacialillumination), &S::glacialilluminationdmgpercent, &S::bonusBurstDMGpercent},
+// triple, multiplier, flat additions, element, group
+const std::array<AttackRow, 4> cryoAttacks{{
+    {ORR_TRIPLE(icetidevortexpress), &S::icetidevortexpressdmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
+    {ORR_TRIPLE(icetidevortexhold), &S::icetidevortexholddmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
+    {ORR_TRIPLE(icewhirlbrand), &S::icewhirlbranddmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
+    {ORR_TRIPLE(glacialillumination), &S::glacialilluminationdmgpercent, QuillAdded, cryoElement, &S::bonusBurstDMGpercent},
 }};
-
-#undef ORR_TRIPLE
-
-void cryoAttack(S& s, const CryoAttack& attack) {
-    const double base = scaled(s.allatk, s.*attack.multiplier) + quillAddition(s);
-    const ElementPair cryo = cryoElement(s);
-    store(s, attack.triple,
-          damageTriple(s, {.base = base,
-                           .bonus = {cryo.bonus, s.*attack.bonusGroup, s.bonusDMGpercent},
-                           .resistance = cryo.resistance,
-                           .critRate = s.allCR,
-                           .critDamage = s.allCD}));
-}
+// clang-format on
 
 // Constellation 4: 25 points more in the bonus sum of the two Physical burst attacks (a
 // term of the sum, not a factor).
@@ -52,16 +32,12 @@ double c4BurstBonus(const S& s) {
     return when(s.eulac4On, 25.0);
 }
 
-// A Physical burst attack: P = Physical + all + Burst + the constellation-4 term; no quill.
-DamageTriple physicalBurst(const S& s, double base) {
-    const ElementPair physical = physicalElement(s);
-    return damageTriple(
-        s, {.base = base,
-            .bonus = {physical.bonus, s.bonusDMGpercent, s.bonusBurstDMGpercent, c4BurstBonus(s)},
-            .resistance = physical.resistance,
-            .critRate = s.allCR,
-            .critDamage = s.allCD});
-}
+// The two Physical burst attacks: P = Physical + all + Burst + the constellation-4 term; no
+// quill. Their scaled parts are their own, below.
+// clang-format off
+const AttackRow lightfallSword{ORR_TRIPLE(lightfallsword), nullptr, NoAdditions, physicalElement, &S::bonusBurstDMGpercent, GroupPlace::AfterAll, CritRateOf::Standard, {.extraBonus = c4BurstBonus}};
+const AttackRow roilingRime{ORR_TRIPLE(roilingrime), nullptr, NoAdditions, physicalElement, &S::bonusBurstDMGpercent, GroupPlace::AfterAll, CritRateOf::Standard, {.extraBonus = c4BurstBonus}};
+// clang-format on
 
 // Lightfall Sword: `allatk` × (base / 100 + per-stack × stacks / 100).
 double lightfallSwordBase(const S& s) {
@@ -78,13 +54,11 @@ double roilingRimeBase(const S& s) {
 } // namespace
 
 void eulaAttacks(MyHomePageState& s) {
-    for (const auto& attack : cryoAttacks) {
-        cryoAttack(s, attack);
+    for (const auto& row : cryoAttacks) {
+        computeAttack(s, row);
     }
-    store(physicalBurst(s, lightfallSwordBase(s)), s.lightfallsworddmgnc, s.lightfallsworddmgexp,
-          s.lightfallsworddmgc);
-    store(physicalBurst(s, roilingRimeBase(s)), s.roilingrimedmgnc, s.roilingrimedmgexp,
-          s.roilingrimedmgc);
+    computeAttack(s, lightfallSword, lightfallSwordBase(s));
+    computeAttack(s, roilingRime, roilingRimeBase(s));
 }
 
 } // namespace orr

@@ -1,4 +1,4 @@
-#include "page/engine/characters/atk_attack_rows.h"
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
@@ -9,22 +9,16 @@ namespace {
 
 using S = MyHomePageState;
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // Ganyu's attacks, all Cryo and all with the quill addition. The bloom counts the charged
 // group with the raised Amos' Bow stacks.
 // clang-format off
-const AtkAttackRow ganyucaim{ORR_TRIPLE(ganyucaim), &S::ganyucaimdmgpercent, &S::bonusChargedATKDMGpercent, QuillAdded, CritRateOf::Standard};
-const AtkAttackRow frostflake{ORR_TRIPLE(frostflake), &S::frostflakedmgpercent, &S::bonusChargedATKDMGpercent, QuillAdded, CritRateOf::Standard};
-const AtkAttackRow frostflakebloom{ORR_TRIPLE(frostflakebloom), &S::frostflakebloomdmgpercent, &S::bloomBonusChargedATKDMGpercent, QuillAdded, CritRateOf::Standard};
-const AtkAttackRow trailoftheqilin{ORR_TRIPLE(trailoftheqilin), &S::trailoftheqilindmgpercent, &S::bonusSkillDMGpercent, QuillAdded, CritRateOf::Standard};
-const AtkAttackRow celestialshower{ORR_TRIPLE(celestialshower), &S::celestialshowerdmgpercent, &S::bonusBurstDMGpercent, QuillAdded, CritRateOf::Burst};
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate
+const AttackRow ganyucaim{ORR_TRIPLE(ganyucaim), &S::ganyucaimdmgpercent, QuillAdded, cryoElement, &S::bonusChargedATKDMGpercent};
+const AttackRow frostflake{ORR_TRIPLE(frostflake), &S::frostflakedmgpercent, QuillAdded, cryoElement, &S::bonusChargedATKDMGpercent};
+const AttackRow frostflakebloom{ORR_TRIPLE(frostflakebloom), &S::frostflakebloomdmgpercent, QuillAdded, cryoElement, &S::bloomBonusChargedATKDMGpercent};
+const AttackRow trailoftheqilin{ORR_TRIPLE(trailoftheqilin), &S::trailoftheqilindmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent};
+const AttackRow celestialshower{ORR_TRIPLE(celestialshower), &S::celestialshowerdmgpercent, QuillAdded, cryoElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst};
 // clang-format on
-
-#undef ORR_TRIPLE
 
 // The arrow and its bloom together, kind by kind.
 void frostflakeAll(S& s) {
@@ -42,14 +36,13 @@ void trailOfTheQilinHp(S& s) {
 
 // Ganyu's charged aimed shot, Frostflake Arrow and bloom, skill, construct HP and burst.
 void ganyuAttacks(MyHomePageState& s) {
-    const ElementPair cryo = cryoElement(s);
-    computeAtkAttack(s, ganyucaim, cryo);
-    computeAtkAttack(s, frostflake, cryo);
-    computeAtkAttack(s, frostflakebloom, cryo);
+    computeAttack(s, ganyucaim);
+    computeAttack(s, frostflake);
+    computeAttack(s, frostflakebloom);
     frostflakeAll(s);
-    computeAtkAttack(s, trailoftheqilin, cryo);
+    computeAttack(s, trailoftheqilin);
     trailOfTheQilinHp(s);
-    computeAtkAttack(s, celestialshower, cryo);
+    computeAttack(s, celestialshower);
 }
 
 } // namespace orr

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
@@ -13,89 +14,48 @@ namespace {
 
 using S = MyHomePageState;
 
-struct HutaoAttack {
-    TripleFields triple;
-    double S::*multiplier;
-    bool yunjin; // takes the Yun Jin addition
-    double S::*bonusGroup;
-};
-
-// clang-format off
-#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
-
-// Her attacks whose element switches with `hutaoeOn`, in their order; only the five hits take
-// the Yun Jin addition.
-// clang-format off
-const std::array<HutaoAttack, 9> switchedAttackRows{{
-    {ORR_TRIPLE(hutaohit1), &S::hit1dmgpercent, true, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit2), &S::hit2dmgpercent, true, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit3), &S::hit3dmgpercent, true, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit4), &S::hit4dmgpercent, true, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit5), &S::hit5dmgpercent, true, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaochargedatk), &S::chargedattackdmgpercent, false, &S::bonusChargedATKDMGpercent},
-    {ORR_TRIPLE(hutaoplunge), &S::plungedmgpercent, false, &S::bonusPlungeATKDMGpercent},
-    {ORR_TRIPLE(hutaolplunge), &S::lplungedmgpercent, false, &S::bonusPlungeATKDMGpercent},
-    {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, false, &S::bonusPlungeATKDMGpercent},
-}};
-// clang-format on
-
-#undef ORR_TRIPLE
-
 // Pyro while her skill state `hutaoeOn` is set, Physical otherwise.
-ElementPair switchedElement(const S& s) {
-    return s.hutaoeOn ? pyroElement(s) : physicalElement(s);
+constexpr auto switchedElement = physicalUnless<&S::hutaoeOn, pyroElement>;
+
+// Blood Blossom's own addition: 10 % of `allHP` with her second constellation.
+double bloodBlossomC2Addition(const S& s) {
+    return s.hutaoc2On ? 0.1 * s.allHP : 0.0;
 }
 
-void computeSwitchedAttack(S& s, const HutaoAttack& attack) {
-    double base = scaled(s.allatk, s.*attack.multiplier);
-    if (attack.yunjin) {
-        base = base + yunjinAddition(s);
-    }
-    const ElementPair element = switchedElement(s);
-    store(s, attack.triple,
-          damageTriple(s, {.base = base,
-                           .bonus = {element.bonus, s.*attack.bonusGroup, s.bonusDMGpercent},
-                           .resistance = element.resistance,
-                           .critRate = s.allCR,
-                           .critDamage = s.allCD}));
-}
+// Her attacks in their order: the nine whose element switches with `hutaoeOn` (only the five
+// hits take the Yun Jin addition), then Blood Blossom and Spirit Soother, always Pyro.
+// Spirit Soother's multiplier is chosen below.
+// clang-format off
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
+const std::array<AttackRow, 9> switchedAttackRows{{
+    {ORR_TRIPLE(hutaohit1), &S::hit1dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit2), &S::hit2dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit3), &S::hit3dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit4), &S::hit4dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit5), &S::hit5dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaochargedatk), &S::chargedattackdmgpercent, NoAdditions, switchedElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(hutaoplunge), &S::plungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hutaolplunge), &S::lplungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
+}};
+const AttackRow bloodBlossom{ORR_TRIPLE(bloodblossom), &S::bloodblossomdmgpercent, NoAdditions, pyroElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = bloodBlossomC2Addition}};
+const AttackRow spiritSoother{ORR_TRIPLE(spiritsoother), nullptr, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst};
+// clang-format on
 
-// Blood Blossom, always Pyro: B = `allatk` × m / 100, plus 10 % of `allHP` with her second
-// constellation.
-void bloodBlossom(S& s) {
-    const double base =
-        scaled(s.allatk, s.bloodblossomdmgpercent) + (s.hutaoc2On ? 0.1 * s.allHP : 0.0);
-    const ElementPair pyro = pyroElement(s);
-    store(damageTriple(s, {.base = base,
-                           .bonus = {pyro.bonus, s.bonusSkillDMGpercent, s.bonusDMGpercent},
-                           .resistance = pyro.resistance,
-                           .critRate = s.allCR,
-                           .critDamage = s.allCD}),
-          s.bloodblossomdmgnc, s.bloodblossomdmgexp, s.bloodblossomdmgc);
-}
-
-// Spirit Soother, always Pyro: the low-HP row replaces the ordinary one while `lowhpOn`, the
+// Spirit Soother's multiplier: the low-HP row replaces the ordinary one while `lowhpOn`, the
 // switch that also raises her Pyro bonus, so both effects come together.
-void spiritSoother(S& s) {
-    const double m = s.lowhpOn ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent;
-    const ElementPair pyro = pyroElement(s);
-    store(damageTriple(s, {.base = scaled(s.allatk, m),
-                           .bonus = {pyro.bonus, s.bonusBurstDMGpercent, s.bonusDMGpercent},
-                           .resistance = pyro.resistance,
-                           .critRate = burstCritRate(s),
-                           .critDamage = s.allCD}),
-          s.spiritsootherdmgnc, s.spiritsootherdmgexp, s.spiritsootherdmgc);
+double spiritSootherMultiplier(const S& s) {
+    return s.lowhpOn ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent;
 }
 
 } // namespace
 
 void hutaoAttacks(MyHomePageState& s) {
-    for (const auto& attack : switchedAttackRows) {
-        computeSwitchedAttack(s, attack);
+    for (const auto& row : switchedAttackRows) {
+        computeAttack(s, row);
     }
-    bloodBlossom(s);
-    spiritSoother(s);
+    computeAttack(s, bloodBlossom);
+    computeAttack(s, spiritSoother, scaled(s.allatk, spiritSootherMultiplier(s)));
 }
 
 } // namespace orr

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
@@ -15,9 +16,7 @@ namespace {
 using S = MyHomePageState;
 
 // The element switch: the Geo pair while `ittoqOn`, else the Physical pair.
-ElementPair burstElement(const S& s) {
-    return s.ittoqOn ? geoElement(s) : physicalElement(s);
-}
+constexpr auto burstElement = physicalUnless<&S::ittoqOn, geoElement>;
 
 // Crimson Oni (his talent): 35 % of DEF added to the Arataki Kesagiri slashes.
 double crimsonOniAddition(const S& s) {
@@ -30,91 +29,33 @@ double slashCritDamage(const S& s) {
     return s.allCD + when(s.ittoc6On, 70.0);
 }
 
-// Which flat additions an attack takes; they are added in this order.
-enum Additions : unsigned {
-    None = 0,
-    CrimsonOni = 1u << 0,
-    Redhorn = 1u << 1,
-    YunJin = 1u << 2,
-};
-
-// Where the attack-kind group stands in the bonus sum: before the all-damage bonus
-// (El + group + all), or after it, as for plunges (El + all + group).
-enum class GroupPlace { BeforeAll, AfterAll };
-
-struct IttoAttack {
-    TripleFields triple;
-    double S::*multiplier;
-    ElementPair (*element)(const S&);
-    double S::*bonusGroup;
-    GroupPlace groupPlace;
-    unsigned additions;
-    bool slashCrit; // D = `allCD` + 70 with constellation 6
-};
+// The three slashes' own rules: Crimson Oni comes before the shared additions of the two
+// Arataki Kesagiri slashes; Saichimonji Slash takes only the CRIT DMG of constellation 6.
+constexpr OwnRules kesagiriSlash{.addition = crimsonOniAddition, .critDamage = slashCritDamage};
+constexpr OwnRules saichimonjiSlash{.critDamage = slashCritDamage};
 
 // clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-// clang-format on
-
-constexpr auto Before = GroupPlace::BeforeAll;
-constexpr auto After = GroupPlace::AfterAll;
-
-// clang-format off
-// triple, multiplier, element, group, group place, additions, slash CRIT DMG
-const std::array<IttoAttack, 11> ittoAttackRows{{
-    {ORR_TRIPLE(ittohit1), &S::hit1dmgpercent, burstElement, &S::bonusNormalATKDMGpercent, Before, Redhorn | YunJin, false},
-    {ORR_TRIPLE(ittohit2), &S::hit2dmgpercent, burstElement, &S::bonusNormalATKDMGpercent, Before, Redhorn | YunJin, false},
-    {ORR_TRIPLE(ittohit3), &S::hit3dmgpercent, burstElement, &S::bonusNormalATKDMGpercent, Before, Redhorn | YunJin, false},
-    {ORR_TRIPLE(ittohit4), &S::hit4dmgpercent, burstElement, &S::bonusNormalATKDMGpercent, Before, Redhorn | YunJin, false},
-    {ORR_TRIPLE(ittoplunge), &S::plungedmgpercent, burstElement, &S::bonusPlungeATKDMGpercent, After, None, false},
-    {ORR_TRIPLE(ittolplunge), &S::lplungedmgpercent, burstElement, &S::bonusPlungeATKDMGpercent, After, None, false},
-    {ORR_TRIPLE(ittohplunge), &S::hplungedmgpercent, burstElement, &S::bonusPlungeATKDMGpercent, After, None, false},
-    {ORR_TRIPLE(aratakikesagiricomboslash), &S::aratakikesagiricomboslashdmgpercent, burstElement, &S::bonusChargedATKDMGpercent, Before, CrimsonOni | Redhorn, true},
-    {ORR_TRIPLE(aratakikesagirifinalslash), &S::aratakikesagirifinalslashdmgpercent, burstElement, &S::bonusChargedATKDMGpercent, Before, CrimsonOni | Redhorn, true},
-    {ORR_TRIPLE(saichimonjislash), &S::saichimonjislashdmgpercent, burstElement, &S::bonusChargedATKDMGpercent, Before, Redhorn, true},
-    {ORR_TRIPLE(masatsuzetsugiakaushiburst), &S::masatsuzetsugiakaushiburstdmgpercent, geoElement, &S::bonusSkillDMGpercent, Before, None, false},
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
+const std::array<AttackRow, 11> ittoAttackRows{{
+    {ORR_TRIPLE(ittohit1), &S::hit1dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(ittohit2), &S::hit2dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(ittohit3), &S::hit3dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(ittohit4), &S::hit4dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(ittoplunge), &S::plungedmgpercent, NoAdditions, burstElement, &S::bonusPlungeATKDMGpercent, GroupPlace::AfterAll},
+    {ORR_TRIPLE(ittolplunge), &S::lplungedmgpercent, NoAdditions, burstElement, &S::bonusPlungeATKDMGpercent, GroupPlace::AfterAll},
+    {ORR_TRIPLE(ittohplunge), &S::hplungedmgpercent, NoAdditions, burstElement, &S::bonusPlungeATKDMGpercent, GroupPlace::AfterAll},
+    {ORR_TRIPLE(aratakikesagiricomboslash), &S::aratakikesagiricomboslashdmgpercent, RedhornAdded, burstElement, &S::bonusChargedATKDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, kesagiriSlash},
+    {ORR_TRIPLE(aratakikesagirifinalslash), &S::aratakikesagirifinalslashdmgpercent, RedhornAdded, burstElement, &S::bonusChargedATKDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, kesagiriSlash},
+    {ORR_TRIPLE(saichimonjislash), &S::saichimonjislashdmgpercent, RedhornAdded, burstElement, &S::bonusChargedATKDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, saichimonjiSlash},
+    {ORR_TRIPLE(masatsuzetsugiakaushiburst), &S::masatsuzetsugiakaushiburstdmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent},
 }};
 // clang-format on
-
-#undef ORR_TRIPLE
-
-double attackBase(const S& s, const IttoAttack& attack) {
-    double base = scaled(s.allatk, s.*attack.multiplier);
-    if (attack.additions & CrimsonOni) {
-        base = base + crimsonOniAddition(s);
-    }
-    if (attack.additions & Redhorn) {
-        base = base + redhornAddition(s);
-    }
-    if (attack.additions & YunJin) {
-        base = base + yunjinAddition(s);
-    }
-    return base;
-}
-
-BonusTerms attackBonus(const S& s, const IttoAttack& attack, const ElementPair& element) {
-    const double group = s.*attack.bonusGroup;
-    if (attack.groupPlace == GroupPlace::AfterAll) {
-        return {element.bonus, s.bonusDMGpercent, group};
-    }
-    return {element.bonus, group, s.bonusDMGpercent};
-}
-
-void ittoAttack(S& s, const IttoAttack& attack) {
-    const ElementPair element = attack.element(s);
-    store(s, attack.triple,
-          damageTriple(s, {.base = attackBase(s, attack),
-                           .bonus = attackBonus(s, attack, element),
-                           .resistance = element.resistance,
-                           .critRate = s.allCR,
-                           .critDamage = attack.slashCrit ? slashCritDamage(s) : s.allCD}));
-}
 
 } // namespace
 
 void ittoAttacks(MyHomePageState& s) {
-    for (const auto& attack : ittoAttackRows) {
-        ittoAttack(s, attack);
+    for (const auto& row : ittoAttackRows) {
+        computeAttack(s, row);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
@@ -14,78 +15,52 @@ namespace {
 
 using S = MyHomePageState;
 
-// Which CRIT Rate an attack's expectation uses.
-enum class CritRate { All, AllPlusBurst };
+// The burst attacks' defence factor: k = 1 − 0.6 while her second constellation
+// `raidenc2On` ignores 60 % of the enemy's defence, else 1.
+double burstDefenceFactor(const S& s) {
+    return s.raidenc2On ? 1.0 - 0.6 : 1.0;
+}
 
-// Which defence factor an attack uses: always the full term, or 0.4 of it while her second
-// constellation ignores 60 % of the enemy's defence.
-enum class Defence { Full, BurstIgnore };
+constexpr OwnRules burstDefence{.defenceFactor = burstDefenceFactor};
 
-struct RaidenAttack {
-    TripleFields triple;
-    double S::*multiplier;
-    double S::*resolvePerStack; // none for the skill attacks
-    double S::*bonusGroup;
-    CritRate critRate;
-    Defence defence;
+// A burst attack and its Resolve percent per stack.
+struct BurstAttack {
+    AttackRow attack;
+    double S::*resolvePerStack;
 };
 
+// Her attacks in their order: the skill attacks, then the burst slash and the burst-state
+// hits, charged attack and plunges. These count as burst damage: they take the burst group,
+// not the normal, charged or plunge groups. No flat addition enters her attacks.
 // clang-format off
-#define ORR_TRIPLE(prefix) TripleFields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
+const std::array<AttackRow, 2> skillRows{{
+    {ORR_TRIPLE(transcendence), &S::transcendencedmgpercent, NoAdditions, electroElement, &S::bonusSkillDMGpercent},
+    {ORR_TRIPLE(transcendenceco), &S::transcendencecodmgpercent, NoAdditions, electroElement, &S::bonusSkillDMGpercent},
+}};
 
-// Her attacks in their order. The burst-state hits, charged attack and plunges count as burst
-// damage: they take the burst group, not the normal, charged or plunge groups.
-// clang-format off
-const std::array<RaidenAttack, 12> raidenAttackRows{{
-    {ORR_TRIPLE(transcendence), &S::transcendencedmgpercent, nullptr, &S::bonusSkillDMGpercent, CritRate::All, Defence::Full},
-    {ORR_TRIPLE(transcendenceco), &S::transcendencecodmgpercent, nullptr, &S::bonusSkillDMGpercent, CritRate::All, Defence::Full},
-    {ORR_TRIPLE(musounohitotachi), &S::musounohitotachidmgpercent, &S::resolveinitpercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhit1), &S::musoushinsetsuhit1dmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhit2), &S::musoushinsetsuhit2dmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhit3), &S::musoushinsetsuhit3dmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhit4), &S::musoushinsetsuhit4dmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhit5), &S::musoushinsetsuhit5dmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuchargedatk), &S::musoushinsetsuchargedatkdmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuplunge), &S::musoushinsetsuplungedmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsulplunge), &S::musoushinsetsulplungedmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
-    {ORR_TRIPLE(musoushinsetsuhplunge), &S::musoushinsetsuhplungedmgpercent, &S::resolvepercent, &S::bonusBurstDMGpercent, CritRate::AllPlusBurst, Defence::BurstIgnore},
+// {attack row}, Resolve percent per stack
+const std::array<BurstAttack, 10> burstRows{{
+    {{ORR_TRIPLE(musounohitotachi), &S::musounohitotachidmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolveinitpercent},
+    {{ORR_TRIPLE(musoushinsetsuhit1), &S::musoushinsetsuhit1dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuhit2), &S::musoushinsetsuhit2dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuhit3), &S::musoushinsetsuhit3dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuhit4), &S::musoushinsetsuhit4dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuhit5), &S::musoushinsetsuhit5dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuchargedatk), &S::musoushinsetsuchargedatkdmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuplunge), &S::musoushinsetsuplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsulplunge), &S::musoushinsetsulplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
+    {{ORR_TRIPLE(musoushinsetsuhplunge), &S::musoushinsetsuhplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
 }};
 // clang-format on
 
-#undef ORR_TRIPLE
-
-// B = `allatk` × m / 100 for the skill attacks; with Resolve stacks,
-// B = `allatk` × (m / 100 + p × `raidenresolvestacks` / 100), p the row's percent per stack.
-// No flat addition enters her attacks.
-double raidenBase(const S& s, const RaidenAttack& attack) {
-    const double m = s.*attack.multiplier;
-    if (attack.resolvePerStack == nullptr) {
-        return scaled(s.allatk, m);
-    }
-    const double p = s.*attack.resolvePerStack;
+// The scaled part of a burst attack with its Resolve stacks:
+// `allatk` × (m / 100 + p × `raidenresolvestacks` / 100), p the row's percent per stack.
+double resolveScaledPart(const S& s, const BurstAttack& burst) {
+    const double m = s.*burst.attack.multiplier;
+    const double p = s.*burst.resolvePerStack;
     const double stacks = static_cast<double>(s.raidenresolvestacks);
     return s.allatk * (m / 100.0 + p * stacks / 100.0);
-}
-
-double critRateOf(const S& s, CritRate rate) {
-    return rate == CritRate::AllPlusBurst ? burstCritRate(s) : s.allCR;
-}
-
-// k = 1 − 0.6 for the burst attacks while `raidenc2On`, else 1.
-double defenceFactorOf(const S& s, Defence defence) {
-    return defence == Defence::BurstIgnore && s.raidenc2On ? 1.0 - 0.6 : 1.0;
-}
-
-void computeRaidenAttack(S& s, const RaidenAttack& attack) {
-    const ElementPair electro = electroElement(s);
-    store(s, attack.triple,
-          damageTriple(s, {.base = raidenBase(s, attack),
-                           .bonus = {electro.bonus, s.*attack.bonusGroup, s.bonusDMGpercent},
-                           .resistance = electro.resistance,
-                           .critRate = critRateOf(s, attack.critRate),
-                           .critDamage = s.allCD,
-                           .defenceFactor = defenceFactorOf(s, attack.defence)}));
 }
 
 // The energy a burst-state hit restores: the talent value raised by 60 % of the Energy
@@ -99,8 +74,11 @@ void energyRestoration(S& s) {
 } // namespace
 
 void raidenAttacks(MyHomePageState& s) {
-    for (const auto& attack : raidenAttackRows) {
-        computeRaidenAttack(s, attack);
+    for (const auto& row : skillRows) {
+        computeAttack(s, row);
+    }
+    for (const auto& burst : burstRows) {
+        computeAttack(s, burst.attack, resolveScaledPart(s, burst));
     }
     energyRestoration(s);
 }

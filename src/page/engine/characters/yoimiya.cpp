@@ -1,6 +1,6 @@
 #include <array>
 
-#include "page/engine/characters/atk_attack_rows.h"
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
@@ -11,44 +11,36 @@ namespace {
 
 using S = MyHomePageState;
 
-#define ORR_TRIPLE(prefix)                                                                         \
-    TripleFields {                                                                                 \
-        &S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc                                    \
-    }
-
 // Yoimiya's attacks, all Pyro. Only her Teika Fire Dance hits take a flat addition (Yun
 // Jin's); none takes the quill addition.
 // clang-format off
-const std::array<AtkAttackRow, 2> arrowRows{{
-    {ORR_TRIPLE(yoimiyacaim), &S::yoimiyacaimdmgpercent, &S::bonusChargedATKDMGpercent, NoAdditions, CritRateOf::Standard},
-    {ORR_TRIPLE(kindlingarrow), &S::kindlingdmgpercent, &S::bonusChargedATKDMGpercent, NoAdditions, CritRateOf::Standard},
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate
+const std::array<AttackRow, 2> arrowRows{{
+    {ORR_TRIPLE(yoimiyacaim), &S::yoimiyacaimdmgpercent, NoAdditions, pyroElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(kindlingarrow), &S::kindlingdmgpercent, NoAdditions, pyroElement, &S::bonusChargedATKDMGpercent},
 }};
 
 // The normal hits under Teika Fire Dance: the generic hit multipliers, scaled by the skill's
 // factor.
-const std::array<AtkAttackRow, 5> teikaFireDanceRows{{
-    {ORR_TRIPLE(teikafiredancehit1), &S::hit1dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
-    {ORR_TRIPLE(teikafiredancehit2), &S::hit2dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
-    {ORR_TRIPLE(teikafiredancehit3), &S::hit3dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
-    {ORR_TRIPLE(teikafiredancehit4), &S::hit4dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
-    {ORR_TRIPLE(teikafiredancehit5), &S::hit5dmgpercent, &S::bonusNormalATKDMGpercent, YunJinAdded, CritRateOf::Standard},
+const std::array<AttackRow, 5> teikaFireDanceRows{{
+    {ORR_TRIPLE(teikafiredancehit1), &S::hit1dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(teikafiredancehit2), &S::hit2dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(teikafiredancehit3), &S::hit3dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(teikafiredancehit4), &S::hit4dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(teikafiredancehit5), &S::hit5dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
 }};
 
-const std::array<AtkAttackRow, 2> burstRows{{
-    {ORR_TRIPLE(ryukinsaxifrage), &S::ryukinsaxifragedmgpercent, &S::bonusBurstDMGpercent, NoAdditions, CritRateOf::Burst},
-    {ORR_TRIPLE(aurousblaze), &S::aurousblazedmgpercent, &S::bonusBurstDMGpercent, NoAdditions, CritRateOf::Burst},
+const std::array<AttackRow, 2> burstRows{{
+    {ORR_TRIPLE(ryukinsaxifrage), &S::ryukinsaxifragedmgpercent, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
+    {ORR_TRIPLE(aurousblaze), &S::aurousblazedmgpercent, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
 }};
 // clang-format on
 
-#undef ORR_TRIPLE
-
-// A Teika Fire Dance hit: `allatk` × (m / 100) × (`teikafiredancebonuspercent` / 100) + Yun
-// Jin. The factor scales the ATK part only, not the Yun Jin addition.
-void teikaFireDanceHit(S& s, const AtkAttackRow& row, ElementPair pyro) {
-    const double scaledPart =
-        s.allatk * (s.*row.multiplier / 100.0) * (s.teikafiredancebonuspercent / 100.0);
-    const double base = withOwnAdditions(s, scaledPart, row.additions);
-    store(s, row.triple, ownAttackTriple(s, base, pyro, s.*row.bonusGroup, row.critRate));
+// The scaled part of a Teika Fire Dance hit: `allatk` × (m / 100) ×
+// (`teikafiredancebonuspercent` / 100). The factor scales the ATK part only, not the Yun Jin
+// addition.
+double teikaFireDanceScaledPart(const S& s, const AttackRow& row) {
+    return s.allatk * (s.*row.multiplier / 100.0) * (s.teikafiredancebonuspercent / 100.0);
 }
 
 // One loop of the hits: the first and fourth twice, kind by kind.
@@ -72,16 +64,15 @@ void teikaFireDanceAllHit(S& s) {
 
 // Yoimiya's charged aimed shot, Kindling Arrow, Teika Fire Dance hits and burst hits.
 void yoimiyaAttacks(MyHomePageState& s) {
-    const ElementPair pyro = pyroElement(s);
     for (const auto& row : arrowRows) {
-        computeAtkAttack(s, row, pyro);
+        computeAttack(s, row);
     }
     for (const auto& row : teikaFireDanceRows) {
-        teikaFireDanceHit(s, row, pyro);
+        computeAttack(s, row, teikaFireDanceScaledPart(s, row));
     }
     teikaFireDanceAllHit(s);
     for (const auto& row : burstRows) {
-        computeAtkAttack(s, row, pyro);
+        computeAttack(s, row);
     }
 }
 

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "page/engine/attack_rows.h"
 #include "page/engine/characters/characters.h"
-
 #include "page/engine/damage.h"
 #include "state/my_home_page_state.h"
 
@@ -17,35 +17,26 @@ constexpr double burstHPShare = 33.0;
 // The Jade Shield's absorption is worth 1.5 times its listed amount, whatever the talent level.
 constexpr double jadeShieldFactor = 1.5;
 
-struct SkillAttack {
-    TripleFields triple;
-    double S::*multiplier;
-};
-
-// clang-format off
-#define ORR_TRIPLE(stem) TripleFields{&S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc}
-
-// The skill attacks, each scaling on ATK and adding the same share of max HP.
-const std::array<SkillAttack, 3> skillAttacks{{
-    {ORR_TRIPLE(stonestelepress), &S::stonestelepressdmgpercent},
-    {ORR_TRIPLE(stonestelehold), &S::stonesteleholddmgpercent},
-    {ORR_TRIPLE(resonance), &S::resonancedmgpercent},
-}};
-
-const TripleFields planetBefall = ORR_TRIPLE(planetbefall);
-
-#undef ORR_TRIPLE
-// clang-format on
-
-// A Geo attack with the given base and attack-kind group, at the character's own CRIT Rate.
-DamageTriple geoAttack(const S& s, double base, double group) {
-    const ElementPair geo = geoElement(s);
-    return damageTriple(s, {.base = base,
-                            .bonus = {geo.bonus, group, s.bonusDMGpercent},
-                            .resistance = geo.resistance,
-                            .critRate = s.allCR,
-                            .critDamage = s.allCD});
+double skillHPAddition(const S& s) {
+    return scaled(s.allHP, skillHPShare);
 }
+
+double burstHPAddition(const S& s) {
+    return scaled(s.allHP, burstHPShare);
+}
+
+// Geo attacks, each adding its share of max HP to its base. Planet Befall weighs its
+// expectation with `allCR` alone: unlike the other characters' bursts it takes no burst CRIT
+// Rate of the weapon.
+// clang-format off
+// triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
+const std::array<AttackRow, 3> skillAttacks{{
+    {ORR_TRIPLE(stonestelepress), &S::stonestelepressdmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
+    {ORR_TRIPLE(stonestelehold), &S::stonesteleholddmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
+    {ORR_TRIPLE(resonance), &S::resonancedmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
+}};
+const AttackRow planetBefall{ORR_TRIPLE(planetbefall), &S::planetbefalldmgpercent, NoAdditions, geoElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = burstHPAddition}};
+// clang-format on
 
 // (base absorption + additional percent / 100 × max HP) × (1 + shield strength / 100) × 1.5.
 double jadeShieldAbsorption(const S& s) {
@@ -58,17 +49,10 @@ double jadeShieldAbsorption(const S& s) {
 
 // Zhongli's skill, burst and Jade Shield.
 void zhongliAttacks(MyHomePageState& s) {
-    for (const auto& attack : skillAttacks) {
-        const double base = scaled(s.allatk, s.*attack.multiplier) + scaled(s.allHP, skillHPShare);
-        store(s, attack.triple, geoAttack(s, base, s.bonusSkillDMGpercent));
+    for (const auto& row : skillAttacks) {
+        computeAttack(s, row);
     }
-
-    // Planet Befall weighs its expectation with `allCR` alone: unlike the other characters'
-    // bursts it takes no burst CRIT Rate of the weapon.
-    const double burstBase =
-        scaled(s.allatk, s.planetbefalldmgpercent) + scaled(s.allHP, burstHPShare);
-    store(s, planetBefall, geoAttack(s, burstBase, s.bonusBurstDMGpercent));
-
+    computeAttack(s, planetBefall);
     s.jadeshieldabsorption = jadeShieldAbsorption(s);
 }
 
