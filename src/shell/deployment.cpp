@@ -1,5 +1,7 @@
 #include "shell/deployment.h"
 
+#include "shell/json_object.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -54,16 +56,7 @@ BackendOptions backendOptions(const nlohmann::json& record, const std::string& p
 } // namespace
 
 DeploymentSettings parseDeploymentSettings(std::string_view jsonText) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(std::string("deployment settings are not valid JSON: ") +
-                                 error.what());
-    }
-    if (!document.is_object()) {
-        throw std::runtime_error("deployment settings are not a JSON object");
-    }
+    const nlohmann::json document = parseJsonObject(jsonText, "deployment settings");
     DeploymentSettings settings;
     settings.appTitle = text(document, "", "appTitle");
     settings.makerWebPage = text(document, "", "makerWebPage");

@@ -1,5 +1,7 @@
 #include "shell/translations.h"
 
+#include "shell/json_object.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -7,16 +9,7 @@
 namespace orr {
 
 TranslationTable TranslationTable::fromJson(std::string_view jsonText) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(std::string("translation table is not valid JSON: ") +
-                                 error.what());
-    }
-    if (!document.is_object()) {
-        throw std::runtime_error("translation table is not a JSON object");
-    }
+    const nlohmann::json document = parseJsonObject(jsonText, "translation table");
     TranslationTable table;
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace orr {
+
+// Parses a configuration asset that must be one JSON object. Throws std::runtime_error
+// naming `what` ("translation table", "deployment settings") when the text is not valid
+// JSON or not an object.
+nlohmann::json parseJsonObject(std::string_view jsonText, std::string_view what);
+
+} // namespace orr
