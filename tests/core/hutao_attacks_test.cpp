@@ -1,49 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
-#include "page/engine/rebuild.h"
+#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
+using namespace enginetest;
 using S = MyHomePageState;
-
-constexpr int64_t kRaiden = 3;
-constexpr int64_t kHutao = 4;
-
-void expectNear(double actual, double expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-struct Fields {
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-// clang-format off
-#define TRIPLE(prefix) Fields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
-
-struct AttackRow {
-    const char* name;
-    Fields fields;
-    double base;    // B, worked by hand
-    double perBase; // nc / B: bonus factor × defence 0.5 × resistance 0.9
-};
-
-void expectTriple(const S& s, const AttackRow& row, double expFactor, double critFactor) {
-    const double nc = row.base * row.perBase;
-    expectNear(s.*row.fields.nc, nc, std::string(row.name) + " nc");
-    expectNear(s.*row.fields.exp, nc * expFactor, std::string(row.name) + " exp");
-    expectNear(s.*row.fields.c, nc * critFactor, std::string(row.name) + " c");
-}
 
 // Hu Tao 80 with her default "homa" 80 r1, the default pieces but a Pyro goblet, every
 // talent at level 1, worked from the tables:
@@ -55,15 +20,11 @@ void expectTriple(const S& s, const AttackRow& row, double expFactor, double cri
 //   Pyro 46.6 (goblet), + 33 at low HP; Physical 0; every attack group 0.
 //   Enemy 10 % everywhere → 0.9; defence 180 / 360 = 0.5.
 // Expected = nc × (1 + 2.013 × 0.45) = nc × 1.90585; critical = nc × 3.013.
-S hutaoWith(const std::function<void(S&)>& setup) {
-    S s;
-    s.normalatklv = 1;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 6;
-    setup(s);
-    rebuild(s, kHutao);
-    return s;
+S hutaoWith(const Setup& setup) {
+    return atTalentLevelOne(kHutao, [&](S& s) {
+        s.artifact4mainstatcat = 6;
+        setup(s);
+    });
 }
 
 // In her skill state at low HP, with her second constellation and Yun Jin's burst:
@@ -83,24 +44,24 @@ TEST(HutaoAttacks, SkillStateLowHpSecondConstellation) {
     EXPECT_EQ(s.bonusPhysicalDMGpercent, 0.0);
 
     constexpr double kPyro = 1.796 * 0.5 * 0.9;
-    const AttackRow rows[] = {
+    const BaseRow rows[] = {
         // allatk × m / 100 + 1179.2 for the hits; no Yun Jin from the charged attack on.
-        {"hit1", TRIPLE(hutaohit1), 2317.19464179, kPyro},           // × 0.4689
-        {"hit2", TRIPLE(hutaohit2), 2350.2010976, kPyro},            // × 0.4825
-        {"hit3", TRIPLE(hutaohit3), 2660.85009344, kPyro},           // × 0.6105
-        {"hit4", TRIPLE(hutaohit4), 2772.24688179, kPyro},           // × 0.6564
-        {"hit5", TRIPLE(hutaohit5), 2840.92943322, kPyro},           // × 0.6847
-        {"charged", TRIPLE(hutaochargedatk), 3299.67480269, kPyro},  // × 1.3596
-        {"plunge", TRIPLE(hutaoplunge), 1587.70760218, kPyro},       // × 0.6542
-        {"low plunge", TRIPLE(hutaolplunge), 3174.68712077, kPyro},  // × 1.3081
-        {"high plunge", TRIPLE(hutaohplunge), 3965.38589299, kPyro}, // × 1.6339
+        {ORR_ATTACK(hutaohit1), 2317.19464179, kPyro},       // × 0.4689
+        {ORR_ATTACK(hutaohit2), 2350.2010976, kPyro},        // × 0.4825
+        {ORR_ATTACK(hutaohit3), 2660.85009344, kPyro},       // × 0.6105
+        {ORR_ATTACK(hutaohit4), 2772.24688179, kPyro},       // × 0.6564
+        {ORR_ATTACK(hutaohit5), 2840.92943322, kPyro},       // × 0.6847
+        {ORR_ATTACK(hutaochargedatk), 3299.67480269, kPyro}, // × 1.3596
+        {ORR_ATTACK(hutaoplunge), 1587.70760218, kPyro},     // × 0.6542
+        {ORR_ATTACK(hutaolplunge), 3174.68712077, kPyro},    // × 1.3081
+        {ORR_ATTACK(hutaohplunge), 3965.38589299, kPyro},    // × 1.6339
         // × 0.64 + 10 % of 21245.2 = 2124.52.
-        {"blood blossom", TRIPLE(bloodblossom), 3677.7649792, kPyro},
+        {ORR_ATTACK(bloodblossom), 3677.7649792, kPyro},
         // The low-HP row, 379.09.
-        {"spirit soother", TRIPLE(spiritsoother), 9200.30686195, kPyro},
+        {ORR_ATTACK(spiritsoother), 9200.30686195, kPyro},
     };
     for (const auto& row : rows) {
-        expectTriple(s, row, 1.90585, 3.013);
+        expectFromBase(s, row, 1.90585, 3.013);
     }
     // The headline burst in full.
     expectNear(s.spiritsootherdmgnc, 7435.68800583);
@@ -118,16 +79,16 @@ TEST(HutaoAttacks, OutsideSkillStateHitsArePhysical) {
 
     constexpr double kPhysical = 1.0 * 0.5 * 0.9;
     constexpr double kPyro = 1.466 * 0.5 * 0.9;
-    const AttackRow rows[] = {
-        {"hit1", TRIPLE(hutaohit1), 655.83992664, kPhysical},            // × 0.4689
-        {"hit5", TRIPLE(hutaohit5), 957.67455272, kPhysical},            // × 0.6847
-        {"charged", TRIPLE(hutaochargedatk), 1901.64206496, kPhysical},  // × 1.3596
-        {"high plunge", TRIPLE(hutaohplunge), 2285.29933064, kPhysical}, // × 1.6339
-        {"blood blossom", TRIPLE(bloodblossom), 895.153664, kPyro},      // × 0.64
-        {"spirit soother", TRIPLE(spiritsoother), 4241.76955752, kPyro}, // × 3.0327
+    const BaseRow rows[] = {
+        {ORR_ATTACK(hutaohit1), 655.83992664, kPhysical},        // × 0.4689
+        {ORR_ATTACK(hutaohit5), 957.67455272, kPhysical},        // × 0.6847
+        {ORR_ATTACK(hutaochargedatk), 1901.64206496, kPhysical}, // × 1.3596
+        {ORR_ATTACK(hutaohplunge), 2285.29933064, kPhysical},    // × 1.6339
+        {ORR_ATTACK(bloodblossom), 895.153664, kPyro},           // × 0.64
+        {ORR_ATTACK(spiritsoother), 4241.76955752, kPyro},       // × 3.0327
     };
     for (const auto& row : rows) {
-        expectTriple(s, row, 1.90585, 3.013);
+        expectFromBase(s, row, 1.90585, 3.013);
     }
     expectNear(s.spiritsootherdmgnc, 2798.2953771);
 }
@@ -151,15 +112,15 @@ TEST(HutaoAttacks, EachAttackTakesItsOwnBonusGroup) {
     EXPECT_EQ(s.bonusBurstDMGpercent, 35.0);
     EXPECT_EQ(s.bonusDMGpercent, 15.0);
 
-    const AttackRow rows[] = {
-        {"hit1", TRIPLE(hutaohit1), 655.83992664, 1.8 * 0.45},                  // 1 + 0.65 + 0.15
-        {"charged", TRIPLE(hutaochargedatk), 1901.64206496, 4.63 * 0.45},       // 1 + 3.48 + 0.15
-        {"high plunge", TRIPLE(hutaohplunge), 2285.29933064, 1.65 * 0.45},      // 1 + 0.5 + 0.15
-        {"blood blossom", TRIPLE(bloodblossom), 895.153664, 1.766 * 0.45},      // + 0.466 + 0.15
-        {"spirit soother", TRIPLE(spiritsoother), 4241.76955752, 1.966 * 0.45}, // + 0.35
+    const BaseRow rows[] = {
+        {ORR_ATTACK(hutaohit1), 655.83992664, 1.8 * 0.45},         // 1 + 0.65 + 0.15
+        {ORR_ATTACK(hutaochargedatk), 1901.64206496, 4.63 * 0.45}, // 1 + 3.48 + 0.15
+        {ORR_ATTACK(hutaohplunge), 2285.29933064, 1.65 * 0.45},    // 1 + 0.5 + 0.15
+        {ORR_ATTACK(bloodblossom), 895.153664, 1.766 * 0.45},      // + 0.466 + 0.15
+        {ORR_ATTACK(spiritsoother), 4241.76955752, 1.966 * 0.45},  // + 0.35
     };
     for (const auto& row : rows) {
-        expectTriple(s, row, 1.90585, 3.013);
+        expectFromBase(s, row, 1.90585, 3.013);
     }
 }
 
@@ -178,10 +139,7 @@ TEST(HutaoAttacks, SixthConstellationCapsTheExpectation) {
 // 253.038 → 1107.038; CRIT DMG 78.8 + 62.2 = 141; burst group 16; burst CRIT 6. Blood
 // Blossom expects with 45 %, Spirit Soother with 51 %.
 TEST(HutaoAttacks, BurstCritRateReachesSpiritSootherOnly) {
-    S s;
-    s.normalatklv = s.eskilllv = s.eburstlv = 1;
-    s.artifact4mainstatcat = 6;
-    rebuild(s, kHutao);
+    S s = hutaoWith([](S&) {});
     weaponstatcontrol(s, "catch");
     rebuild(s, kHutao);
     ASSERT_EQ(s.weapon, "catch");
@@ -213,10 +171,7 @@ TEST(HutaoAttacks, LowHpRowAtBurstLevelTwelve) {
 
 // Her block runs only while she is current: with Raiden shown, her results stay.
 TEST(HutaoAttacks, ResultsStayWhileAnotherCharacterIsCurrent) {
-    S s;
-    s.normalatklv = s.eskilllv = s.eburstlv = 1;
-    s.artifact4mainstatcat = 6;
-    rebuild(s, kHutao);
+    S s = hutaoWith([](S&) {});
     const double hit1 = s.hutaohit1dmgnc;
     const double soother = s.spiritsootherdmgexp;
     expectNear(hit1, 655.83992664 * 0.45);
@@ -224,8 +179,6 @@ TEST(HutaoAttacks, ResultsStayWhileAnotherCharacterIsCurrent) {
     EXPECT_EQ(s.hutaohit1dmgnc, hit1);
     EXPECT_EQ(s.spiritsootherdmgexp, soother);
 }
-
-#undef TRIPLE
 
 } // namespace
 } // namespace orr

@@ -1,35 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
-#include "page/engine/rebuild.h"
+#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
+using namespace enginetest;
 using S = MyHomePageState;
-
-constexpr int64_t kRaiden = 3;
-constexpr int64_t kHutao = 4;
-
-void expectNear(double actual, double expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-struct Fields {
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-// clang-format off
-#define TRIPLE(prefix) Fields{&S::prefix##dmgnc, &S::prefix##dmgexp, &S::prefix##dmgc}
-// clang-format on
 
 // Raiden 80 with her default "engulfinglightning" 80 r1, the default pieces but an Electro
 // goblet, skill level 1 and burst level 1, worked from the tables:
@@ -41,14 +20,13 @@ struct Fields {
 //   Enemy Electro 10 % → 0.9; defence 180 / (180 + 180) = 0.5 with k = 1.
 // Skill: nc = B × 1.8832 × 0.5 × 0.9 = B × 0.84744. Burst: nc = B × 2.0812 × 0.45.
 // Expected = nc × (1 + 1.122 × 0.45) = nc × 1.5049; critical = nc × 2.122.
-S raidenWith(const std::function<void(S&)>& setup) {
-    S s;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 9;
-    setup(s);
-    rebuild(s, kRaiden);
-    return s;
+S raidenWith(const Setup& setup) {
+    return rebuiltWith(kRaiden, [&](S& s) {
+        s.eskilllv = 1;
+        s.eburstlv = 1;
+        s.artifact4mainstatcat = 9;
+        setup(s);
+    });
 }
 
 TEST(RaidenAttacks, TotalsHerAttacksReadFrom) {
@@ -66,21 +44,6 @@ TEST(RaidenAttacks, TotalsHerAttacksReadFrom) {
     EXPECT_EQ(s.enemyElectrores, 0.9);
 }
 
-struct AttackRow {
-    const char* name;
-    Fields fields;
-    double base;    // B, worked by hand
-    double perBase; // nc / B
-};
-
-// One expectation per kind: nc = B × perBase; expected and critical from nc.
-void expectTriple(const S& s, const AttackRow& row, double expFactor, double critFactor) {
-    const double nc = row.base * row.perBase;
-    expectNear(s.*row.fields.nc, nc, std::string(row.name) + " nc");
-    expectNear(s.*row.fields.exp, nc * expFactor, std::string(row.name) + " exp");
-    expectNear(s.*row.fields.c, nc * critFactor, std::string(row.name) + " c");
-}
-
 constexpr double kSkill = 1.8832 * 0.5 * 0.9;
 constexpr double kBurst = 2.0812 * 0.5 * 0.9;
 // With her second constellation: 180 / (1 × 180 × 0.4 + 180) = 180 / 252.
@@ -89,19 +52,19 @@ constexpr double kBurstC2 = 2.0812 * (180.0 / 252.0) * 0.9;
 // At 60 Resolve stacks the slash adds 60 × 3.89 = 233.4 points and each burst-state attack
 // 60 × 0.73 = 43.8 points to its multiplier; the skill attacks have no Resolve term.
 // B = 1770.1732 × (m / 100 + p × 60 / 100):
-const AttackRow sixtyStacks[] = {
-    {"transcendence", TRIPLE(transcendence), 2074.6429904, kSkill},        // × 1.172
-    {"transcendenceco", TRIPLE(transcendenceco), 743.472744, kSkill},      // × 0.42
-    {"musounohitotachi", TRIPLE(musounohitotachi), 11226.4384344, kBurst}, // × (4.008 + 2.334)
-    {"hit1", TRIPLE(musoushinsetsuhit1), 1567.31135128, kBurst},           // × (0.4474 + 0.438)
-    {"hit2", TRIPLE(musoushinsetsuhit2), 1553.50400032, kBurst},           // × (0.4396 + 0.438)
-    {"hit3", TRIPLE(musoushinsetsuhit3), 1728.04307784, kBurst},           // × (0.5382 + 0.438)
-    {"hit4", TRIPLE(musoushinsetsuhit4), 1870.54202044, kBurst},           // × (0.6187 + 0.438)
-    {"hit5", TRIPLE(musoushinsetsuhit5), 2084.20192568, kBurst},           // × (0.7394 + 0.438)
-    {"charged", TRIPLE(musoushinsetsuchargedatk), 3182.06334432, kBurst},  // × (1.3596 + 0.438)
-    {"plunge", TRIPLE(musoushinsetsuplunge), 1907.00758836, kBurst},       // × (0.6393 + 0.438)
-    {"low plunge", TRIPLE(musoushinsetsulplunge), 3038.32528048, kBurst},  // × (1.2784 + 0.438)
-    {"high plunge", TRIPLE(musoushinsetsuhplunge), 3601.94842736, kBurst}, // × (1.5968 + 0.438)
+const BaseRow sixtyStacks[] = {
+    {ORR_ATTACK(transcendence), 2074.6429904, kSkill},             // × 1.172
+    {ORR_ATTACK(transcendenceco), 743.472744, kSkill},             // × 0.42
+    {ORR_ATTACK(musounohitotachi), 11226.4384344, kBurst},         // × (4.008 + 2.334)
+    {ORR_ATTACK(musoushinsetsuhit1), 1567.31135128, kBurst},       // × (0.4474 + 0.438)
+    {ORR_ATTACK(musoushinsetsuhit2), 1553.50400032, kBurst},       // × (0.4396 + 0.438)
+    {ORR_ATTACK(musoushinsetsuhit3), 1728.04307784, kBurst},       // × (0.5382 + 0.438)
+    {ORR_ATTACK(musoushinsetsuhit4), 1870.54202044, kBurst},       // × (0.6187 + 0.438)
+    {ORR_ATTACK(musoushinsetsuhit5), 2084.20192568, kBurst},       // × (0.7394 + 0.438)
+    {ORR_ATTACK(musoushinsetsuchargedatk), 3182.06334432, kBurst}, // × (1.3596 + 0.438)
+    {ORR_ATTACK(musoushinsetsuplunge), 1907.00758836, kBurst},     // × (0.6393 + 0.438)
+    {ORR_ATTACK(musoushinsetsulplunge), 3038.32528048, kBurst},    // × (1.2784 + 0.438)
+    {ORR_ATTACK(musoushinsetsuhplunge), 3601.94842736, kBurst},    // × (1.5968 + 0.438)
 };
 
 TEST(RaidenAttacks, SixtyResolveStacks) {
@@ -109,7 +72,7 @@ TEST(RaidenAttacks, SixtyResolveStacks) {
     EXPECT_EQ(s.resolveinitpercent, 3.89);
     EXPECT_EQ(s.resolvepercent, 0.73);
     for (const auto& row : sixtyStacks) {
-        expectTriple(s, row, 1.5049, 2.122);
+        expectFromBase(s, row, 1.5049, 2.122);
     }
     // The headline slash in full: 11226.4384344 × 0.93654.
     expectNear(s.musounohitotachidmgnc, 10514.0086514);
@@ -127,11 +90,11 @@ TEST(RaidenAttacks, SecondConstellationIgnoresDefenceOnBurstAttacksOnly) {
         s.raidenc2On = true;
     });
     for (const auto& row : sixtyStacks) {
-        AttackRow c2 = row;
+        BaseRow c2 = row;
         if (row.perBase == kBurst) {
             c2.perBase = kBurstC2;
         }
-        expectTriple(s, c2, 1.5049, 2.122);
+        expectFromBase(s, c2, 1.5049, 2.122);
     }
     // 11226.4384344 × 2.0812 × 0.9 × 180 / 252.
     expectNear(s.musounohitotachidmgnc, 15020.0123591);
@@ -158,9 +121,9 @@ TEST(RaidenAttacks, BurstStateAttacksTakeTheBurstGroup) {
     expectNear(s.bonusBurstDMGpercent, 54.8);
     EXPECT_EQ(s.bonusDMGpercent, 15.0);
     for (const auto& row : sixtyStacks) {
-        AttackRow groups = row;
+        BaseRow groups = row;
         groups.perBase = (row.perBase == kSkill ? 2.1832 : 2.5812) * 0.5 * 0.9;
-        expectTriple(s, groups, 1.5049, 2.122);
+        expectFromBase(s, groups, 1.5049, 2.122);
     }
 }
 
@@ -169,11 +132,7 @@ TEST(RaidenAttacks, BurstStateAttacksTakeTheBurstGroup) {
 // 1406.102; Electro 46.6 + 0.4 × 65.9 = 72.96; burst group 19.8 + 16 = 35.8; burst CRIT
 // 4.5 + 1.5 = 6, so the burst attacks expect with 51 % and the skill attacks with 45 %.
 TEST(RaidenAttacks, BurstCritRateReachesBurstAttacksOnly) {
-    S s;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 9;
-    rebuild(s, kRaiden);
+    S s = raidenWith([](S&) {});
     weaponstatcontrol(s, "catch");
     rebuild(s, kRaiden);
     ASSERT_EQ(s.weapon, "catch");
@@ -251,12 +210,7 @@ TEST(RaidenAttacks, EnergyRestorationFollowsEnergyRecharge) {
 
 // Her block runs only while she is current: with Hu Tao shown, her results stay.
 TEST(RaidenAttacks, ResultsStayWhileAnotherCharacterIsCurrent) {
-    S s;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 9;
-    s.raidenresolvestacks = 60;
-    rebuild(s, kRaiden);
+    S s = raidenWith([](S& s) { s.raidenresolvestacks = 60; });
     const double slash = s.musounohitotachidmgexp;
     const double energy = s.musouisshinenergyrestorationvalue;
     expectNear(slash, 15822.5316194);
@@ -264,8 +218,6 @@ TEST(RaidenAttacks, ResultsStayWhileAnotherCharacterIsCurrent) {
     EXPECT_EQ(s.musounohitotachidmgexp, slash);
     EXPECT_EQ(s.musouisshinenergyrestorationvalue, energy);
 }
-
-#undef TRIPLE
 
 } // namespace
 } // namespace orr
