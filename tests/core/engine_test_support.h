@@ -105,6 +105,34 @@ inline Triple tripleAtHalfDefence(double B, double P, double R, double D, double
     return {nc, nc * (1.0 + D / 100.0 * std::min(C, 100.0) / 100.0), nc * (1.0 + D / 100.0)};
 }
 
+// A state for one character's attack block alone, its totals, groups and resistances set by
+// hand, each bonus to its own value so that a wrong pick shows: ATK 2000, DEF 1000, CRIT Rate
+// 50 and CRIT DMG 100 (burst CRIT Rate 30, which none of these attacks takes); normal 10,
+// charged 20, plunge 30, skill 40 and burst 50; all-damage 5; Physical 1 against a Physical
+// resistance multiplier of 0.9. Character and enemy at level 90 with no DEF reduction:
+// M = 190 / 380 = 0.5. The caller adds the element and the talent multipliers.
+inline MyHomePageState handSetTotals(const char* character) {
+    MyHomePageState s;
+    s.currentcharacter = character;
+    s.level = 90;
+    s.enemylv = 90;
+    s.enemydefdebuff = 0;
+    s.allatk = 2000.0;
+    s.alldef = 1000.0;
+    s.allCR = 50.0;
+    s.allCD = 100.0;
+    s.burstCR = 30.0;
+    s.bonusNormalATKDMGpercent = 10.0;
+    s.bonusChargedATKDMGpercent = 20.0;
+    s.bonusPlungeATKDMGpercent = 30.0;
+    s.bonusSkillDMGpercent = 40.0;
+    s.bonusBurstDMGpercent = 50.0;
+    s.bonusDMGpercent = 5.0;
+    s.bonusPhysicalDMGpercent = 1.0;
+    s.enemyPhysicalres = 0.9;
+    return s;
+}
+
 using Setup = std::function<void(MyHomePageState&)>;
 
 // A new state changed by `setup`, then rebuilt once for `themeId`.

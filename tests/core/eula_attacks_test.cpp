@@ -1,83 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
+#include "engine_test_support.h"
 #include "page/engine/characters/characters.h"
-#include "page/engine/rebuild.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
+using namespace enginetest;
 using S = MyHomePageState;
 
-constexpr int64_t kEula = 5;
+const Attack icetidevortexpress = ORR_ATTACK(icetidevortexpress);
+const Attack icetidevortexhold = ORR_ATTACK(icetidevortexhold);
+const Attack icewhirlbrand = ORR_ATTACK(icewhirlbrand);
+const Attack glacialillumination = ORR_ATTACK(glacialillumination);
+const Attack lightfallsword = ORR_ATTACK(lightfallsword);
+const Attack roilingrime = ORR_ATTACK(roilingrime);
 
-void expectNear(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-struct Triple {
-    double nc, exp, c;
-};
-
-struct TripleOf {
-    const char* name;
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-#define TRIPLE(stem)                                                                               \
-    TripleOf {                                                                                     \
-#stem, &S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc                                   \
-    }
-const TripleOf icetidevortexpress = TRIPLE(icetidevortexpress);
-const TripleOf icetidevortexhold = TRIPLE(icetidevortexhold);
-const TripleOf icewhirlbrand = TRIPLE(icewhirlbrand);
-const TripleOf glacialillumination = TRIPLE(glacialillumination);
-const TripleOf lightfallsword = TRIPLE(lightfallsword);
-const TripleOf roilingrime = TRIPLE(roilingrime);
-#undef TRIPLE
-
-void expectTriple(const S& s, const TripleOf& fields, const Triple& expected) {
-    expectNear(s.*fields.nc, expected.nc, std::string(fields.name) + " nc");
-    expectNear(s.*fields.exp, expected.exp, std::string(fields.name) + " exp");
-    expectNear(s.*fields.c, expected.c, std::string(fields.name) + " c");
-}
-
-// The damage rule with M = 0.5: nc = B × (1 + P/100) × 0.5 × R, c = nc × (1 + D/100),
-// exp = nc × (1 + D/100 × min(C, 100)/100). Used where the test works B, P, R, D out by hand.
-Triple triple(double B, double P, double R, double D, double C) {
-    const double nc = B * (1.0 + P / 100.0) * 0.5 * R;
-    return {nc, nc * (1.0 + D / 100.0 * std::min(C, 100.0) / 100.0), nc * (1.0 + D / 100.0)};
-}
-
-// A state whose totals, groups, resistances and multipliers are set by hand, each bonus and
-// resistance to its own value so that a wrong pick shows. Character and enemy at level 90:
-// M = 190 / 380 = 0.5.
+// The hand-set totals (ATK 2000, DEF 1000, CRIT 50 / 100; normal 10, charged 20, plunge 30,
+// skill 40, burst 50, all 5; Physical 1 at 0.9; M = 0.5) with Cryo 2 at 0.8 and Eula's
+// multipliers, each to its own value so that a wrong pick shows.
 S handSetState() {
-    S s;
-    s.currentcharacter = "eula";
-    s.level = 90;
-    s.enemylv = 90;
-    s.enemydefdebuff = 0;
-    s.allatk = 2000.0;
-    s.alldef = 1000.0;
-    s.allCR = 50.0;
-    s.allCD = 100.0;
-    s.burstCR = 30.0; // no Eula attack takes it
-    s.bonusNormalATKDMGpercent = 10.0;
-    s.bonusChargedATKDMGpercent = 20.0;
-    s.bonusPlungeATKDMGpercent = 30.0;
-    s.bonusSkillDMGpercent = 40.0;
-    s.bonusBurstDMGpercent = 50.0;
-    s.bonusDMGpercent = 5.0;
-    s.bonusPhysicalDMGpercent = 1.0;
+    S s = handSetTotals("eula");
     s.bonusCryoDMGpercent = 2.0;
-    s.enemyPhysicalres = 0.9;
     s.enemyCryores = 0.8;
     s.icetidevortexpressdmgpercent = 100.0;
     s.icetidevortexholddmgpercent = 200.0;
@@ -93,7 +38,7 @@ TEST(EulaAttacks, EachAttackTakesItsOwnTerms) {
     struct Row {
         const char* name;
         void (*setup)(S&);
-        TripleOf fields;
+        Attack attack;
         double B, P, R;
     };
     const Row rows[] = {
@@ -154,7 +99,7 @@ TEST(EulaAttacks, EachAttackTakesItsOwnTerms) {
         row.setup(s);
         eulaAttacks(s);
         // D = allCD 100 and C = allCR 50 for every attack (no burst CRIT Rate).
-        expectTriple(s, row.fields, triple(row.B, row.P, row.R, 100.0, 50.0));
+        expectTriple(s, row.attack, tripleAtHalfDefence(row.B, row.P, row.R, 100.0, 50.0));
     }
 }
 
@@ -174,9 +119,9 @@ TEST(EulaAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         S s = handSetState();
         s.allCR = cr;
         eulaAttacks(s);
-        for (const auto& fields : {icetidevortexpress, icetidevortexhold, icewhirlbrand,
+        for (const auto& attack : {icetidevortexpress, icetidevortexhold, icewhirlbrand,
                                    glacialillumination, lightfallsword, roilingrime}) {
-            expectNear(s.*fields.exp, s.*fields.c, fields.name);
+            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
         }
     }
 }
@@ -190,10 +135,10 @@ TEST(EulaAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
 //   R = 0.9 everywhere (resistance 10); M = 180 / 360 = 0.5
 //   nc = B × (1 + P/100) × 0.45; c = nc × 2.41; exp = nc × (1 + 1.41 × 0.45) = nc × 1.6345
 TEST(EulaAttacks, DefaultBuildAtTalentLevelOne) {
-    S s;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    rebuild(s, kEula);
+    const S s = rebuiltWith(kEula, [](S& s) {
+        s.eskilllv = 1;
+        s.eburstlv = 1;
+    });
     ASSERT_EQ(s.weapon, "brokenpines");
     expectNear(s.allatk, 2045.7, "allatk");
 
@@ -218,13 +163,13 @@ TEST(EulaAttacks, DefaultBuildAtTalentLevelOne) {
 //   Cryo attacks: B + 1972.35, P = 61.6 + 15 + 0 = 76.6
 //   Physical attacks: P = 18.9 + 0 + 15 + 25 = 58.9, no quill
 TEST(EulaAttacks, ConstellationFourStacksAndQuill) {
-    S s;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.eulac4On = true;
-    s.eulalightfallstacks = 10;
-    s.shenheepressOn = true;
-    rebuild(s, kEula);
+    const S s = rebuiltWith(kEula, [](S& s) {
+        s.eskilllv = 1;
+        s.eburstlv = 1;
+        s.eulac4On = true;
+        s.eulalightfallstacks = 10;
+        s.shenheepressOn = true;
+    });
     expectNear(s.bonusSkillDMGpercent, 15.0, "skill group");
     expectNear(s.bonusBurstDMGpercent, 15.0, "burst group");
 

@@ -1,93 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "page/engine/characters/characters.h"
-#include "page/engine/rebuild.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
+using namespace enginetest;
 using S = MyHomePageState;
 
-constexpr int64_t kItto = 6;
+const Attack ittohit1 = ORR_ATTACK(ittohit1);
+const Attack ittohit2 = ORR_ATTACK(ittohit2);
+const Attack ittohit3 = ORR_ATTACK(ittohit3);
+const Attack ittohit4 = ORR_ATTACK(ittohit4);
+const Attack ittoplunge = ORR_ATTACK(ittoplunge);
+const Attack ittolplunge = ORR_ATTACK(ittolplunge);
+const Attack ittohplunge = ORR_ATTACK(ittohplunge);
+const Attack comboslash = ORR_ATTACK(aratakikesagiricomboslash);
+const Attack finalslash = ORR_ATTACK(aratakikesagirifinalslash);
+const Attack saichimonji = ORR_ATTACK(saichimonjislash);
+const Attack akaushi = ORR_ATTACK(masatsuzetsugiakaushiburst);
 
-void expectNear(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
+const std::vector<Attack> allAttacks{ittohit1,   ittohit2,    ittohit3,    ittohit4,
+                                     ittoplunge, ittolplunge, ittohplunge, comboslash,
+                                     finalslash, saichimonji, akaushi};
 
-struct Triple {
-    double nc, exp, c;
-};
-
-struct TripleOf {
-    const char* name;
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-#define TRIPLE(stem)                                                                               \
-    TripleOf {                                                                                     \
-#stem, &S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc                                   \
-    }
-const TripleOf ittohit1 = TRIPLE(ittohit1);
-const TripleOf ittohit2 = TRIPLE(ittohit2);
-const TripleOf ittohit3 = TRIPLE(ittohit3);
-const TripleOf ittohit4 = TRIPLE(ittohit4);
-const TripleOf ittoplunge = TRIPLE(ittoplunge);
-const TripleOf ittolplunge = TRIPLE(ittolplunge);
-const TripleOf ittohplunge = TRIPLE(ittohplunge);
-const TripleOf comboslash = TRIPLE(aratakikesagiricomboslash);
-const TripleOf finalslash = TRIPLE(aratakikesagirifinalslash);
-const TripleOf saichimonji = TRIPLE(saichimonjislash);
-const TripleOf akaushi = TRIPLE(masatsuzetsugiakaushiburst);
-#undef TRIPLE
-
-const std::vector<TripleOf> allAttacks{ittohit1,   ittohit2,    ittohit3,    ittohit4,
-                                       ittoplunge, ittolplunge, ittohplunge, comboslash,
-                                       finalslash, saichimonji, akaushi};
-
-void expectTriple(const S& s, const TripleOf& fields, const Triple& expected) {
-    expectNear(s.*fields.nc, expected.nc, std::string(fields.name) + " nc");
-    expectNear(s.*fields.exp, expected.exp, std::string(fields.name) + " exp");
-    expectNear(s.*fields.c, expected.c, std::string(fields.name) + " c");
-}
-
-// The damage rule with M = 0.5: nc = B × (1 + P/100) × 0.5 × R, c = nc × (1 + D/100),
-// exp = nc × (1 + D/100 × min(C, 100)/100). Used where the test works B, P, R, D out by hand.
-Triple triple(double B, double P, double R, double D, double C) {
-    const double nc = B * (1.0 + P / 100.0) * 0.5 * R;
-    return {nc, nc * (1.0 + D / 100.0 * std::min(C, 100.0) / 100.0), nc * (1.0 + D / 100.0)};
-}
-
-// Totals, groups, resistances and multipliers set by hand, each bonus and resistance to its
-// own value so that a wrong pick shows. Character and enemy at level 90: M = 0.5.
+// The hand-set totals (ATK 2000, DEF 1000, CRIT 50 / 100; normal 10, charged 20, plunge 30,
+// skill 40, burst 50, all 5; Physical 1 at 0.9; M = 0.5) with Geo 3 at 0.7 and Itto's
+// multipliers, each to its own value so that a wrong pick shows.
 S handSetState() {
-    S s;
-    s.currentcharacter = "itto";
-    s.level = 90;
-    s.enemylv = 90;
-    s.enemydefdebuff = 0;
+    S s = handSetTotals("itto");
     s.weapon = "amos";
-    s.allatk = 2000.0;
-    s.alldef = 1000.0;
-    s.allCR = 50.0;
-    s.allCD = 100.0;
-    s.burstCR = 30.0; // no Itto attack takes it
-    s.bonusNormalATKDMGpercent = 10.0;
-    s.bonusChargedATKDMGpercent = 20.0;
-    s.bonusPlungeATKDMGpercent = 30.0;
-    s.bonusSkillDMGpercent = 40.0;
-    s.bonusBurstDMGpercent = 50.0;
-    s.bonusDMGpercent = 5.0;
-    s.bonusPhysicalDMGpercent = 1.0;
     s.bonusGeoDMGpercent = 3.0;
-    s.enemyPhysicalres = 0.9;
     s.enemyGeores = 0.7;
     s.hit1dmgpercent = 100.0;
     s.hit2dmgpercent = 110.0;
@@ -104,13 +51,13 @@ S handSetState() {
 }
 
 struct Expected {
-    TripleOf fields;
+    Attack attack;
     double B, P, R, D;
 };
 
 void expectAll(const S& s, const std::vector<Expected>& rows) {
     for (const auto& row : rows) {
-        expectTriple(s, row.fields, triple(row.B, row.P, row.R, row.D, 50.0));
+        expectTriple(s, row.attack, tripleAtHalfDefence(row.B, row.P, row.R, row.D, 50.0));
     }
 }
 
@@ -180,16 +127,18 @@ TEST(IttoAttacks, ConstellationSixChangesOnlyTheSlashesCritValues) {
     S on = handSetState();
     on.ittoc6On = true;
     ittoAttacks(on);
-    for (const auto& fields : allAttacks) {
-        expectNear(on.*fields.nc, off.*fields.nc, std::string(fields.name) + " nc");
+    for (const auto& attack : allAttacks) {
+        expectNear(on.*attack.fields.nc, off.*attack.fields.nc, std::string(attack.name) + " nc");
     }
-    for (const auto& fields : {comboslash, finalslash, saichimonji}) {
+    for (const auto& attack : {comboslash, finalslash, saichimonji}) {
         // (1 + 170/100) / (1 + 100/100) = 1.35; expectation 1 + 1.7 × 0.5 = 1.85 against 1.5.
-        expectNear(on.*fields.c, off.*fields.c * 1.35, std::string(fields.name) + " c");
-        expectNear(on.*fields.exp, off.*fields.exp * 1.85 / 1.5, std::string(fields.name) + " exp");
+        expectNear(on.*attack.fields.c, off.*attack.fields.c * 1.35,
+                   std::string(attack.name) + " c");
+        expectNear(on.*attack.fields.exp, off.*attack.fields.exp * 1.85 / 1.5,
+                   std::string(attack.name) + " exp");
     }
-    for (const auto& fields : {ittohit1, ittohit4, ittoplunge, ittohplunge, akaushi}) {
-        expectNear(on.*fields.c, off.*fields.c, std::string(fields.name) + " c");
+    for (const auto& attack : {ittohit1, ittohit4, ittoplunge, ittohplunge, akaushi}) {
+        expectNear(on.*attack.fields.c, off.*attack.fields.c, std::string(attack.name) + " c");
     }
 }
 
@@ -199,8 +148,8 @@ TEST(IttoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         s.allCR = cr;
         s.ittoc6On = true;
         ittoAttacks(s);
-        for (const auto& fields : allAttacks) {
-            expectNear(s.*fields.exp, s.*fields.c, fields.name);
+        for (const auto& attack : allAttacks) {
+            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
         }
     }
 }
@@ -214,12 +163,7 @@ TEST(IttoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
 //   redhorn addition = 1082.88 × 40 / 100 = 433.152
 //   nc = B × (1 + P/100) × 0.45; c = nc × 2.926; exp = nc × (1 + 1.926 × 0.594)
 TEST(IttoAttacks, DefaultBuildAtTalentLevelOne) {
-    S s;
-    s.normalatklv = 1;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 11;
-    rebuild(s, kItto);
+    const S s = atTalentLevelOne(kItto, [](S& s) { s.artifact4mainstatcat = 11; });
     ASSERT_EQ(s.weapon, "redhorn");
     expectNear(s.alldef, 1082.88, "alldef");
     expectNear(s.allatk, 1300.55, "allatk");
@@ -243,15 +187,12 @@ TEST(IttoAttacks, DefaultBuildAtTalentLevelOne) {
 //   Crimson Oni = 0.35 × 1082.88 = 379.008; every attack but the skill turns Geo (46.6)
 //   slashes: D = 192.6 + 70 = 262.6 → c = nc × 3.626, exp = nc × (1 + 2.626 × 0.594)
 TEST(IttoAttacks, BurstTalentAndConstellationSixInTheBuild) {
-    S s;
-    s.normalatklv = 1;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 11;
-    s.ittoqOn = true;
-    s.ittotalentOn = true;
-    s.ittoc6On = true;
-    rebuild(s, kItto);
+    const S s = atTalentLevelOne(kItto, [](S& s) {
+        s.artifact4mainstatcat = 11;
+        s.ittoqOn = true;
+        s.ittotalentOn = true;
+        s.ittoc6On = true;
+    });
     expectNear(s.allatk, 1924.28888, "allatk");
 
     // Hit 1: B = 1524.614079624 + 433.152 = 1957.766079624; nc = B × 1.466 × 0.45

@@ -1,93 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "page/engine/characters/characters.h"
-#include "page/engine/rebuild.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
+using namespace enginetest;
 using S = MyHomePageState;
 
-constexpr int64_t kXiao = 7;
+const Attack xiaohit1 = ORR_ATTACK(xiaohit1);
+const Attack xiaohit2 = ORR_ATTACK(xiaohit2);
+const Attack xiaohit3 = ORR_ATTACK(xiaohit3);
+const Attack xiaohit4 = ORR_ATTACK(xiaohit4);
+const Attack xiaohit5 = ORR_ATTACK(xiaohit5);
+const Attack xiaohit6 = ORR_ATTACK(xiaohit6);
+const Attack xiaochargedatk = ORR_ATTACK(xiaochargedatk);
+const Attack xiaoplunge = ORR_ATTACK(xiaoplunge);
+const Attack xiaolplunge = ORR_ATTACK(xiaolplunge);
+const Attack xiaohplunge = ORR_ATTACK(xiaohplunge);
+const Attack skill = ORR_ATTACK(lemniscaticwindcycling);
 
-void expectNear(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
+const std::vector<Attack> allAttacks{xiaohit1,    xiaohit2,    xiaohit3,       xiaohit4,
+                                     xiaohit5,    xiaohit6,    xiaochargedatk, xiaoplunge,
+                                     xiaolplunge, xiaohplunge, skill};
 
-struct Triple {
-    double nc, exp, c;
-};
-
-struct TripleOf {
-    const char* name;
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-#define TRIPLE(stem)                                                                               \
-    TripleOf {                                                                                     \
-#stem, &S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc                                   \
-    }
-const TripleOf xiaohit1 = TRIPLE(xiaohit1);
-const TripleOf xiaohit2 = TRIPLE(xiaohit2);
-const TripleOf xiaohit3 = TRIPLE(xiaohit3);
-const TripleOf xiaohit4 = TRIPLE(xiaohit4);
-const TripleOf xiaohit5 = TRIPLE(xiaohit5);
-const TripleOf xiaohit6 = TRIPLE(xiaohit6);
-const TripleOf xiaochargedatk = TRIPLE(xiaochargedatk);
-const TripleOf xiaoplunge = TRIPLE(xiaoplunge);
-const TripleOf xiaolplunge = TRIPLE(xiaolplunge);
-const TripleOf xiaohplunge = TRIPLE(xiaohplunge);
-const TripleOf skill = TRIPLE(lemniscaticwindcycling);
-#undef TRIPLE
-
-const std::vector<TripleOf> allAttacks{xiaohit1,    xiaohit2,    xiaohit3,       xiaohit4,
-                                       xiaohit5,    xiaohit6,    xiaochargedatk, xiaoplunge,
-                                       xiaolplunge, xiaohplunge, skill};
-
-void expectTriple(const S& s, const TripleOf& fields, const Triple& expected) {
-    expectNear(s.*fields.nc, expected.nc, std::string(fields.name) + " nc");
-    expectNear(s.*fields.exp, expected.exp, std::string(fields.name) + " exp");
-    expectNear(s.*fields.c, expected.c, std::string(fields.name) + " c");
-}
-
-// The damage rule with M = 0.5: nc = B × (1 + P/100) × 0.5 × R, c = nc × (1 + D/100),
-// exp = nc × (1 + D/100 × min(C, 100)/100). Used where the test works B, P, R out by hand.
-Triple triple(double B, double P, double R, double D, double C) {
-    const double nc = B * (1.0 + P / 100.0) * 0.5 * R;
-    return {nc, nc * (1.0 + D / 100.0 * std::min(C, 100.0) / 100.0), nc * (1.0 + D / 100.0)};
-}
-
-// Totals, groups, resistances and multipliers set by hand, each bonus and resistance to its
-// own value so that a wrong pick shows. Character and enemy at level 90: M = 0.5.
+// The hand-set totals (ATK 2000, DEF 1000, CRIT 50 / 100; normal 10, charged 20, plunge 30,
+// skill 40, burst 50, all 5; Physical 1 at 0.9; M = 0.5) with Anemo 4 at 0.6 and Xiao's
+// multipliers, each to its own value so that a wrong pick shows.
 S handSetState() {
-    S s;
-    s.currentcharacter = "xiao";
-    s.level = 90;
-    s.enemylv = 90;
-    s.enemydefdebuff = 0;
+    S s = handSetTotals("xiao");
     s.weapon = "redhorn"; // Xiao's attacks take no redhorn addition
-    s.allatk = 2000.0;
-    s.alldef = 1000.0;
-    s.allCR = 50.0;
-    s.allCD = 100.0;
-    s.burstCR = 30.0; // no Xiao attack takes it
-    s.bonusNormalATKDMGpercent = 10.0;
-    s.bonusChargedATKDMGpercent = 20.0;
-    s.bonusPlungeATKDMGpercent = 30.0;
-    s.bonusSkillDMGpercent = 40.0;
-    s.bonusBurstDMGpercent = 50.0;
-    s.bonusDMGpercent = 5.0;
-    s.bonusPhysicalDMGpercent = 1.0;
     s.bonusAnemoDMGpercent = 4.0;
-    s.enemyPhysicalres = 0.9;
     s.enemyAnemores = 0.6;
     s.hit1dmgpercent = 100.0;
     s.hit2dmgpercent = 110.0;
@@ -109,7 +56,7 @@ TEST(XiaoAttacks, EachAttackTakesItsOwnTerms) {
     struct Row {
         const char* name;
         bool burst, yunjin;
-        TripleOf fields;
+        Attack attack;
         double B, P, R;
     };
     const Row rows[] = {
@@ -148,7 +95,7 @@ TEST(XiaoAttacks, EachAttackTakesItsOwnTerms) {
         s.yunjinpartynum = 1;
         xiaoAttacks(s);
         // D = allCD 100 and C = allCR 50 for every attack.
-        expectTriple(s, row.fields, triple(row.B, row.P, row.R, 100.0, 50.0));
+        expectTriple(s, row.attack, tripleAtHalfDefence(row.B, row.P, row.R, 100.0, 50.0));
     }
 }
 
@@ -157,8 +104,8 @@ TEST(XiaoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         S s = handSetState();
         s.allCR = cr;
         xiaoAttacks(s);
-        for (const auto& fields : allAttacks) {
-            expectNear(s.*fields.exp, s.*fields.c, fields.name);
+        for (const auto& attack : allAttacks) {
+            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
         }
     }
 }
@@ -171,12 +118,7 @@ TEST(XiaoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
 //   Physical 0, Anemo = goblet 46.6; groups and all 0; R = 0.9; M = 0.5
 //   nc = B × (1 + P/100) × 0.45; c = nc × 2.122; exp = nc × (1 + 1.122 × 0.795)
 TEST(XiaoAttacks, DefaultBuildAtTalentLevelOne) {
-    S s;
-    s.normalatklv = 1;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 10;
-    rebuild(s, kXiao);
+    const S s = atTalentLevelOne(kXiao, [](S& s) { s.artifact4mainstatcat = 10; });
     ASSERT_EQ(s.weapon, "primordialjadewingedspear");
     expectNear(s.allatk, 1656.204, "allatk");
 
@@ -198,14 +140,11 @@ TEST(XiaoAttacks, DefaultBuildAtTalentLevelOne) {
 //   hits, charged, plunges: Anemo 46.6 + 58.45 + 25 = 130.05 → factor 2.3005
 //   skill: Anemo 46.6 + skill 0 + all 25 = 71.6 → factor 1.716
 TEST(XiaoAttacks, BurstAndYunJinInTheBuild) {
-    S s;
-    s.normalatklv = 1;
-    s.eskilllv = 1;
-    s.eburstlv = 1;
-    s.artifact4mainstatcat = 10;
-    s.xiaoqOn = true;
-    s.yunjinqOn = true;
-    rebuild(s, kXiao);
+    const S s = atTalentLevelOne(kXiao, [](S& s) {
+        s.artifact4mainstatcat = 10;
+        s.xiaoqOn = true;
+        s.yunjinqOn = true;
+    });
     expectNear(s.bonusPlungeATKDMGpercent, 58.45, "plunge group");
     expectNear(s.bonusDMGpercent, 25.0, "all");
 
