@@ -1,63 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
-#include "page/engine/rebuild.h"
+#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
-constexpr int64_t kGanyu = 0;
+using namespace enginetest;
 
-void expectNear(double actual, double expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-using S = MyHomePageState;
-
-struct TripleFieldsOf {
-    const char* name;
-    double S::*nc;
-    double S::*exp;
-    double S::*c;
-};
-
-#define ORR_FIELDS(stem)                                                                           \
-    TripleFieldsOf {                                                                               \
-#stem, &S::stem##dmgnc, &S::stem##dmgexp, &S::stem##dmgc                                   \
-    }
-#define ORR_FIELDS_NO_DMG(stem)                                                                    \
-    TripleFieldsOf {                                                                               \
-#stem, &S::stem##nc, &S::stem##exp, &S::stem##c                                            \
-    }
-
-const TripleFieldsOf echoingballad = ORR_FIELDS(echoingballad);
-const TripleFieldsOf vacuumblade = ORR_FIELDS(vacuumblade);
-const TripleFieldsOf atlas = ORR_FIELDS(atlas);
-const TripleFieldsOf tuna = ORR_FIELDS(tuna);
-const TripleFieldsOf crescentpike = ORR_FIELDS_NO_DMG(crescentpike);
-const TripleFieldsOf dragonspine = ORR_FIELDS_NO_DMG(dragonspine);
-const TripleFieldsOf dragonspineice = ORR_FIELDS_NO_DMG(dragonspineice);
-const TripleFieldsOf everfrost = ORR_FIELDS(everfrost);
-const TripleFieldsOf everfrostice = ORR_FIELDS(everfrostice);
-const TripleFieldsOf skypiercingfang = ORR_FIELDS(skypiercingfang);
-const TripleFieldsOf blackwing = ORR_FIELDS(blackwing);
-
-struct Expected {
-    TripleFieldsOf fields;
-    double nc, exp, c;
-};
-
-void expectHit(const S& s, const Expected& e, const std::string& row) {
-    expectNear(s.*e.fields.nc, e.nc, row + ": " + e.fields.name + " nc");
-    expectNear(s.*e.fields.exp, e.exp, row + ": " + e.fields.name + " exp");
-    expectNear(s.*e.fields.c, e.c, row + ": " + e.fields.name + " c");
-}
+const Attack echoingballad = ORR_ATTACK(echoingballad);
+const Attack vacuumblade = ORR_ATTACK(vacuumblade);
+const Attack atlas = ORR_ATTACK(atlas);
+const Attack tuna = ORR_ATTACK(tuna);
+const Attack crescentpike = ORR_ATTACK_NO_DMG(crescentpike);
+const Attack dragonspine = ORR_ATTACK_NO_DMG(dragonspine);
+const Attack dragonspineice = ORR_ATTACK_NO_DMG(dragonspineice);
+const Attack everfrost = ORR_ATTACK(everfrost);
+const Attack everfrostice = ORR_ATTACK(everfrostice);
+const Attack skypiercingfang = ORR_ATTACK(skypiercingfang);
+const Attack blackwing = ORR_ATTACK(blackwing);
 
 // Ganyu 80 with the weapon applied at level 80, the default pieces (plume 311, sands ATK
 // 46.6 %, Cryo goblet, CRIT DMG circlet), enemy 80 at 10 %:
@@ -69,7 +33,7 @@ struct WeaponRow {
     const char* weapon;
     int64_t refinement;
     double allatk;
-    std::vector<Expected> hits;
+    std::vector<TripleRow> hits;
 };
 
 TEST(WeaponExtraHits, EachWeaponsHitsWorkedByHand) {
@@ -180,7 +144,7 @@ TEST(WeaponExtraHits, EachWeaponsHitsWorkedByHand) {
         ASSERT_EQ(s.weapon, row.weapon) << row.name;
         expectNear(s.allatk, row.allatk, std::string(row.name) + ": allatk");
         for (const auto& hit : row.hits) {
-            expectHit(s, hit, row.name);
+            expectTriple(s, hit, row.name);
         }
     }
 }
@@ -192,9 +156,9 @@ TEST(WeaponExtraHits, GatedHitsKeepTheirLastValues) {
     rebuild(s, kGanyu);
     for (const auto& f : {vacuumblade, atlas, tuna, crescentpike, dragonspine, dragonspineice,
                           everfrost, everfrostice}) {
-        EXPECT_EQ(s.*f.nc, 0.0) << f.name;
-        EXPECT_EQ(s.*f.exp, 0.0) << f.name;
-        EXPECT_EQ(s.*f.c, 0.0) << f.name;
+        EXPECT_EQ(s.*f.fields.nc, 0.0) << f.name;
+        EXPECT_EQ(s.*f.fields.exp, 0.0) << f.name;
+        EXPECT_EQ(s.*f.fields.c, 0.0) << f.name;
     }
 
     weaponstatcontrol(s, "sealord");

@@ -1,46 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
-#include "page/engine/rebuild.h"
+#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 namespace {
 
-constexpr int64_t kZhongli = 8;
-constexpr int64_t kYae = 9;
-
-void expectNear(double actual, double expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-struct Triple {
-    double nc, exp, c;
-};
-
-void expectTriple(const MyHomePageState& s, double MyHomePageState::*nc,
-                  double MyHomePageState::*exp, double MyHomePageState::*c, const Triple& t,
-                  const std::string& what) {
-    expectNear(s.*nc, t.nc, what + " nc");
-    expectNear(s.*exp, t.exp, what + " exp");
-    expectNear(s.*c, t.c, what + " c");
-}
-
-#define ORR_EXPECT_TRIPLE(s, stem, t)                                                              \
-    expectTriple(s, &MyHomePageState::stem##dmgnc, &MyHomePageState::stem##dmgexp,                 \
-                 &MyHomePageState::stem##dmgc, t, #stem)
-
-MyHomePageState rebuiltFor(int64_t themeId, const std::function<void(MyHomePageState&)>& setup) {
-    MyHomePageState s;
-    setup(s);
-    rebuild(s, themeId);
-    return s;
-}
+using namespace enginetest;
 
 // Zhongli 80 with his default "homa" 80 r1, the default pieces (sands ATK %, goblet Cryo,
 // circlet CRIT DMG, both slots blizzard), enemy 80 with 10 % everywhere:
@@ -52,7 +19,7 @@ MyHomePageState rebuiltFor(int64_t themeId, const std::function<void(MyHomePageS
 //   M = 180 / 360 = 0.5, R = 0.9: non-critical = B × 1.216 × 0.45 = B × 0.5472,
 //   critical = nc × 2.725, expected = nc × (1 + 1.725 × 0.45) = nc × 1.77625.
 TEST(ZhongliAttacks, SkillBurstAndShieldAtTalentLevelOne) {
-    const MyHomePageState s = rebuiltFor(kZhongli, [](auto& s) {
+    const MyHomePageState s = rebuiltWith(kZhongli, [](auto& s) {
         s.eskilllv = 1;
         s.eburstlv = 1;
     });
@@ -61,15 +28,15 @@ TEST(ZhongliAttacks, SkillBurstAndShieldAtTalentLevelOne) {
     expectNear(s.allatk, 1579.068);
 
     // Press 16 %: B = 1579.068 × 0.16 + 20338 × 0.019 = 252.65088 + 386.422 = 639.07288.
-    ORR_EXPECT_TRIPLE(s, stonestelepress, (Triple{349.700679936, 621.15583273632, 952.9343528256}));
+    expectTriple(s, ORR_ATTACK(stonestelepress), {349.700679936, 621.15583273632, 952.9343528256});
     // Hold 80 %: B = 1263.2544 + 386.422 = 1649.6764.
-    ORR_EXPECT_TRIPLE(s, stonestelehold, (Triple{902.70292608, 1603.4260724496, 2459.865473568}));
+    expectTriple(s, ORR_ATTACK(stonestelehold), {902.70292608, 1603.4260724496, 2459.865473568});
     // Resonance 32 %: B = 505.30176 + 386.422 = 891.72376.
-    ORR_EXPECT_TRIPLE(s, resonance, (Triple{487.951241472, 866.72339266464, 1329.6671330112}));
+    expectTriple(s, ORR_ATTACK(resonance), {487.951241472, 866.72339266464, 1329.6671330112});
     // Planet Befall 401.08 %: B = 1579.068 × 4.0108 + 20338 × 0.33 = 6333.3259344 + 6711.54
     // = 13044.8659344.
-    ORR_EXPECT_TRIPLE(s, planetbefall,
-                      (Triple{7138.15063930368, 12679.140073063163, 19451.46049210253}));
+    expectTriple(s, ORR_ATTACK(planetbefall),
+                 {7138.15063930368, 12679.140073063163, 19451.46049210253});
     // Jade Shield: (1232 + 12.8 % of 20338) × 1 × 1.5 = (1232 + 2603.264) × 1.5.
     expectNear(s.jadeshieldabsorption, 5752.896);
 }
@@ -81,7 +48,7 @@ TEST(ZhongliAttacks, SkillBurstAndShieldAtTalentLevelOne) {
 //   Geo bonus 21.6 + 46.6 = 68.2 → factor 1.682; Geo resistance 10 − 20 = −10 → R = 1.05
 //   shield strength 5 × 3 = 15
 TEST(ZhongliAttacks, HpBuildWithGeoGobletAndResonantStacks) {
-    const MyHomePageState s = rebuiltFor(kZhongli, [](auto& s) {
+    const MyHomePageState s = rebuiltWith(kZhongli, [](auto& s) {
         s.eskilllv = 1;
         s.eburstlv = 15;
         s.artifact3mainstatcat = 1;
@@ -97,11 +64,11 @@ TEST(ZhongliAttacks, HpBuildWithGeoGobletAndResonantStacks) {
 
     // Press: B = 1276.03752 × 0.16 + 26379.69 × 0.019 = 204.1660032 + 501.21411 = 705.3801132;
     // nc = B × 1.682 × 0.5 × 1.05.
-    ORR_EXPECT_TRIPLE(s, stonestelepress,
-                      (Triple{622.8859089612599, 1106.401095792438, 1697.3641019194338}));
+    expectTriple(s, ORR_ATTACK(stonestelepress),
+                 {622.8859089612599, 1106.401095792438, 1697.3641019194338});
     // Planet Befall 1192.4 % at level 15: B = 15215.471388480 + 8705.2977 = 23920.76908848.
-    ORR_EXPECT_TRIPLE(s, planetbefall,
-                      (Triple{21123.235143582267, 37520.146423788006, 57560.81576626167}));
+    expectTriple(s, ORR_ATTACK(planetbefall),
+                 {21123.235143582267, 37520.146423788006, 57560.81576626167});
     // Jade Shield: (1232 + 12.8 % of 26379.69) × 1.15 × 1.5 = 4608.60032 × 1.725.
     expectNear(s.jadeshieldabsorption, 7949.835552);
 }
@@ -111,16 +78,14 @@ TEST(ZhongliAttacks, HpBuildWithGeoGobletAndResonantStacks) {
 // 1294.686; allCD = 50 + 62.2 = 112.2; burst group 4 + 12 = 16 → factor 1.376.
 // B = 1294.686 × 4.0108 + 17745 × 0.33 = 11048.5766088; expected = nc × (1 + 1.122 × 0.45).
 TEST(ZhongliAttacks, PlanetBefallTakesNoBurstCritRate) {
-    MyHomePageState s;
-    s.eburstlv = 1;
-    rebuild(s, kZhongli);
+    MyHomePageState s = rebuiltWith(kZhongli, [](auto& s) { s.eburstlv = 1; });
     weaponstatcontrol(s, "catch");
     rebuild(s, kZhongli);
     ASSERT_EQ(s.weapon, "catch");
     EXPECT_EQ(s.burstCR, 6.0);
     EXPECT_EQ(s.bonusBurstDMGpercent, 16.0);
-    ORR_EXPECT_TRIPLE(s, planetbefall,
-                      (Triple{6841.278636168961, 10295.440219570672, 14517.193265950533}));
+    expectTriple(s, ORR_ATTACK(planetbefall),
+                 {6841.278636168961, 10295.440219570672, 14517.193265950533});
     expectNear(s.planetbefalldmgexp / s.planetbefalldmgnc, 1.5049);
 }
 
@@ -146,7 +111,7 @@ TEST(ZhongliAttacks, JadeShieldFollowsShieldStrength) {
          60.0, 9204.6336},
     };
     for (const auto& row : rows) {
-        const MyHomePageState s = rebuiltFor(row.themeId, [&](auto& s) {
+        const MyHomePageState s = rebuiltWith(row.themeId, [&](auto& s) {
             s.eskilllv = 1;
             row.setup(s);
         });
@@ -158,7 +123,7 @@ TEST(ZhongliAttacks, JadeShieldFollowsShieldStrength) {
 // Zhongli's values are his own: while Yae is current his skill for the party still lowers
 // resistances, but his results and the shield strength from his stacks stay his.
 TEST(ZhongliAttacks, NotComputedWhileAnotherCharacterIsCurrent) {
-    const MyHomePageState s = rebuiltFor(kYae, [](auto& s) {
+    const MyHomePageState s = rebuiltWith(kYae, [](auto& s) {
         s.zhonglieOn = true;
         s.zhongliresonantstacks = 5;
     });
