@@ -133,10 +133,10 @@ inline MyHomePageState handSetTotals(const char* character) {
     return s;
 }
 
-using Setup = std::function<void(MyHomePageState&)>;
+using StateSetup = std::function<void(MyHomePageState&)>;
 
 // A new state changed by `setup`, then rebuilt once for `themeId`.
-inline MyHomePageState rebuiltWith(int64_t themeId, const Setup& setup = {}) {
+inline MyHomePageState rebuiltWith(int64_t themeId, const StateSetup& setup = {}) {
     MyHomePageState s;
     if (setup) {
         setup(s);
@@ -147,7 +147,7 @@ inline MyHomePageState rebuiltWith(int64_t themeId, const Setup& setup = {}) {
 
 // The same with all three talents at level 1 first, where the talent rows hold their level-1
 // values.
-inline MyHomePageState atTalentLevelOne(int64_t themeId, const Setup& setup = {}) {
+inline MyHomePageState atTalentLevelOne(int64_t themeId, const StateSetup& setup = {}) {
     return rebuiltWith(themeId, [&](MyHomePageState& s) {
         s.normalatklv = s.eskilllv = s.eburstlv = 1;
         if (setup) {
@@ -158,7 +158,7 @@ inline MyHomePageState atTalentLevelOne(int64_t themeId, const Setup& setup = {}
 
 // A new state shown for a character (which applies its default weapon), then changed by
 // `setup` as the player would, then rebuilt.
-inline MyHomePageState shownThenRebuilt(int64_t themeId, const Setup& setup = {}) {
+inline MyHomePageState shownThenRebuilt(int64_t themeId, const StateSetup& setup = {}) {
     MyHomePageState s;
     rebuild(s, themeId);
     if (setup) {

@@ -20,7 +20,7 @@ using S = MyHomePageState;
 //   Pyro 46.6 (goblet), + 33 at low HP; Physical 0; every attack group 0.
 //   Enemy 10 % everywhere → 0.9; defence 180 / 360 = 0.5.
 // Expected = nc × (1 + 2.013 × 0.45) = nc × 1.90585; critical = nc × 3.013.
-S hutaoWith(const Setup& setup) {
+S hutaoWith(const StateSetup& setup) {
     return atTalentLevelOne(kHutao, [&](S& s) {
         s.artifact4mainstatcat = 6;
         setup(s);

@@ -20,7 +20,7 @@ using S = MyHomePageState;
 //   Enemy Electro 10 % → 0.9; defence 180 / (180 + 180) = 0.5 with k = 1.
 // Skill: nc = B × 1.8832 × 0.5 × 0.9 = B × 0.84744. Burst: nc = B × 2.0812 × 0.45.
 // Expected = nc × (1 + 1.122 × 0.45) = nc × 1.5049; critical = nc × 2.122.
-S raidenWith(const Setup& setup) {
+S raidenWith(const StateSetup& setup) {
     return rebuiltWith(kRaiden, [&](S& s) {
         s.eskilllv = 1;
         s.eburstlv = 1;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "page/engine/rebuild.h"
+#include "engine_test_support.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
@@ -11,37 +8,12 @@
 namespace orr {
 namespace {
 
-// Theme ids of the characters.
-constexpr int64_t kGanyu = 0;
-constexpr int64_t kAyaka = 2;
-constexpr int64_t kRaiden = 3;
-constexpr int64_t kHutao = 4;
-constexpr int64_t kEula = 5;
-constexpr int64_t kItto = 6;
-constexpr int64_t kZhongli = 8;
-
-// Relative tolerance for values worked out by hand in a different order of operations.
-void expectNear(double actual, double expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
-}
-
-// A new state shown for a character (which applies its default weapon), then changed by
-// `setup` as the player would, then rebuilt.
-MyHomePageState rebuiltFor(int64_t themeId,
-                           const std::function<void(MyHomePageState&)>& setup = {}) {
-    MyHomePageState s;
-    rebuild(s, themeId);
-    if (setup) {
-        setup(s);
-    }
-    rebuild(s, themeId);
-    return s;
-}
+using namespace enginetest;
 
 // The default state: ganyu 80, "amos" 80 r1, two blizzard slots, 5-star level-20 pieces with
 // codes 2 (ATK %), 8 (Cryo) and 6 (CRIT DMG), enemy type 1 (10 everywhere) at level 80.
 TEST(Rebuild, DefaultStateTotals) {
-    const MyHomePageState s = rebuiltFor(kGanyu);
+    const MyHomePageState s = shownThenRebuilt(kGanyu);
     EXPECT_EQ(s.currentcharacter, "ganyu");
     EXPECT_EQ(s.lastcharacter, "ganyu");
     EXPECT_EQ(s.weapon, "amos");
@@ -96,7 +68,7 @@ TEST(Rebuild, DefaultStateTotals) {
 }
 
 TEST(Rebuild, DefaultStateBonusesResistancesAndReactions) {
-    const MyHomePageState s = rebuiltFor(kGanyu);
+    const MyHomePageState s = shownThenRebuilt(kGanyu);
     // Amos r1: 12 + one flight stack 8.
     EXPECT_EQ(s.bonusNormalATKDMGpercent, 20.0);
     EXPECT_EQ(s.bonusChargedATKDMGpercent, 20.0);
@@ -135,7 +107,7 @@ TEST(Rebuild, DefaultStateBonusesResistancesAndReactions) {
 // Ganyu's first hit at normal-attack level 1 (31.73 %): B = 1898.013 × 31.73 / 100
 // = 602.2395249; Physical 0 + normal 20 + all 0 → 1.2; M = 180 / 360 = 0.5; R = 0.9.
 TEST(Rebuild, DefaultGenericHitAtTalentLevelOne) {
-    const MyHomePageState s = rebuiltFor(kGanyu, [](auto& s) { s.normalatklv = 1; });
+    const MyHomePageState s = shownThenRebuilt(kGanyu, [](auto& s) { s.normalatklv = 1; });
     EXPECT_EQ(s.hit1dmgpercent, 31.73);
     expectNear(s.hit1dmgnc, 325.209343446);     // B × 1.2 × 0.5 × 0.9
     expectNear(s.hit1dmgc, 783.75451770486);    // B × 2.41 × 1.2 × 0.5 × 0.9
@@ -157,7 +129,7 @@ TEST(Rebuild, AtkTermsThatReadOtherTotals) {
     struct Row {
         const char* name;
         int64_t themeId;
-        std::function<void(MyHomePageState&)> setup;
+        StateSetup setup;
         double allHP, allER, alldef, bonusatk;
     };
     const Row rows[] = {
@@ -196,7 +168,7 @@ TEST(Rebuild, AtkTermsThatReadOtherTotals) {
          11345.0 + 4780.0, 100.0, 1082.88, 1249.28888},
     };
     for (const auto& row : rows) {
-        const MyHomePageState s = rebuiltFor(row.themeId, row.setup);
+        const MyHomePageState s = shownThenRebuilt(row.themeId, row.setup);
         expectNear(s.allHP, row.allHP, row.name);
         expectNear(s.allER, row.allER, row.name);
         expectNear(s.alldef, row.alldef, row.name);
@@ -210,7 +182,7 @@ TEST(Rebuild, StatTotalEdgeCases) {
     using S = MyHomePageState;
     struct Row {
         const char* name;
-        std::function<void(MyHomePageState&)> setup;
+        StateSetup setup;
         double S::*field;
         double expected;
     };
@@ -260,7 +232,7 @@ TEST(Rebuild, StatTotalEdgeCases) {
          &S::bonusshieldstrength, 65.0},
     };
     for (const auto& row : rows) {
-        const MyHomePageState s = rebuiltFor(kGanyu, row.setup);
+        const MyHomePageState s = shownThenRebuilt(kGanyu, row.setup);
         const double actual = row.field == nullptr ? static_cast<double>(s.allEM) : s.*row.field;
         expectNear(actual, row.expected, row.name);
     }
@@ -271,7 +243,7 @@ TEST(Rebuild, BonusGroupsAndElementBonuses) {
     struct Row {
         const char* name;
         int64_t themeId;
-        std::function<void(MyHomePageState&)> setup;
+        StateSetup setup;
         double S::*field;
         double expected;
     };
@@ -319,11 +291,11 @@ TEST(Rebuild, BonusGroupsAndElementBonuses) {
         {"mistsplitter emblem on cryo", kAyaka, {}, &S::bonusCryoDMGpercent, 101.6},
         {"mistsplitter without emblem on pyro", kAyaka, {}, &S::bonusPyroDMGpercent, 12.0},
         // Kagura r1: skill (3 + 9) × stacks, all-damage 12 only at three stacks.
-        {"kagura three stacks, skill", 9, {}, &S::bonusSkillDMGpercent, 36.0},
-        {"kagura three stacks, all", 9, {}, &S::bonusDMGpercent, 12.0},
-        {"kagura two stacks, skill", 9, [](auto& s) { s.kagurastacks = 2; },
+        {"kagura three stacks, skill", kYae, {}, &S::bonusSkillDMGpercent, 36.0},
+        {"kagura three stacks, all", kYae, {}, &S::bonusDMGpercent, 12.0},
+        {"kagura two stacks, skill", kYae, [](auto& s) { s.kagurastacks = 2; },
          &S::bonusSkillDMGpercent, 24.0},
-        {"kagura two stacks, all", 9, [](auto& s) { s.kagurastacks = 2; }, &S::bonusDMGpercent,
+        {"kagura two stacks, all", kYae, [](auto& s) { s.kagurastacks = 2; }, &S::bonusDMGpercent,
          0.0},
         // Physical goblet 58.3 + pale 25 + 25 at two stacks + blood 25.
         {"physical goblet and sets", kGanyu,
@@ -339,30 +311,30 @@ TEST(Rebuild, BonusGroupsAndElementBonuses) {
          &S::bonusAnemoDMGpercent, 0.0},
     };
     for (const auto& row : rows) {
-        const MyHomePageState s = rebuiltFor(row.themeId, row.setup);
+        const MyHomePageState s = shownThenRebuilt(row.themeId, row.setup);
         expectNear(s.*row.field, row.expected, row.name);
     }
 }
 
 TEST(Rebuild, CharacterOptionsThatCountOnlyWhileCurrent) {
     // Itto's burst set while ganyu is current adds nothing.
-    const MyHomePageState ganyu = rebuiltFor(kGanyu, [](auto& s) { s.ittoqOn = true; });
+    const MyHomePageState ganyu = shownThenRebuilt(kGanyu, [](auto& s) { s.ittoqOn = true; });
     expectNear(ganyu.bonusatk, 1071.013);
     // Eula's Grimheart DEF counts for anyone: 30 × 2 % of 556 = 333.6.
-    const MyHomePageState grimheart = rebuiltFor(kGanyu, [](auto& s) {
+    const MyHomePageState grimheart = shownThenRebuilt(kGanyu, [](auto& s) {
         s.eulagrimheart2On = true;
         s.eulagrimheartstacks = 2;
     });
     expectNear(grimheart.alldef, 556.0 + 333.6);
     // Hu Tao's sixth constellation counts for anyone, and is not capped.
-    const MyHomePageState c6 = rebuiltFor(kGanyu, [](auto& s) { s.hutaoc6On = true; });
+    const MyHomePageState c6 = shownThenRebuilt(kGanyu, [](auto& s) { s.hutaoc6On = true; });
     EXPECT_EQ(c6.allCR, 145.0);
     EXPECT_DOUBLE_EQ(c6.hit1dmgexp, c6.hit1dmgc);
 }
 
 // Elemental Mastery from three EM mains (561) with the thunderbird and witch 4-pieces.
 TEST(Rebuild, ReactionsWithElementalMasteryAndSetBonuses) {
-    const MyHomePageState s = rebuiltFor(kGanyu, [](auto& s) {
+    const MyHomePageState s = shownThenRebuilt(kGanyu, [](auto& s) {
         s.artifact3mainstatcat = s.artifact4mainstatcat = s.artifact5mainstatcat = 4;
         s.thunderbird4On = true;
         s.witch4On = true;
@@ -392,13 +364,22 @@ TEST(Rebuild, ResistanceBands) {
     struct Row {
         const char* name;
         int64_t themeId;
-        std::function<void(MyHomePageState&)> setup;
+        StateSetup setup;
         int64_t MyHomePageState::*value;
         double MyHomePageState::*multiplier;
         int64_t expectedValue;
         double expectedMultiplier;
     };
     using S = MyHomePageState;
+    // A Cryo Slime with every resistance reduction the switches give, at Eula's skill level 10.
+    const StateSetup cryoSlimeWithEveryReduction = [](MyHomePageState& s) {
+        s.enemytype = 10;
+        s.eskilllv = 10;
+        s.ganyuc1On = s.eulagrimheart1On = s.vsetOn = s.zhonglieOn = true;
+        s.manualresdebuffOn = s.shenheqOn = true;
+        s.manualresdebuff = 99;
+        s.shenheqlv = 10;
+    };
     const Row rows[] = {
         {"no reduction", kGanyu, {}, &S::enemyPyroresv, &S::enemyPyrores, 10, 0.9},
         // 10 − 20 − 40 = −50 → 1 + 0.25
@@ -444,37 +425,21 @@ TEST(Rebuild, ResistanceBands) {
          999, 0.0},
         // Cryo Slime with every Cryo reduction: 999 − 15 − 25 − 40 − 20 − 99 − 15 = 785. The
         // value is kept as computed; the element stays immune.
-        {"immune stays immune", kEula,
-         [](auto& s) {
-             s.enemytype = 10;
-             s.eskilllv = 10;
-             s.ganyuc1On = s.eulagrimheart1On = s.vsetOn = s.zhonglieOn = true;
-             s.manualresdebuffOn = s.shenheqOn = true;
-             s.manualresdebuff = 99;
-             s.shenheqlv = 10;
-         },
-         &S::enemyCryoresv, &S::enemyCryores, 785, 0.0},
+        {"immune stays immune", kEula, cryoSlimeWithEveryReduction, &S::enemyCryoresv,
+         &S::enemyCryores, 785, 0.0},
         // Same switches, Physical 10 − 25 − 20 − 99 − 15 = −149 → 1 + 0.745.
-        {"physical with the same reductions", kEula,
-         [](auto& s) {
-             s.enemytype = 10;
-             s.eskilllv = 10;
-             s.ganyuc1On = s.eulagrimheart1On = s.vsetOn = s.zhonglieOn = true;
-             s.manualresdebuffOn = s.shenheqOn = true;
-             s.manualresdebuff = 99;
-             s.shenheqlv = 10;
-         },
+        {"physical with the same reductions", kEula, cryoSlimeWithEveryReduction,
          &S::enemyPhysicalresv, &S::enemyPhysicalres, -149, 1.745},
     };
     for (const auto& row : rows) {
-        const MyHomePageState s = rebuiltFor(row.themeId, row.setup);
+        const MyHomePageState s = shownThenRebuilt(row.themeId, row.setup);
         EXPECT_EQ(s.*row.value, row.expectedValue) << row.name;
         EXPECT_DOUBLE_EQ(s.*row.multiplier, row.expectedMultiplier) << row.name;
     }
 }
 
 TEST(Rebuild, ImmuneElementDealsNoDamageAndNoReaction) {
-    const MyHomePageState s = rebuiltFor(kGanyu, [](auto& s) {
+    const MyHomePageState s = shownThenRebuilt(kGanyu, [](auto& s) {
         s.enemytype = 10; // Cryo Slime
         s.vsetOn = s.zhonglieOn = true;
     });
@@ -486,7 +451,7 @@ TEST(Rebuild, ImmuneElementDealsNoDamageAndNoReaction) {
 }
 
 TEST(Rebuild, DefenceReductionFromAyakasFourthConstellation) {
-    const MyHomePageState s = rebuiltFor(kGanyu, [](auto& s) {
+    const MyHomePageState s = shownThenRebuilt(kGanyu, [](auto& s) {
         s.enemydefinput = 100;
         s.ayakac4On = true;
     });
@@ -499,7 +464,7 @@ TEST(Rebuild, GenericAttackFlatAdditions) {
     // Zhongli 80, Homa 80: HP 12965 + 4780 + 2593 = 20338; ATK 754 + 311 + 351.364 +
     // 162.704 = 1579.068; CRIT 45 / 172.5. Hit 1 at level 1 (30.77 %):
     // B = 1579.068 × 0.3077 + 20338 × 0.0139 = 768.5774236.
-    const MyHomePageState zhongli = rebuiltFor(kZhongli, [](auto& s) { s.normalatklv = 1; });
+    const MyHomePageState zhongli = shownThenRebuilt(kZhongli, [](auto& s) { s.normalatklv = 1; });
     expectNear(zhongli.allHP, 20338.0);
     expectNear(zhongli.allatk, 1579.068);
     expectNear(zhongli.hit1dmgnc, 345.85984062);
@@ -512,8 +477,8 @@ TEST(Rebuild, GenericAttackFlatAdditions) {
                                          zhongli.hit6dmgnc);
 
     // Yun Jin with the defaults: 2000 × (51.46 + 7.5) / 100 = 1179.2 on each hit only.
-    const MyHomePageState plain = rebuiltFor(kGanyu, [](auto& s) { s.normalatklv = 1; });
-    const MyHomePageState yunjin = rebuiltFor(kGanyu, [](auto& s) {
+    const MyHomePageState plain = shownThenRebuilt(kGanyu, [](auto& s) { s.normalatklv = 1; });
+    const MyHomePageState yunjin = shownThenRebuilt(kGanyu, [](auto& s) {
         s.normalatklv = 1;
         s.yunjinqOn = true;
     });
@@ -524,7 +489,7 @@ TEST(Rebuild, GenericAttackFlatAdditions) {
 
 TEST(Rebuild, RedhornAddsDefToHitsAndChargedAttackNotPlunges) {
     // Itto 80 with Redhorn r1: DEF 1082.88, 40 % of it = 433.152 before bonuses.
-    const MyHomePageState s = rebuiltFor(kItto, [](auto& s) { s.normalatklv = 1; });
+    const MyHomePageState s = shownThenRebuilt(kItto, [](auto& s) { s.normalatklv = 1; });
     expectNear(s.alldef, 1082.88);
     const double physical = 1.0 + s.bonusPhysicalDMGpercent / 100.0 +
                             s.bonusNormalATKDMGpercent / 100.0 + s.bonusDMGpercent / 100.0;
@@ -652,10 +617,10 @@ TEST(RebuildSequence, YaeReadsTheSesshouSakuraRowOfItsLevel) {
     MyHomePageState s;
     s.eskilllv = 1;
     s.yaesakuralv = 2;
-    rebuild(s, 9);
+    rebuild(s, kYae);
     EXPECT_EQ(s.sesshousakuradmgpercent, 75.84);
     s.yaesakuralv = 4;
-    rebuild(s, 9);
+    rebuild(s, kYae);
     EXPECT_EQ(s.sesshousakuradmgpercent, 118.5);
 }
 
