@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "page/engine/rebuild.h"
 #include "rules/weapon_control.h"
 #include "state/field_registry.h"
@@ -15,6 +16,8 @@
 
 namespace orr {
 namespace {
+
+using namespace enginetest;
 
 // Who writes a result: one character's block (only while that character is current), every
 // rebuild, or a weapon's extra hit (only while that weapon is held).
@@ -166,10 +169,8 @@ TEST(CharacterSequence, SwitchingLeavesTheOtherCharactersResults) {
 // Zhongli's and Yae's results stay while the other is current, and the hits of a weapon no
 // longer held stay with them; coming back recomputes them from the new inputs.
 TEST(CharacterSequence, ZhongliAndYaeKeepTheirValuesAcrossASwitch) {
-    MyHomePageState s;
-    rebuild(s, 8);
-    weaponstatcontrol(s, "crescentpike");
-    rebuild(s, 8);
+    MyHomePageState s =
+        shownThenRebuilt(kZhongli, [](auto& s) { weaponstatcontrol(s, "crescentpike"); });
     const MyHomePageState zhongli = s;
     ASSERT_GT(zhongli.planetbefalldmgexp, 0.0);
     ASSERT_GT(zhongli.jadeshieldabsorption, 0.0);
@@ -177,7 +178,7 @@ TEST(CharacterSequence, ZhongliAndYaeKeepTheirValuesAcrossASwitch) {
 
     s.eskilllv = 3;
     s.eburstlv = 12;
-    rebuild(s, 9);
+    rebuild(s, kYae);
     ASSERT_EQ(s.weapon, "kagura");
     const MyHomePageState yae = s;
     ASSERT_GT(yae.sesshousakuradmgexp, 0.0);
@@ -193,7 +194,7 @@ TEST(CharacterSequence, ZhongliAndYaeKeepTheirValuesAcrossASwitch) {
 
     s.normalatklv = 4;
     s.enemylv = 90;
-    rebuild(s, 8);
+    rebuild(s, kZhongli);
     for (const auto field :
          {&S::yaehit1dmgnc, &S::yaechargedatkdmgexp, &S::yaehplungedmgc, &S::sesshousakuradmgnc,
           &S::tenkokenshindmgexp, &S::tenkothunderboltdmgc}) {
