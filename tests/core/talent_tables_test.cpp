@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -25,6 +26,21 @@ const ReferenceTables& tables() {
 
 std::optional<double> at(Field table, const char* row, int64_t level) {
     return orr::entry(tables().*table, row, level);
+}
+
+// One value of a talent table: a row at a level, against the value worked out or stated.
+struct TableValue {
+    const char* name;
+    Field table;
+    const char* row;
+    int64_t level;
+    double expected;
+};
+
+void expectValues(std::span<const TableValue> cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(at(c.table, c.row, c.level), std::optional<double>{c.expected}) << c.name;
+    }
 }
 
 TEST(TalentScaling, NearestTwoDecimalsWithHalvesAwayFromZero) {
@@ -126,14 +142,7 @@ TEST(TalentTables, RowsACharacterDoesNotHaveAreAbsent) {
 }
 
 TEST(TalentTables, ValuesScaledFromLevelOne) {
-    struct Case {
-        const char* name;
-        Field table;
-        const char* row;
-        int64_t level;
-        double expected;
-    };
-    const Case cases[] = {
+    const TableValue cases[] = {
         {"level 1 as given", &ReferenceTables::yoimiyatalents, "1hitDMG", 1, 35.64},
         // 35.64 × 229.55 / 100 = 81.81162.
         {"C at 15", &ReferenceTables::yoimiyatalents, "1hitDMG", 15, 81.81},
@@ -181,20 +190,11 @@ TEST(TalentTables, ValuesScaledFromLevelOne) {
         // 122 × 170 / 100, the level before Aurous Blaze leaves its sequence.
         {"aurous blaze at 9", &ReferenceTables::yoimiyatalents, "Aurous Blaze DMG", 9, 207.4},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(at(c.table, c.row, c.level), std::optional<double>{c.expected}) << c.name;
-    }
+    expectValues(cases);
 }
 
 TEST(TalentTables, StatedValuesHoldForEveryRowOfTheirLevelOneValueAndSequence) {
-    struct Case {
-        const char* name;
-        Field table;
-        const char* row;
-        int64_t level;
-        double expected;
-    };
-    const Case cases[] = {
+    const TableValue cases[] = {
         // 68.38 × 157.95 / 100 = 108.00621, stated as 108.
         {"yoimiya's second hit at 8", &ReferenceTables::yoimiyatalents, "2hitDMG", 8, 108},
         {"raiden's fifth hit at 7", &ReferenceTables::raidentalents, "5hitDMG", 7, 103.5},
@@ -213,20 +213,11 @@ TEST(TalentTables, StatedValuesHoldForEveryRowOfTheirLevelOneValueAndSequence) {
         {"zhongli's plunge at 12", &ReferenceTables::zhonglitalents, "PlungeDMG", 12, 144.22},
         {"raiden's plunge at 14", &ReferenceTables::raidentalents, "PlungeDMG", 14, 162.06},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(at(c.table, c.row, c.level), std::optional<double>{c.expected}) << c.name;
-    }
+    expectValues(cases);
 }
 
 TEST(TalentTables, OddDataPointsAreKeptAsWritten) {
-    struct Case {
-        const char* name;
-        Field table;
-        const char* row;
-        int64_t level;
-        double expected;
-    };
-    const Case cases[] = {
+    const TableValue cases[] = {
         {"ayaka's fourth hit at 4", &ReferenceTables::ayakatalents, "4hitDMG", 4, 28.93},
         {"raiden's fifth hit at 8", &ReferenceTables::raidentalents, "5hitDMG", 8, 117.87},
         {"eula's third hit at 2", &ReferenceTables::eulatalents, "3hitDMG", 2, 61.74},
@@ -251,9 +242,7 @@ TEST(TalentTables, OddDataPointsAreKeptAsWritten) {
         {"sakura level 2 at 7", &ReferenceTables::yaetalents, "Sesshou Sakura LV2 DMG", 7, 113.79},
         {"tenko kenshin at 15", &ReferenceTables::yaetalents, "Tenko Kenshin DMG", 15, 617},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(at(c.table, c.row, c.level), std::optional<double>{c.expected}) << c.name;
-    }
+    expectValues(cases);
 
     // The two burst-state charged-attack values keep their rounding noise bit for bit.
     const auto level2 =
@@ -273,14 +262,7 @@ TEST(TalentTables, OddDataPointsAreKeptAsWritten) {
 }
 
 TEST(TalentTables, RowsGivenInFull) {
-    struct Case {
-        const char* name;
-        Field table;
-        const char* row;
-        int64_t level;
-        double expected;
-    };
-    const Case cases[] = {
+    const TableValue cases[] = {
         {"teika at 1", &ReferenceTables::yoimiyatalents, "Teika Fire Dance Bonus", 1, 137.91},
         {"teika at 15", &ReferenceTables::yoimiyatalents, "Teika Fire Dance Bonus", 15, 176.5},
         {"transcendencebuff at 1", &ReferenceTables::raidentalents, "transcendencebuff", 1, 0.22},
@@ -306,9 +288,7 @@ TEST(TalentTables, RowsGivenInFull) {
         {"burst fourth hit at 15", &ReferenceTables::raidentalents,
          "Secret Art: Musoushinsetsu 4hitDMG", 15, 142},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(at(c.table, c.row, c.level), std::optional<double>{c.expected}) << c.name;
-    }
+    expectValues(cases);
     for (int64_t level = 9; level <= 15; ++level) {
         EXPECT_EQ(at(&ReferenceTables::raidentalents, "transcendencebuff", level),
                   std::optional<double>{0.3})
