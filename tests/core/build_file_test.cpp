@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,13 +17,15 @@
 #include "page/engine/rebuild.h"
 #include "rules/weapon_catalogue.h"
 #include "state/field_registry.h"
+#include "text_test_support.h"
 
 namespace orr {
 namespace {
 
+using texttest::lines;
+
 std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(ORR_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return texttest::readFile(std::string(ORR_SOURCE_DIR) + "/tests/fixtures/" + name);
 }
 
 // The hand-written build file of a new state (every default of the state record).
@@ -48,15 +48,6 @@ std::string withoutMember(const std::string& file, const std::string& key) {
     const std::regex member(",\"" + key + "\":(\"[^\"]*\"|[^,}]*)");
     std::string out = std::regex_replace(file, member, "");
     EXPECT_NE(out, file) << key;
-    return out;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
     return out;
 }
 

@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -9,14 +7,13 @@
 #include "handlers/stat_bars.h"
 #include "page/layout/page_view.h"
 #include "shell/translations.h"
+#include "text_test_support.h"
 
 namespace {
 
 orr::TranslationTable readTable(const std::string& tag) {
-    std::ifstream in(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json",
-                     std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return orr::TranslationTable::fromJson(text);
+    return orr::TranslationTable::fromJson(
+        orr::texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
 }
 
 // Every key the page looks up so far, gathered by building the page for every character.

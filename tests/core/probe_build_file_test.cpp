@@ -2,23 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "probe/probe_script.h"
+#include "probe_test_support.h"
+#include "text_test_support.h"
 
 namespace orr::probe {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using texttest::lines;
+using texttest::readFile;
 
 // A fresh folder for one test's files.
 fs::path scratch(const std::string& name) {
@@ -29,28 +25,7 @@ fs::path scratch(const std::string& name) {
 }
 
 Outcome probe(const fs::path& folder, const std::string& script) {
-    const fs::path path = folder / "script.json";
-    std::ofstream(path, std::ios::binary) << script;
-    const std::string file = path.string();
-    const char* argv[] = {"calc-probe", file.c_str()};
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = probeMain(2, argv, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
+    return runProbe(folder / "script.json", script);
 }
 
 TEST(CalcProbeBuildFile, ExportWritesTheBuildFileOfTheState) {

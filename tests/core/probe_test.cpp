@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "probe/probe_script.h"
+#include "probe_test_support.h"
 #include "state/field_registry.h"
 
 namespace orr::probe {
@@ -17,26 +18,15 @@ namespace {
 using json = Json;
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
 // Runs calc-probe on a script file holding `script`.
 Outcome probe(const std::string& script) {
     const fs::path path =
         fs::temp_directory_path() /
         ("calc-probe-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          ".json");
-    std::ofstream(path, std::ios::binary) << script;
-    const std::string file = path.string();
-    const char* argv[] = {"calc-probe", file.c_str()};
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = probeMain(2, argv, out, err);
+    const Outcome o = runProbe(path, script);
     fs::remove(path);
-    return {code, out.str(), err.str()};
+    return o;
 }
 
 // The last line of the output.
