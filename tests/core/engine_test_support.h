@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "page/engine/damage.h"
 #include "page/engine/rebuild.h"
@@ -62,6 +63,14 @@ inline void expectTriple(const MyHomePageState& s, const Attack& attack, const T
     expectNear(s.*attack.fields.nc, expected.nc, what + " nc");
     expectNear(s.*attack.fields.exp, expected.exp, what + " exp");
     expectNear(s.*attack.fields.c, expected.c, what + " c");
+}
+
+// Each attack's expected value equal to its critical one, as with a CRIT Rate of 100 or more.
+inline void expectExpectedEqualsCritical(const MyHomePageState& s,
+                                         const std::vector<Attack>& attacks) {
+    for (const auto& attack : attacks) {
+        expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
+    }
 }
 
 // One row of a table of attacks and their hand-worked triples.

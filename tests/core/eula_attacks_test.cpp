@@ -119,10 +119,8 @@ TEST(EulaAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         S s = handSetState();
         s.allCR = cr;
         eulaAttacks(s);
-        for (const auto& attack : {icetidevortexpress, icetidevortexhold, icewhirlbrand,
-                                   glacialillumination, lightfallsword, roilingrime}) {
-            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
-        }
+        expectExpectedEqualsCritical(s, {icetidevortexpress, icetidevortexhold, icewhirlbrand,
+                                         glacialillumination, lightfallsword, roilingrime});
     }
 }
 

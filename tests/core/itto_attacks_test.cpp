@@ -148,9 +148,7 @@ TEST(IttoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         s.allCR = cr;
         s.ittoc6On = true;
         ittoAttacks(s);
-        for (const auto& attack : allAttacks) {
-            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
-        }
+        expectExpectedEqualsCritical(s, allAttacks);
     }
 }
 

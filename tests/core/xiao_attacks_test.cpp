@@ -104,9 +104,7 @@ TEST(XiaoAttacks, CritRateOfOneHundredOrMoreMakesExpectedEqualCritical) {
         S s = handSetState();
         s.allCR = cr;
         xiaoAttacks(s);
-        for (const auto& attack : allAttacks) {
-            expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
-        }
+        expectExpectedEqualsCritical(s, allAttacks);
     }
 }
 
