@@ -4,7 +4,7 @@
 
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
-#include "handlers/slider_specs.h"
+#include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 
 namespace orr {
@@ -40,12 +40,12 @@ constexpr std::array<LanguageTile, 3> languageTileTable{{
 } // namespace
 
 HandlerEffect sliderHandler(MyHomePageState& state, std::string_view field, double controlValue) {
-    const SliderSpec* spec = sliderSpecFor(field, state.yaec2On);
+    const SliderRange* slider = sliderRangeFor(field, state.yaec2On);
     auto* target = boundMember<int64_t>(state, field);
-    if (spec == nullptr || target == nullptr) {
+    if (slider == nullptr || target == nullptr) {
         return HandlerEffect::None;
     }
-    const auto stored = sliderStoredValue(*spec, controlValue);
+    const auto stored = sliderStoredValue(*slider, controlValue);
     if (!stored) {
         return HandlerEffect::None;
     }

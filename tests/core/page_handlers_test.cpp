@@ -8,7 +8,7 @@
 
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
-#include "handlers/slider_specs.h"
+#include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 
 namespace {
@@ -23,7 +23,7 @@ orr::FieldKind kindOf(std::string_view name) {
 }
 
 TEST(HandlerBindings, EveryBoundFieldExistsWithItsKind) {
-    for (const auto& s : orr::sliderSpecs()) {
+    for (const auto& s : orr::sliderRanges()) {
         EXPECT_EQ(kindOf(s.field), orr::FieldKind::Integer) << s.field;
     }
     for (const auto& n : orr::numberFieldBindings()) {

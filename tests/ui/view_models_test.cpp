@@ -22,9 +22,9 @@ ViewRecord entry(const std::string& title, double width) {
 }
 
 // Rows with a text, a number and a nested record, in the given key order.
-ViewList rows(const std::vector<std::tuple<std::string, std::string, double>>& spec) {
+ViewList rows(const std::vector<std::tuple<std::string, std::string, double>>& entries) {
     ViewList list({"label", "width", "entry"});
-    for (const auto& [key, label, width] : spec) {
+    for (const auto& [key, label, width] : entries) {
         orr::addRow(list, key, {label, width, entry(label, width)});
     }
     return list;

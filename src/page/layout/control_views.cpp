@@ -1,7 +1,7 @@
 #include "page/layout/control_views.h"
 
 #include "handlers/handler_bindings.h"
-#include "handlers/slider_specs.h"
+#include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 #include "state/number_text.h"
 
@@ -26,15 +26,15 @@ std::string textField(const MyHomePageState& state, std::string_view name) {
 ViewRecord sliderView(const MyHomePageState& state, std::string_view field) {
     ViewRecord view;
     view.set("field", field);
-    const SliderSpec* spec = sliderSpecFor(field, state.yaec2On);
-    if (spec == nullptr) {
+    const SliderRange* slider = sliderRangeFor(field, state.yaec2On);
+    if (slider == nullptr) {
         return view;
     }
     const int64_t value = intField(state, field);
-    view.set("from", sliderControlFrom(*spec))
-        .set("to", sliderControlTo(*spec))
-        .set("stepSize", spec->divisions > 0 ? 1.0 : 0.0)
-        .set("position", sliderControlPosition(*spec, static_cast<double>(value)))
+    view.set("from", sliderControlFrom(*slider))
+        .set("to", sliderControlTo(*slider))
+        .set("stepSize", slider->divisions > 0 ? 1.0 : 0.0)
+        .set("position", sliderControlPosition(*slider, static_cast<double>(value)))
         .set("valueText", plainText(value));
     return view;
 }

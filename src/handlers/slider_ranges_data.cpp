@@ -1,4 +1,4 @@
-#include "handlers/slider_specs.h"
+#include "handlers/slider_ranges.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@ namespace orr {
 namespace {
 
 // The page's sliders: bound field, range, divisions (0: none), in the order of the handler table.
-constexpr std::array<SliderSpec, 27> sliderTable{{
+constexpr std::array<SliderRange, 27> sliderTable{{
     {"level", 1, 90, 9},
     {"normalatklv", 1, 15, 14},
     {"eskilllv", 1, 15, 14},
@@ -39,9 +39,9 @@ constexpr std::array<SliderSpec, 27> sliderTable{{
 
 } // namespace
 
-const SliderSpec yaesakuralvC2Slider{"yaesakuralv", 2, 4, 2};
+const SliderRange yaesakuralvC2Slider{"yaesakuralv", 2, 4, 2};
 
-std::span<const SliderSpec> sliderSpecs() {
+std::span<const SliderRange> sliderRanges() {
     return sliderTable;
 }
 
