@@ -51,10 +51,10 @@ ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field)
     return view;
 }
 
-ViewList chipList(const std::vector<ChipSpec>& chips) {
+ViewList chipList(const std::vector<ChipEntry>& chips) {
     ViewList list({"label", "tooltip", "selected", "selectedColour", "backgroundColour", "kind",
                    "field", "count"});
-    for (const ChipSpec& chip : chips) {
+    for (const ChipEntry& chip : chips) {
         addRow(list, chip.key,
                {chip.label, chip.tooltip, chip.selected, chip.selectedColour, chip.backgroundColour,
                 chip.kind, chip.field, chip.count});
@@ -74,13 +74,13 @@ ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colo
         return chipList({});
     }
     const int64_t current = intField(state, field);
-    std::vector<ChipSpec> chips;
+    std::vector<ChipEntry> chips;
     for (size_t i = 0; i < row->counts.size(); ++i) {
         const int64_t count = row->counts[i];
         const std::string label = i < labels.size() ? labels[i] : plainText(count);
-        chips.push_back(ChipSpec{std::string(field) + ":" + plainText(count), kind,
-                                 std::string(field), count, label, label, current == count,
-                                 selected, background});
+        chips.push_back(ChipEntry{std::string(field) + ":" + plainText(count), kind,
+                                  std::string(field), count, label, label, current == count,
+                                  selected, background});
     }
     return chipList(chips);
 }

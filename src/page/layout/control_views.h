@@ -23,7 +23,7 @@ ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field)
 
 // One chip of the page. `kind` names its handler family: "switch", "toggling", "setting",
 // "displayOnly" or "empty"; `field` and `count` are what the handler stores into.
-struct ChipSpec {
+struct ChipEntry {
     std::string key;
     std::string kind;
     std::string field;
@@ -37,7 +37,7 @@ struct ChipSpec {
 
 // The chips of one wrapping row, as the chip row draws them (roles: label, tooltip, selected,
 // selectedColour, backgroundColour, kind, field, count).
-ViewList chipList(const std::vector<ChipSpec>& chips);
+ViewList chipList(const std::vector<ChipEntry>& chips);
 
 // A row of stack chips on `field`, one per count of its row in the binding tables, labelled with
 // the count (or with `labels`, one per chip, when given) and shown selected while the field
