@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/page_handlers.h"
-#include "handlers/stat_bars.h"
+#include "page/layout/stat_bars.h"
 #include "page/layout/page_view.h"
 #include "shell/translations.h"
 #include "text_test_support.h"

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "handlers/stat_bars.h"
+#include "page/layout/stat_bars.h"
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
 #include "page/layout/view_models_qt.h"

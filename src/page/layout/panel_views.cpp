@@ -1,0 +1,35 @@
+#include "page/layout/panel_views.h"
+
+namespace orr {
+
+ViewValue toViewValue(PanelRowKind kind) {
+    return std::string(panelRowKindName(kind));
+}
+
+ViewValue toViewValue(std::vector<PanelItem> items) {
+    if (items.empty()) {
+        return ViewNone{};
+    }
+    ViewList list = recordList<PanelItem>();
+    list.rows.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        addRecordRow(list, std::to_string(i), std::move(items[i]));
+    }
+    return list;
+}
+
+ViewList panelRowsList(PanelView&& panel) {
+    ViewList list = recordList<PanelRow>();
+    list.rows.reserve(panel.rows.size());
+    for (PanelRow& row : panel.rows) {
+        std::string key = row.key;
+        addRecordRow(list, std::move(key), std::move(row));
+    }
+    return list;
+}
+
+ViewList panelRowsList(const PanelView& panel) {
+    return panelRowsList(PanelView(panel));
+}
+
+} // namespace orr
