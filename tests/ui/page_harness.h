@@ -62,6 +62,7 @@ struct TestServices {
             language = tag;
             table = readTable(tag);
         };
+        s.language = [this] { return language.toStdString(); };
         s.openUrl = [this](const QString& url) { openedUrls.append(url); };
         s.makerWebPage = [] { return std::string("https://example.org/orrcalc"); };
         s.recompute = runPageComputation;

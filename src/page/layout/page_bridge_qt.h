@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "page/layout/view_parts.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
@@ -32,6 +33,8 @@ struct PageServices {
     std::function<void(int64_t)> setThemeId;
     // The translation service's switch to the language of a table tag (it remembers it).
     std::function<void(const QString& tag)> setLanguage;
+    // The tag of the current language; without it every rebuild builds the whole view again.
+    std::function<std::string()> language;
     // Opens an address in the system browser without waiting for the outcome.
     std::function<void(const QString& url)> openUrl;
     // The deployment's web page address, also a translation key.
@@ -118,6 +121,7 @@ private:
     PageServices services_;
     std::unique_ptr<MyHomePageState> state_;
     ViewRecordMap* view_ = nullptr;
+    ViewParts parts_;
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> ticker_;
     bool pending_ = false;

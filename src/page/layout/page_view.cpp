@@ -29,10 +29,21 @@ ViewRecord buildKitView(const PageContext& context) {
 
 } // namespace
 
+std::vector<ViewPart> pageViewParts() {
+    return {
+        {"kit", ViewInputs::theme,
+         [](const MyHomePageState&, const PageContext& context) -> ViewValue {
+             return buildKitView(context);
+         }},
+        {"frame", ViewInputs::state | ViewInputs::theme | ViewInputs::window,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return buildFrameView(state, context);
+         }},
+    };
+}
+
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context) {
-    ViewRecord page;
-    page.set("kit", buildKitView(context)).set("frame", buildFrameView(state, context));
-    return page;
+    return ViewParts(pageViewParts()).all(state, context);
 }
 
 } // namespace orr

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "page/layout/page_frame_view.h"
+#include "page/layout/view_parts.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 
-// Everything the page shows after one rebuild, by part: "frame" (app bar, drawer, grid,
-// tools column, bottom bar, floating button).
+// The parts of the page's view: "kit" (what the page's components share; it reads the theme
+// only) and "frame" (app bar, drawer, grid, tools column, bottom bar, floating button).
+std::vector<ViewPart> pageViewParts();
+
+// Everything the page shows after one rebuild: every part of pageViewParts(), built now.
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context);
 
 } // namespace orr
