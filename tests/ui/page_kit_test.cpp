@@ -1,15 +1,16 @@
 // The component kit driven the way the panels drive it: a view built by the core from the
 // state after every rebuild, shown through live records and keyed lists.
 
+#include <QClipboard>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "page/layout/stat_bars.h"
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
+#include "page/layout/stat_bars.h"
 #include "page/layout/view_models_qt.h"
 #include "page_harness.h"
 
@@ -437,6 +438,34 @@ private slots:
         QVERIFY(text->implicitWidth() > 200);
         QCOMPARE(shown.width(), 200.0);
         QCOMPARE(box->property("factor").toDouble(), 200.0 / text->implicitWidth());
+    }
+
+    void aLabelSelectsOnADragAndCopiesFromItsMenu() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        QQuickItem* label = kit.find("selectable");
+        QVERIFY(label);
+        // Plain text until a selection starts.
+        QVERIFY(!child(label, "selectionEdit"));
+        const QRectF r = kit.page.sceneRect(label);
+        const QPoint from(int(r.left() + 1), int(r.center().y()));
+        const QPoint to(int(r.left() + label->implicitWidth() - 1), int(r.center().y()));
+        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, from);
+        for (int x = from.x() + 5; x <= to.x(); x += 5) {
+            QTest::mouseMove(kit.page.window.get(), QPoint(x, from.y()));
+        }
+        QTest::mouseMove(kit.page.window.get(), to);
+        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, to);
+        QQuickItem* edit = child(label, "selectionEdit");
+        QVERIFY(edit);
+        QCOMPARE(edit->property("selectedText").toString(), QString("Select me"));
+
+        QTest::mouseClick(kit.page.window.get(), Qt::RightButton, {}, r.center().toPoint());
+        QObject* copy = kit.page.window->findChild<QObject*>("copyItem");
+        QVERIFY(copy);
+        QTRY_VERIFY(copy->property("visible").toBool());
+        QMetaObject::invokeMethod(copy, "triggered");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Select me"));
     }
 
     void snackBarActionHidesIt() {
