@@ -209,6 +209,24 @@ private slots:
         QCOMPARE(model.get(1, "label").toString(), QString("second"));
     }
 
+    void fieldsAnUpdateLeavesOutKeepTheirValues() {
+        ViewRecordMap map;
+        ViewRecord record;
+        record.set("kit", "k").set("frame", 1).set("inner", ViewRecord().set("text", "x"));
+        map.update(record);
+        QObject* inner = map.value("inner").value<QObject*>();
+        const QMetaObject* meta = map.metaObject();
+        QSignalSpy kit(&map, meta->property(meta->indexOfProperty("kit")).notifySignal());
+        ViewRecord part;
+        part.set("frame", 2);
+        map.update(std::move(part));
+        QCOMPARE(kit.count(), 0);
+        QCOMPARE(map.value("kit").toString(), QString("k"));
+        QCOMPARE(map.value("frame").toLongLong(), 2);
+        QCOMPARE(map.value("inner").value<QObject*>(), inner);
+        QCOMPARE(inner->property("text").toString(), QString("x"));
+    }
+
     void aRecordSignalsOnlyChangedValues() {
         ViewRecordMap map;
         ViewRecord record;
