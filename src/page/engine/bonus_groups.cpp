@@ -138,8 +138,8 @@ double cryoExtras(const S& s, double sum) {
 
 double electroExtras(const S& s, double sum) {
     return sum + valueOf(kazuhaElement, s) + flat(thunderbirdElectro, s) +
-           flat(mistsplitterElement, s) + flat(emblemElectro, s) +
-           valueOf(enlightenedElectro, s) + flat(yaeC4Electro, s);
+           flat(mistsplitterElement, s) + flat(emblemElectro, s) + valueOf(enlightenedElectro, s) +
+           flat(yaeC4Electro, s);
 }
 
 double anemoExtras(const S& s, double sum) {

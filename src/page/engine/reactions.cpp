@@ -17,8 +17,7 @@ void reactions(MyHomePageState& s) {
     // The sets' terms are percents; the bonuses add them as fractions.
     const double thunderbird = static_cast<double>(valueOf(thunderbirdReaction, s)) / 100.0;
     const double witchOverload = static_cast<double>(valueOf(witchOverloadReaction, s)) / 100.0;
-    const double witchAmplifying =
-        static_cast<double>(valueOf(witchAmplifyingReaction, s)) / 100.0;
+    const double witchAmplifying = static_cast<double>(valueOf(witchAmplifyingReaction, s)) / 100.0;
 
     // A character level without a reaction base (only a build file can bring one) keeps the
     // stored damages; the percents are still computed.

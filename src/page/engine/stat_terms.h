@@ -80,8 +80,8 @@ extern const StatTerm brokenPinesSecondAtk;
 extern const StatTerm paleAtk;
 extern const StatTerm wolfAtk;
 extern const StatTerm wolfSecondAtk;
-extern const StatTerm unforgedAtk; // percent: G
-extern const StatTerm vortexAtk;   // percent: V
+extern const StatTerm unforgedAtk;  // percent: G
+extern const StatTerm vortexAtk;    // percent: V
 extern const StatTerm polarStarAtk; // percent: P
 extern const StatTerm ittoBurstAtk; // D, from DEF
 

@@ -28,6 +28,18 @@ template <class Field, class Found> void storeIfFound(Field& field, const Found*
     }
 }
 
+// The terms of the ATK table, added one by one in the table's order.
+// clang-format off
+const StatTerm* const atkTableTerms[] = {
+    &prototypeCrescentAtk, &deathmatchMultiAtk, &deathmatchSingleAtk, &pyroResonanceAtk,
+    &gladiatorAtk, &reminiscenceAtk, &royalAtk, &dragonSlayersAtk, &bennettAtk, &kujoAtk,
+    &manualFlatAtk, &manualPercentAtk, &blackcliffAtk, &pjwsAtk, &thunderingPulseAtk,
+    &jadeCutterAtk, &homaAtk, &homaLowHpAtk, &widsithAtk, &paramitaAtk, &engulfingAtk,
+    &brokenPinesAtk, &brokenPinesSecondAtk, &paleAtk, &wolfAtk, &wolfSecondAtk, &unforgedAtk,
+    &vortexAtk, &polarStarAtk, &ittoBurstAtk,
+};
+// clang-format on
+
 } // namespace
 
 void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>>& table,
@@ -176,14 +188,7 @@ void atkTotal(MyHomePageState& s) {
     bonus = bonus + s.a4percentatkMain + s.a4percentatk + when(s.stat4atkOn, s.stat4atk);
     bonus = bonus + s.a5percentatkMain + s.a5percentatk + when(s.stat5atkOn, s.stat5atk);
 
-    // The terms of the ATK table, one by one in the table's order.
-    for (const StatTerm* term :
-         {&prototypeCrescentAtk, &deathmatchMultiAtk, &deathmatchSingleAtk, &pyroResonanceAtk,
-          &gladiatorAtk, &reminiscenceAtk, &royalAtk, &dragonSlayersAtk, &bennettAtk, &kujoAtk,
-          &manualFlatAtk, &manualPercentAtk, &blackcliffAtk, &pjwsAtk, &thunderingPulseAtk,
-          &jadeCutterAtk, &homaAtk, &homaLowHpAtk, &widsithAtk, &paramitaAtk, &engulfingAtk,
-          &brokenPinesAtk, &brokenPinesSecondAtk, &paleAtk, &wolfAtk, &wolfSecondAtk, &unforgedAtk,
-          &vortexAtk, &polarStarAtk, &ittoBurstAtk}) {
+    for (const StatTerm* term : atkTableTerms) {
         bonus += valueOf(*term, s);
     }
     s.bonusatk = bonus;
@@ -202,8 +207,8 @@ void elementalMasteryTotal(MyHomePageState& s) {
     s.lvlEM = s.weaponEM;
     s.bonusEM = s.a3EM + s.a4EM + s.a5EM + when(s.stat1EMOn, s.stat1EM) +
                 when(s.stat2EMOn, s.stat2EM) + when(s.stat3EMOn, s.stat3EM) +
-                when(s.stat4EMOn, s.stat4EM) + when(s.stat5EMOn, s.stat5EM) +
-                valueOf(troupeEm, s) + valueOf(widsithEm, s) + valueOf(manualEm, s);
+                when(s.stat4EMOn, s.stat4EM) + when(s.stat5EMOn, s.stat5EM) + valueOf(troupeEm, s) +
+                valueOf(widsithEm, s) + valueOf(manualEm, s);
     s.allEM = s.bonusEM + s.lvlEM;
 }
 
