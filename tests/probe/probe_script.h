@@ -18,6 +18,13 @@
 //   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
 //   {"rebuild": themeId}           one page computation for that theme id
 //   {"analysis": true}             add the panel analysis results to the output
+//   {"page": {"language": "en"}}   lay the page out from the state as it stands (no rebuild;
+//                                  put "rebuild" first) in "en", "zh-Hans" or "ja-JP" (true
+//                                  means "en"), under the current character's theme, and add
+//                                  what its cards show under "_page": {"language", "themeId",
+//                                  "panels": [{"objectName", "title", "rows": [...]}]}; each row
+//                                  {"key", "kind", "texts", "colours" ("#AARRGGBB"), "widths"}
+//                                  and its other members when set. A later "page" replaces it.
 //   {"export": "PATH"}             write the build file of the state to PATH, the bytes the
 //                                  application writes
 //   {"import": "PATH"}             apply the build file at PATH as the application does: its
@@ -40,7 +47,9 @@
 // (or with an added result such as "analysis", as JSON): integers and switches and texts
 // exactly; a real exactly when the expectation is a string (its plain number text, "NaN"
 // and the infinities included), otherwise within a relative difference of 1e-9; null
-// matches a field that holds no value.
+// matches a field that holds no value. An added result is compared as JSON; a name with "/"
+// picks a part of one ("_page/panels/basicPanel/rows/atk.total"): an object's member by name,
+// an array's element by its "objectName" or "key".
 
 namespace orr::probe {
 
@@ -88,6 +97,7 @@ void runWeaponStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runSetsStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runRebuildStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runAnalysisStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runPageStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runExportStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runImportStep(ProbeRun& run, const Json& argument, std::size_t step);
 
