@@ -787,6 +787,53 @@ TEST(StatPanels, EnemyCards) {
     }
 }
 
+// A value that is not a number shows as "NaN", counts as not 0 and fails every "above" test.
+TEST(StatPanels, ValuesThatAreNotNumbers) {
+    // Engulfing Lightning at weapon level 1 (base ATK 295 + 46 = 341) with the tsuba sets and
+    // an Energy Recharge sub-stat that is not a number: allER is not a number either.
+    const auto setUp = [](MyHomePageState& s) {
+        withWeapon(s, "engulfinglightning");
+        s.weaponlv = 1;
+        withSets(s, "tsuba", "tsuba");
+        s.stat1ERpercentOn = true;
+        s.stat1ERpercent = std::nan("");
+        rebuild(s, kGanyu);
+    };
+    const std::vector<Scenario> scenarios{
+        {"Energy Recharge, and Timeless Dream's share at its cap 10 + 70",
+         setUp,
+         kGanyu,
+         "basicPanel",
+         {
+             {"er.total", {"<Energy Recharge>:100.0% + NaN% = NaN%"}, {kText}, {}},
+             {"er.legend.3", {"<a1>%", "NaN"}, {shade(Swatch::yellow, Shade::s700)}, {}},
+             // 341 / 100 x 80 = 272.8.
+             {"atk.legend.34",
+              {"<Timeless Dream%(>80.0)", "272.8"},
+              {shade(Swatch::purple, Shade::s300)},
+              {}},
+         },
+         {},
+         {}},
+        {"the tsuba 4-piece's burst bonus and its headline",
+         setUp,
+         kGanyu,
+         "damageplusPanel",
+         {
+             {"burst.headline", {"<Elemental Burst Damage>:NaN%"}, {kText}, {}},
+             {"burst.legend.2",
+              {"<Emblem of Severed Fate>", "NaN"},
+              {shade(Swatch::deepPurple)},
+              {}},
+         },
+         {},
+         {}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        checkScenario(scenario);
+    }
+}
+
 // The drop-down and the sliders as their controls draw them; a value outside the list or the
 // range (only a build file brings one) shows no item and puts the thumb at the track's end.
 TEST(StatPanels, EnemyControls) {
