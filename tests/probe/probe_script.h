@@ -20,7 +20,7 @@
 //   {"analysis": true}             add the panel analysis results to the output
 //   {"page": {"language": "en"}}   lay the page out from the state as it stands (no rebuild;
 //                                  put "rebuild" first) in "en", "zh-Hans" or "ja-JP" (true
-//                                  means "en"), under the current character's theme, and add
+//                                  means "en", false adds nothing), under the current character's theme, and add
 //                                  what its cards show under "_page": {"language", "themeId",
 //                                  "panels": [{"objectName", "title", "rows": [...]}]}; each row
 //                                  {"key", "kind", "texts", "colours" ("#AARRGGBB"), "widths"}
