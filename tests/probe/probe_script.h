@@ -20,11 +20,12 @@
 //   {"analysis": true}             add the panel analysis results to the output
 //   {"page": {"language": "en"}}   lay the page out from the state as it stands (no rebuild;
 //                                  put "rebuild" first) in "en", "zh-Hans" or "ja-JP" (true
-//                                  means "en", false adds nothing), under the current character's theme, and add
-//                                  what its cards show under "_page": {"language", "themeId",
-//                                  "panels": [{"objectName", "title", "rows": [...]}]}; each row
-//                                  {"key", "kind", "texts", "colours" ("#AARRGGBB"), "widths"}
-//                                  and its other members when set. A later "page" replaces it.
+//                                  means "en", false adds nothing), under the current
+//                                  character's theme, and add what its cards show under
+//                                  "_page": {"language", "themeId", "panels": [{"objectName",
+//                                  "title", "rows": [...]}]}; each row {"key", "kind", "texts",
+//                                  "colours" ("#AARRGGBB"), "widths"} and its other members
+//                                  when set. A later "page" replaces it.
 //   {"export": "PATH"}             write the build file of the state to PATH, the bytes the
 //                                  application writes
 //   {"import": "PATH"}             apply the build file at PATH as the application does: its
