@@ -23,6 +23,11 @@ std::string_view panelRowKindName(PanelRowKind kind) {
     case PanelRowKind::text: return "text";
     case PanelRowKind::chip: return "chip";
     case PanelRowKind::numberField: return "numberField";
+    case PanelRowKind::image: return "image";
+    case PanelRowKind::card: return "card";
+    case PanelRowKind::subStats: return "subStats";
+    case PanelRowKind::pickerTile: return "pickerTile";
+    case PanelRowKind::editorRow: return "editorRow";
     }
     return "line";
 }
