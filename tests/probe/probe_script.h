@@ -25,6 +25,7 @@
 //                                  a failure's notice text to standard error, and the theme id
 //                                  it switches to is added to the output as "themeId"; the
 //                                  script goes on with the next step either way
+//   {"call": [NAME, ARGS...]}      run what the page's control NAME runs (probe_call_step.cpp)
 //
 // Values of "set": an integer field takes a JSON integer; a real field a JSON number or one
 // of the strings "NaN", "Infinity", "-Infinity"; the optional real also null (no value); a
@@ -90,6 +91,7 @@ void runRebuildStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runAnalysisStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runExportStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runImportStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runCallStep(ProbeRun& run, const Json& argument, std::size_t step);
 
 // A ProbeError of kExitBadScript about step `step`.
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why);
