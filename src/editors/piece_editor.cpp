@@ -44,8 +44,8 @@ const RowFields* rowFields(int64_t piece, int64_t row) {
     if (piece < 1 || piece > pieceCount || row < 1 || row > subStatRowCount) {
         return nullptr;
     }
-    return &fieldTable()[static_cast<std::size_t>(piece - 1)].rows[static_cast<std::size_t>(
-        row - 1)];
+    return &fieldTable()[static_cast<std::size_t>(piece - 1)]
+                .rows[static_cast<std::size_t>(row - 1)];
 }
 
 // What one row of one piece edits, resolved in a state.

@@ -130,8 +130,8 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     MyHomePageState state;
     const PanelView view = column(state, 1);
     EXPECT_EQ(view.objectName, "equipmentColumn");
-    std::vector<std::string> keys{"weaponCard", "slider:weaponlv", "slider:weaponref",
-                                  "setCard:A", "setCard:B"};
+    std::vector<std::string> keys{"weaponCard", "slider:weaponlv", "slider:weaponref", "setCard:A",
+                                  "setCard:B"};
     const char* pieceFields[][3] = {{"fstar", "flv", ""},
                                     {"pstar", "plv", ""},
                                     {"sstar", "slv", "artifact3mainstatcat"},
@@ -151,11 +151,9 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
 
     const PanelRow& weapon = rowOf(view, "weaponCard");
     EXPECT_EQ(weapon.kind, PanelRowKind::card);
-    EXPECT_EQ(weapon.texts,
-              (std::vector<std::string>{"qrc:/images/weapon/Weapon_Amos.png", ""}));
+    EXPECT_EQ(weapon.texts, (std::vector<std::string>{"qrc:/images/weapon/Weapon_Amos.png", ""}));
     EXPECT_EQ(weapon.handler, "showSimpleDialogw");
-    EXPECT_EQ(rowOf(view, "slider:weaponlv").texts,
-              (std::vector<std::string>{"<Lv>: 80", "80"}));
+    EXPECT_EQ(rowOf(view, "slider:weaponlv").texts, (std::vector<std::string>{"<Lv>: 80", "80"}));
     EXPECT_EQ(rowOf(view, "slider:weaponlv").numbers, (std::vector<double>{1, 90, 80, 18}));
     EXPECT_EQ(rowOf(view, "slider:weaponref").texts,
               (std::vector<std::string>{"<Refinement>: 1", "1"}));
@@ -239,23 +237,34 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
         return all;
     };
     const Row rows[] = {
-        {"artifact3mainstatcat", 2, with({"<Energy Recharge>%"}), {15, 15, 15, 10, 10}, 1,
+        {"artifact3mainstatcat",
+         2,
+         with({"<Energy Recharge>%"}),
+         {15, 15, 15, 10, 10},
+         1,
          "<ATK>%"},
-        {"artifact4mainstatcat", 8,
+        {"artifact4mainstatcat",
+         8,
          with({"<Physical Damage>%", "<Pyro Damage>%", "<Hydro Damage>%", "<Cryo Damage>%",
                "<Electro Damage>%", "<Anemo Damage>%", "<Geo Damage>%"}),
          {15, 15, 15, 10, 10, 10, 10, 10, 10, 10, 10},
          7,
          "<Cryo Damage>%"},
-        {"artifact5mainstatcat", 6,
+        {"artifact5mainstatcat",
+         6,
          with({"<Critical Rate>%", "<Critical Damage>%", "<Healing Bonus>%"}),
          {15, 15, 15, 10, 10, 10, 10},
          5,
          "<Critical Damage>%"},
-        {"artifact3mainstatcat", 4, with({"<Energy Recharge>%"}), {15, 15, 15, 10, 10}, 3,
+        {"artifact3mainstatcat",
+         4,
+         with({"<Energy Recharge>%"}),
+         {15, 15, 15, 10, 10},
+         3,
          "<Elemental Mastery>"},
         // A code without an item (only a file could bring it): no item shown.
-        {"artifact5mainstatcat", 9,
+        {"artifact5mainstatcat",
+         9,
          with({"<Critical Rate>%", "<Critical Damage>%", "<Healing Bonus>%"}),
          {15, 15, 15, 10, 10, 10, 10},
          -1,
@@ -336,10 +345,9 @@ TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
                 // The column's index slider hands over its stop index.
                 EXPECT_EQ(orr::sliderHandler(state, row.field, static_cast<double>(k)),
                           orr::HandlerEffect::Rebuild);
-                const PanelRow& after =
-                    rowOf(orr::buildInputColumns(state, contextFor(0)).at(
-                              view.objectName == "characterColumn" ? 0 : 1),
-                          row.key);
+                const PanelRow& after = rowOf(orr::buildInputColumns(state, contextFor(0))
+                                                  .at(view.objectName == "characterColumn" ? 0 : 1),
+                                              row.key);
                 EXPECT_EQ(after.texts.at(1), std::to_string(it->second[static_cast<size_t>(k)]))
                     << row.field << " stop " << k;
             }
@@ -400,9 +408,9 @@ TEST(SubStatCards, FiveLinesFromAFileAreAllListed) {
         state, console, [](int64_t) {});
     ASSERT_EQ(outcome.kind, orr::ImportOutcome::Kind::Applied) << outcome.failure;
     const PanelRow& card = rowOf(column(state, 1), "subStatCard:4");
-    EXPECT_EQ(card.texts, (std::vector<std::string>{"<ATK>%:12.25", "<Critical Damage>%:50.0",
-                                                    "<Elemental Mastery>:23", "<ATK>:19",
-                                                    "<HP>:299"}));
+    EXPECT_EQ(card.texts,
+              (std::vector<std::string>{"<ATK>%:12.25", "<Critical Damage>%:50.0",
+                                        "<Elemental Mastery>:23", "<ATK>:19", "<HP>:299"}));
     // The import left the counter alone.
     EXPECT_EQ(state.stat4count, 0);
 }
@@ -421,8 +429,8 @@ TEST(Pickers, TitlesAndTilesOfTheThreePickers) {
                                         "pickerTile:widsith", "pickerTile:catalyst"}));
     const PanelRow& kagura = weapon.rows.front();
     EXPECT_EQ(kagura.kind, PanelRowKind::pickerTile);
-    EXPECT_EQ(kagura.texts, (std::vector<std::string>{"<Kagura's Verity>",
-                                                      "qrc:/images/weapon/yaebis.png"}));
+    EXPECT_EQ(kagura.texts,
+              (std::vector<std::string>{"<Kagura's Verity>", "qrc:/images/weapon/yaebis.png"}));
     EXPECT_EQ(kagura.field, "kagura");
     // The custom catalyst shows the type's icon.
     EXPECT_EQ(weapon.rows.back().texts,

@@ -58,11 +58,20 @@ TEST(WeaponPicker, EachCharacterSeesTheListOfItsWeaponType) {
 TEST(WeaponPicker, HuTaoSeesThePolearmsInTheListsOrder) {
     MyHomePageState state;
     state.currentcharacter = "hutao";
-    const std::vector<std::string> polearms{
-        "engulfinglightning", "skywardspine", "catch",         "homa",
-        "primordialjadewingedspear", "deathmatch", "dragonsbane", "vortex",
-        "favoniuslance",      "blacktassel",  "dragonspine",   "crescentpike",
-        "whitetassel",        "polearm"};
+    const std::vector<std::string> polearms{"engulfinglightning",
+                                            "skywardspine",
+                                            "catch",
+                                            "homa",
+                                            "primordialjadewingedspear",
+                                            "deathmatch",
+                                            "dragonsbane",
+                                            "vortex",
+                                            "favoniuslance",
+                                            "blacktassel",
+                                            "dragonspine",
+                                            "crescentpike",
+                                            "whitetassel",
+                                            "polearm"};
     EXPECT_EQ(keysOf(orr::weaponPickerTiles(state)), polearms);
     EXPECT_EQ(orr::weaponPickerTiles(state).front().name, "Engulfing Lightning");
 }

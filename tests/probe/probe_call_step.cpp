@@ -135,7 +135,7 @@ void callPieceEditor(ProbeRun& run, const json& args, std::size_t step, const st
         handed = editorCheckbox(run.state, piece, *row, args[2].get<bool>());
     } else if (action == "rightArrow" || action == "leftArrow" || action == "rowTap") {
         expectCount(args, 2, step, name, "[\"" + name + "\", \"" + action + "\", ROW]");
-        handed = action == "rightArrow" ? editorRightArrow(run.state, piece, *row)
+        handed = action == "rightArrow"  ? editorRightArrow(run.state, piece, *row)
                  : action == "leftArrow" ? editorLeftArrow(run.state, piece, *row)
                                          : editorRowTap(run.state, piece, *row);
     } else {

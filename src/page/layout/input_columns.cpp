@@ -66,8 +66,8 @@ std::string tablePicture(const TextTable<ImageRef>& table, const std::string& ke
 
 PanelRow mainStatDropDown(const MyHomePageState& state, const PageContext& context,
                           const PieceRow& piece, const std::string& group) {
-    PanelRow row = makeRow("dropDown:" + std::string(piece.mainStatField), PanelRowKind::dropDown,
-                           group);
+    PanelRow row =
+        makeRow("dropDown:" + std::string(piece.mainStatField), PanelRowKind::dropDown, group);
     const int64_t code = intField(state, piece.mainStatField);
     std::string shown;
     int64_t current = -1;
@@ -175,8 +175,7 @@ std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t 
     return lines;
 }
 
-std::vector<PanelView> buildInputColumns(const MyHomePageState& state,
-                                         const PageContext& context) {
+std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context) {
     std::vector<PanelView> columns;
     columns.push_back(characterColumn(state, context));
     columns.push_back(equipmentColumn(state, context));

@@ -89,7 +89,6 @@ std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t 
                                           const TextLookup& tr);
 
 // Both columns, in page order: "characterColumn", then "equipmentColumn".
-std::vector<PanelView> buildInputColumns(const MyHomePageState& state,
-                                         const PageContext& context);
+std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);
 
 } // namespace orr

@@ -23,9 +23,12 @@ struct PickerInfo {
 
 PickerInfo pickerInfo(Picker picker) {
     switch (picker) {
-    case Picker::weapon: return {"weaponPicker", "Select Weapon:"};
-    case Picker::setA: return {"setPicker:A", "Select Artifact 2-Set A:"};
-    case Picker::setB: return {"setPicker:B", "Select Artifact 2-Set B:"};
+    case Picker::weapon:
+        return {"weaponPicker", "Select Weapon:"};
+    case Picker::setA:
+        return {"setPicker:A", "Select Artifact 2-Set A:"};
+    case Picker::setB:
+        return {"setPicker:B", "Select Artifact 2-Set B:"};
     }
     return {"", ""};
 }
@@ -90,8 +93,7 @@ PanelView buildPieceEditor(const MyHomePageState& state, const PageContext& cont
     return view;
 }
 
-std::vector<PanelView> buildPieceEditors(const MyHomePageState& state,
-                                         const PageContext& context) {
+std::vector<PanelView> buildPieceEditors(const MyHomePageState& state, const PageContext& context) {
     std::vector<PanelView> editors;
     for (int64_t piece = 1; piece <= pieceCount; ++piece) {
         editors.push_back(buildPieceEditor(state, context, piece));

@@ -27,12 +27,10 @@ std::vector<PanelView> buildPickers(const MyHomePageState& state, const PageCont
 // [primary, light primary], numbers [0, maximum, thumb position] (the value, or the nearer end
 // of the slider for a value outside its range), selected its switch, field the value field,
 // count the row number.
-PanelView buildPieceEditor(const MyHomePageState& state, const PageContext& context,
-                           int64_t piece);
+PanelView buildPieceEditor(const MyHomePageState& state, const PageContext& context, int64_t piece);
 
 // The five editors, pieces 1 to 5: rebuilt with the page, so an open editor and the page behind
 // it show the same values after every change.
-std::vector<PanelView> buildPieceEditors(const MyHomePageState& state,
-                                         const PageContext& context);
+std::vector<PanelView> buildPieceEditors(const MyHomePageState& state, const PageContext& context);
 
 } // namespace orr
