@@ -112,6 +112,7 @@ PanelView characterColumn(const MyHomePageState& state, const PageContext& conte
 PanelView equipmentColumn(const MyHomePageState& state, const PageContext& context) {
     PanelView view;
     view.objectName = "equipmentColumn";
+    view.rows.reserve(5 + 6 * pieceRows().size());
     view.rows.push_back(cardRow("weaponCard", tablePicture(state.weaponimages, state.weapon), "",
                                 "showSimpleDialogw", "weapon"));
     for (const ColumnSlider& slider : weaponSliders()) {

@@ -48,10 +48,12 @@ PanelView buildPickerView(const MyHomePageState& state, const PageContext& conte
     const bool weapon = picker == Picker::weapon;
     const auto& pictures = weapon ? state.weaponimages : state.artifactsetimages;
 
+    const auto entries = weapon ? weaponPickerTiles(state) : setPickerList();
     PanelView view;
     view.objectName = info.objectName;
     view.title = context.tr(info.title);
-    for (const PickerEntry& entry : weapon ? weaponPickerTiles(state) : setPickerList()) {
+    view.rows.reserve(entries.size());
+    for (const PickerEntry& entry : entries) {
         const ImageRef* picture = lookup(pictures, entry.key);
         PanelRow row;
         row.key = "pickerTile:" + std::string(entry.key);
@@ -75,6 +77,7 @@ PanelView buildPieceEditor(const MyHomePageState& state, const PageContext& cont
     PanelView view;
     view.objectName = "pieceEditor:" + plainText(piece);
     view.title = context.tr("Set artifact stats:");
+    view.rows.reserve(subStatRows().size());
     for (const SubStatRow& info : subStatRows()) {
         const double value = subStatValue(state, piece, info.row);
         PanelRow row;
