@@ -302,6 +302,21 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
     }
 }
 
+TEST(MainStatDropDowns, ChoosingAnItemStoresItsCodeAndTheDropDownShowsIt) {
+    for (const char* field :
+         {"artifact3mainstatcat", "artifact4mainstatcat", "artifact5mainstatcat"}) {
+        MyHomePageState state;
+        const PanelRow drop = rowOf(column(state, 1), "dropDown:" + std::string(field));
+        for (size_t i = 0; i < drop.items.size(); ++i) {
+            EXPECT_EQ(orr::dropDownHandler(state, drop.field, drop.items[i].value),
+                      orr::HandlerEffect::Rebuild);
+            const PanelRow after = rowOf(column(state, 1), drop.key);
+            EXPECT_EQ(after.current, static_cast<int64_t>(i)) << field;
+            EXPECT_EQ(after.texts[1], drop.items[i].text) << field;
+        }
+    }
+}
+
 TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
     // Stop k of a slider with D divisions lies at min + (max - min) k / D, truncated on store:
     // level 1 + 89k/9 (10.89, 20.78, ...), weapon level 1 + 89k/18 (5.94, 10.89, ...), piece
