@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "page/engine/damage.h"
+#include "page/engine/rebuild.h"
 #include "page/engine/steps.h"
 #include "shell/translations.h"
 #include "text_test_support.h"
@@ -999,6 +1000,75 @@ TEST(DamagePanels, WeaponRowsFollowTheStateNotTheWeaponKey) {
     const std::vector<std::string> expected{"gap.1", "I", "M.echoingballad", "M.skypiercingfang",
                                             "M.blackwing"};
     EXPECT_EQ(topLevelKeys(*findPanel(panels, "normalAttackPanel")), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+struct StemRow {
+    const char* character;
+    const char* panel;
+    const char* key;
+    TripleFields fields;
+};
+
+// Each row shows its own attack's three values: hits and plunge rows take the stems of their
+// place, weapon rows without "dmg" in their names too. Only the row's own triple is set, to
+// 12.34, 56.78 and 90.15 (shown 12.3, 56.8, 90.2; widths 0.2468, 1.1356, 1.803).
+TEST(DamagePanels, EachRowShowsItsOwnAttack) {
+    // clang-format off
+    const StemRow rows[] = {
+        {"ayaka", "normalAttackPanel", "E.cyrohit3", ORR_TRIPLE(cyrohit3)},
+        {"ayaka", "normalAttackPanel", "C.hit3", ORR_TRIPLE(hit3)},
+        {"hutao", "normalAttackPanel", "F.hutaolplunge", ORR_TRIPLE(hutaolplunge)},
+        {"itto", "normalAttackPanel", "G.ittohit4", ORR_TRIPLE(ittohit4)},
+        {"xiao", "normalAttackPanel", "I.xiaohit6", ORR_TRIPLE(xiaohit6)},
+        {"yae", "normalAttackPanel", "L.yaehplunge", ORR_TRIPLE(yaehplunge)},
+        {"yoimiya", "skillPanel", "S3.teikafiredancehit4", ORR_TRIPLE(teikafiredancehit4)},
+        {"raiden", "burstPanel", "B6.musoushinsetsuhit2", ORR_TRIPLE(musoushinsetsuhit2)},
+        {"zhongli", "normalAttackPanel", "M.dragonspineice", ORR_TRIPLE_NO_DMG(dragonspineice)},
+        {"zhongli", "normalAttackPanel", "M.crescentpike", ORR_TRIPLE_NO_DMG(crescentpike)},
+    };
+    // clang-format on
+    for (const StemRow& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto panels = panelsFor(stateFor(row.character, [&](MyHomePageState& s) {
+            s.weapon =
+                std::string(row.key).starts_with("M.crescent") ? "crescentpike" : "dragonspine";
+            s.*row.fields.nc = 12.34;
+            s.*row.fields.exp = 56.78;
+            s.*row.fields.c = 90.15;
+        }));
+        const PanelRow r = rowOf(panels, row.panel, row.key);
+        EXPECT_EQ(r.texts.at(2), "12.3");
+        EXPECT_EQ(r.texts.at(4), "56.8");
+        EXPECT_EQ(r.texts.at(6), "90.2");
+        // value / 50 at scale 10
+        EXPECT_DOUBLE_EQ(r.widths.at(0), 0.2468);
+        EXPECT_DOUBLE_EQ(r.widths.at(1), 1.1356);
+        EXPECT_DOUBLE_EQ(r.widths.at(2), 1.803);
+    }
+}
+
+// After a real rebuild every damage row of the current character reads an attack that the
+// rebuild worked out: none shows a non-critical value of 0.0.
+TEST(DamagePanels, EveryRowReadsAnAttackOfTheRebuild) {
+    for (int64_t themeId = 0; themeId < 10; ++themeId) {
+        MyHomePageState s;
+        rebuild(s, themeId);
+        s.hutaoeOn = s.ittoqOn = s.xiaoqOn = true;
+        s.raidenresolvestacks = 60;
+        s.eulalightfallstacks = 5;
+        rebuild(s, themeId);
+        SCOPED_TRACE(s.currentcharacter);
+        for (const PanelView& panel : panelsFor(s)) {
+            for (const PanelRow& r : panel.rows) {
+                if (r.kind == PanelRowKind::damage) {
+                    EXPECT_NE(r.texts.at(2), "0.0") << r.key;
+                }
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
