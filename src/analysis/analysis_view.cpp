@@ -54,11 +54,11 @@ AnalysisView buildAnalysisView(const MyHomePageState& s, const TextLookup& tr, i
         view.portrait = imageUrl(info->iconimage);
     }
     if (card.target.empty()) {
-        view.notice = tr("There is no panel analysis for current charater");
+        view.notice = tr(noAnalysisNoticeKey);
         return view;
     }
-    view.target = tr("Analysis Target:") + targetText(card, tr);
-    view.subtitle = tr("DMG EXP plus when getting following bonus");
+    view.target = tr(analysisTargetKey) + targetText(card, tr);
+    view.subtitle = tr(analysisSubtitleKey);
     const Colour rollColour = themeFor(themeId).primaryDark;
     for (const RowGains& gains : analysis.rows) {
         view.rows.push_back(rowView(gains, tr, rollColour));

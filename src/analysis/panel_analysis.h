@@ -16,6 +16,12 @@ struct MyHomePageState;
 // damage would rise for one step of each stat. Computed from what the last rebuild stored in
 // the state and from a few inputs and tables; it never runs the engine and writes nothing.
 
+// The translation keys of the card's own texts (the notice's spelling is the key's).
+inline constexpr std::string_view analysisTargetKey = "Analysis Target:";
+inline constexpr std::string_view analysisSubtitleKey = "DMG EXP plus when getting following bonus";
+inline constexpr std::string_view noAnalysisNoticeKey =
+    "There is no panel analysis for current charater";
+
 // The kinds of gain row, in the order a card lists them.
 enum class GainRowKind { atk, critRate, critDamage, damageBonus, resDebuff, em, energyRecharge, hp, def };
 
