@@ -174,6 +174,47 @@ TEST(CalcProbe, AnalysisStepAddsThePanelAnalysis) {
               std::string::npos);
 }
 
+// Every character after a rebuild: the card's target or notice and one row per row of its
+// card, each with a number and its one-decimal text.
+TEST(CalcProbe, AnalysisStepForEveryCharacter) {
+    const struct {
+        int themeId;
+        const char* character;
+        const char* target; // null: the notice
+        std::size_t rows;
+    } cases[] = {
+        {0, "ganyu", "Frostflake Arrow All", 6},
+        {1, "yoimiya", "Teika Fire Dance/per loop", 5},
+        {2, "ayaka", "Soumetsu(Cutting)", 6},
+        {3, "raiden", "Musounohitotachi", 6},
+        {4, "hutao", "Charged Attack Damage", 7},
+        {5, "eula", "Lightfall Sword", 5},
+        {6, "itto", "Arataki Kesagiri Combo Slash", 6},
+        {7, "xiao", "High Plunge Damage", 5},
+        {8, "zhongli", nullptr, 0},
+        {9, "yae", "Yakan Evocation: Sesshou Sakura DMG", 6},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(R"([{"rebuild": )" + std::to_string(c.themeId) +
+                                R"(}, {"analysis": true}])");
+        ASSERT_EQ(o.exitCode, 0) << c.character << ": " << o.err;
+        const json analysis = json::parse(lastLine(o.out))["_analysis"];
+        EXPECT_EQ(analysis["character"], c.character);
+        if (c.target != nullptr) {
+            EXPECT_EQ(analysis["target"], c.target);
+            EXPECT_FALSE(analysis.contains("notice")) << c.character;
+        } else {
+            EXPECT_EQ(analysis["notice"], "There is no panel analysis for current charater");
+            EXPECT_FALSE(analysis.contains("target"));
+        }
+        ASSERT_EQ(analysis["rows"].size(), c.rows) << c.character;
+        for (const json& row : analysis["rows"]) {
+            EXPECT_TRUE(row["main"].is_number()) << c.character << " " << row["row"];
+            EXPECT_TRUE(row["main_text"].is_string()) << c.character << " " << row["row"];
+        }
+    }
+}
+
 TEST(CalcProbe, AnalysisStepForZhongliAndOtherKeys) {
     const struct {
         const char* name;
