@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <variant>
 
 #include "analysis/analysis_view.h"
 #include "analysis/panel_analysis.h"
+#include "shell/translations.h"
 #include "state/my_home_page_state.h"
+#include "text_test_support.h"
 
 namespace orr {
 namespace {
@@ -207,6 +210,51 @@ TEST(AnalysisView, RecordForThePage) {
     EXPECT_EQ(std::get<std::string>(rows.rows[1].values[2]), "<DMG>+7.9%");
     EXPECT_EQ(std::get<bool>(rows.rows[3].values[3]), false);
     EXPECT_EQ(std::get<Colour>(rows.rows[0].values[7]), kPurple700);
+}
+
+} // namespace
+} // namespace orr
+
+namespace orr {
+namespace {
+
+TranslationTable readTable(const std::string& tag) {
+    return TranslationTable::fromJson(
+        texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
+}
+
+// Every key the dialog looks up, gathered by building it for every card; the English table
+// maps each to itself.
+TEST(AnalysisTexts, EveryKeyTheDialogShowsIsInAllThreeTables) {
+    std::set<std::string> keys;
+    const TextLookup record = [&keys](std::string_view key) {
+        keys.insert(std::string(key));
+        return std::string(key);
+    };
+    for (const AnalysisCard& card : analysisCards()) {
+        S s;
+        s.currentcharacter = std::string(card.character);
+        buildAnalysisView(s, record, 0);
+    }
+    for (const char* key : {"Panel Analysis", "Analysis Target:", "per loop", "DMG",
+                            "There is no panel analysis for current charater", "Energy Recharge",
+                            "HP", "DEF", "EM"}) {
+        EXPECT_TRUE(keys.count(key)) << key;
+    }
+    EXPECT_FALSE(keys.count("/"));
+    const auto english = readTable("en");
+    for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
+        const auto table = readTable(tag);
+        for (const auto& key : keys) {
+            EXPECT_TRUE(table.contains(key)) << tag << " lacks \"" << key << "\"";
+            EXPECT_FALSE(table.lookup(key).empty()) << tag << " \"" << key << "\"";
+        }
+    }
+    for (const auto& key : keys) {
+        EXPECT_EQ(english.lookup(key), key);
+    }
+    EXPECT_EQ(readTable("zh-Hans").lookup("Crit Rate"), "暴击率");
+    EXPECT_EQ(readTable("ja-JP").lookup("DMG"), "ダメージ");
 }
 
 } // namespace
