@@ -67,8 +67,8 @@ AnalysisView buildAnalysisView(const MyHomePageState& s, const TextLookup& tr, i
 }
 
 ViewRecord analysisRecord(const AnalysisView& view) {
-    ViewList rows({"key", "mainLabel", "mainText", "hasRoll", "rollLabel", "rollText",
-                   "mainColour", "rollColour"});
+    ViewList rows({"key", "mainLabel", "mainText", "hasRoll", "rollLabel", "rollText", "mainColour",
+                   "rollColour"});
     for (const AnalysisRowView& row : view.rows) {
         addRow(rows, row.key,
                {row.key, row.mainLabel, row.mainText, row.hasRoll, row.rollLabel, row.rollText,

@@ -23,17 +23,17 @@ struct AnalysisRowView {
     bool hasRoll = false;  // false for the Damage Bonus and RES debuff rows
     std::string rollLabel; // "Crit Rate+3.9%"; empty without a roll step
     std::string rollText;
-    Colour mainColour;     // black
-    Colour rollColour;     // the theme's dark primary colour
+    Colour mainColour; // black
+    Colour rollColour; // the theme's dark primary colour
 
     friend bool operator==(const AnalysisRowView&, const AnalysisRowView&) = default;
 };
 
 // The fixed look of a card, in logical pixels.
 struct AnalysisCardLook {
-    double portraitSize = 100;    // the portrait box, image fitted inside
-    double portraitRadius = 10;   // corners of the raised card and of the image box
-    double portraitElevation = 3; // the raised card's
+    double portraitSize = 100;               // the portrait box, image fitted inside
+    double portraitRadius = 10;              // corners of the raised card and of the image box
+    double portraitElevation = 3;            // the raised card's
     Colour portraitSplash{33, 150, 243, 30}; // the toolkit's blue at alpha 30
     double targetFontSize = 20;
     double subtitleFontSize = 10;
@@ -50,11 +50,11 @@ struct AnalysisView {
     std::string character; // `currentcharacter`
     double width = 0;      // the card's box, scaled down whole when the dialog is narrower
     double height = 0;
-    std::string portrait;  // the character's icon as an image URL ("qrc:/images/...")
-    std::string target;    // "Analysis Target:" and the target parts, translated; "" for zhongli
-    std::string subtitle;  // "" for zhongli
-    std::string notice;    // zhongli only
-    Colour textColour;     // target, subtitle and notice: black
+    std::string portrait; // the character's icon as an image URL ("qrc:/images/...")
+    std::string target;   // "Analysis Target:" and the target parts, translated; "" for zhongli
+    std::string subtitle; // "" for zhongli
+    std::string notice;   // zhongli only
+    Colour textColour;    // target, subtitle and notice: black
     std::vector<AnalysisRowView> rows;
     AnalysisCardLook look;
 

@@ -23,7 +23,17 @@ inline constexpr std::string_view noAnalysisNoticeKey =
     "There is no panel analysis for current charater";
 
 // The kinds of gain row, in the order a card lists them.
-enum class GainRowKind { atk, critRate, critDamage, damageBonus, resDebuff, em, energyRecharge, hp, def };
+enum class GainRowKind {
+    atk,
+    critRate,
+    critDamage,
+    damageBonus,
+    resDebuff,
+    em,
+    energyRecharge,
+    hp,
+    def
+};
 
 // One step of a row: the text shown after the label and the size the rule adds.
 struct GainStep {

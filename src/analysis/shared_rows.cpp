@@ -14,9 +14,9 @@ double critExpectation(double critRate, double critDamage) {
 double throughDefence(const MyHomePageState& s, double value) {
     const int64_t levelTerm = s.level + 100;
     const int64_t enemyLevelTerm = s.enemylv + 100;
+    const double defenceLeft = 1.0 - static_cast<double>(s.enemydefdebuff) / 100.0;
     const double divisor =
-        (1.0 - static_cast<double>(s.enemydefdebuff) / 100.0) * static_cast<double>(enemyLevelTerm) +
-        100.0 + static_cast<double>(s.level);
+        defenceLeft * static_cast<double>(enemyLevelTerm) + 100.0 + static_cast<double>(s.level);
     return value * static_cast<double>(levelTerm) / divisor;
 }
 

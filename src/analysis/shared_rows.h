@@ -39,8 +39,7 @@ double damageBonusGain(double bonusFactor, double step);
 // resmul(R − step) / resmul(R) × 100 − 100. Not a number when the enemy table gives 999 for
 // `element`: the engine keeps an immune enemy immune whatever the reductions, so a lower RES
 // gives no rise either.
-double resDebuffGain(const MyHomePageState& s, std::string_view element, int64_t res,
-                     int64_t step);
+double resDebuffGain(const MyHomePageState& s, std::string_view element, int64_t res, int64_t step);
 
 // ((amp(`allEM` + e) + w) + 1) / ((amp(`allEM`) + w) + 1) × 100 − 100, w = 0.15 while
 // `witch4On`: the rise of the attack's Melt or Vaporize damage.

@@ -61,6 +61,7 @@ S xiaoSample() {
 }
 
 TEST(AnalysisCardXiao, HighPlunge) {
+    // clang-format off
     runCases(xiaoSample, {
         // ATK 100 and 58 of 2200; F(70, 150) = 2.05 and F(63.9, 150) = 1.9585 over 1.9;
         // F(60, 160) = 1.96 and F(60, 157.8) = 1.9468; 2.316 / 2.216; 1 / 0.9.
@@ -88,6 +89,7 @@ TEST(AnalysisCardXiao, HighPlunge) {
         {"CRIT Rate at 100 or more", [](S& s) { s.allCR = 120; },
          {{K::critRate, "0.0", "0.0"}}},
     });
+    // clang-format on
 }
 
 // ganyu: one Frostflake Arrow with its Bloom. ATK 2000, multipliers 200 and 300, Cryo 46.6,
@@ -120,6 +122,7 @@ S ganyuSample() {
 }
 
 TEST(AnalysisCardGanyu, FrostflakeArrowAll) {
+    // clang-format off
     runCases(ganyuSample, {
         // ATK: 100 and 58 of 2000 on both hits; the rest as the shared rows give them.
         {"worked example", nothing,
@@ -167,6 +170,7 @@ TEST(AnalysisCardGanyu, FrostflakeArrowAll) {
         {"witch raises the EM row's base", [](S& s) { s.witch4On = true; },
          {{K::em, "16.1", "3.9"}}},
     });
+    // clang-format on
 }
 
 // yoimiya: one loop. Hits 100 each (H = 700), Teika 150, Pyro 46.6, level 90 against 90
@@ -195,6 +199,7 @@ S yoimiyaSample() {
 }
 
 TEST(AnalysisCardYoimiya, TeikaFireDanceLoop) {
+    // clang-format off
     runCases(yoimiyaSample, {
         // ATK 80 and 46.4 of 2000.
         {"sample", nothing,
@@ -228,6 +233,7 @@ TEST(AnalysisCardYoimiya, TeikaFireDanceLoop) {
          },
          {{K::atk, "NaN", "NaN"}, {K::resDebuff, "NaN"}, {K::critRate, "6.7", "2.6"}}},
     });
+    // clang-format on
 }
 
 // eula: Lightfall Sword. Physical 58.3, C = `allCR` + `burstCR`.
@@ -248,6 +254,7 @@ S eulaSample() {
 }
 
 TEST(AnalysisCardEula, LightfallSword) {
+    // clang-format off
     runCases(eulaSample, {
         // 1.683 / 1.583.
         {"sample", nothing,
@@ -275,6 +282,7 @@ TEST(AnalysisCardEula, LightfallSword) {
         {"negative Physical RES", [](S& s) { s.enemyPhysicalresv = -20; },
          {{K::resDebuff, "4.5"}}},
     });
+    // clang-format on
 }
 
 // ayaka: the cutting hit. ATK 2000 × 179.68 %, Cryo 46.6, level 90 against 90 (M = 0.5),
@@ -304,6 +312,7 @@ S ayakaSample() {
 }
 
 TEST(AnalysisCardAyaka, SoumetsuCutting) {
+    // clang-format off
     runCases(ayakaSample, {
         // F(70, 120) = 1.84 and F(63.9, 120) = 1.7668 over 1.72; F(60, 130) = 1.78.
         {"base case", nothing,
@@ -336,6 +345,7 @@ TEST(AnalysisCardAyaka, SoumetsuCutting) {
          {{K::atk, "NaN", "NaN"}, {K::resDebuff, "NaN"}, {K::critRate, "7.0", "2.7"},
           {K::damageBonus, "6.8"}, {K::em, "18.5", "4.5"}}},
     });
+    // clang-format on
 }
 
 // raiden: Musounohitotachi. B = 1 + 0.4 + 0.5 + 0.1 = 2; Energy Recharge 200, refinement 1.
@@ -364,6 +374,7 @@ void neitherSwitch(S& s) {
 }
 
 TEST(AnalysisCardRaiden, Musounohitotachi) {
+    // clang-format off
     runCases(raidenSample, {
         // ER +10: weapon 1000 / 100 × 10 × 28 / 100 = 28 ATK, set 2.5, own 0.04:
         // 2028 × 2.065 / 4000 = 1.0470; +6.5: 18.2 ATK, 1.625, 0.026: 2018.2 × 2.04225 / 4000.
@@ -398,6 +409,7 @@ TEST(AnalysisCardRaiden, Musounohitotachi) {
         {"Electro RES 805", [](S& s) { s.enemyElectroresv = 805; },
          {{K::resDebuff, "Infinity"}}},
     });
+    // clang-format on
 }
 
 // hutao: the charged attack, Pyro with Paramita Papilio. HP 15000 at her level, "homa" r1,
@@ -427,6 +439,7 @@ S hutaoSample() {
 }
 
 TEST(AnalysisCardHutao, ChargedAttack) {
+    // clang-format off
     runCases(hutaoSample, {
         // HP +1500: homa 1500 × 0.8 % = 12, Paramita 1500 × 6.26 % = 93.9, 105.9 of 2000;
         // +870: 6.96 + 54.462.
@@ -480,6 +493,7 @@ TEST(AnalysisCardHutao, ChargedAttack) {
         {"CRIT Rate 100", [](S& s) { s.allCR = 100; },
          {{K::critRate, "0.0", "0.0"}, {K::critDamage, "4.0", "3.1"}}},
     });
+    // clang-format on
 }
 
 // itto: the combo slash. Base B = ATK × P / 100 + talent term + Redhorn term.
@@ -512,6 +526,7 @@ void redhorn(S& s) {
 }
 
 TEST(AnalysisCardItto, ArataKesagiriComboSlash) {
+    // clang-format off
     runCases(ittoSample, {
         // B = 1500 + 700 = 2200; ATK 80 × 1.5 = 120 and 69.6 of it; DEF +80: 0.35 × 80 = 28,
         // +58.4: 20.44.
@@ -558,6 +573,7 @@ TEST(AnalysisCardItto, ArataKesagiriComboSlash) {
         {"Physical RES 800", [](S& s) { s.enemyPhysicalresv = 800; },
          {{K::resDebuff, "Infinity"}}},
     });
+    // clang-format on
 }
 
 // yae: Sesshou Sakura. B = 1 + 0.466 + 0.3 + 0 = 1.766.
@@ -582,6 +598,7 @@ void noBonus(S& s) {
 }
 
 TEST(AnalysisCardYae, SesshouSakura) {
+    // clang-format off
     runCases(yaeSample, {
         // 1.866 / 1.766; EM: 1.916 / 1.766 and 1.8005 / 1.766.
         {"sample", nothing,
@@ -617,6 +634,7 @@ TEST(AnalysisCardYae, SesshouSakura) {
         {"Electro RES 805", [](S& s) { s.enemyElectroresv = 805; },
          {{K::resDebuff, "Infinity"}}},
     });
+    // clang-format on
 }
 
 // The roll steps of yae's EM row and raiden's Energy Recharge row are the doubles the

@@ -47,10 +47,10 @@ double atkOnly(const S& s, double a) {
 // Σ (allatk × m + Q) × (K + 0.1) / Σ (allatk × m + Q) × K − 1, both in percent.
 void expectGanyuFromTotals(const S& s, const std::string& context) {
     const double Q = quillAddition(s);
-    const double kBloom =
-        1 + s.bonusCryoDMGpercent / 100 + s.bloomBonusChargedATKDMGpercent / 100 + s.bonusDMGpercent / 100;
-    const double kArrow =
-        1 + s.bonusCryoDMGpercent / 100 + s.bonusChargedATKDMGpercent / 100 + s.bonusDMGpercent / 100;
+    const double kBloom = 1 + s.bonusCryoDMGpercent / 100 + s.bloomBonusChargedATKDMGpercent / 100 +
+                          s.bonusDMGpercent / 100;
+    const double kArrow = 1 + s.bonusCryoDMGpercent / 100 + s.bonusChargedATKDMGpercent / 100 +
+                          s.bonusDMGpercent / 100;
     const double mBloom = s.frostflakebloomdmgpercent / 100;
     const double mArrow = s.frostflakedmgpercent / 100;
     const double baseBloom = s.allatk * mBloom + Q;
@@ -158,8 +158,7 @@ TEST(AnalysisAfterRebuild, AyakaWithAndWithoutTheQuill) {
         expectNear(row(analysis, K::atk).main, 0.1 * s.basicatk * perAtk, context);
         expectNear(*row(analysis, K::atk).roll, 0.058 * s.basicatk * perAtk, context);
         // Burst attack: its CRIT Rate takes the weapon's burst CRIT Rate.
-        EXPECT_EQ(row(analysis, K::critRate).main,
-                  critRateGain(s.allCR + s.burstCR, s.allCD, 10))
+        EXPECT_EQ(row(analysis, K::critRate).main, critRateGain(s.allCR + s.burstCR, s.allCD, 10))
             << context;
     }
 }

@@ -291,8 +291,7 @@ TEST(AnalysisCards, TableInTestOrder) {
         EXPECT_EQ(cards[i].gain == nullptr, e.rows.empty()) << e.key;
         EXPECT_EQ(analysisCardFor(e.key), &cards[i]);
     }
-    EXPECT_EQ(targetText(*analysisCardFor("yoimiya"), untranslated),
-              "Teika Fire Dance/per loop");
+    EXPECT_EQ(targetText(*analysisCardFor("yoimiya"), untranslated), "Teika Fire Dance/per loop");
 }
 
 TEST(AnalysisCards, KeyOutsideTheTenGetsNoCard) {
@@ -324,7 +323,7 @@ TEST(AnalysisCards, RowsFollowTheCardWithBothSteps) {
         EXPECT_EQ(analysis.rows[i].kind, kind);
         EXPECT_EQ(analysis.rows[i].roll.has_value(), gainRowKind(kind).roll.has_value()) << i;
     }
-    EXPECT_EQ(analysis.rows[0].main, 5.0);   // 0.1 × 1000 × 100 / 2000
+    EXPECT_EQ(analysis.rows[0].main, 5.0); // 0.1 × 1000 × 100 / 2000
     EXPECT_EQ(shown(*analysis.rows[0].roll), "2.9");
 }
 

@@ -34,8 +34,7 @@ inline void expectShown(const MyHomePageState& s, std::initializer_list<ShownRow
     const PanelAnalysis analysis = panelAnalysis(s);
     ASSERT_NE(analysis.card, nullptr) << context;
     for (const ShownRow& expected : rows) {
-        const std::string what =
-            context + ": " + std::string(gainRowKind(expected.kind).labelKey);
+        const std::string what = context + ": " + std::string(gainRowKind(expected.kind).labelKey);
         const RowGains* found = nullptr;
         for (const RowGains& row : analysis.rows) {
             if (row.kind == expected.kind) {

@@ -202,8 +202,8 @@ TEST(AnalysisView, RecordForThePage) {
     EXPECT_EQ(get<double>(record, "rowFontSize"), 15);
     EXPECT_EQ(get<Colour>(record, "textColour"), black);
     const ViewList rows = get<ViewList>(record, "rows");
-    const std::vector<std::string> roles{"key",      "mainLabel", "mainText",   "hasRoll",
-                                         "rollLabel", "rollText", "mainColour", "rollColour"};
+    const std::vector<std::string> roles{"key",       "mainLabel", "mainText",   "hasRoll",
+                                         "rollLabel", "rollText",  "mainColour", "rollColour"};
     EXPECT_EQ(rows.roles, roles);
     ASSERT_EQ(rows.rows.size(), 6u);
     EXPECT_EQ(rows.rows[1].key, "Crit Rate");
