@@ -66,6 +66,7 @@ TEST(OptionsPanel, FiveTilesInOrderTheFirstThreeOpen) {
             EXPECT_TRUE(row.tile.empty()) << row.key;
         }
     }
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, bool>> expected{
         {"character", "<Character>", true},
         {"weapon", "<Weapon>", true},
@@ -73,6 +74,7 @@ TEST(OptionsPanel, FiveTilesInOrderTheFirstThreeOpen) {
         {"buffs", "<Usual Buffs>", false},
         {"manual", "<Manual Adjusts>", false},
     };
+    // clang-format on
     EXPECT_EQ(tiles, expected);
     // Every other row follows its tile's row and carries the tile's key.
     std::string current;
@@ -127,8 +129,8 @@ TEST(OptionsPanel, ChipFamiliesAddUpOverEveryCharacterWeaponAndSet) {
     std::set<std::string> settingRows;
     for (const auto& [key, chip] : chips) {
         ++perFamily[chip.handler];
-        const bool changes = chip.handler == "switch" || chip.handler == "toggling" ||
-                             chip.handler == "setting";
+        const bool changes =
+            chip.handler == "switch" || chip.handler == "toggling" || chip.handler == "setting";
         EXPECT_EQ(chip.enabled, std::optional<bool>(changes)) << key;
         EXPECT_EQ(chip.texts.size(), 2u) << key;
         EXPECT_EQ(chip.colours.size(), 2u) << key;
@@ -167,6 +169,7 @@ TEST(OptionsPanel, ChipAndSliderColours) {
         std::string key;
         std::string colours;
     };
+    // clang-format off
     const std::vector<Row> rows{
         {"amber / amber 200", "ganyu", "", "", "character.ganyuundividedheartOn", "#FFFFC107 / #FFFFE082"},
         {"default / default", "ganyu", "", "", "character.ganyuc1On", "#3D000000 / #1F000000"},
@@ -195,6 +198,7 @@ TEST(OptionsPanel, ChipAndSliderColours) {
         {"manual red 300 / red 200", "ganyu", "", "", "manual.manualEMOn", "#FFE57373 / #FFEF9A9A"},
         {"heading black", "ganyu", "", "", "buffs.resonance", "#FF000000"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto state = stateOf(row.character);
         if (!row.weapon.empty()) {
@@ -215,6 +219,7 @@ TEST(OptionsPanel, ChipAndSliderColours) {
 // Tile "Character"
 
 TEST(CharacterTile, EveryCharactersItemsInOrder) {
+    // clang-format off
     const std::map<std::string, std::vector<std::string>> expected{
         {"ganyu", {"talents", "gap.1", "ganyuundividedheartOn", "ganyuharmonyOn", "gap.2", "constellation", "gap.3", "ganyuc1On", "gap.4"}},
         {"yoimiya", {"talents", "gap.1", "yoimiyatricksstacks", "gap.2", "constellation", "gap.3", "yoimiyabonfiresOn", "gap.4"}},
@@ -227,6 +232,7 @@ TEST(CharacterTile, EveryCharactersItemsInOrder) {
         {"zhongli", {"talents", "gap.1", "gap.2", "zhonglieOn", "gap.3", "zhonglieOn:2", "zhongliresonantstacks", "gap.4", "dominance", "constellation", "gap.5", "gap.6"}},
         {"yae", {"talents", "gap.1", "gap.2", "enlightenedBlessing", "gap.3", "yaesakuralv", "constellation", "gap.4", "yaec2On", "gap.5", "yaec4On", "gap.6", "yaec6On", "gap.7"}},
     };
+    // clang-format on
     for (const auto& [character, ids] : expected) {
         std::vector<std::string> keys;
         for (const std::string& id : ids) {
@@ -238,6 +244,7 @@ TEST(CharacterTile, EveryCharactersItemsInOrder) {
 
 // Items of one wrapping row or unit share a group; headings and gaps between rows stand alone.
 TEST(CharacterTile, RowsAndUnitsShareAGroup) {
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, std::string>> rows{
         {"ganyu", "character.ganyuharmonyOn", "character.ganyu"},
         {"ganyu", "character.talents", ""},
@@ -253,6 +260,7 @@ TEST(CharacterTile, RowsAndUnitsShareAGroup) {
         {"ayaka", "character.ayakac6On", "character.ayaka.constellation"},
         {"yae", "character.yaec4On", "character.yae.c4"},
     };
+    // clang-format on
     for (const auto& [character, key, group] : rows) {
         const PanelView panel = panelOf(stateOf(character));
         if (const PanelRow* row = findRow(panel, key)) {
@@ -272,6 +280,7 @@ TEST(CharacterTile, LabelsCarryTheValuesOfTheRebuild) {
         std::string label;
         std::string tooltip; // empty: the label
     };
+    // clang-format off
     const std::vector<Row> rows{
         {"plain key", "ganyu", {}, "character.ganyuundividedheartOn", "<Undivided Heart: CRIT Rate + 20%>", ""},
         // 60.25 and 3.75 are exact halves: one decimal rounds them away from zero;
@@ -306,6 +315,7 @@ TEST(CharacterTile, LabelsCarryTheValuesOfTheRebuild) {
         {"second chip on the same flag", "zhongli", {},
          "character.zhonglieOn:2", "<Resonant Waves: When Jade Shield takes DMG + 5% Shield Strengh>", ""},
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto state = stateOf(row.character);
         if (row.set) {
@@ -330,6 +340,7 @@ TEST(CharacterTile, SlidersShowTheirFieldAndRange) {
         std::vector<std::string> texts;
         std::vector<double> numbers;
     };
+    // clang-format off
     const std::vector<Row> rows{
         {"text without the value", "yoimiya", [](auto& s) { s.yoimiyatricksstacks = 7; },
          "character.yoimiyatricksstacks", {"<Tricks of the Trouble-Maker:2% pryo per stack>", "7"}, {0, 10, 7, 10}},
@@ -349,6 +360,7 @@ TEST(CharacterTile, SlidersShowTheirFieldAndRange) {
         {"stored value outside the range", "yoimiya", [](auto& s) { s.yoimiyatricksstacks = 12; },
          "character.yoimiyatricksstacks", {"<Tricks of the Trouble-Maker:2% pryo per stack>", "12"}, {0, 10, 12, 10}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto state = stateOf(row.character);
         if (row.set) {
@@ -359,8 +371,7 @@ TEST(CharacterTile, SlidersShowTheirFieldAndRange) {
             EXPECT_EQ(slider->kind, PanelRowKind::slider) << row.shows;
             EXPECT_EQ(slider->texts, row.texts) << row.shows;
             EXPECT_EQ(slider->numbers, row.numbers) << row.shows;
-            EXPECT_EQ(slider->field, row.key.substr(std::string("character.").size()))
-                << row.shows;
+            EXPECT_EQ(slider->field, row.key.substr(std::string("character.").size())) << row.shows;
         }
     }
 }
@@ -418,7 +429,11 @@ struct WeaponRow {
 // Every block at refinements 1 and 5, worked from the tables by hand, with the stack counts at
 // their start values, `allER` 200 and `alldef` 1000.
 TEST(WeaponTile, EveryBlockAtRefinementOneAndFive) {
-    const Labels amosStacks{{"amosstacks:1", "<0.1s>"}, {"amosstacks:2", "<0.2s>"}, {"amosstacks:3", "<0.3s>"}, {"amosstacks:4", "<0.4s>"}, {"amosstacks:5", "<0.5s>"}};
+    const Labels amosStacks{{"amosstacks:1", "<0.1s>"},
+                            {"amosstacks:2", "<0.2s>"},
+                            {"amosstacks:3", "<0.3s>"},
+                            {"amosstacks:4", "<0.4s>"},
+                            {"amosstacks:5", "<0.5s>"}};
     const auto counted = [](const std::string& field, int64_t from, int64_t to) {
         Labels chips;
         for (int64_t n = from; n <= to; ++n) {
@@ -562,6 +577,7 @@ TEST(WeaponTile, LabelsFollowCountsAndTotals) {
         std::string key;
         std::string label;
     };
+    // clang-format off
     const std::vector<Row> rows{
         // 0.9 + 0.3 x 3 is the double just below 1.8 and shows all its digits.
         {"J1 at r = 3 keeps the rounding noise", "jadecutter", [](auto& s) { s.weaponref = 3; },
@@ -605,6 +621,7 @@ TEST(WeaponTile, LabelsFollowCountsAndTotals) {
         {"K1 at 2 stacks", "kagura", [](auto& s) { s.kagurastacks = 2; }, "weapon.K1", "<Elemental Skill DMG> + 24%"},
         {"K5 at no stack", "lostprayer", [](auto& s) { s.lostprayerstacks = 0; }, "weapon.K5", "<DMG>+0%"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto state = stateOf("ganyu");
         orr::weaponstatcontrol(state, row.weapon);
@@ -620,6 +637,7 @@ TEST(WeaponTile, LabelsFollowCountsAndTotals) {
 // A block is a column of its rows, each followed by a gap; H1 and H2 share one wrapping row
 // with a gap between them.
 TEST(WeaponTile, BlocksAreRowsEachFollowedByAGap) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::vector<std::string>>> rows{
         {"amos", {"heading", "gap.1", "A1", "A2", "gap.2", "amosstacks:1", "amosstacks:2", "amosstacks:3", "amosstacks:4", "amosstacks:5", "gap.3"}},
         {"skywardharp", {"heading", "gap.1", "H1", "gap.2", "H2", "gap.3"}},
@@ -627,6 +645,7 @@ TEST(WeaponTile, BlocksAreRowsEachFollowedByAGap) {
         {"catch", {"heading", "gap.1", "F1", "gap.2", "F2", "gap.3"}},
         {"snowtomb", {"heading", "gap.1"}},
     };
+    // clang-format on
     for (const auto& [weapon, ids] : rows) {
         auto state = stateOf("ganyu");
         orr::weaponstatcontrol(state, weapon);
@@ -636,7 +655,8 @@ TEST(WeaponTile, BlocksAreRowsEachFollowedByAGap) {
         }
         const PanelView panel = panelOf(state);
         EXPECT_EQ(keysOf(tileItems(panel, "weapon")), keys) << weapon;
-        EXPECT_EQ(findRow(panel, "weapon.heading")->texts, std::vector<std::string>{"<Weapon bonus>"});
+        EXPECT_EQ(findRow(panel, "weapon.heading")->texts,
+                  std::vector<std::string>{"<Weapon bonus>"});
     }
     auto harp = stateOf("ganyu");
     orr::weaponstatcontrol(harp, "skywardharp");
@@ -656,6 +676,7 @@ TEST(WeaponTile, SelectedFromTheSwitchesAndCounts) {
         std::string key;
         bool selected;
     };
+    // clang-format off
     const std::vector<Row> rows{
         {"display-only, always", "amos", {}, "weapon.A1", true},
         {"the count held", "amos", {}, "weapon.amosstacks:1", true},
@@ -674,6 +695,7 @@ TEST(WeaponTile, SelectedFromTheSwitchesAndCounts) {
         {"wolf starts off", "wolf", {}, "weapon.X2", false},
         {"golden shield on at start", "unforged", {}, "weapon.I2", true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         auto state = stateOf("ganyu");
         orr::weaponstatcontrol(state, row.weapon);
@@ -807,6 +829,7 @@ TEST(ArtifactTile, BlocksSitInsideTheOneWrappingRow) {
     for (const PanelRow& row : tileItems(panel, "artifact")) {
         rows.emplace_back(row.key, row.group);
     }
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> expected{
         {"artifact.heading", ""},
         {"artifact.gap.1", ""},
@@ -820,6 +843,7 @@ TEST(ArtifactTile, BlocksSitInsideTheOneWrappingRow) {
         {"artifact.witchstacks:3", "artifact.bonus/30/stacks"},
         {"artifact.gap.3", ""},
     };
+    // clang-format on
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(findRow(panel, "artifact.heading")->texts,
               std::vector<std::string>{"<Artifact Bonus>"});
@@ -914,9 +938,12 @@ TEST(UsualBuffsTile, LabelsCaptionsAndStartValues) {
     EXPECT_EQ(party->items.size(), 4u);
     EXPECT_EQ(party->current, std::optional<int64_t>(2));
     // Number fields: digit limits 3, 3, 4, 4, 4.
-    for (const auto& [key, digits] : std::vector<std::pair<std::string, double>>{
-             {"buffs.bennetbasicatk", 3}, {"buffs.kujobasicatk", 3}, {"buffs.kazuhaem", 4},
-             {"buffs.yunjindef", 4}, {"buffs.shenheatk", 4}}) {
+    for (const auto& [key, digits] :
+         std::vector<std::pair<std::string, double>>{{"buffs.bennetbasicatk", 3},
+                                                     {"buffs.kujobasicatk", 3},
+                                                     {"buffs.kazuhaem", 4},
+                                                     {"buffs.yunjindef", 4},
+                                                     {"buffs.shenheatk", 4}}) {
         EXPECT_EQ(findRow(panel, key)->numbers, std::vector<double>{digits}) << key;
     }
 }
@@ -944,7 +971,7 @@ TEST(ManualAdjustsTile, FourRowsOfTwoPairs) {
         std::string id;
         std::string text; // chip label or field caption
         std::string group;
-        double digits;    // number fields only
+        double digits; // number fields only
     };
     // clang-format off
     const std::vector<Row> rows{

@@ -73,7 +73,7 @@ inline std::vector<std::string> keysOf(const std::vector<PanelRow>& rows) {
 
 // The chips of one tile as (key, label) pairs, in display order.
 inline std::vector<std::pair<std::string, std::string>> chipLabels(const PanelView& panel,
-                                                                    std::string_view tile) {
+                                                                   std::string_view tile) {
     std::vector<std::pair<std::string, std::string>> chips;
     for (const PanelRow& row : tileItems(panel, tile)) {
         if (row.kind == PanelRowKind::chip) {

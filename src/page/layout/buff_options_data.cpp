@@ -9,9 +9,9 @@ using enum Swatch;
 using enum Shade;
 
 // clang-format off
-// Tile "Usual Buffs": the Part's groups 1 to 12 ("buffs.<n>"), each group one wrapping row; a
-// text with its drop-down is one item. The Raiden row is left out while raiden is current;
-// the gap after it stays.
+// Tile "Usual Buffs": the two headings (groups 1 and 3) stand alone; the items of each other
+// group share one wrapping row ("buffs.<n>"), a text with its drop-down being one item. The
+// Raiden row is left out while raiden is current; the gap after it stays.
 constexpr BuffOptionRow usualBuffs[] = {
     {"", heading("resonance", "Elemental Resonance")},
     {"", switchChip("pyro2On", [](const L& l) { return l.t("2 Pyro") + ": " + l.t("ATK") + " + 25%"; }, sw(red), sw(red, s200), "2")},

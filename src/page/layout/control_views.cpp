@@ -82,9 +82,8 @@ ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colo
     for (size_t i = 0; i < row->counts.size(); ++i) {
         const int64_t count = row->counts[i];
         const std::string label = i < labels.size() ? labels[i] : plainText(count);
-        chips.push_back(ChipEntry{stackChipKey(field, count), kind,
-                                  std::string(field), count, label, label, current == count,
-                                  selected, background});
+        chips.push_back(ChipEntry{stackChipKey(field, count), kind, std::string(field), count,
+                                  label, label, current == count, selected, background});
     }
     return chipList(chips);
 }

@@ -83,16 +83,16 @@ enum class OptionKind {
 
 struct OptionItem {
     OptionKind kind = OptionKind::gap;
-    std::string_view id;        // the item's name within its tile; empty: the bound field
-    std::string_view field;     // bound field: the flag, count, slider or number's field
-    std::string_view family;    // chips: handler family
-    std::string_view key;       // a label that is one translation key
-    LabelFn label = nullptr;    // a label made of pieces (used instead of `key`)
-    LabelFn tooltip = nullptr;  // chips whose tooltip differs from the label
-    StateTest shown = nullptr;  // chips: when selected; nullptr: while the bound flag is on
-    Tint on;                    // chips: selected; sliders: active part of the track
-    Tint off;                   // chips: unselected background; sliders: inactive part
-    std::string_view group;     // the wrapping row or unit it shares; empty: stands alone
+    std::string_view id;       // the item's name within its tile; empty: the bound field
+    std::string_view field;    // bound field: the flag, count, slider or number's field
+    std::string_view family;   // chips: handler family
+    std::string_view key;      // a label that is one translation key
+    LabelFn label = nullptr;   // a label made of pieces (used instead of `key`)
+    LabelFn tooltip = nullptr; // chips whose tooltip differs from the label
+    StateTest shown = nullptr; // chips: when selected; nullptr: while the bound flag is on
+    Tint on;                   // chips: selected; sliders: active part of the track
+    Tint off;                  // chips: unselected background; sliders: inactive part
+    std::string_view group;    // the wrapping row or unit it shares; empty: stands alone
     std::span<const LabelFn> chipLabels{}; // stack rows: one label per chip; empty: the count
 };
 

@@ -25,10 +25,14 @@ Colour backgroundColour(const Tint& tint, const Theme& theme) {
 
 Colour trackColour(const Tint& tint, const Theme& theme) {
     switch (tint.from) {
-    case Tint::From::swatch: return palette(tint.swatch, tint.shade);
-    case Tint::From::accent: return accent(tint.accentSwatch);
-    case Tint::From::rgb: return tint.rgb;
-    case Tint::From::theme: break;
+    case Tint::From::swatch:
+        return palette(tint.swatch, tint.shade);
+    case Tint::From::accent:
+        return accent(tint.accentSwatch);
+    case Tint::From::rgb:
+        return tint.rgb;
+    case Tint::From::theme:
+        break;
     }
     return theme.primary;
 }
@@ -69,13 +73,27 @@ public:
 
     void add(const OptionItem& item) {
         switch (item.kind) {
-        case OptionKind::text: addText(item); break;
-        case OptionKind::chip: addChip(item); break;
-        case OptionKind::stackRow: addStackRow(item); break;
-        case OptionKind::slider: addSlider(item); break;
-        case OptionKind::numberField: addNumberField(item); break;
-        case OptionKind::dropDown: addDropDown(item); break;
-        case OptionKind::gap: addGap(item.group); break;
+        case OptionKind::text:
+            addText(item);
+            break;
+        case OptionKind::chip:
+            addChip(item);
+            break;
+        case OptionKind::stackRow:
+            addStackRow(item);
+            break;
+        case OptionKind::slider:
+            addSlider(item);
+            break;
+        case OptionKind::numberField:
+            addNumberField(item);
+            break;
+        case OptionKind::dropDown:
+            addDropDown(item);
+            break;
+        case OptionKind::gap:
+            addGap(item.group);
+            break;
         }
     }
 
@@ -109,8 +127,8 @@ private:
     }
 
     void addChip(const OptionItem& item) {
-        PanelRow& row = start(PanelRowKind::chip, item.id.empty() ? item.field : item.id,
-                              item.group);
+        PanelRow& row =
+            start(PanelRowKind::chip, item.id.empty() ? item.field : item.id, item.group);
         const std::string text = label(item);
         row.texts = {text, item.tooltip != nullptr ? item.tooltip(in_) : text};
         row.colours = {selectedColour(item.on, theme_), backgroundColour(item.off, theme_)};

@@ -41,6 +41,7 @@ std::string polarStarAtk(int64_t r, int64_t stacks) {
     return plainText((7.5 + 2.5 * static_cast<double>(r)) * static_cast<double>(stacks));
 }
 
+// clang-format off
 // Stack chips labelled other than by their count.
 constexpr LabelFn amosLabels[] = {
     [](const L& l) { return l.t("0.1s"); },
@@ -55,7 +56,6 @@ constexpr LabelFn widsithLabels[] = {
     [](const L& l) { return l.t("EM") + " + " + plainText(60 * l.r + 180); },
 };
 
-// clang-format off
 // Tile "Weapon": block, shown while this flag is on or the weapon is one of these keys.
 constexpr WeaponBlock blocks[] = {
     {1, "amosOn", "", ""},
