@@ -14,6 +14,7 @@
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
 #include "shell/palette.h"
+#include "shell/themes.h"
 #include "shell/translations.h"
 #include "text_test_support.h"
 
@@ -707,6 +708,23 @@ TEST(WeaponTile, SelectedFromTheSwitchesAndCounts) {
             EXPECT_EQ(chip->selected, std::optional<bool>(row.selected)) << row.shows;
         }
     }
+}
+
+// Weapon chips set only their selected colour: every unselected background is the theme's.
+TEST(WeaponTile, OnlyTheSelectedColourIsTheWeapons) {
+    const orr::Colour background = orr::themeFor(0).chipBackground;
+    int chips = 0;
+    for (const auto& weapon : orr::weaponCatalogue()) {
+        auto state = stateOf("ganyu");
+        orr::weaponstatcontrol(state, weapon.key);
+        for (const PanelRow& row : tileItems(panelOf(state), "weapon")) {
+            if (row.kind == PanelRowKind::chip) {
+                ++chips;
+                EXPECT_EQ(row.colours.at(1), background) << row.key;
+            }
+        }
+    }
+    EXPECT_GT(chips, 100);
 }
 
 // ---------------------------------------------------------------------------------------------
