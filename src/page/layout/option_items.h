@@ -29,7 +29,7 @@ struct LabelInput {
 
 // A label made of pieces: translated keys, untranslated punctuation and numbers.
 using LabelFn = std::string (*)(const LabelInput&);
-// When a chip is shown selected (or a block, an item shown at all).
+// When a chip is shown selected.
 using StateTest = bool (*)(const MyHomePageState&);
 
 // The handler families of the option chips, by the names the page hands back with a tap.
