@@ -5,11 +5,19 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editors/piece_editor.h"
+#include "handlers/gestures/custom_gesture_detector.h"
+#include "handlers/gestures/gesture_line.h"
+#include "handlers/hidden_mode.h"
+#include "page/layout/hidden_mode_strokes.h"
 #include "probe/probe_script.h"
 #include "rules/pickers.h"
 
@@ -146,6 +154,82 @@ void callPieceEditor(ProbeRun& run, const json& args, std::size_t step, const st
     setLabel(run.state, handed);
 }
 
+std::optional<gestures::StrokeDirection> strokeNamed(const json& value) {
+    using gestures::StrokeDirection;
+    if (!value.is_string()) {
+        return std::nullopt;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    if (text == "left")
+        return StrokeDirection::left;
+    if (text == "right")
+        return StrokeDirection::right;
+    if (text == "up")
+        return StrokeDirection::up;
+    if (text == "down")
+        return StrokeDirection::down;
+    return std::nullopt;
+}
+
+// ["CustomGestureDetector", STROKES, EVENTS]: a detector of STROKES ("left", "right", "up",
+// "down"; null: the page's hidden-mode strokes) runs EVENTS in order: "start", "end", [dx, dy]
+// (one movement) and "rebuild" (the strokes start afresh, as at a rebuild of the page). Each
+// result goes to the page's result handler as in the app and is listed under "onResult".
+void callGestureDetector(ProbeRun& run, const json& args, std::size_t step,
+                         const std::string& name) {
+    const std::string form = "[\"" + name + "\", STROKES or null, EVENTS]";
+    expectCount(args, 2, step, name, form);
+    std::vector<std::unique_ptr<gestures::Gesture>> strokes;
+    if (args[0].is_null()) {
+        for (auto direction : hiddenModeStrokes) {
+            strokes.push_back(std::make_unique<gestures::GestureLine>(direction));
+        }
+    } else if (args[0].is_array()) {
+        for (const json& stroke : args[0]) {
+            const auto direction = strokeNamed(stroke);
+            if (!direction) {
+                badCall(step, name,
+                        "has no stroke " + stroke.dump() +
+                            "; the strokes are left, right, up, down");
+            }
+            strokes.push_back(std::make_unique<gestures::GestureLine>(*direction));
+        }
+    } else {
+        badCall(step, name, "expects " + form);
+    }
+    if (!args[1].is_array()) {
+        badCall(step, name, "expects " + form);
+    }
+    json& results = run.added["onResult"];
+    if (!results.is_array()) {
+        results = json::array();
+    }
+    std::ostringstream discard;
+    gestures::CustomGestureDetector detector(std::move(strokes), [&](bool result) {
+        results.push_back(result);
+        std::ostream& console = run.console != nullptr ? *run.console : discard;
+        if (hiddenModeResult(run.state, result, console) && run.notices != nullptr) {
+            *run.notices << hiddenModeNoticeKey << "\n";
+        }
+    });
+    for (const json& event : args[1]) {
+        if (event == "start") {
+            detector.panStart();
+        } else if (event == "end") {
+            detector.panEnd();
+        } else if (event == "rebuild") {
+            detector.renewGestures();
+        } else if (event.is_array() && event.size() == 2 && event[0].is_number() &&
+                   event[1].is_number()) {
+            detector.panUpdate(event[0].get<double>(), event[1].get<double>());
+        } else {
+            badCall(step, name,
+                    "has no event " + event.dump() +
+                        "; the events are \"start\", \"end\", \"rebuild\" and [dx, dy]");
+        }
+    }
+}
+
 struct CallName {
     std::string_view name;
     CallHandler run;
@@ -162,6 +246,7 @@ constexpr CallName kCalls[] = {
     {"showSimpleDialog3", callPieceEditor<3>},
     {"showSimpleDialog4", callPieceEditor<4>},
     {"showSimpleDialog5", callPieceEditor<5>},
+    {"CustomGestureDetector", callGestureDetector},
 };
 
 std::string callNames() {
