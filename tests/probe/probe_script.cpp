@@ -51,7 +51,7 @@ struct StepKind {
 constexpr StepKind kSteps[] = {
     {"set", runSetStep},         {"weapon", runWeaponStep},     {"sets", runSetsStep},
     {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep}, {"page", runPageStep},
-    {"export", runExportStep},   {"import", runImportStep},
+    {"export", runExportStep},   {"import", runImportStep},     {"call", runCallStep},
 };
 
 std::string stepNames() {
