@@ -84,7 +84,8 @@ TEST(ProbePage, AddsTheCardsInTheLanguageAsked) {
         EXPECT_EQ(page["themeId"], 3) << c.name; // raiden's theme
         EXPECT_EQ(page["panels"][0]["objectName"], "basicPanel") << c.name;
         EXPECT_EQ(page["panels"][0]["title"], c.basicTitle) << c.name;
-        EXPECT_EQ(page["panels"].size(), 6u) << c.name;
+        // Six stats cards, the options card and raiden's four damage cards.
+        EXPECT_EQ(page["panels"].size(), 11u) << c.name;
     }
 }
 

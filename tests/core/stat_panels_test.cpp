@@ -1001,7 +1001,8 @@ TEST(StatPanels, BreakdownAmountsAddUpToTheEngineTotals) {
     }
 }
 
-// Cards in page order, each titled with its translated name.
+// Cards in page order, the stats column's then the damage column's, each titled with its
+// translated name.
 TEST(StatPanels, PageOrderAndTitles) {
     MyHomePageState s;
     rebuild(s, kGanyu);
@@ -1010,11 +1011,14 @@ TEST(StatPanels, PageOrderAndTitles) {
     for (const PanelView& panel : panels) {
         names.push_back(panel.objectName + " " + panel.title);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"basicPanel <Basic Panel>", "critPanel <Crit Panel>",
-                                               "damageplusPanel <Damageplus Panel>",
-                                               "reactionPanel <Reaction Panel>",
-                                               "enemyResistancePanel <EnemyResistance Panel>",
-                                               "enemyDefencePanel <EnemyDefence Panel>"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "basicPanel <Basic Panel>", "critPanel <Crit Panel>",
+                         "damageplusPanel <Damageplus Panel>", "reactionPanel <Reaction Panel>",
+                         "enemyResistancePanel <EnemyResistance Panel>",
+                         "enemyDefencePanel <EnemyDefence Panel>", "optionsPanel <Options Panel>",
+                         "normalAttackPanel <Normal ATK DMG Panel>",
+                         "skillPanel <Elemental Skill Panel>", "burstPanel <Elemental Burst Panel>",
+                         "reactionDamagePanel <Elemental Reactions Panel>"}));
 }
 
 } // namespace

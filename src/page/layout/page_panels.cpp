@@ -1,5 +1,7 @@
 #include "page/layout/page_panels.h"
 
+#include "page/layout/damage_panels.h"
+#include "page/layout/options_panel.h"
 #include "page/layout/stat_panels.h"
 
 namespace orr {
@@ -12,6 +14,10 @@ std::vector<PanelView> buildPagePanels(const MyHomePageState& state, const PageC
     panels.push_back(buildReactionPanel(state, context));
     panels.push_back(buildEnemyResistancePanel(state, context));
     panels.push_back(buildEnemyDefencePanel(state, context));
+    panels.push_back(buildOptionsPanel(state, context));
+    for (PanelView& panel : buildDamagePanels(state, context)) {
+        panels.push_back(std::move(panel));
+    }
     return panels;
 }
 
