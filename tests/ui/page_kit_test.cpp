@@ -155,14 +155,15 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("tileTitle", "Attacks")
         .set("entries", std::move(entries))
         .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
-        .set("switchChips", orr::chipList({
-                                {"jade", "switch", "zhonglieOn", 0, "Jade Shield", "Jade Shield",
-                                 state.zhonglieOn, amber, amber200},
-                                {"waves", "switch", "zhonglieOn", 0, "Resonant Waves",
-                                 "Resonant Waves", state.zhonglieOn, amber, amber200},
-                                {"dominance", "displayOnly", "", 0, "Dominance of Earth",
-                                 "Dominance of Earth", true, amber, amber200},
-                            }))
+        .set("switchChips",
+             orr::chipList({
+                 {"jade", orr::ChipKind::switching, "zhonglieOn", 0, "Jade Shield", "Jade Shield",
+                  state.zhonglieOn, amber, amber200},
+                 {"waves", orr::ChipKind::switching, "zhonglieOn", 0, "Resonant Waves",
+                  "Resonant Waves", state.zhonglieOn, amber, amber200},
+                 {"dominance", orr::ChipKind::displayOnly, "", 0, "Dominance of Earth",
+                  "Dominance of Earth", true, amber, amber200},
+             }))
         .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))

@@ -123,6 +123,12 @@ void PageBridge::rebuildNow() {
     emit rebuilt();
 }
 
+void PageBridge::apply(HandlerEffect effect) {
+    if (effect == HandlerEffect::Rebuild) {
+        requestRebuild();
+    }
+}
+
 void PageBridge::moveSlider(const QString& field, double controlValue) {
     if (sliderHandler(*state_, toStd(field), controlValue) == HandlerEffect::Rebuild) {
         requestRebuild();
@@ -147,24 +153,8 @@ void PageBridge::chooseItem(const QString& field, qlonglong item) {
     }
 }
 
-void PageBridge::tapChip(const QString& kind, const QString& field, qlonglong count,
-                         bool newSelected) {
-    const std::string name = toStd(field);
-    HandlerEffect effect = HandlerEffect::None;
-    if (kind == QLatin1String("switch")) {
-        effect = switchChipHandler(*state_, name, newSelected);
-    } else if (kind == QLatin1String("toggling")) {
-        effect = togglingStackChip(*state_, name, count);
-    } else if (kind == QLatin1String("setting")) {
-        effect = settingStackChip(*state_, name, count);
-    } else if (kind == QLatin1String("displayOnly")) {
-        effect = displayOnlyChip();
-    } else {
-        effect = emptyHandler();
-    }
-    if (effect == HandlerEffect::Rebuild) {
-        requestRebuild();
-    }
+void PageBridge::tapChip(int kind, const QString& field, qlonglong count, bool newSelected) {
+    apply(chipHandler(*state_, static_cast<ChipKind>(kind), toStd(field), count, newSelected));
 }
 
 void PageBridge::selectCharacter(const QString& key) {
@@ -201,11 +191,8 @@ void PageBridge::tapPieceCard() {
 }
 
 void PageBridge::setLabel(const QVariant& text) {
-    if (text.isNull() || !text.isValid()) {
-        return;
-    }
-    state_->dialoglabel = toStd(text.toString());
-    requestRebuild();
+    const bool given = text.isValid() && !text.isNull();
+    apply(orr::setLabel(*state_, given ? std::optional(toStd(text.toString())) : std::nullopt));
 }
 
 void PageBridge::showSimpleDialogC() {

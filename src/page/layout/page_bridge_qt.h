@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/page_handlers.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
@@ -74,10 +75,9 @@ public:
     // Number field: the whole edited text; returns the text the field keeps.
     Q_INVOKABLE QString editNumberField(const QString& field, const QString& edited);
     Q_INVOKABLE void chooseItem(const QString& field, qlonglong item);
-    // Chip of any family: "switch" (with the chip's new selected state), "toggling",
-    // "setting" (with the chip's count), "displayOnly", "empty".
-    Q_INVOKABLE void tapChip(const QString& kind, const QString& field, qlonglong count,
-                             bool newSelected);
+    // Chip of any family: `kind` is the ChipKind its row carries, `newSelected` the chip's new
+    // selected state, `count` its count.
+    Q_INVOKABLE void tapChip(int kind, const QString& field, qlonglong count, bool newSelected);
     Q_INVOKABLE void selectCharacter(const QString& key);
     Q_INVOKABLE void selectLanguage(const QString& tag);
     Q_INVOKABLE void openWebPage();
@@ -114,6 +114,8 @@ signals:
 
 private:
     void rebuildNow();
+    // Requests the rebuild that a handler asks for.
+    void apply(HandlerEffect effect);
 
     PageServices services_;
     std::unique_ptr<MyHomePageState> state_;
