@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "ui_harness.h"
+
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ QString resourcePath(const std::string& path) {
 
 } // namespace
 
-class ImagesTest : public QObject {
+class ImagesTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
@@ -75,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ImagesTest)
+ORR_UI_TEST_MAIN(ImagesTest)
 #include "images_test.moc"

@@ -2,7 +2,6 @@
 // state after every rebuild, shown through live records and keyed lists.
 
 #include <QPointer>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,7 +10,7 @@
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
 #include "page/layout/view_models_qt.h"
-#include "page_harness.h"
+#include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
 
@@ -20,7 +19,6 @@ namespace {
 const char* kitQml = R"(
 import QtQuick
 import QtQuick.Controls
-import "qrc:/qml/page/layout"
 import Orr.Page
 
 ApplicationWindow {
@@ -45,8 +43,9 @@ ApplicationWindow {
                     Repeater {
                         model: demo.entries
                         delegate: DamageEntry {
-                            objectName: "entry:" + model.rowKey
-                            entry: model.entry
+                            required property string rowKey
+                            required entry
+                            objectName: "entry:" + rowKey
                         }
                     }
                 }
@@ -214,26 +213,15 @@ void typeText(QWindow* window, const char* text) {
 }
 
 QQuickItem* child(QQuickItem* parent, const QString& name) {
-    return PageUnderTest::findItem(parent, name);
+    return orr::uitest::findItem(parent, name);
 }
 
 } // namespace
 
-class PageKitTest : public QObject {
+class PageKitTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qInstallMessageHandler(orr::uitest::recordMessage);
-        QQuickStyle::setStyle("Material");
-    }
-
-    void init() { orr::uitest::messages().clear(); }
-
-    void cleanup() {
-        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join("\n")));
-    }
-
     void panelCardHasItsMarginsAndTitle() {
         KitPage kit;
         QVERIFY(kit.start());
@@ -454,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageKitTest)
+ORR_UI_TEST_MAIN(PageKitTest)
 #include "page_kit_test.moc"
