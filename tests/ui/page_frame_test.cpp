@@ -257,6 +257,22 @@ private slots:
         QCOMPARE(page.bridge->state().dialoglabel, std::string());
     }
 
+    void aPressedButtonShowsTheKitsPressedShade() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* button = page.find("analysisButton");
+        // Inside the circle, below the 24-pixel icon.
+        const QPoint below = page.centre(button) + QPoint(0, 18);
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#2196F3"));
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, page.centre(button));
+        page.settle();
+        // Blue 500 with every channel divided by 1.2: 33, 150, 243 -> 28, 125, 203.
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#1C7DCB"));
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        page.settle();
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#2196F3"));
+    }
+
     void setLabelRebuildsEveryTimeItGetsAText() {
         PageUnderTest page;
         QVERIFY(page.start());
@@ -402,6 +418,27 @@ private slots:
         page.settle();
         QCOMPARE(page.services.console, std::string("Card tapped.\nCard tapped.\n"));
         QCOMPARE(page.bridge->recomputeCount(), before);
+    }
+
+    void twoPagesEachSeeTheirOwnBridge() {
+        PageUnderTest first;
+        PageUnderTest second;
+        QVERIFY(first.start());
+        QVERIFY(second.start());
+        QMetaObject::invokeMethod(second.bridge.get(), "selectCharacter", Q_ARG(QString, "yae"));
+        second.settle();
+        first.settle();
+        QCOMPARE(first.find("versionText")->property("text").toString(), QString("ver Ganyu 1.0"));
+        QCOMPARE(second.find("versionText")->property("text").toString(),
+                 QString("ver Yae Miko 1.0"));
+        // A tap on the first page's button reaches the first bridge only.
+        auto* dialog = first.window->findChild<QObject*>("analysisDialog");
+        QSignalSpy firstAsked(first.bridge.get(), &orr::PageBridge::analysisRequested);
+        QSignalSpy secondAsked(second.bridge.get(), &orr::PageBridge::analysisRequested);
+        first.click(first.find("analysisButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(firstAsked.count(), 1);
+        QCOMPARE(secondAsked.count(), 0);
     }
 
     void theStateOutlivesThemeAndLanguageChanges() {

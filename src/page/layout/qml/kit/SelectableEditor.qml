@@ -11,8 +11,9 @@ TextEdit {
     // The drawn text this editor covers and mirrors.
     required property Text shownText
 
-    function openMenu() {
-        menu.popup();
+    // Opens the menu at a point of the drawn text, where the player pressed.
+    function openMenu(x: real, y: real) {
+        menu.popup(x, y);
     }
 
     // Selects the word at a point of the drawn text (the editor lies exactly over it).

@@ -67,7 +67,7 @@ Item {
             pressedAt = Qt.point(mouse.x, mouse.y);
             dragging = false;
             if (mouse.button === Qt.RightButton) {
-                root.startSelection().openMenu();
+                root.startSelection().openMenu(mouse.x, mouse.y);
             }
         }
         onPositionChanged: mouse => {
@@ -88,7 +88,7 @@ Item {
             if (mouse.button === Qt.LeftButton && !dragging) {
                 const editor = root.startSelection();
                 editor.selectWordAt(mouse.x, mouse.y);
-                editor.openMenu();
+                editor.openMenu(mouse.x, mouse.y);
             }
         }
         onDoubleClicked: mouse => {
