@@ -52,6 +52,7 @@ constexpr StepKind kSteps[] = {
     {"set", runSetStep},         {"weapon", runWeaponStep},     {"sets", runSetsStep},
     {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep}, {"export", runExportStep},
     {"import", runImportStep},
+    {"call", runCallStep},
 };
 
 std::string stepNames() {

@@ -1,5 +1,6 @@
 // Every picture that a reference table names resolves in the application's resources.
 
+#include "page/layout/input_columns.h"
 #include "state/reference_tables.h"
 
 #include <QFile>
@@ -35,6 +36,9 @@ std::vector<NamedPath> everyImagePath(const orr::ReferenceTables& tables) {
     for (const auto& [key, path] : tables.artifactsetimages) {
         paths.push_back({"artifactsetimages", key, path});
     }
+    for (const auto& piece : orr::pieceRows()) {
+        paths.push_back({"piece icons", std::string(piece.name), std::string(piece.icon)});
+    }
     return paths;
 }
 
@@ -51,8 +55,9 @@ private slots:
     void everyTablePathIsAResource() {
         const orr::ReferenceTables tables;
         const auto paths = everyImagePath(tables);
-        // 10 portraits, 10 header pictures, 5 element icons, 58 weapon pictures, 17 set pictures.
-        QCOMPARE(paths.size(), std::size_t{100});
+        // 10 portraits, 10 header pictures, 5 element icons, 58 weapon pictures, 17 set pictures,
+        // 5 piece icons.
+        QCOMPARE(paths.size(), std::size_t{105});
         for (const auto& p : paths) {
             QVERIFY2(QFile::exists(resourcePath(p.path)),
                      (p.table + " \"" + p.key + "\": " + p.path).c_str());

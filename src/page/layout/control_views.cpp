@@ -62,6 +62,10 @@ ViewList chipList(const std::vector<ChipEntry>& chips) {
     return list;
 }
 
+std::string stackChipKey(std::string_view field, int64_t count) {
+    return std::string(field) + ":" + plainText(count);
+}
+
 ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
                       Colour background, const std::vector<std::string>& labels) {
     const StackChipRow* row = findTogglingStackRow(field);
@@ -78,9 +82,8 @@ ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colo
     for (size_t i = 0; i < row->counts.size(); ++i) {
         const int64_t count = row->counts[i];
         const std::string label = i < labels.size() ? labels[i] : plainText(count);
-        chips.push_back(ChipEntry{std::string(field) + ":" + plainText(count), kind,
-                                  std::string(field), count, label, label, current == count,
-                                  selected, background});
+        chips.push_back(ChipEntry{stackChipKey(field, count), kind, std::string(field), count,
+                                  label, label, current == count, selected, background});
     }
     return chipList(chips);
 }

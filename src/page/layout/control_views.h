@@ -41,6 +41,9 @@ struct ChipEntry {
 // tap hands back).
 ViewList chipList(const std::vector<ChipEntry>& chips);
 
+// The key of the stack chip for `count` on `field`: "huskstacks:2".
+std::string stackChipKey(std::string_view field, int64_t count);
+
 // A row of stack chips on `field`, one per count of its row in the binding tables, labelled with
 // the count (or with `labels`, one per chip, when given) and shown selected while the field
 // equals the chip's count. An empty list for a field that no row of stack chips edits.

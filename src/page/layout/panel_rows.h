@@ -23,7 +23,8 @@ enum class PanelRowKind {
     legend,      // texts [label, value], colours [square]
     segment,     // colours [bar], widths [w]
     gap,         // numbers [height]
-    dropDown,    // texts [caption, shown text], items, current
+    dropDown,    // texts [caption, shown text], items, current; numbers [each item's text
+                 // size] where the items' sizes differ
     resistance,  // texts [label, value], colours [label, value]
     slider,      // texts [text, value label], colours [active, inactive],
                  // numbers [from, to, value, divisions]
@@ -38,6 +39,14 @@ enum class PanelRowKind {
     chip,        // texts [label, tooltip], colours [selected, unselected], selected, handler,
                  // enabled
     numberField, // texts [caption, text], numbers [max digits]
+    image,       // texts [picture] (empty when the table has none)
+    card,        // a tappable card: texts [picture, caption] (either may be empty), handler
+                 // (what a tap calls: "showSimpleDialogw", "pieceCardTap", ...)
+    subStats,    // a piece's sub-stat card: texts [line, ...], handler (the editor it opens)
+    pickerTile,  // a picker's tile: texts [name, picture]; field: the key its press applies
+    editorRow,   // a piece editor's row: texts [row text, value text], colours [primary,
+                 // light primary], numbers [from, to, thumb position], selected (its switch);
+                 // field: the value field, count: the row number
 };
 
 // The kind's name as calc-probe prints it ("legendRow", "numberField").
@@ -58,16 +67,16 @@ struct PanelRow {
     std::vector<Colour> colours;
     std::vector<double> widths;
     std::vector<double> numbers;
-    std::vector<PanelItem> items;       // drop-downs only
-    std::optional<int64_t> current;     // drop-downs: index of the shown item, -1 for none
-    std::optional<bool> selected;       // chips
-    std::optional<bool> enabled;        // chips
-    std::optional<bool> heading;        // rows that head an expansion tile
-    std::optional<bool> expanded;       // tiles: the initial open state
-    std::string handler;                // chips: "switch", "toggling", "setting", "displayOnly",
-                                        // "empty"; empty when not a chip
-    std::string tile;                   // the key of the tile the row sits in; empty for none
-    std::string group;                  // the wrapping row or unit the row shares; empty for none
+    std::vector<PanelItem> items;   // drop-downs only
+    std::optional<int64_t> current; // drop-downs: index of the shown item, -1 for none
+    std::optional<bool> selected;   // chips
+    std::optional<bool> enabled;    // chips
+    std::optional<bool> heading;    // rows that head an expansion tile
+    std::optional<bool> expanded;   // tiles: the initial open state
+    std::string handler;            // chips: "switch", "toggling", "setting", "displayOnly",
+                                    // "empty"; empty when not a chip
+    std::string tile;               // the key of the tile the row sits in; empty for none
+    std::string group;              // the wrapping row or unit the row shares; empty for none
     // What a control stores into (not printed by the probe): the bound field and, for stack
     // chips, the count.
     std::string field;
