@@ -160,14 +160,6 @@ HandlerEffect chipHandler(MyHomePageState& state, ChipKind kind, std::string_vie
                            std::to_string(static_cast<int>(kind)));
 }
 
-HandlerEffect setLabel(MyHomePageState& state, const std::optional<std::string>& text) {
-    if (!text) {
-        return HandlerEffect::None;
-    }
-    state.dialoglabel = *text;
-    return HandlerEffect::Rebuild;
-}
-
 std::span<const CharacterTile> characterTiles() {
     return characterTileTable;
 }

@@ -55,10 +55,6 @@ HandlerEffect emptyHandler();
 HandlerEffect chipHandler(MyHomePageState& state, ChipKind kind, std::string_view field,
                           int64_t count, bool selected);
 
-// A dialog's result: a text is stored as the label and the page rebuilds, even for the same
-// text; no result (the dialog closed without one) changes nothing.
-HandlerEffect setLabel(MyHomePageState& state, const std::optional<std::string>& text);
-
 // A drawer entry of one character.
 struct CharacterTile {
     std::string_view key;

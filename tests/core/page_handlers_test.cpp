@@ -363,17 +363,6 @@ TEST(ChipKinds, NamesAsRowsSpellThem) {
     EXPECT_THROW(orr::chipKindName(static_cast<ChipKind>(9)), std::logic_error);
 }
 
-TEST(SetLabel, ATextStoresAndRebuildsEveryTimeNoResultDoesNothing) {
-    MyHomePageState state;
-    EXPECT_EQ(orr::setLabel(state, "user1"), HandlerEffect::Rebuild);
-    EXPECT_EQ(state.dialoglabel, "user1");
-    EXPECT_EQ(orr::setLabel(state, "user1"), HandlerEffect::Rebuild);
-    EXPECT_EQ(orr::setLabel(state, std::nullopt), HandlerEffect::None);
-    EXPECT_EQ(state.dialoglabel, "user1");
-    EXPECT_EQ(orr::setLabel(state, ""), HandlerEffect::Rebuild);
-    EXPECT_EQ(state.dialoglabel, "");
-}
-
 TEST(CharacterTiles, StoreTheKeyAndGiveTheThemeId) {
     const std::vector<std::pair<std::string, int64_t>> expected{
         {"ganyu", 0}, {"yoimiya", 1}, {"ayaka", 2}, {"raiden", 3},  {"hutao", 4},

@@ -11,6 +11,7 @@
 #include "page/layout/build_files_qt.h"
 #include "page/layout/page_view.h"
 #include "page/layout/view_models_qt.h"
+#include "rules/pickers.h"
 
 namespace orr {
 
@@ -208,7 +209,9 @@ void PageBridge::tapPieceCard() {
 
 void PageBridge::setLabel(const QVariant& text) {
     const bool given = text.isValid() && !text.isNull();
-    apply(orr::setLabel(*state_, given ? std::optional(toStd(text.toString())) : std::nullopt));
+    if (orr::setLabel(*state_, given ? std::optional(toStd(text.toString())) : std::nullopt)) {
+        requestRebuild();
+    }
 }
 
 void PageBridge::showSimpleDialogC() {
