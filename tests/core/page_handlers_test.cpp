@@ -13,6 +13,8 @@
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
 #include "handlers/slider_ranges.h"
+#include "options_test_support.h"
+#include "page/layout/option_items.h"
 #include "state/field_registry.h"
 
 namespace {
@@ -361,6 +363,26 @@ TEST(ChipKinds, NamesAsRowsSpellThem) {
         EXPECT_THROW(orr::chipKindNamed(bad), std::logic_error) << bad;
     }
     EXPECT_THROW(orr::chipKindName(static_cast<ChipKind>(9)), std::logic_error);
+    // The option chips' data tables spell the families with these names.
+    EXPECT_EQ(orr::switchFamily, orr::chipKindName(ChipKind::switching));
+    EXPECT_EQ(orr::togglingFamily, orr::chipKindName(ChipKind::toggling));
+    EXPECT_EQ(orr::settingFamily, orr::chipKindName(ChipKind::setting));
+    EXPECT_EQ(orr::displayOnlyFamily, orr::chipKindName(ChipKind::displayOnly));
+    EXPECT_EQ(orr::emptyFamily, orr::chipKindName(ChipKind::empty));
+}
+
+TEST(ChipKinds, EveryOptionChipOfEveryCharacterNamesAFamily) {
+    for (const orr::CharacterTile& tile : orr::characterTiles()) {
+        const orr::optionstest::OptionsPage page(tile.key);
+        int chips = 0;
+        for (const orr::PanelRow& row : page.panel.rows) {
+            if (row.kind == orr::PanelRowKind::chip) {
+                ++chips;
+                EXPECT_NO_THROW(orr::chipKindNamed(row.handler)) << tile.key << " " << row.key;
+            }
+        }
+        EXPECT_GT(chips, 0) << tile.key;
+    }
 }
 
 TEST(CharacterTiles, StoreTheKeyAndGiveTheThemeId) {
