@@ -83,22 +83,11 @@ inline std::vector<std::pair<std::string, std::string>> chipLabels(const PanelVi
     return chips;
 }
 
-// A tap on a chip, handed to the core entry point of its family the way the page forwards it:
-// a switch chip hands over the opposite of what it shows, a stack chip its count.
+// A tap on a chip, handed to the core entry point the way the page forwards it: its family, its
+// field and count, and the opposite of what it shows. A family name that is no ChipKind's throws.
 inline HandlerEffect tapChip(MyHomePageState& state, const PanelRow& chip) {
-    if (chip.handler == "switch") {
-        return switchChipHandler(state, chip.field, !chip.selected.value_or(false));
-    }
-    if (chip.handler == "toggling") {
-        return togglingStackChip(state, chip.field, chip.count);
-    }
-    if (chip.handler == "setting") {
-        return settingStackChip(state, chip.field, chip.count);
-    }
-    if (chip.handler == "displayOnly") {
-        return displayOnlyChip();
-    }
-    return emptyHandler();
+    return chipHandler(state, chipKindNamed(chip.handler), chip.field, chip.count,
+                       !chip.selected.value_or(false));
 }
 
 // The page of one character: a rebuild (engine and panel) whenever a handler asks for one.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "ui_harness.h"
+
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ QString resourcePath(const std::string& path) {
 
 } // namespace
 
-class ImagesTest : public QObject {
+class ImagesTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
@@ -80,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ImagesTest)
+ORR_UI_TEST_MAIN(ImagesTest)
 #include "images_test.moc"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "page/layout/view_models_qt.h"
+#include "ui_harness.h"
 
 using orr::KeyedListModel;
 using orr::ViewList;
@@ -52,7 +53,7 @@ struct Spies {
 
 } // namespace
 
-class ViewModelsTest : public QObject {
+class ViewModelsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewModelsTest)
+ORR_UI_TEST_MAIN(ViewModelsTest)
 #include "view_models_test.moc"

@@ -57,7 +57,7 @@ ViewList chipList(const std::vector<ChipEntry>& chips) {
     for (const ChipEntry& chip : chips) {
         addRow(list, chip.key,
                {chip.label, chip.tooltip, chip.selected, chip.selectedColour, chip.backgroundColour,
-                chip.kind, chip.field, chip.count});
+                static_cast<int64_t>(chip.kind), chip.field, chip.count});
     }
     return list;
 }
@@ -69,10 +69,10 @@ std::string stackChipKey(std::string_view field, int64_t count) {
 ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
                       Colour background, const std::vector<std::string>& labels) {
     const StackChipRow* row = findTogglingStackRow(field);
-    const char* kind = "toggling";
+    ChipKind kind = ChipKind::toggling;
     if (row == nullptr) {
         row = findSettingStackRow(field);
-        kind = "setting";
+        kind = ChipKind::setting;
     }
     if (row == nullptr) {
         return chipList({});

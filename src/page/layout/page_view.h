@@ -6,8 +6,13 @@
 
 namespace orr {
 
-// Everything the page shows after one rebuild, by part: "frame" (app bar, drawer, grid,
-// tools column, bottom bar, floating button).
+// Everything the page shows after one rebuild, by part: "kit" (the colours and shared texts of
+// the page's components) and "frame" (app bar, drawer, grid, tools column, bottom bar, floating
+// button).
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context);
+
+// The colour of a pressed button whose colour is `colour`: its brightness divided by 1.2, so
+// every channel is divided by 1.2 and rounded; hue, saturation and opacity stay.
+Colour pressedShade(Colour colour);
 
 } // namespace orr

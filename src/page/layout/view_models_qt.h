@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QQmlPropertyMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ private:
 // their keys come, move or go. Every role is reachable by its name; "rowKey" holds the key.
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page bridge")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     explicit KeyedListModel(QObject* parent = nullptr);

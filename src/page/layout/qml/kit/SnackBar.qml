@@ -23,7 +23,7 @@ Rectangle {
 
     visible: false
     height: Math.max(48, message.implicitHeight + 28)
-    color: Calc.view.kit.noticeColour
+    color: Kit.noticeColour
 
     Timer {
         id: timer
@@ -42,7 +42,7 @@ Rectangle {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 14
-        color: Calc.view.kit.white
+        color: Kit.white
     }
 
     Button {
@@ -57,7 +57,7 @@ Rectangle {
         contentItem: Text {
             text: action.text
             font: action.font
-            color: Calc.view.kit.white
+            color: Kit.white
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

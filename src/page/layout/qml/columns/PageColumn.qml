@@ -7,7 +7,7 @@ Rectangle {
 
     property int span: 12
     property real fixedHeight: -1
-    property url backgroundImage
+    property string backgroundImage
     default property alias content: column.data
 
     height: fixedHeight >= 0 ? fixedHeight : column.implicitHeight
@@ -15,7 +15,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        visible: root.backgroundImage.toString().length > 0
+        visible: root.backgroundImage.length > 0
         source: root.backgroundImage
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

@@ -12,14 +12,7 @@ ComboBox {
     model: view.items
     textRole: "text"
     valueRole: "value"
+    currentIndex: view.currentIndex
 
-    Component.onCompleted: currentIndex = view.currentIndex
-    onActivated: index => Calc.chooseItem(view.field, view.items.get(index, "value"))
-
-    Connections {
-        target: Calc
-        function onRebuilt() {
-            control.currentIndex = control.view.currentIndex;
-        }
-    }
+    onActivated: index => Calc.chooseItem(view.field, valueAt(index))
 }

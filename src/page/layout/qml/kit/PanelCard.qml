@@ -20,7 +20,7 @@ Item {
         width: root.width - 20
         height: column.implicitHeight + 20
         radius: 10
-        color: Calc.view.kit.cardColour
+        color: Kit.cardColour
 
         Column {
             id: column

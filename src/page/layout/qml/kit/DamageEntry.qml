@@ -22,7 +22,7 @@ HorizontalScroller {
     Row {
         SelectableText {
             text: root.entry.nonCritLabel
-            color: Calc.view.kit.black
+            color: Kit.black
             pixelSize: 15
         }
         SelectableText {
@@ -33,7 +33,7 @@ HorizontalScroller {
         }
         SelectableText {
             text: root.entry.expectationLabel
-            color: Calc.view.kit.black
+            color: Kit.black
             pixelSize: 15
         }
         SelectableText {
@@ -44,7 +44,7 @@ HorizontalScroller {
         }
         SelectableText {
             text: root.entry.critLabel
-            color: Calc.view.kit.black
+            color: Kit.black
             pixelSize: 15
         }
         SelectableText {

@@ -21,9 +21,9 @@ Rectangle {
         id: fileButton
         icon.width: 24
         icon.height: 24
-        icon.color: Calc.view.kit.white
+        icon.color: Kit.white
         font.capitalization: Font.MixedCase
-        Material.foreground: Calc.view.kit.white
+        Material.foreground: Kit.white
         background: Rectangle {
             implicitWidth: 64
             implicitHeight: 36
@@ -31,7 +31,7 @@ Rectangle {
             height: 36
             width: fileButton.width
             radius: 4
-            color: fileButton.down ? Qt.darker(Calc.view.frame.primary, 1.2) : Calc.view.frame.primary
+            color: fileButton.down ? Kit.primaryPressed : Kit.primary
         }
     }
 
@@ -47,7 +47,7 @@ Rectangle {
                 SelectableText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: box.boxView.label
-                    color: Calc.view.kit.black
+                    color: Kit.black
                     pixelSize: 15
                     lineHeight: 1.1
                 }
@@ -55,8 +55,8 @@ Rectangle {
                     objectName: "slider:" + box.boxView.slider.field
                     anchors.verticalCenter: parent.verticalCenter
                     view: box.boxView.slider
-                    activeColor: root.tools.sliderActive
-                    inactiveColor: root.tools.sliderInactive
+                    activeColor: Calc.view.frame.tools.sliderActive
+                    inactiveColor: Calc.view.frame.tools.sliderInactive
                 }
             }
         }
@@ -82,9 +82,9 @@ Rectangle {
                     id: importButton
                     objectName: "importButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    icon.source: "icons/upload.svg"
+                    icon.source: "../icons/upload.svg"
                     text: root.tools.importText
-                    onClicked: Calc.importData()
+                    onClicked: Calc.files.importData()
                 }
             }
             Item {
@@ -98,9 +98,9 @@ Rectangle {
                     id: exportButton
                     objectName: "exportButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    icon.source: "icons/download.svg"
+                    icon.source: "../icons/download.svg"
                     text: root.tools.exportText
-                    onClicked: Calc.exportData()
+                    onClicked: Calc.files.exportData()
                 }
             }
             Item {

@@ -3,15 +3,16 @@ import QtQuick.Templates as T
 import Orr.Page
 
 // A controlled slider on an integer field. With divisions it is an index slider over its stops
-// 0..D, whose stored value the bridge computes; without, it hands over its position. It takes
-// its position from the state after every rebuild, so a move the state refuses never shows.
+// 0..D, whose stored value the bridge computes; without, it hands over its position. While it is
+// not held, its thumb sits where the state puts it: on release it returns to the stored value's
+// position, so a move the state refuses or truncates never stays on screen.
 // `view` is a slider record: field, from, to, stepSize, position, valueText.
 T.Slider {
     id: control
 
     property var view
-    property color activeColor: Calc.view.kit.sliderActive
-    property color inactiveColor: Calc.view.kit.sliderInactive
+    property color activeColor: Kit.sliderActive
+    property color inactiveColor: Kit.sliderInactive
 
     from: view.from
     to: view.to
@@ -25,13 +26,26 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
 
-    Component.onCompleted: value = view.position
     onMoved: Calc.moveSlider(view.field, value)
 
-    Connections {
-        target: Calc
-        function onRebuilt() {
-            control.value = control.view.position;
+    // Applied whenever the thumb is let go and whenever the stored position changes.
+    Binding on value {
+        when: !control.pressed
+        value: control.view.position
+        restoreMode: Binding.RestoreNone
+    }
+
+    // The value's label above the thumb while it is held.
+    component ValueLabel: Rectangle {
+        property alias text: valueText.text
+        width: Math.max(28, valueText.implicitWidth + 12)
+        height: 24
+        radius: 12
+        Text {
+            id: valueText
+            anchors.centerIn: parent
+            font.pixelSize: 12
+            color: Kit.white
         }
     }
 
@@ -63,23 +77,14 @@ T.Slider {
         radius: 10
         color: control.activeColor
 
-        Rectangle {
+        ValueLabel {
             objectName: "valueLabel"
             visible: control.pressed
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             anchors.bottomMargin: 6
-            width: Math.max(28, valueText.implicitWidth + 12)
-            height: 24
-            radius: 12
+            text: control.view.valueText
             color: control.activeColor
-            Text {
-                id: valueText
-                anchors.centerIn: parent
-                text: control.view.valueText
-                font.pixelSize: 12
-                color: Calc.view.kit.white
-            }
         }
     }
 }

@@ -13,7 +13,7 @@ HorizontalScroller {
         text: root.label
         pixelSize: 15
         lineHeight: 1.1
-        color: Calc.view.kit.black
+        color: Kit.black
     }
     StatBar {
         objectName: "labelledBar"

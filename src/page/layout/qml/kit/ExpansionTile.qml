@@ -18,7 +18,8 @@ Column {
         id: header
         objectName: "tileHeader"
         width: root.width
-        height: Math.max(48, headingLoader.implicitHeight)
+        height: Math.max(48, root.heading !== null ? headingLoader.implicitHeight
+                                                   : titleText.implicitHeight)
 
         MouseArea {
             anchors.fill: parent
@@ -29,15 +30,18 @@ Column {
             anchors.left: parent.left
             anchors.right: chevron.left
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: root.heading !== null ? root.heading : titleText
+            active: root.heading !== null
+            sourceComponent: root.heading
         }
-        Component {
+        SelectableText {
             id: titleText
-            SelectableText {
-                text: root.title
-                pixelSize: root.titleSize
-                color: Calc.view.kit.black
-            }
+            anchors.left: parent.left
+            anchors.right: chevron.left
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.heading === null
+            text: root.title
+            pixelSize: root.titleSize
+            color: Kit.black
         }
         Image {
             id: chevron
@@ -45,8 +49,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            source: "icons/expand_more.svg"
-            sourceSize: Qt.size(24, 24)
+            source: "../icons/expand_more.svg"
+            sourceSize.width: 24
+            sourceSize.height: 24
             rotation: root.expanded ? 180 : 0
             Behavior on rotation {
                 NumberAnimation {

@@ -24,21 +24,16 @@ Column {
         inputMethodHints: Qt.ImhDigitsOnly
         selectByMouse: true
 
-        Component.onCompleted: text = root.view.text
+        // The holder follows what is typed, so this re-applies only what something else set.
+        text: root.view.text
         onTextEdited: {
             const kept = Calc.editNumberField(root.view.field, text);
             if (kept !== text) {
+                // Edited in place: an assignment would end the binding to the holder.
                 const cursor = cursorPosition - (text.length - kept.length);
-                text = kept;
+                remove(0, length);
+                insert(0, kept);
                 cursorPosition = Math.max(0, Math.min(cursor, kept.length));
-            }
-        }
-
-        Connections {
-            target: Calc
-            function onRebuilt() {
-                if (input.text !== root.view.text)
-                    input.text = root.view.text;
             }
         }
     }

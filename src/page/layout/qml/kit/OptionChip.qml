@@ -4,14 +4,15 @@ import Orr.Page
 
 // A selectable chip. It is not checkable: it shows `selected` as given (the state decides) and
 // only reports a tap. Its label stands inside a tooltip that shows `tooltipText` above the chip.
+// In a chip row, `selected`, `selectedColour` and `backgroundColour` come from the row.
 Item {
     id: root
 
     property string text
     property string tooltipText: text
     property bool selected: false
-    property color selectedColor: Calc.view.kit.chipSelected
-    property color backgroundColor: Calc.view.kit.chipBackground
+    property color selectedColour: Kit.chipSelected
+    property color backgroundColour: Kit.chipBackground
     signal tapped
 
     implicitWidth: label.implicitWidth + 24
@@ -20,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: root.selected ? root.selectedColor : root.backgroundColor
+        color: root.selected ? root.selectedColour : root.backgroundColour
     }
 
     Text {
@@ -28,7 +29,7 @@ Item {
         anchors.centerIn: parent
         text: root.text
         font.pixelSize: 14
-        color: Calc.view.kit.textColour
+        color: Kit.textColour
     }
 
     MouseArea {
