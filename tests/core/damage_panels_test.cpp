@@ -1137,8 +1137,11 @@ struct ReactionRow {
 // The attack under every reaction row below: 1000, 1500 and 2000.
 void setAttacks(MyHomePageState& s) {
     for (auto [nc, exp, c] :
-         {ORR_TRIPLE(ganyucaim), ORR_TRIPLE(frostflakeall), ORR_TRIPLE(hutaochargedatk),
-          ORR_TRIPLE(ryukinsaxifrage), ORR_TRIPLE(spiritsoother), ORR_TRIPLE(trailoftheqilin)}) {
+         {ORR_TRIPLE(ganyucaim), ORR_TRIPLE(frostflake), ORR_TRIPLE(frostflakebloom),
+          ORR_TRIPLE(frostflakeall), ORR_TRIPLE(hutaochargedatk), ORR_TRIPLE(ryukinsaxifrage),
+          ORR_TRIPLE(aurousblaze), ORR_TRIPLE(spiritsoother), ORR_TRIPLE(trailoftheqilin),
+          ORR_TRIPLE(hyouka), ORR_TRIPLE(celestialshower), ORR_TRIPLE(soumetsucutting),
+          ORR_TRIPLE(soumetsubloom)}) {
         s.*nc = 1000;
         s.*exp = 1500;
         s.*c = 2000;
@@ -1183,6 +1186,26 @@ TEST(DamagePanels, ReactionRowsScaleTheirAttack) {
          "B7.spiritsoother.vaporize", "<Vaporize>:(180.0%)", "1800.0", "2700.0", "3600.0"},
         {"Melt reads meltDMGpercent", "hutao", percents(110, 120), "burstPanel",
          "B7.spiritsoother.melt", "<Melt>:(220.0%)", "2200.0", "3300.0", "4400.0"},
+        // The other tiles that end in reaction rows, each over its own heading: Cryo Melt at 100
+        // gives 1500.0, 2250.0, 3000.0; at 123.4 it gives 1851.0, 2776.5, 3702.0 as above.
+        {"K1's Melt", "ganyu", percents(100, 100), "normalAttackPanel", "K1.frostflake.melt",
+         "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
+        {"K2's Melt at 123.4", "ganyu", percents(123.4, 100), "normalAttackPanel",
+         "K2.frostflakebloom.melt", "<Melt>:(185.1%)", "1851.0", "2776.5", "3702.0"},
+        {"S2's Melt", "ayaka", percents(100, 100), "skillPanel", "S2.hyouka.melt",
+         "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
+        {"B1's Melt", "ganyu", percents(100, 100), "burstPanel", "B1.celestialshower.melt",
+         "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
+        {"B2's Melt", "ayaka", percents(100, 100), "burstPanel", "B2.soumetsucutting.melt",
+         "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
+        {"B3's Melt at 123.4", "ayaka", percents(123.4, 100), "burstPanel",
+         "B3.soumetsubloom.melt", "<Melt>:(185.1%)", "1851.0", "2776.5", "3702.0"},
+        // Pyro at 110 and 120: Vaporize 1.5 × 120 = 180.0 (1800.0, 2700.0, 3600.0), Melt
+        // 2 × 110 = 220.0 (2200.0, 3300.0, 4400.0).
+        {"B5's Vaporize", "yoimiya", percents(110, 120), "burstPanel", "B5.aurousblaze.vaporize",
+         "<Vaporize>:(180.0%)", "1800.0", "2700.0", "3600.0"},
+        {"B5's Melt", "yoimiya", percents(110, 120), "burstPanel", "B5.aurousblaze.melt",
+         "<Melt>:(220.0%)", "2200.0", "3300.0", "4400.0"},
     };
     for (const ReactionRow& row : rows) {
         SCOPED_TRACE(row.name);
