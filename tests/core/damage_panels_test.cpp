@@ -1729,6 +1729,14 @@ TEST(DamagePanels, EveryKeyTheCardsShowIsInAllThreeTables) {
     for (const auto& key : keys) {
         EXPECT_EQ(english.lookup(key), key) << "English maps each key to itself";
     }
+    // Every key of these cards is English words, so a Chinese or Japanese text equal to its key
+    // was left untranslated.
+    for (const std::string tag : {"zh-Hans", "ja-JP"}) {
+        const auto table = readTable(tag);
+        for (const auto& key : keys) {
+            EXPECT_NE(table.lookup(key), key) << tag << " leaves \"" << key << "\" in English";
+        }
+    }
 }
 
 } // namespace
