@@ -387,6 +387,42 @@ TEST(DamagePanels, RowsOfEveryTile) {
     }
 }
 
+// Rows are drawn and found by "<panel>/<key>", and a tile gathers the rows that name it: in every
+// state that adds or removes rows, each key shows once per card and a tile's rows come right
+// after its tile row, with nothing of the card between them.
+TEST(DamagePanels, KeysUniqueAndEachTileRowsDirectlyAfterItsTile) {
+    const char* weapons[] = {"amos",    "skywardpride", "skywardatlas", "snowtomb",
+                             "sealord", "dragonspine",  "crescentpike"};
+    for (const char* character : allCharacters) {
+        for (const bool on : {false, true}) {
+            for (const char* weapon : weapons) {
+                SCOPED_TRACE(std::string(character) + " " + weapon + (on ? " on" : " off"));
+                const auto panels = panelsFor(stateFor(character, [&](MyHomePageState& s) {
+                    s.weapon = weapon;
+                    s.hutaoeOn = s.ittoqOn = s.xiaoqOn = s.lowhpOn = on;
+                    s.skywardharpOn = s.skywardbladefangOn = s.skywardspinebladeOn = on;
+                }));
+                for (const PanelView& panel : panels) {
+                    std::set<std::string> seen;
+                    std::string openTile; // the tile whose rows may follow
+                    for (const PanelRow& r : panel.rows) {
+                        EXPECT_TRUE(seen.insert(r.key).second)
+                            << panel.objectName << " repeats " << r.key;
+                        if (r.kind == PanelRowKind::tile) {
+                            EXPECT_TRUE(r.tile.empty()) << r.key;
+                            openTile = r.key;
+                        } else if (!r.tile.empty()) {
+                            EXPECT_EQ(r.tile, openTile) << panel.objectName << " " << r.key;
+                        } else {
+                            openTile.clear();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Shades
 
