@@ -1234,8 +1234,8 @@ TEST(DamagePanels, ReactionRowsScaleTheirAttack) {
          "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
         {"B2's Melt", "ayaka", percents(100, 100), "burstPanel", "B2.soumetsucutting.melt",
          "<Melt>:(150.0%)", "1500.0", "2250.0", "3000.0"},
-        {"B3's Melt at 123.4", "ayaka", percents(123.4, 100), "burstPanel",
-         "B3.soumetsubloom.melt", "<Melt>:(185.1%)", "1851.0", "2776.5", "3702.0"},
+        {"B3's Melt at 123.4", "ayaka", percents(123.4, 100), "burstPanel", "B3.soumetsubloom.melt",
+         "<Melt>:(185.1%)", "1851.0", "2776.5", "3702.0"},
         // Pyro at 110 and 120: Vaporize 1.5 × 120 = 180.0 (1800.0, 2700.0, 3600.0), Melt
         // 2 × 110 = 220.0 (2200.0, 3300.0, 4400.0).
         {"B5's Vaporize", "yoimiya", percents(110, 120), "burstPanel", "B5.aurousblaze.vaporize",
