@@ -1,13 +1,16 @@
 // Building the page's view from a rebuilt state and updating the live records and lists with
-// it, for each of the ten characters, at the page's full size: the page's own parts (kit and
-// frame) and the full-size panels of tests/ui/stress_view.h (220 damage entries, 110 legend
-// items and their segments, 150 controls). No QML is attached: this is what the view-models and
-// the live models cost before the page's components react.
+// it, for each of the ten characters. No QML is attached: this is what the view-models and the
+// live models cost before the page's components react.
 //
-//   BM_BuildView      the view built from scratch (every part)
-//   BM_ChangeAll      the level moves between 80 and 90 (every figure changes): recompute,
-//                     build the parts that changed, update the live models
-//   BM_ChangeNothing  a rebuild that changes nothing: recompute, find that no part changed
+// Two views: "Page", the page's own parts (kit, frame) with every card the page's view-models
+// build (the stats, options and damage cards and the input columns, as keyed panel rows); and
+// "FullSize", the full-size panels of tests/ui/stress_view.h (220 damage entries, 110 legend
+// items and their segments, 150 controls).
+//
+//   BM_<view>Build          the view built from scratch (every part)
+//   BM_<view>ChangeAll      the level moves between 80 and 90 (every figure changes): recompute,
+//                           build the parts that changed, update the live models
+//   BM_<view>ChangeNothing  a rebuild that changes nothing: recompute, find that no part changed
 
 #include <QCoreApplication>
 
@@ -17,11 +20,30 @@
 #include <vector>
 
 #include "page/engine/rebuild.h"
+#include "page/layout/input_columns.h"
+#include "page/layout/page_panels.h"
 #include "page/layout/page_view.h"
+#include "page/layout/panel_views.h"
 #include "page/layout/view_models_qt.h"
 #include "ui/stress_view.h"
 
 namespace {
+
+std::vector<orr::ViewPart> pageParts() {
+    using orr::ViewInputs;
+    std::vector<orr::ViewPart> parts = orr::pageViewParts();
+    parts.push_back(
+        {"panels", ViewInputs::state | ViewInputs::theme,
+         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
+             return orr::panelsRecord(orr::buildPagePanels(s, c));
+         }});
+    parts.push_back(
+        {"inputs", ViewInputs::state | ViewInputs::theme,
+         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
+             return orr::panelsRecord(orr::buildInputColumns(s, c));
+         }});
+    return parts;
+}
 
 std::vector<orr::ViewPart> fullSizeParts() {
     std::vector<orr::ViewPart> parts = orr::pageViewParts();
@@ -42,52 +64,94 @@ orr::PageContext contextFor(int64_t themeId) {
     return context;
 }
 
-void BM_BuildView(benchmark::State& state) {
+// The rows of every list in a view, nested lists included.
+size_t rowsIn(const orr::ViewValue& value);
+
+size_t rowsIn(const orr::ViewRecord& record) {
+    size_t rows = 0;
+    for (const orr::ViewField& field : record.fields) {
+        rows += rowsIn(field.value);
+    }
+    return rows;
+}
+
+size_t rowsIn(const orr::ViewValue& value) {
+    if (const auto* record = std::get_if<orr::ViewRecord>(&value)) {
+        return rowsIn(*record);
+    }
+    const auto* list = std::get_if<orr::ViewList>(&value);
+    if (list == nullptr) {
+        return 0;
+    }
+    size_t rows = list->rows.size();
+    for (const orr::ViewRow& row : list->rows) {
+        for (const orr::ViewValue& v : row.values) {
+            rows += rowsIn(v);
+        }
+    }
+    return rows;
+}
+
+template <std::vector<orr::ViewPart> (*Parts)()> void build(benchmark::State& state) {
     const int64_t themeId = state.range(0);
     orr::MyHomePageState s;
     orr::rebuild(s, themeId);
-    const orr::ViewParts parts(fullSizeParts());
+    const orr::ViewParts parts(Parts());
     const orr::PageContext context = contextFor(themeId);
     for (auto _ : state) {
         orr::ViewRecord view = parts.all(s, context);
         benchmark::DoNotOptimize(view.fields.data());
     }
+    state.counters["rows"] = static_cast<double>(rowsIn(parts.all(s, context)));
 }
 
-void BM_ChangeAll(benchmark::State& state) {
+template <std::vector<orr::ViewPart> (*Parts)(), bool change> void update(benchmark::State& state) {
     const int64_t themeId = state.range(0);
     orr::MyHomePageState s;
-    orr::ViewParts parts(fullSizeParts());
+    orr::ViewParts parts(Parts());
     const orr::PageContext context = contextFor(themeId);
     orr::ViewRecordMap live;
     orr::rebuild(s, themeId);
     live.update(parts.changed(s, context));
     for (auto _ : state) {
-        s.level = s.level == 80 ? 90 : 80;
+        if (change) {
+            s.level = s.level == 80 ? 90 : 80;
+        }
         orr::rebuild(s, themeId);
         live.update(parts.changed(s, context));
     }
 }
 
-void BM_ChangeNothing(benchmark::State& state) {
-    const int64_t themeId = state.range(0);
-    orr::MyHomePageState s;
-    orr::ViewParts parts(fullSizeParts());
-    const orr::PageContext context = contextFor(themeId);
-    orr::ViewRecordMap live;
-    orr::rebuild(s, themeId);
-    live.update(parts.changed(s, context));
-    for (auto _ : state) {
-        orr::rebuild(s, themeId);
-        live.update(parts.changed(s, context));
-    }
+void BM_PageBuild(benchmark::State& state) {
+    build<pageParts>(state);
+}
+void BM_PageChangeAll(benchmark::State& state) {
+    update<pageParts, true>(state);
+}
+void BM_PageChangeNothing(benchmark::State& state) {
+    update<pageParts, false>(state);
+}
+void BM_FullSizeBuild(benchmark::State& state) {
+    build<fullSizeParts>(state);
+}
+void BM_FullSizeChangeAll(benchmark::State& state) {
+    update<fullSizeParts, true>(state);
+}
+void BM_FullSizeChangeNothing(benchmark::State& state) {
+    update<fullSizeParts, false>(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_BuildView)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChangeNothing)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageChangeNothing)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeChangeNothing)
+    ->ArgName("theme")
+    ->DenseRange(0, 9)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

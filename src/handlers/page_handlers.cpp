@@ -1,6 +1,8 @@
 #include "handlers/page_handlers.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
@@ -138,6 +140,24 @@ HandlerEffect displayOnlyChip() {
 
 HandlerEffect emptyHandler() {
     return HandlerEffect::None;
+}
+
+HandlerEffect chipHandler(MyHomePageState& state, ChipKind kind, std::string_view field,
+                          int64_t count, bool selected) {
+    switch (kind) {
+    case ChipKind::switching:
+        return switchChipHandler(state, field, selected);
+    case ChipKind::toggling:
+        return togglingStackChip(state, field, count);
+    case ChipKind::setting:
+        return settingStackChip(state, field, count);
+    case ChipKind::displayOnly:
+        return displayOnlyChip();
+    case ChipKind::empty:
+        return emptyHandler();
+    }
+    throw std::logic_error("a chip of no family was tapped: " +
+                           std::to_string(static_cast<int>(kind)));
 }
 
 std::span<const CharacterTile> characterTiles() {

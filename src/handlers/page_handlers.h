@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/chip_kind.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -47,6 +48,12 @@ HandlerEffect displayOnlyChip();
 
 // Chip with the empty handler: nothing at all.
 HandlerEffect emptyHandler();
+
+// A tap on a chip of any family: `selected` is the chip's new selected state (switch chips),
+// `count` the chip's count (stack chips). A family outside ChipKind is a programming error and
+// throws std::logic_error.
+HandlerEffect chipHandler(MyHomePageState& state, ChipKind kind, std::string_view field,
+                          int64_t count, bool selected);
 
 // A drawer entry of one character.
 struct CharacterTile {

@@ -13,11 +13,4 @@ std::optional<std::string> AdHelper::bannerAdUnitId(Platform platform,
     return std::nullopt;
 }
 
-std::optional<std::string> AdHelper::bannerAdUnitId(Platform platform) {
-    if (!isPhone(platform)) {
-        return std::nullopt;
-    }
-    return bannerAdUnitId(platform, deploymentSettings());
-}
-
 } // namespace orr

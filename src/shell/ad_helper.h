@@ -17,8 +17,6 @@ public:
     // published test unit); every other platform: none.
     static std::optional<std::string> bannerAdUnitId(Platform platform,
                                                      const DeploymentSettings& settings);
-    // The same with this run's installed deployment settings.
-    static std::optional<std::string> bannerAdUnitId(Platform platform);
 };
 
 } // namespace orr

@@ -18,8 +18,4 @@ BackendOptions DefaultBackendOptions::currentPlatform(Platform platform,
     }
 }
 
-BackendOptions DefaultBackendOptions::currentPlatform(Platform platform) {
-    return currentPlatform(platform, deploymentSettings());
-}
-
 } // namespace orr

@@ -21,8 +21,6 @@ public:
     // The Android record on Android, the iOS record on iOS; every other platform raises
     // UnsupportedOperation. Start-up asks only on Android and iOS.
     static BackendOptions currentPlatform(Platform platform, const DeploymentSettings& settings);
-    // The same with this run's installed deployment settings.
-    static BackendOptions currentPlatform(Platform platform);
 };
 
 } // namespace orr

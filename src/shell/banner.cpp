@@ -1,7 +1,5 @@
 #include "shell/banner.h"
 
-#include "shell/ad_helper.h"
-
 #include <iostream>
 
 namespace orr {
@@ -25,10 +23,6 @@ void startBannerAd(BannerService& service, const BannerSlot& slot,
     auto ad = service.createBanner(adUnitId, bannerAdSize, AdRequest{}, std::move(listener));
     slot.bannerad = ad;
     ad->load();
-}
-
-void startBannerAd(BannerService& service, const BannerSlot& slot) {
-    startBannerAd(service, slot, AdHelper::bannerAdUnitId(runningPlatform()));
 }
 
 void onBannerLoaded(const BannerSlot& slot) {

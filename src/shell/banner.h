@@ -60,12 +60,11 @@ struct BannerSlot {
     std::function<void()> requestRebuild;
 };
 
-// The page state's start hook: creates the 320 x 50 banner for the ad unit id with a listener
-// bound to the slot, stores it in the slot and asks for the load without waiting for it.
+// The page state's start hook: creates the 320 x 50 banner for the ad unit id (the running
+// platform's, none on a desktop) with a listener bound to the slot, stores it in the slot and
+// asks for the load without waiting for it.
 void startBannerAd(BannerService& service, const BannerSlot& slot,
                    const std::optional<std::string>& adUnitId);
-// The same for the ad unit id of the running platform.
-void startBannerAd(BannerService& service, const BannerSlot& slot);
 
 // Loaded: the flag goes up and the page rebuilds once, showing the banner.
 void onBannerLoaded(const BannerSlot& slot);

@@ -4,17 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <stdexcept>
 
 namespace orr {
 
 namespace {
-
-std::optional<DeploymentSettings>& installed() {
-    static std::optional<DeploymentSettings> settings;
-    return settings;
-}
 
 const nlohmann::json& member(const nlohmann::json& object, const std::string& path,
                              const char* name) {
@@ -69,21 +63,6 @@ DeploymentSettings parseDeploymentSettings(std::string_view jsonText) {
     settings.iosBackend =
         backendOptions(member(backend, "backendOptions.", "ios"), "backendOptions.ios");
     return settings;
-}
-
-void installDeploymentSettings(DeploymentSettings settings) {
-    installed() = std::move(settings);
-}
-
-bool deploymentSettingsInstalled() {
-    return installed().has_value();
-}
-
-const DeploymentSettings& deploymentSettings() {
-    if (!installed()) {
-        throw std::logic_error("deployment settings read before start-up installed them");
-    }
-    return *installed();
 }
 
 } // namespace orr

@@ -34,10 +34,4 @@ struct DeploymentSettings {
 // member that is missing or not a text.
 DeploymentSettings parseDeploymentSettings(std::string_view jsonText);
 
-// The settings of this run, installed once by start-up before anything reads them.
-void installDeploymentSettings(DeploymentSettings settings);
-bool deploymentSettingsInstalled();
-// Throws std::logic_error when nothing has been installed yet.
-const DeploymentSettings& deploymentSettings();
-
 } // namespace orr

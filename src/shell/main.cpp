@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <exception>
 #include <iostream>
+
+Q_IMPORT_QML_PLUGIN(Orr_PagePlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);

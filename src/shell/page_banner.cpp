@@ -9,8 +9,9 @@ BannerSlot bannerSlotOf(MyHomePageState& state, std::function<void()> requestReb
 }
 
 void startBannerAd(BannerService& service, MyHomePageState& state,
+                   const std::optional<std::string>& adUnitId,
                    std::function<void()> requestRebuild) {
-    startBannerAd(service, bannerSlotOf(state, std::move(requestRebuild)));
+    startBannerAd(service, bannerSlotOf(state, std::move(requestRebuild)), adUnitId);
 }
 
 } // namespace orr

@@ -3,6 +3,8 @@
 #include "shell/banner.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace orr {
 
@@ -12,8 +14,9 @@ struct MyHomePageState;
 BannerSlot bannerSlotOf(MyHomePageState& state, std::function<void()> requestRebuild);
 
 // The page state's start hook: run once, right after the state is created and before its
-// first build. Starts the banner of the running platform.
+// first build. Starts the banner of the running platform's ad unit id (none on a desktop).
 void startBannerAd(BannerService& service, MyHomePageState& state,
+                   const std::optional<std::string>& adUnitId,
                    std::function<void()> requestRebuild);
 
 } // namespace orr

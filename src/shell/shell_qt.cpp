@@ -1,14 +1,15 @@
 #include "shell/shell_qt.h"
 
 #include "page/layout/page_rebuild.h"
+#include "shell/ad_helper.h"
 #include "shell/page_banner.h"
 #include "shell/startup.h"
+#include "shell/window_view.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 
 #include <stdexcept>
@@ -43,7 +44,7 @@ void Shell::start() {
     };
     steps.initialiseTranslations = [this] { translationService.initialise(); };
     steps.showRoot = [this] { showRoot(); };
-    runStartUp(options.platform, steps);
+    runStartUp(options.platform, deploymentSettings, steps);
 }
 
 void Shell::loadDeploymentSettings() {
@@ -53,9 +54,7 @@ void Shell::loadDeploymentSettings() {
                                  file.fileName().toStdString());
     }
     const QByteArray bytes = file.readAll();
-    installDeploymentSettings(
-        parseDeploymentSettings(std::string_view(bytes.constData(), bytes.size())));
-    appConfig.setSettings(deploymentSettings());
+    deploymentSettings = parseDeploymentSettings(std::string_view(bytes.constData(), bytes.size()));
 }
 
 void Shell::createPage() {
@@ -66,26 +65,30 @@ void Shell::createPage() {
     services.setLanguage = [this](const QString& tag) { translationService.setLanguage(tag); };
     services.language = [this] { return translationService.language().toStdString(); };
     services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-    services.makerWebPage = [] { return deploymentSettings().makerWebPage; };
+    services.makerWebPage = deploymentSettings.makerWebPage;
     services.recompute = runPageComputation;
-    services.start = [this](MyHomePageState& state, std::function<void()> requestRebuild) {
-        startBannerAd(*bannerService, state, std::move(requestRebuild));
+    services.extendView = [this](const MyHomePageState&, ViewRecord& view) {
+        view.set("window",
+                 windowView(deploymentSettings.appTitle,
+                            translationService.language().toStdString(), themeSwitcher.themeId()));
     };
+    services.start = [this](MyHomePageState& state, std::function<void()> requestRebuild) {
+        startBannerAd(*bannerService, state,
+                      AdHelper::bannerAdUnitId(options.platform, deploymentSettings),
+                      std::move(requestRebuild));
+    };
+    services.console = options.console;
     pageBridge = std::make_unique<PageBridge>(std::move(services));
     PageBridge* page = pageBridge.get();
     QObject::connect(&translationService, &TranslationService::languageChanged, page,
                      &PageBridge::requestRebuild);
     QObject::connect(&themeSwitcher, &ThemeSwitcher::themeChanged, page,
                      &PageBridge::requestRebuild);
-    attachBridge(qmlEngine.get(), page);
+    page->attach(*qmlEngine);
 }
 
 void Shell::showRoot() {
     createPage();
-    QQmlContext* context = qmlEngine->rootContext();
-    context->setContextProperty(QStringLiteral("translations"), &translationService);
-    context->setContextProperty(QStringLiteral("themeSwitcher"), &themeSwitcher);
-    context->setContextProperty(QStringLiteral("appConfig"), &appConfig);
     qmlEngine->load(options.rootUrl);
     if (qmlEngine->rootObjects().isEmpty()) {
         throw std::runtime_error("the main window could not be created from " +

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "page/layout/page_bridge_qt.h"
 #include "shell/banner.h"
 #include "shell/deployment.h"
 #include "shell/platform.h"
 #include "shell/theme_switcher_qt.h"
 #include "shell/translation_service_qt.h"
-#include "page/layout/page_bridge_qt.h"
 
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -17,23 +16,6 @@
 class QQmlApplicationEngine;
 
 namespace orr {
-
-// The deployment settings that QML shows.
-class AppConfig : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString appTitle READ appTitle CONSTANT)
-    Q_PROPERTY(QString makerWebPage READ makerWebPage CONSTANT)
-
-public:
-    explicit AppConfig(QObject* parent = nullptr) : QObject(parent) {}
-
-    void setSettings(const DeploymentSettings& deployment) { settings = deployment; }
-    QString appTitle() const { return QString::fromStdString(settings.appTitle); }
-    QString makerWebPage() const { return QString::fromStdString(settings.makerWebPage); }
-
-private:
-    DeploymentSettings settings;
-};
 
 struct ShellOptions {
     Platform platform = runningPlatform();
@@ -45,10 +27,13 @@ struct ShellOptions {
     // The mobile app backend's initialisation, which phone builds provide; waits until done and
     // throws on failure. Desktop start-up never calls it.
     std::function<void(const BackendOptions&)> initialiseBackend;
+    // Where the page's console lines go.
+    ConsoleSink console = writeToStandardOutput;
 };
 
-// The stack of services around the one page, and start-up in its fixed order. QML sees them
-// as the context properties `translations`, `themeSwitcher` and `appConfig`. The shell owns
+// The stack of services around the one page, and start-up in its fixed order. QML sees the
+// page's bridge as the singleton "Calc" of the module Orr.Page; the window reads its title,
+// locale and theme from the part "window" that the shell adds to the page's view. The shell owns
 // the QML engine and lets it go first, so no binding outlives the services it reads.
 class Shell {
 public:
@@ -64,7 +49,8 @@ public:
 
     TranslationService& translations() { return translationService; }
     ThemeSwitcher& themes() { return themeSwitcher; }
-    AppConfig& config() { return appConfig; }
+    // The deployment settings that start() read.
+    const DeploymentSettings& deployment() const { return deploymentSettings; }
     // The banner service the page state's start hook uses: the desktop one unless replaced.
     BannerService& banners() { return *bannerService; }
     // The page, created with the root: it owns the calculator state for the rest of the run.
@@ -77,9 +63,9 @@ private:
     void showRoot();
 
     ShellOptions options;
+    DeploymentSettings deploymentSettings;
     TranslationService translationService;
     ThemeSwitcher themeSwitcher;
-    AppConfig appConfig;
     std::unique_ptr<BannerService> bannerService;
     std::unique_ptr<PageBridge> pageBridge;
     std::unique_ptr<QQmlApplicationEngine> qmlEngine;

@@ -4,9 +4,9 @@
 
 namespace orr {
 
-void runStartUp(Platform platform, const StartUpSteps& steps) {
+void runStartUp(Platform platform, const DeploymentSettings& settings, const StartUpSteps& steps) {
     if (isPhone(platform)) {
-        steps.initialiseBackend(DefaultBackendOptions::currentPlatform(platform));
+        steps.initialiseBackend(DefaultBackendOptions::currentPlatform(platform, settings));
     }
     steps.initialiseTranslations();
     steps.showRoot();

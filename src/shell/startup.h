@@ -18,8 +18,9 @@ struct StartUpSteps {
     std::function<void()> showRoot;
 };
 
-// Runs the steps in order for a platform. On every platform but Android and iOS the backend is
-// skipped and its options are never requested. A failed initialisation shows no root.
-void runStartUp(Platform platform, const StartUpSteps& steps);
+// Runs the steps in order for a platform, with the deployment's settings. On every platform but
+// Android and iOS the backend is skipped and its options are never requested. A failed
+// initialisation shows no root.
+void runStartUp(Platform platform, const DeploymentSettings& settings, const StartUpSteps& steps);
 
 } // namespace orr

@@ -85,8 +85,6 @@ TEST(AdHelper, OnlyPhonesHaveABannerAdUnitId) {
     for (const auto platform : others) {
         EXPECT_EQ(orr::AdHelper::bannerAdUnitId(platform, settings), std::nullopt)
             << orr::platformName(platform);
-        EXPECT_EQ(orr::AdHelper::bannerAdUnitId(platform), std::nullopt)
-            << "needs no deployment settings: " << orr::platformName(platform);
     }
 }
 
@@ -168,14 +166,13 @@ TEST(ShippedDeployment, ValuesHaveTheExpectedForms) {
     EXPECT_TRUE(android.iosBundleId.empty());
 }
 
-TEST(ShippedDeployment, InstalledSettingsServeTheStaticReads) {
-    orr::installDeploymentSettings(orr::parseDeploymentSettings(shippedDeploymentText()));
-    ASSERT_TRUE(orr::deploymentSettingsInstalled());
-    EXPECT_EQ(orr::AdHelper::bannerAdUnitId(orr::Platform::iOS),
+TEST(ShippedDeployment, SettingsServeTheStaticReads) {
+    const auto shipped = orr::parseDeploymentSettings(shippedDeploymentText());
+    EXPECT_EQ(orr::AdHelper::bannerAdUnitId(orr::Platform::iOS, shipped),
               "ca-app-pub-3940256099942544/2934735716");
-    EXPECT_EQ(orr::DefaultBackendOptions::currentPlatform(orr::Platform::android),
-              orr::deploymentSettings().androidBackend);
-    EXPECT_THROW(orr::DefaultBackendOptions::currentPlatform(orr::Platform::linuxDesktop),
+    EXPECT_EQ(orr::DefaultBackendOptions::currentPlatform(orr::Platform::android, shipped),
+              shipped.androidBackend);
+    EXPECT_THROW(orr::DefaultBackendOptions::currentPlatform(orr::Platform::linuxDesktop, shipped),
                  orr::UnsupportedOperation);
 }
 

@@ -84,7 +84,7 @@ TEST_F(BannerTest, FailedWithAnEmptyMessageStillPrintsTheLine) {
 TEST(DesktopBanner, IsCreatedAndLoadedButNeverShown) {
     orr::DesktopBannerService service;
     PageFields page;
-    orr::startBannerAd(service, page.slot());
+    orr::startBannerAd(service, page.slot(), std::nullopt);
     EXPECT_NE(page.bannerad, nullptr);
     EXPECT_FALSE(page.banneradready);
     EXPECT_EQ(page.rebuilds, 0);
@@ -95,12 +95,12 @@ TEST(PageStateBanner, HookAndCallbacksWriteTheStateFields) {
     orr::FakeBannerService service;
     auto state = std::make_unique<orr::MyHomePageState>();
     int rebuilds = 0;
-    orr::startBannerAd(service, *state, [&rebuilds] { ++rebuilds; });
+    orr::startBannerAd(service, *state, "phone-unit", [&rebuilds] { ++rebuilds; });
     ASSERT_EQ(service.created.size(), 1u);
     const auto ad = service.created.front();
     EXPECT_EQ(state->bannerad.get(), ad.get());
     EXPECT_FALSE(state->banneradready);
-    EXPECT_EQ(ad->adUnitId, std::nullopt) << "a desktop build has no ad unit id";
+    EXPECT_EQ(ad->adUnitId, "phone-unit");
 
     ad->reportLoaded();
     EXPECT_TRUE(state->banneradready);
@@ -111,7 +111,7 @@ TEST(PageStateBanner, FailureClearsTheStateSlot) {
     orr::FakeBannerService service;
     auto state = std::make_unique<orr::MyHomePageState>();
     int rebuilds = 0;
-    orr::startBannerAd(service, *state, [&rebuilds] { ++rebuilds; });
+    orr::startBannerAd(service, *state, std::nullopt, [&rebuilds] { ++rebuilds; });
     testing::internal::CaptureStdout();
     service.created.front()->reportFailed("Request Error: No ad to show.");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

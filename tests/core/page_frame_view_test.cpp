@@ -144,7 +144,29 @@ TEST(PageView, HoldsTheKitAndTheFrame) {
     EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "cardColour")), "#CCFFFFFF");
     EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "noticeColour")), "#FFF44336");
     EXPECT_EQ(get<std::string>(kit, "copyText"), "<Copy>");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "primary")), "#FF2196F3");
+    EXPECT_EQ(orr::colourText(get<orr::Colour>(kit, "primaryPressed")), "#FF1C7DCB");
     EXPECT_NE(page.find("frame"), nullptr);
+}
+
+TEST(PageView, PressedShadeDividesEveryChannelBy1Point2) {
+    struct Row {
+        const char* shows;
+        orr::Colour colour;
+        const char* pressed;
+    };
+    const std::vector<Row> rows{
+        // 0x21 = 33 / 1.2 = 27.5 -> 28 = 0x1C, 150 / 1.2 = 125 = 0x7D, 243 / 1.2 = 202.5 -> 203
+        {"blue 500 rounds halves up", {0x21, 0x96, 0xF3, 255}, "#FF1C7DCB"},
+        // 156 / 1.2 = 130 = 0x82, 39 / 1.2 = 32.5 -> 33 = 0x21, 176 / 1.2 = 146.67 -> 147 = 0x93
+        {"purple 500", {0x9C, 0x27, 0xB0, 255}, "#FF822193"},
+        // 255 / 1.2 = 212.5 -> 213 = 0xD5; the opacity stays
+        {"white at half opacity keeps its opacity", {255, 255, 255, 128}, "#80D5D5D5"},
+        {"black stays black", {0, 0, 0, 255}, "#FF000000"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(orr::colourText(orr::pressedShade(row.colour)), row.pressed) << row.shows;
+    }
 }
 
 } // namespace
@@ -165,7 +187,8 @@ TEST(ControlViews, StackChipRowShowsTheCountItHolds) {
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(std::get<std::string>(row.rows[i].values[0]), std::to_string(i + 1));
         EXPECT_EQ(std::get<bool>(row.rows[i].values[2]), selected[i]);
-        EXPECT_EQ(std::get<std::string>(row.rows[i].values[5]), "toggling");
+        EXPECT_EQ(std::get<int64_t>(row.rows[i].values[5]),
+                  static_cast<int64_t>(orr::ChipKind::toggling));
         EXPECT_EQ(std::get<int64_t>(row.rows[i].values[7]), static_cast<int64_t>(i + 1));
     }
     state.huskstacks = 0; // every chip unselected
@@ -177,7 +200,8 @@ TEST(ControlViews, StackChipRowShowsTheCountItHolds) {
     ASSERT_EQ(amos.rows.size(), 5u);
     EXPECT_EQ(std::get<std::string>(amos.rows[0].values[0]), "0.1s");
     EXPECT_TRUE(std::get<bool>(amos.rows[0].values[2])); // amosstacks starts at 1
-    EXPECT_EQ(std::get<std::string>(amos.rows[0].values[5]), "setting");
+    EXPECT_EQ(std::get<int64_t>(amos.rows[0].values[5]),
+              static_cast<int64_t>(orr::ChipKind::setting));
     EXPECT_TRUE(orr::stackChipRow(state, "level", on, off).rows.empty());
 }
 

@@ -1,14 +1,20 @@
 #include "handlers/page_handlers.h"
 
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "handlers/build_file.h"
+#include "handlers/chip_kind.h"
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
 #include "handlers/slider_ranges.h"
+#include "options_test_support.h"
+#include "page/layout/option_items.h"
 #include "state/field_registry.h"
 
 namespace {
@@ -287,6 +293,96 @@ TEST(StackChips, TheTwoFamiliesDoNotCrossRows) {
 TEST(OtherHandlers, DisplayOnlyRebuildsEmptyDoesNothing) {
     EXPECT_EQ(orr::displayOnlyChip(), HandlerEffect::Rebuild);
     EXPECT_EQ(orr::emptyHandler(), HandlerEffect::None);
+}
+
+TEST(ChipHandler, OneEntryPointReachesEveryFamily) {
+    using orr::ChipKind;
+    struct Row {
+        const char* shows;
+        ChipKind kind;
+        std::string_view field;
+        int64_t count;
+        bool selected;
+        HandlerEffect effect;
+        std::function<bool(const MyHomePageState&)> stored;
+    };
+    // The build file holds every input, so an equal file means nothing was stored.
+    const std::string untouched = orr::exportBuildFile(MyHomePageState{});
+    auto nothingChanged = [&untouched](const MyHomePageState& s) {
+        return orr::exportBuildFile(s) == untouched;
+    };
+    const std::vector<Row> rows{
+        {"a switch chip's flag takes the new selected state", ChipKind::switching, "zhonglieOn", 0,
+         true, HandlerEffect::Rebuild, [](const MyHomePageState& s) { return s.zhonglieOn; }},
+        {"a toggling chip on the count it holds clears it (husk starts at 4)", ChipKind::toggling,
+         "huskstacks", 4, false, HandlerEffect::Rebuild,
+         [](const MyHomePageState& s) { return s.huskstacks == 0; }},
+        {"a setting chip stores its count", ChipKind::setting, "kagurastacks", 2, false,
+         HandlerEffect::Rebuild, [](const MyHomePageState& s) { return s.kagurastacks == 2; }},
+        {"a setting chip 7 on pjwsstacks also sets the full flag", ChipKind::setting, "pjwsstacks",
+         7, false, HandlerEffect::Rebuild,
+         [](const MyHomePageState& s) { return s.pjwsstacks == 7 && s.pjwsfullOn; }},
+        {"a display-only chip stores nothing and rebuilds", ChipKind::displayOnly, "zhonglieOn", 0,
+         true, HandlerEffect::Rebuild, nothingChanged},
+        {"an empty chip does nothing at all", ChipKind::empty, "zhonglieOn", 0, true,
+         HandlerEffect::None, nothingChanged},
+        {"a family's handler refuses a field of another family", ChipKind::toggling, "kagurastacks",
+         1, false, HandlerEffect::None, nothingChanged},
+    };
+    for (const Row& row : rows) {
+        MyHomePageState state;
+        EXPECT_EQ(orr::chipHandler(state, row.kind, row.field, row.count, row.selected), row.effect)
+            << row.shows;
+        EXPECT_TRUE(row.stored(state)) << row.shows;
+    }
+}
+
+TEST(ChipHandler, AFamilyOutsideTheEnumerationIsAProgrammingError) {
+    MyHomePageState state;
+    EXPECT_THROW(orr::chipHandler(state, static_cast<orr::ChipKind>(5), "zhonglieOn", 0, true),
+                 std::logic_error);
+    EXPECT_THROW(orr::chipHandler(state, static_cast<orr::ChipKind>(-1), "huskstacks", 1, true),
+                 std::logic_error);
+    EXPECT_FALSE(state.zhonglieOn);
+    EXPECT_EQ(state.huskstacks, 4);
+}
+
+TEST(ChipKinds, NamesAsRowsSpellThem) {
+    using orr::ChipKind;
+    const std::vector<std::pair<ChipKind, std::string_view>> names{
+        {ChipKind::switching, "switch"}, {ChipKind::toggling, "toggling"},
+        {ChipKind::setting, "setting"},  {ChipKind::displayOnly, "displayOnly"},
+        {ChipKind::empty, "empty"},
+    };
+    for (const auto& [kind, name] : names) {
+        EXPECT_EQ(orr::chipKindName(kind), name);
+        EXPECT_EQ(orr::chipKindNamed(name), kind) << name;
+    }
+    // A misspelt family never falls silently to the empty handler.
+    for (const std::string_view bad : {"Switch", "", "toggle", "display only"}) {
+        EXPECT_THROW(orr::chipKindNamed(bad), std::logic_error) << bad;
+    }
+    EXPECT_THROW(orr::chipKindName(static_cast<ChipKind>(9)), std::logic_error);
+    // The option chips' data tables spell the families with these names.
+    EXPECT_EQ(orr::switchFamily, orr::chipKindName(ChipKind::switching));
+    EXPECT_EQ(orr::togglingFamily, orr::chipKindName(ChipKind::toggling));
+    EXPECT_EQ(orr::settingFamily, orr::chipKindName(ChipKind::setting));
+    EXPECT_EQ(orr::displayOnlyFamily, orr::chipKindName(ChipKind::displayOnly));
+    EXPECT_EQ(orr::emptyFamily, orr::chipKindName(ChipKind::empty));
+}
+
+TEST(ChipKinds, EveryOptionChipOfEveryCharacterNamesAFamily) {
+    for (const orr::CharacterTile& tile : orr::characterTiles()) {
+        const orr::optionstest::OptionsPage page(tile.key);
+        int chips = 0;
+        for (const orr::PanelRow& row : page.panel.rows) {
+            if (row.kind == orr::PanelRowKind::chip) {
+                ++chips;
+                EXPECT_NO_THROW(orr::chipKindNamed(row.handler)) << tile.key << " " << row.key;
+            }
+        }
+        EXPECT_GT(chips, 0) << tile.key;
+    }
 }
 
 TEST(CharacterTiles, StoreTheKeyAndGiveTheThemeId) {

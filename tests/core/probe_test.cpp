@@ -137,20 +137,115 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
     }
 }
 
-// Until their subsystems are part of the build these steps stop the script with code 3.
-TEST(CalcProbe, StepsOfSubsystemsNotYetBuiltExitWithCode3) {
-    const BadScript cases[] = {
-        {"analysis", R"([{"analysis": true}])", kExitNotLanded,
-         "the panel analysis has not landed yet"},
+// The analysis step adds the panel analysis of the state as it stands (no rebuild) under
+// "_analysis". xiao with base ATK 1000 of 2000: the ATK gains are 10000 / 2000 and 5800 / 2000
+// exactly; against an enemy immune to Anemo the RES debuff gain is not a number, printed as a
+// string.
+TEST(CalcProbe, AnalysisStepAddsThePanelAnalysis) {
+    const Outcome o = probe(R"([
+        {"set": {"currentcharacter": "xiao", "xiaoqOn": true, "basicatk": 1000,
+                 "allatk": 2000.0, "allCR": 60.0, "allCD": 150.0, "enemytype": 9,
+                 "enemyAnemoresv": 999}},
+        {"analysis": true}
+    ])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const json line = json::parse(lastLine(o.out));
+    ASSERT_TRUE(line.contains("_analysis"));
+    const json& analysis = line["_analysis"];
+    EXPECT_EQ(analysis["character"], "xiao");
+    EXPECT_EQ(analysis["target"], "High Plunge Damage");
+    EXPECT_FALSE(analysis.contains("notice"));
+    const json& rows = analysis["rows"];
+    ASSERT_EQ(rows.size(), 5u);
+    const char* labels[] = {"ATK", "Crit Rate", "Crit Damage", "Damage Bonus", "RES debuff"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["row"], labels[i]);
+        // Damage Bonus and RES debuff have no roll step.
+        EXPECT_EQ(rows[i].contains("roll"), i < 3) << labels[i];
+        EXPECT_EQ(rows[i].contains("roll_text"), i < 3) << labels[i];
+    }
+    EXPECT_EQ(rows[0], json::parse(R"({"row": "ATK", "main": 5.0, "main_text": "5.0",
+                                       "roll": 2.9, "roll_text": "2.9"})"));
+    EXPECT_EQ(rows[1]["main_text"], "7.9");
+    EXPECT_EQ(rows[4], json::parse(R"({"row": "RES debuff", "main": "NaN", "main_text": "NaN"})"));
+    // Members in the order given.
+    EXPECT_NE(lastLine(o.out).find(
+                  R"("_analysis":{"character":"xiao","target":"High Plunge Damage","rows":[{"row":"ATK","main":5.0,"main_text":"5.0","roll":2.9,"roll_text":"2.9"},)"),
+              std::string::npos);
+}
+
+// Every character after a rebuild: the card's target or notice and one row per row of its
+// card, each with a number and its one-decimal text.
+TEST(CalcProbe, AnalysisStepForEveryCharacter) {
+    const struct {
+        int themeId;
+        const char* character;
+        const char* target; // null: the notice
+        std::size_t rows;
+    } cases[] = {
+        {0, "ganyu", "Frostflake Arrow All", 6},
+        {1, "yoimiya", "Teika Fire Dance/per loop", 5},
+        {2, "ayaka", "Soumetsu(Cutting)", 6},
+        {3, "raiden", "Musounohitotachi", 6},
+        {4, "hutao", "Charged Attack Damage", 7},
+        {5, "eula", "Lightfall Sword", 5},
+        {6, "itto", "Arataki Kesagiri Combo Slash", 6},
+        {7, "xiao", "High Plunge Damage", 5},
+        {8, "zhongli", nullptr, 0},
+        {9, "yae", "Yakan Evocation: Sesshou Sakura DMG", 6},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(R"([{"rebuild": )" + std::to_string(c.themeId) +
+                                R"(}, {"analysis": true}])");
+        ASSERT_EQ(o.exitCode, 0) << c.character << ": " << o.err;
+        const json analysis = json::parse(lastLine(o.out))["_analysis"];
+        EXPECT_EQ(analysis["character"], c.character);
+        if (c.target != nullptr) {
+            EXPECT_EQ(analysis["target"], c.target);
+            EXPECT_FALSE(analysis.contains("notice")) << c.character;
+        } else {
+            EXPECT_EQ(analysis["notice"], "There is no panel analysis for current charater");
+            EXPECT_FALSE(analysis.contains("target"));
+        }
+        ASSERT_EQ(analysis["rows"].size(), c.rows) << c.character;
+        for (const json& row : analysis["rows"]) {
+            EXPECT_TRUE(row["main"].is_number()) << c.character << " " << row["row"];
+            EXPECT_TRUE(row["main_text"].is_string()) << c.character << " " << row["row"];
+        }
+    }
+}
+
+TEST(CalcProbe, AnalysisStepForZhongliAndOtherKeys) {
+    const struct {
+        const char* name;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"zhongli", R"([{"set": {"currentcharacter": "zhongli"}}, {"analysis": true}])",
+         R"({"character": "zhongli",
+             "notice": "There is no panel analysis for current charater", "rows": []})"},
+        {"a key outside the ten", R"([{"set": {"currentcharacter": "keqing"}}, {"analysis": true}])",
+         R"({"character": "keqing", "rows": []})"},
+        {"yoimiya's target joins its parts", R"([{"set": {"currentcharacter": "yoimiya",
+            "allatk": 2000.0, "basicatk": 800, "enemyPyroresv": 805}}, {"analysis": true}])",
+         nullptr},
     };
     for (const auto& c : cases) {
         const Outcome o = probe(c.script);
-        EXPECT_EQ(o.exitCode, c.exitCode) << c.name;
-        EXPECT_EQ(o.out, "") << c.name;
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+        ASSERT_EQ(o.exitCode, 0) << c.name << ": " << o.err;
+        const json analysis = json::parse(lastLine(o.out))["_analysis"];
+        if (c.expected != nullptr) {
+            EXPECT_EQ(analysis, json::parse(c.expected)) << c.name;
+        } else {
+            EXPECT_EQ(analysis["target"], "Teika Fire Dance/per loop");
+            EXPECT_EQ(analysis["rows"][4]["main"], "Infinity");
+            EXPECT_EQ(analysis["rows"][4]["main_text"], "Infinity");
+        }
     }
-    // Asking for no analysis is no step at all.
-    EXPECT_EQ(probe(R"([{"analysis": false}])").exitCode, 0);
+    // Asking for no analysis adds nothing.
+    const Outcome none = probe(R"([{"analysis": false}])");
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_FALSE(json::parse(lastLine(none.out)).contains("_analysis"));
 }
 
 // The rebuild step runs the page computation for the theme id given: ganyu at level 90
@@ -248,15 +343,9 @@ TEST(GoldenRunner, RelativeToleranceIsOneBillionth) {
     EXPECT_FALSE(holds(0.1 + 0.2, "0.3"));
 }
 
-TEST(GoldenRunner, BadScenariosAndNotLandedSteps) {
+TEST(GoldenRunner, BadScenariosThrow) {
     EXPECT_THROW(runGolden(json::parse(R"({"steps": []})")), ProbeError);
     EXPECT_THROW(runGolden(json::parse(R"([])")), ProbeError);
-    try {
-        runGolden(json::parse(R"({"steps": [{"analysis": true}], "expect": {}})"));
-        ADD_FAILURE() << "no error";
-    } catch (const ProbeError& e) {
-        EXPECT_EQ(e.exitCode, kExitNotLanded);
-    }
 }
 
 // Every scenario in tests/golden holds. A scenario is a JSON file

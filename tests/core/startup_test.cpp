@@ -31,14 +31,15 @@ struct Recorder {
     }
 };
 
+// The settings start-up is given: only the backend keys matter here.
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        orr::DeploymentSettings settings;
         settings.androidBackend.apiKey = "android-key";
         settings.iosBackend.apiKey = "ios-key";
-        orr::installDeploymentSettings(settings);
     }
+
+    orr::DeploymentSettings settings;
 };
 
 TEST_F(StartUpTest, DesktopsSkipTheBackend) {
@@ -46,7 +47,7 @@ TEST_F(StartUpTest, DesktopsSkipTheBackend) {
                                       orr::Platform::macOS, orr::Platform::fuchsia};
     for (const auto platform : desktops) {
         Recorder recorder;
-        orr::runStartUp(platform, recorder.wire());
+        orr::runStartUp(platform, settings, recorder.wire());
         EXPECT_EQ(recorder.steps, (std::vector<std::string>{"translations", "root"}))
             << orr::platformName(platform);
     }
@@ -54,24 +55,25 @@ TEST_F(StartUpTest, DesktopsSkipTheBackend) {
 
 TEST_F(StartUpTest, PhonesInitialiseTheBackendWithTheirOptionsFirst) {
     Recorder android;
-    orr::runStartUp(orr::Platform::android, android.wire());
+    orr::runStartUp(orr::Platform::android, settings, android.wire());
     EXPECT_EQ(android.steps,
               (std::vector<std::string>{"backend android-key", "translations", "root"}));
     Recorder ios;
-    orr::runStartUp(orr::Platform::iOS, ios.wire());
+    orr::runStartUp(orr::Platform::iOS, settings, ios.wire());
     EXPECT_EQ(ios.steps, (std::vector<std::string>{"backend ios-key", "translations", "root"}));
 }
 
 TEST_F(StartUpTest, AFailedInitialisationEndsStartUpBeforeTheRoot) {
     Recorder backendFails;
     backendFails.failAt = "backend";
-    EXPECT_THROW(orr::runStartUp(orr::Platform::android, backendFails.wire()), std::runtime_error);
+    EXPECT_THROW(orr::runStartUp(orr::Platform::android, settings, backendFails.wire()),
+                 std::runtime_error);
     EXPECT_EQ(backendFails.steps, (std::vector<std::string>{"backend android-key"}))
         << "a failed backend also skips the translations";
 
     Recorder translationsFail;
     translationsFail.failAt = "translations";
-    EXPECT_THROW(orr::runStartUp(orr::Platform::linuxDesktop, translationsFail.wire()),
+    EXPECT_THROW(orr::runStartUp(orr::Platform::linuxDesktop, settings, translationsFail.wire()),
                  std::runtime_error);
     EXPECT_EQ(translationsFail.steps, (std::vector<std::string>{"translations"}));
 }

@@ -93,6 +93,20 @@ TEST(ShippedTranslations, EveryLanguageHasATableWithTheSameKeys) {
     }
 }
 
+// The keys are the English texts: the English table shows every key exactly as it is spelled,
+// except the title and the character names.
+TEST(ShippedTranslations, EnglishShowsEveryOtherKeyAsItIs) {
+    const auto english = orr::TranslationTable::fromJson(readAsset("langs/en.json"));
+    const std::set<std::string> translated{"title",  "ganyu",   "yoimiya", "ayaka",
+                                           "raiden", "hutao",   "eula",    "itto",
+                                           "xiao",   "zhongli", "yae"};
+    for (const auto& [key, text] : english.all()) {
+        if (!translated.contains(key)) {
+            EXPECT_EQ(text, key);
+        }
+    }
+}
+
 TEST(ShippedTranslations, TitleAndCharacterNamesAreTranslated) {
     const auto english = orr::TranslationTable::fromJson(readAsset("langs/en.json"));
     const auto chinese = orr::TranslationTable::fromJson(readAsset("langs/zh-Hans.json"));

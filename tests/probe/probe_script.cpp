@@ -50,8 +50,8 @@ struct StepKind {
 
 constexpr StepKind kSteps[] = {
     {"set", runSetStep},         {"weapon", runWeaponStep},     {"sets", runSetsStep},
-    {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep}, {"export", runExportStep},
-    {"import", runImportStep},
+    {"rebuild", runRebuildStep}, {"analysis", runAnalysisStep}, {"page", runPageStep},
+    {"export", runExportStep},   {"import", runImportStep},     {"call", runCallStep},
 };
 
 std::string stepNames() {
@@ -116,6 +116,40 @@ std::string compareField(const FieldValue& actual, const json& expected) {
     }
     }
     return "";
+}
+
+// The part of an added result that `name` picks: the result itself, or, for "result/a/b", its
+// member or element "a", then that one's "b"; an array's element is the one whose "objectName"
+// or "key" is the name. Null when there is none.
+const json* addedResult(const json& added, const std::string& name) {
+    std::size_t start = 0;
+    std::size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    if (!added.contains(first)) {
+        return nullptr;
+    }
+    const json* part = &added[first];
+    while (slash != std::string::npos && part != nullptr) {
+        start = slash + 1;
+        slash = name.find('/', start);
+        const std::string segment =
+            name.substr(start, slash == std::string::npos ? slash : slash - start);
+        const json* next = nullptr;
+        if (part->is_object() && part->contains(segment)) {
+            next = &(*part)[segment];
+        } else if (part->is_array()) {
+            for (const json& element : *part) {
+                if (element.is_object() &&
+                    ((element.contains("objectName") && element["objectName"] == segment) ||
+                     (element.contains("key") && element["key"] == segment))) {
+                    next = &element;
+                    break;
+                }
+            }
+        }
+        part = next;
+    }
+    return part;
 }
 
 } // namespace
@@ -190,9 +224,9 @@ std::vector<std::string> runGolden(const json& scenario) {
         std::string mismatch;
         if (const FieldInfo* field = findField(name)) {
             mismatch = compareField(readField(run.state, *field), expected);
-        } else if (run.added.contains(name)) {
-            if (run.added[name] != expected) {
-                mismatch = "is " + run.added[name].dump();
+        } else if (const json* added = addedResult(run.added, name)) {
+            if (*added != expected) {
+                mismatch = "is " + added->dump();
             }
         } else {
             mismatch = "is no field and no added result";

@@ -17,7 +17,16 @@
 //   {"weapon": "key"}              weaponstatcontrol(state, key)
 //   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
 //   {"rebuild": themeId}           one page computation for that theme id
-//   {"analysis": true}             add the panel analysis results to the output
+//   {"analysis": true}             add the panel analysis of the state as it stands to the
+//                                  output under "_analysis" (shape: probe_analysis.h)
+//   {"page": {"language": "en"}}   lay the page out from the state as it stands (no rebuild;
+//                                  put "rebuild" first) in "en", "zh-Hans" or "ja-JP" (true
+//                                  means "en", false adds nothing), under the current
+//                                  character's theme, and add what its cards show under
+//                                  "_page": {"language", "themeId", "panels": [{"objectName",
+//                                  "title", "rows": [...]}]}; each row {"key", "kind", "texts",
+//                                  "colours" ("#AARRGGBB"), "widths"} and its other members
+//                                  when set. A later "page" replaces it.
 //   {"export": "PATH"}             write the build file of the state to PATH, the bytes the
 //                                  application writes
 //   {"import": "PATH"}             apply the build file at PATH as the application does: its
@@ -25,6 +34,7 @@
 //                                  a failure's notice text to standard error, and the theme id
 //                                  it switches to is added to the output as "themeId"; the
 //                                  script goes on with the next step either way
+//   {"call": [NAME, ARGS...]}      run what the page's control NAME runs (probe_call_step.cpp)
 //
 // Values of "set": an integer field takes a JSON integer; a real field a JSON number or one
 // of the strings "NaN", "Infinity", "-Infinity"; the optional real also null (no value); a
@@ -33,14 +43,16 @@
 // Output: one JSON object on one line with every scalar field by name in declaration order:
 // integers as JSON integers, reals in plain number text, switches as true/false, texts as
 // strings, a field holding no value as null, a non-finite real as "NaN", "Infinity" or
-// "-Infinity". Results added by steps (the panel analysis under "analysis") follow the fields.
+// "-Infinity". Results added by steps (the panel analysis under "_analysis") follow the fields.
 //
 // A golden scenario is a JSON object {"steps": [...], "expect": {"name": value, ...}}: the
 // steps run on a new state, then each expectation is compared with the field of that name
-// (or with an added result such as "analysis", as JSON): integers and switches and texts
+// (or with an added result such as "_analysis", as JSON): integers and switches and texts
 // exactly; a real exactly when the expectation is a string (its plain number text, "NaN"
 // and the infinities included), otherwise within a relative difference of 1e-9; null
-// matches a field that holds no value.
+// matches a field that holds no value. An added result is compared as JSON; a name with "/"
+// picks a part of one ("_page/panels/basicPanel/rows/atk.total"): an object's member by name,
+// an array's element by its "objectName" or "key".
 
 namespace orr::probe {
 
@@ -88,8 +100,10 @@ void runWeaponStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runSetsStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runRebuildStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runAnalysisStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runPageStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runExportStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runImportStep(ProbeRun& run, const Json& argument, std::size_t step);
+void runCallStep(ProbeRun& run, const Json& argument, std::size_t step);
 
 // A ProbeError of kExitBadScript about step `step`.
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why);

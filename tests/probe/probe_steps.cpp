@@ -9,6 +9,7 @@
 #include <string>
 
 #include "page/engine/rebuild.h"
+#include "probe/probe_analysis.h"
 #include "probe/probe_script.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
@@ -143,8 +144,7 @@ void runAnalysisStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.get<bool>()) {
         return;
     }
-    [[maybe_unused]] Json& added = run.added;
-    notLanded(step, "analysis", "the panel analysis");
+    run.added["_analysis"] = analysisJson(run.state);
 }
 
 } // namespace orr::probe

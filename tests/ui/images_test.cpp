@@ -1,11 +1,14 @@
 // Every picture that a reference table names resolves in the application's resources.
 
+#include "page/layout/input_columns.h"
 #include "state/reference_tables.h"
 
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <QtTest>
+
+#include "ui_harness.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +36,9 @@ std::vector<NamedPath> everyImagePath(const orr::ReferenceTables& tables) {
     for (const auto& [key, path] : tables.artifactsetimages) {
         paths.push_back({"artifactsetimages", key, path});
     }
+    for (const auto& piece : orr::pieceRows()) {
+        paths.push_back({"piece icons", std::string(piece.name), std::string(piece.icon)});
+    }
     return paths;
 }
 
@@ -42,15 +48,16 @@ QString resourcePath(const std::string& path) {
 
 } // namespace
 
-class ImagesTest : public QObject {
+class ImagesTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
     void everyTablePathIsAResource() {
         const orr::ReferenceTables tables;
         const auto paths = everyImagePath(tables);
-        // 10 portraits, 10 header pictures, 5 element icons, 58 weapon pictures, 17 set pictures.
-        QCOMPARE(paths.size(), std::size_t{100});
+        // 10 portraits, 10 header pictures, 5 element icons, 58 weapon pictures, 17 set pictures,
+        // 5 piece icons.
+        QCOMPARE(paths.size(), std::size_t{105});
         for (const auto& p : paths) {
             QVERIFY2(QFile::exists(resourcePath(p.path)),
                      (p.table + " \"" + p.key + "\": " + p.path).c_str());
@@ -75,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ImagesTest)
+ORR_UI_TEST_MAIN(ImagesTest)
 #include "images_test.moc"

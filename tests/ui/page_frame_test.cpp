@@ -10,16 +10,13 @@
 #include <QTemporaryDir>
 
 #include "handlers/build_file.h"
+#include "page/layout/build_files_qt.h"
 #include "page/layout/page_frame_view.h"
-#include "page_harness.h"
+#include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
 
 namespace {
-
-QPoint centre(const PageUnderTest& page, const QQuickItem* item) {
-    return page.sceneRect(item).center().toPoint();
-}
 
 // The content height of a column box: what its column holds.
 double contentHeight(const QQuickItem* column) {
@@ -29,21 +26,10 @@ double contentHeight(const QQuickItem* column) {
 
 } // namespace
 
-class PageFrameTest : public QObject {
+class PageFrameTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qInstallMessageHandler(orr::uitest::recordMessage);
-        QQuickStyle::setStyle("Material");
-    }
-
-    void init() { orr::uitest::messages().clear(); }
-
-    void cleanup() {
-        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join("\n")));
-    }
-
     void startsAndShowsTheFrame() {
         PageUnderTest page;
         QVERIFY(page.start());
@@ -216,13 +202,13 @@ private slots:
         auto* drawer = page.window->findChild<QObject*>("drawer");
         QVERIFY(drawer);
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("drawerButton")));
+                          page.centre(page.find("drawerButton")));
         QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
         page.shoot("drawer-open");
 
         const int before = page.bridge->recomputeCount();
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("character:yae")));
+                          page.centre(page.find("character:yae")));
         page.settle();
         QCOMPARE(page.services.themeId, int64_t(9));
         QCOMPARE(page.bridge->state().currentcharacter, std::string("yae"));
@@ -235,7 +221,7 @@ private slots:
         QCOMPARE(page.find("versionText")->property("color").value<QColor>(), QColor("#9C27B0"));
 
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("language:ja-JP")));
+                          page.centre(page.find("language:ja-JP")));
         page.settle();
         QCOMPARE(page.services.language, QString("ja-JP"));
         const auto japanese = orr::uitest::readTable("ja-JP");
@@ -247,7 +233,7 @@ private slots:
         page.shoot("drawer-yae-ja");
 
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("websiteEntry")));
+                          page.centre(page.find("websiteEntry")));
         QCOMPARE(page.services.openedUrls, QStringList{"https://example.org/orrcalc"});
         QCOMPARE(drawer->property("position").toDouble(), 1.0);
         QVERIFY(page.bridge->state().currentcharacter == "yae");
@@ -260,7 +246,7 @@ private slots:
         QVERIFY(dialog);
         const int before = page.bridge->recomputeCount();
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("analysisButton")));
+                          page.centre(page.find("analysisButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), QString("Panel Analysis"));
         page.shoot("analysis-dialog");
@@ -269,6 +255,22 @@ private slots:
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before);
         QCOMPARE(page.bridge->state().dialoglabel, std::string());
+    }
+
+    void aPressedButtonShowsTheKitsPressedShade() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* button = page.find("analysisButton");
+        // Inside the circle, below the 24-pixel icon.
+        const QPoint below = page.centre(button) + QPoint(0, 18);
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#2196F3"));
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, page.centre(button));
+        page.settle();
+        // Blue 500 with every channel divided by 1.2: 33, 150, 243 -> 28, 125, 203.
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#1C7DCB"));
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        page.settle();
+        QCOMPARE(page.window->grabWindow().pixelColor(below), QColor("#2196F3"));
     }
 
     void setLabelRebuildsEveryTimeItGetsAText() {
@@ -316,7 +318,7 @@ private slots:
         QVERIFY(dialog);
         page.bridge->state().level = 70;
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("exportButton")));
+                          page.centre(page.find("exportButton")));
         QTRY_VERIFY(dialog->property("visible").toBool());
         QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith("/ganyu.txt"));
         const std::string expected = orr::exportBuildFile(page.bridge->state());
@@ -327,7 +329,7 @@ private slots:
 
         auto* notice = page.find("notice");
         const QString path = dir.filePath("ganyu.txt");
-        QMetaObject::invokeMethod(page.bridge.get(), "saveExport",
+        QMetaObject::invokeMethod(page.bridge->files(), "saveExport",
                                   Q_ARG(QUrl, QUrl::fromLocalFile(path)));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(!notice->isVisible());
 
         QMetaObject::invokeMethod(
-            page.bridge.get(), "saveExport",
+            page.bridge->files(), "saveExport",
             Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("no/such/dir/x.txt"))));
         QVERIFY(notice->isVisible());
         QVERIFY(notice->property("text").toString().startsWith("Error"));
@@ -363,15 +365,18 @@ private slots:
         auto* dialog = page.window->findChild<QObject*>("importDialog");
         int before = page.bridge->recomputeCount();
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("importButton")));
+                          page.centre(page.find("importButton")));
         QTRY_VERIFY(dialog->property("visible").toBool());
         QMetaObject::invokeMethod(dialog, "reject");
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before);
 
-        QMetaObject::invokeMethod(page.bridge.get(), "importFile", Q_ARG(QUrl, good));
+        QMetaObject::invokeMethod(page.bridge->files(), "importFile", Q_ARG(QUrl, good));
         page.settle();
         QCOMPARE(page.bridge->state().level, int64_t(30));
+        // The console shows the decoded text, then level, artifactAselect and bennetbasicatk.
+        const std::string decoded = orr::exportBuildFile(other);
+        QCOMPARE(page.services.console, decoded + "\n30\nblizzard\n500\n");
         QCOMPARE(page.services.themeId, int64_t(9));
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
         QCOMPARE(page.find("versionText")->property("text").toString(),
@@ -380,17 +385,17 @@ private slots:
 
         // Unreadable or not UTF-8: nothing at all.
         before = page.bridge->recomputeCount();
-        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
+        QMetaObject::invokeMethod(page.bridge->files(), "importFile",
                                   Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("missing.txt"))));
         QMetaObject::invokeMethod(
-            page.bridge.get(), "importFile",
+            page.bridge->files(), "importFile",
             Q_ARG(QUrl, write("latin1.txt", QByteArray("{\"character\":\"\xe9\"}"))));
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before);
         QVERIFY(!notice->isVisible());
 
         // Not a build file: the red notice, as plain text.
-        QMetaObject::invokeMethod(page.bridge.get(), "importFile",
+        QMetaObject::invokeMethod(page.bridge->files(), "importFile",
                                   Q_ARG(QUrl, write("bad.txt", "[1, 2, 3]")));
         page.settle();
         QVERIFY(notice->isVisible());
@@ -400,8 +405,40 @@ private slots:
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
         page.shoot("import-failed-notice");
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                          centre(page, page.find("noticeAction")));
+                          page.centre(page.find("noticeAction")));
         QVERIFY(!notice->isVisible());
+    }
+
+    void aPieceCardTapWritesItsConsoleLine() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const int before = page.bridge->recomputeCount();
+        QMetaObject::invokeMethod(page.bridge.get(), "tapPieceCard");
+        QMetaObject::invokeMethod(page.bridge.get(), "tapPieceCard");
+        page.settle();
+        QCOMPARE(page.services.console, std::string("Card tapped.\nCard tapped.\n"));
+        QCOMPARE(page.bridge->recomputeCount(), before);
+    }
+
+    void twoPagesEachSeeTheirOwnBridge() {
+        PageUnderTest first;
+        PageUnderTest second;
+        QVERIFY(first.start());
+        QVERIFY(second.start());
+        QMetaObject::invokeMethod(second.bridge.get(), "selectCharacter", Q_ARG(QString, "yae"));
+        second.settle();
+        first.settle();
+        QCOMPARE(first.find("versionText")->property("text").toString(), QString("ver Ganyu 1.0"));
+        QCOMPARE(second.find("versionText")->property("text").toString(),
+                 QString("ver Yae Miko 1.0"));
+        // A tap on the first page's button reaches the first bridge only.
+        auto* dialog = first.window->findChild<QObject*>("analysisDialog");
+        QSignalSpy firstAsked(first.bridge.get(), &orr::PageBridge::analysisRequested);
+        QSignalSpy secondAsked(second.bridge.get(), &orr::PageBridge::analysisRequested);
+        first.click(first.find("analysisButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(firstAsked.count(), 1);
+        QCOMPARE(secondAsked.count(), 0);
     }
 
     void theStateOutlivesThemeAndLanguageChanges() {
@@ -418,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageFrameTest)
+ORR_UI_TEST_MAIN(PageFrameTest)
 #include "page_frame_test.moc"

@@ -3,16 +3,16 @@
 
 #include <QClipboard>
 #include <QPointer>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
 #include "page/layout/stat_bars.h"
 #include "page/layout/view_models_qt.h"
-#include "page_harness.h"
+#include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
 
@@ -21,7 +21,6 @@ namespace {
 const char* kitQml = R"(
 import QtQuick
 import QtQuick.Controls
-import "qrc:/qml/page/layout"
 import Orr.Page
 
 ApplicationWindow {
@@ -46,8 +45,9 @@ ApplicationWindow {
                     Repeater {
                         model: demo.entries
                         delegate: DamageEntry {
-                            objectName: "entry:" + model.rowKey
-                            entry: model.entry
+                            required property string rowKey
+                            required entry
+                            objectName: "entry:" + rowKey
                         }
                     }
                 }
@@ -156,14 +156,15 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("tileTitle", "Attacks")
         .set("entries", std::move(entries))
         .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
-        .set("switchChips", orr::chipList({
-                                {"jade", "switch", "zhonglieOn", 0, "Jade Shield", "Jade Shield",
-                                 state.zhonglieOn, amber, amber200},
-                                {"waves", "switch", "zhonglieOn", 0, "Resonant Waves",
-                                 "Resonant Waves", state.zhonglieOn, amber, amber200},
-                                {"dominance", "displayOnly", "", 0, "Dominance of Earth",
-                                 "Dominance of Earth", true, amber, amber200},
-                            }))
+        .set("switchChips",
+             orr::chipList({
+                 {"jade", orr::ChipKind::switching, "zhonglieOn", 0, "Jade Shield", "Jade Shield",
+                  state.zhonglieOn, amber, amber200},
+                 {"waves", orr::ChipKind::switching, "zhonglieOn", 0, "Resonant Waves",
+                  "Resonant Waves", state.zhonglieOn, amber, amber200},
+                 {"dominance", orr::ChipKind::displayOnly, "", 0, "Dominance of Earth",
+                  "Dominance of Earth", true, amber, amber200},
+             }))
         .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))
@@ -213,27 +214,48 @@ void typeText(QWindow* window, const char* text) {
     }
 }
 
+// Every item drawn in the window, depth first.
+void collectItems(QQuickItem* item, QList<QQuickItem*>& items) {
+    items.append(item);
+    for (QQuickItem* child : item->childItems()) {
+        collectItems(child, items);
+    }
+}
+
+QList<QQuickItem*> drawnItems(const PageUnderTest& page) {
+    QList<QQuickItem*> items;
+    collectItems(page.window->contentItem(), items);
+    return items;
+}
+
+// The page's selectable texts, and how many editors the page holds.
+int selectableTexts(const PageUnderTest& page) {
+    int count = 0;
+    for (QQuickItem* item : drawnItems(page)) {
+        count += item->metaObject()->indexOfProperty("editor") >= 0 &&
+                 item->metaObject()->indexOfProperty("lineHeight") >= 0;
+    }
+    return count;
+}
+
+int editors(const PageUnderTest& page) {
+    int count = 0;
+    for (QQuickItem* item : drawnItems(page)) {
+        count += item->inherits("QQuickTextEdit") ? 1 : 0;
+    }
+    return count;
+}
+
 QQuickItem* child(QQuickItem* parent, const QString& name) {
-    return PageUnderTest::findItem(parent, name);
+    return orr::uitest::findItem(parent, name);
 }
 
 } // namespace
 
-class PageKitTest : public QObject {
+class PageKitTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qInstallMessageHandler(orr::uitest::recordMessage);
-        QQuickStyle::setStyle("Material");
-    }
-
-    void init() { orr::uitest::messages().clear(); }
-
-    void cleanup() {
-        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join("\n")));
-    }
-
     void panelCardHasItsMarginsAndTitle() {
         KitPage kit;
         QVERIFY(kit.start());
@@ -413,6 +435,20 @@ private slots:
         QVERIFY(!label->isVisible());
         // After the rebuild the thumb sits on the stored 30: (30 - 1) x 9 / 89.
         QCOMPARE(slider->property("value").toDouble(), 29.0 * 9 / 89);
+
+        // The same stop again stores the same 30, so the view's position does not change; the
+        // thumb still returns to it when let go instead of staying on the stop.
+        const int before = kit.page.bridge->recomputeCount();
+        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, fourthStop);
+        QTest::mouseMove(kit.page.window.get(), fourthStop + QPoint(1, 0));
+        QTest::mouseMove(kit.page.window.get(), fourthStop);
+        kit.page.settle();
+        QCOMPARE(slider->property("value").toDouble(), 3.0);
+        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, fourthStop);
+        kit.page.settle();
+        QVERIFY(kit.page.bridge->recomputeCount() > before);
+        QCOMPARE(kit.page.bridge->state().level, int64_t(30));
+        QCOMPARE(slider->property("value").toDouble(), 29.0 * 9 / 89);
     }
 
     void barsTakeTheirWidthsFromTheCore() {
@@ -440,32 +476,84 @@ private slots:
         QCOMPARE(box->property("factor").toDouble(), 200.0 / text->implicitWidth());
     }
 
-    void aLabelSelectsOnADragAndCopiesFromItsMenu() {
+    void labelsArePlainTextUntilASelectionStarts() {
         KitPage kit;
         QVERIFY(kit.start());
-        QQuickItem* label = kit.find("selectable");
-        QVERIFY(label);
-        // Plain text until a selection starts.
-        QVERIFY(!child(label, "selectionEdit"));
-        const QRectF r = kit.page.sceneRect(label);
-        const QPoint from(int(r.left() + 1), int(r.center().y()));
-        const QPoint to(int(r.left() + label->implicitWidth() - 1), int(r.center().y()));
-        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, from);
-        for (int x = from.x() + 5; x <= to.x(); x += 5) {
-            QTest::mouseMove(kit.page.window.get(), QPoint(x, from.y()));
-        }
-        QTest::mouseMove(kit.page.window.get(), to);
-        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, to);
-        QQuickItem* edit = child(label, "selectionEdit");
-        QVERIFY(edit);
-        QCOMPARE(edit->property("selectedText").toString(), QString("Select me"));
+        kit.clickBeside("tileHeader");
+        kit.page.settle();
+        // Titles, values and labels of every kind: none has an editor yet.
+        // Panel title, tile title, 7 per damage entry, the number field's caption, the legend's label
+        // and value, the labelled bar's label and the demo text: 1 + 1 + 2 x 7 + 1 + 2 + 1 + 1.
+        QCOMPARE(selectableTexts(kit.page), 21);
+        QCOMPARE(editors(kit.page), 0);
+        auto* text = kit.find("selectable");
+        QCOMPARE(text->property("editor").value<QObject*>(), nullptr);
 
-        QTest::mouseClick(kit.page.window.get(), Qt::RightButton, {}, r.center().toPoint());
-        QObject* copy = kit.page.window->findChild<QObject*>("copyItem");
-        QVERIFY(copy);
-        QTRY_VERIFY(copy->property("visible").toBool());
-        QMetaObject::invokeMethod(copy, "triggered");
+        // A drag across the text makes its editor, which selects what the drag covers.
+        const QRectF r = kit.page.sceneRect(text);
+        const QPoint from(int(r.left()) + 1, int(r.center().y()));
+        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(kit.page.window.get(), from + QPoint(10, 0));
+        QTest::mouseMove(kit.page.window.get(), from + QPoint(int(r.width()) + 20, 0));
+        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {},
+                            from + QPoint(int(r.width()) + 20, 0));
+        auto* editor = text->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        QCOMPARE(editors(kit.page), 1);
+        QCOMPARE(editor->property("selectedText").toString(), QString("Select me"));
+        QCOMPARE(editor->x(), kit.page.sceneRect(text).x() - r.x());
+        kit.page.settle();
+        kit.page.shoot("kit-selected");
+
+        // The copy key copies it; a tap clears the selection and keeps the editor.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(kit.page.window.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Select me"));
+        QTest::mouseClick(kit.page.window.get(), Qt::LeftButton, {}, from);
+        QCOMPARE(editor->property("selectedText").toString(), QString());
+        QCOMPARE(text->property("editor").value<QQuickItem*>(), editor);
+        QCOMPARE(editors(kit.page), 1);
+    }
+
+    void theMenuOffersSelectAllAndCopy() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* text = kit.find("selectable");
+        QTest::mouseClick(kit.page.window.get(), Qt::RightButton, {},
+                          kit.page.sceneRect(text).center().toPoint());
+        auto* editor = text->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        auto* menu = editor->findChild<QObject*>("selectionMenu");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTest::qWait(300); // the menu's opening transition
+        kit.page.shoot("kit-menu");
+        kit.click("selectAllItem");
+        QCOMPARE(editor->property("selectedText").toString(), QString("Select me"));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(kit.page.window.get(), Qt::RightButton, {},
+                          kit.page.sceneRect(text).center().toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        kit.click("copyItem");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Select me"));
+        QCOMPARE(editors(kit.page), 1);
+    }
+
+    void aPressAndHoldSelectsTheWordAndOpensTheMenu() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto* text = kit.find("selectable");
+        const QRectF r = kit.page.sceneRect(text);
+        const QPoint onFirstWord(int(r.left()) + 8, int(r.center().y()));
+        QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, onFirstWord);
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, onFirstWord);
+        auto* editor = text->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("selectedText").toString(), QString("Select"));
+        QTRY_VERIFY(editor->findChild<QObject*>("selectionMenu")->property("opened").toBool());
     }
 
     void snackBarActionHidesIt() {
@@ -482,5 +570,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageKitTest)
+ORR_UI_TEST_MAIN(PageKitTest)
 #include "page_kit_test.moc"

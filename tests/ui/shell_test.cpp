@@ -1,27 +1,19 @@
 #include "shell/shell_qt.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <string>
+
+#include "ui_harness.h"
 
 namespace {
-
-QStringList capturedWarnings;
-
-void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        capturedWarnings << message;
-    }
-}
 
 // One run of the application: an engine, the shell around it and the window it shows.
 struct Run {
@@ -30,6 +22,7 @@ struct Run {
         orr::ShellOptions options;
         options.deviceLocale = deviceLocale;
         options.tablesPath = tablesPath;
+        options.console = [this](std::string_view text) { console += text; };
         shell = std::make_unique<orr::Shell>(options);
     }
 
@@ -43,6 +36,7 @@ struct Run {
         return label ? label->property("text").toString() : QStringLiteral("<no app bar title>");
     }
 
+    std::string console;
     std::unique_ptr<orr::Shell> shell;
     QQuickWindow* window = nullptr;
 };
@@ -51,45 +45,27 @@ QString savedValue(const QString& key) {
     return QSettings().value(key).toString();
 }
 
-void saveShot(QQuickWindow* window, const QString& name) {
-    const QString folder = qEnvironmentVariable("ORR_UI_SHOTS");
-    if (folder.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(folder);
-    window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 } // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public orr::uitest::UiTest {
     Q_OBJECT
 
+    void beforeEach() override { QSettings().clear(); }
+
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        orr::setApplicationIdentity();
-    }
-
-    void init() { QSettings().clear(); }
-
     void startsWithoutWarningsShowingTheTitle() {
-        capturedWarnings.clear();
-        const auto previous = qInstallMessageHandler(captureWarnings);
         Run run(QStringLiteral("en_US"));
         run.start();
         QVERIFY(run.window != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(run.window));
         QTest::qWait(50);
-        qInstallMessageHandler(previous);
-        QVERIFY2(capturedWarnings.isEmpty(), qPrintable(capturedWarnings.join(QLatin1Char('\n'))));
+        QVERIFY2(orr::uitest::messages().isEmpty(),
+                 qPrintable(orr::uitest::messages().join(QLatin1Char('\n'))));
 
         QCOMPARE(run.window->title(), QStringLiteral("Orrindel Damage Calculator"));
         QCOMPARE(run.appBarTitle(), QStringLiteral("Orrindel Damage Calculator"));
         QVERIFY(run.window->findChild<QQuickItem*>(QStringLiteral("pageBody")) != nullptr);
-        saveShot(run.window, QStringLiteral("shell-en"));
+        orr::uitest::shoot(*run.window, QStringLiteral("shell-en"));
     }
 
     void titleFollowsTheDeviceLanguageWhenNothingIsSaved_data() {
@@ -120,7 +96,7 @@ private slots:
         QCOMPARE(run.appBarTitle(), title);
         // Matching the device language saves nothing.
         QCOMPARE(savedValue(QStringLiteral("locale")), QString());
-        saveShot(run.window, QStringLiteral("shell-") + language);
+        orr::uitest::shoot(*run.window, QStringLiteral("shell-") + language);
     }
 
     void savedLanguageWinsOverTheDevice() {
@@ -143,7 +119,7 @@ private slots:
         QCOMPARE(run.shell->translations().translate(QStringLiteral("A key no table has")),
                  QStringLiteral("A key no table has"));
         QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("zh-Hans"));
-        saveShot(run.window, QStringLiteral("shell-switched-zh-Hans"));
+        orr::uitest::shoot(*run.window, QStringLiteral("shell-switched-zh-Hans"));
 
         QVERIFY(run.shell->translations().setLanguage(QStringLiteral("ja-JP")));
         QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel ダメージ計算機"));
@@ -169,7 +145,7 @@ private slots:
             // The app bar takes the theme's primary colour.
             QCOMPARE(first.window->grabWindow().pixelColor(4, 4),
                      QColor(QStringLiteral("#4CAF50")));
-            saveShot(first.window, QStringLiteral("shell-theme-7"));
+            orr::uitest::shoot(*first.window, QStringLiteral("shell-theme-7"));
         }
         Run second(QStringLiteral("en_US"));
         QSignalSpy changed(&second.shell->themes(), &orr::ThemeSwitcher::themeChanged);
@@ -215,22 +191,21 @@ private slots:
         QCOMPARE(run.shell->themes().primary(), QColor(QStringLiteral("#2196F3")));
     }
 
+    void thePagesConsoleLinesGoWhereTheShellIsTold() {
+        Run run(QStringLiteral("en_US"));
+        run.start();
+        QMetaObject::invokeMethod(run.shell->page(), "tapPieceCard");
+        QCOMPARE(run.console, std::string("Card tapped.\n"));
+    }
+
     void aMissingTranslationTableEndsStartUpWithoutAWindow() {
         QTemporaryDir emptyTables;
         Run run(QStringLiteral("en_US"), emptyTables.path());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.shell->start());
         QVERIFY(run.shell->engine().rootObjects().isEmpty());
     }
-
-private:
-    QTemporaryDir settingsDir;
 };
 
-int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    ShellTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORR_UI_TEST_MAIN(ShellTest)
 
 #include "shell_test.moc"

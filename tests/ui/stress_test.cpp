@@ -17,14 +17,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QTest>
 
 #include <cstdio>
 #include <ctime>
 
-#include "page_harness.h"
 #include "stress_view.h"
+#include "ui_harness.h"
 
 namespace {
 
@@ -71,8 +70,7 @@ int countNamed(QQuickItem* item, const QString& name) {
 
 QString firstCritText(orr::uitest::PageUnderTest& page) {
     QQuickItem* entry = page.find("stressDamage");
-    QQuickItem* text =
-        entry == nullptr ? nullptr : orr::uitest::PageUnderTest::findItem(entry, "critText");
+    QQuickItem* text = entry == nullptr ? nullptr : orr::uitest::findItem(entry, "critText");
     return text == nullptr ? QString() : text->property("text").toString();
 }
 
@@ -88,19 +86,24 @@ void run(orr::uitest::PageUnderTest&, int ms) {
     QTest::qWait(ms);
 }
 
+void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        orr::uitest::messages().append(text);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle("Material");
+    orr::uitest::Session session(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"measure", "Report what the full-size page costs."});
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
-    parser.process(app);
+    parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
 
-    qInstallMessageHandler(orr::uitest::recordMessage);
+    qInstallMessageHandler(recordMessage);
     const QByteArray qml = stressPageQml();
     if (qml.isEmpty()) {
         std::fprintf(stderr, "StressPage.qml not found\n");

@@ -68,25 +68,6 @@ inline PanelView damagePanel(const MyHomePageState& s, const TextLookup& tr) {
     return panel;
 }
 
-// The same damage entries as DamageEntry records: one role per field of bar_records.def.
-inline ViewList damageRecords(const MyHomePageState& s, const TextLookup& tr) {
-    const BarElements bars(s.statscale, s.dmgscale, tr);
-    const Colour g5 = palette(Swatch::grey, Shade::s500);
-    const Colour g7 = palette(Swatch::grey, Shade::s700);
-    const Colour g9 = palette(Swatch::grey, Shade::s900);
-    ViewList list = recordList<DamageEntry>();
-    list.rows.reserve(damageEntries);
-    for (int i = 0; i < damageEntries; ++i) {
-        const double nonCrit = s.allatk * (1.0 + (i % 37) / 10.0);
-        const double crit = nonCrit * (1 + s.allCD / 100);
-        const double expected = nonCrit * (1 + s.allCR / 100 * s.allCD / 100);
-        addRecordRow(list, "attack" + std::to_string(i),
-                     bars.builddamagebarwithcrit(black, "Attack " + std::to_string(i), g5, g7, g9,
-                                                 nonCrit, expected, crit));
-    }
-    return list;
-}
-
 // Legend items and the segments they name, from the stat totals.
 inline PanelView legendPanel(const MyHomePageState& s, const TextLookup& tr) {
     const BarElements bars(s.statscale, s.dmgscale, tr);
@@ -159,9 +140,9 @@ inline int64_t integerField(const MyHomePageState& s, std::string_view name) {
 }
 
 // Sliders, drop-downs and number fields on the page's own bindings.
-inline PanelView inputPanel(const MyHomePageState& s, const TextLookup& tr) {
+inline PanelView sliderPanel(const MyHomePageState& s, const TextLookup& tr) {
     PanelView panel;
-    panel.objectName = "stressInputs";
+    panel.objectName = "stressSliders";
     const auto ranges = sliderRanges();
     for (int i = 0; i < sliders; ++i) {
         const SliderRange& range = ranges[static_cast<size_t>(i) % ranges.size()];
@@ -177,6 +158,12 @@ inline PanelView inputPanel(const MyHomePageState& s, const TextLookup& tr) {
         row.field = std::string(range.field);
         panel.rows.push_back(std::move(row));
     }
+    return panel;
+}
+
+inline PanelView dropDownPanel(const MyHomePageState& s, const TextLookup& tr) {
+    PanelView panel;
+    panel.objectName = "stressDropDowns";
     const auto drops = dropDownBindings();
     for (int i = 0; i < dropDowns; ++i) {
         const DropDownBinding& drop = drops[static_cast<size_t>(i) % drops.size()];
@@ -195,6 +182,12 @@ inline PanelView inputPanel(const MyHomePageState& s, const TextLookup& tr) {
         row.field = std::string(drop.field);
         panel.rows.push_back(std::move(row));
     }
+    return panel;
+}
+
+inline PanelView numberFieldPanel(const MyHomePageState& s, const TextLookup& tr) {
+    PanelView panel;
+    panel.objectName = "stressNumberFields";
     const auto numbers = numberFieldBindings();
     for (int i = 0; i < numberFields; ++i) {
         const NumberFieldBinding& binding = numbers[static_cast<size_t>(i) % numbers.size()];
@@ -221,13 +214,10 @@ inline std::vector<ViewPart> stressParts() {
                             return panelRowsList(build(s, c.tr));
                         }};
     };
-    ViewPart records{"damageRecords", ViewInputs::state,
-                     [](const MyHomePageState& s, const PageContext& c) -> ViewValue {
-                         return damageRecords(s, c.tr);
-                     }};
-    return {part("damage", damagePanel), records,
-            part("legend", legendPanel), part("segments", segmentPanel),
-            part("chips", chipPanel),    part("inputs", inputPanel)};
+    return {part("damage", damagePanel),           part("legend", legendPanel),
+            part("segments", segmentPanel),        part("chips", chipPanel),
+            part("sliders", sliderPanel),          part("dropDowns", dropDownPanel),
+            part("numberFields", numberFieldPanel)};
 }
 
 } // namespace orr::stress

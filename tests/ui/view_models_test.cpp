@@ -10,6 +10,7 @@
 #include <random>
 
 #include "page/layout/view_models_qt.h"
+#include "ui_harness.h"
 
 using orr::KeyedListModel;
 using orr::ViewList;
@@ -55,7 +56,7 @@ struct Spies {
 
 } // namespace
 
-class ViewModelsTest : public QObject {
+class ViewModelsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewModelsTest)
+ORR_UI_TEST_MAIN(ViewModelsTest)
 #include "view_models_test.moc"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "page/engine/character_info.h"
+#include "page/engine/stat_terms.h"
 #include "page/engine/steps.h"
 #include "state/my_home_page_state.h"
 
@@ -14,130 +14,94 @@ namespace {
 
 using S = MyHomePageState;
 
-// Thundering Pulse stacks: 3r + 9 at one stack, 6r + 18 at two, 10r + 30 otherwise.
-int64_t thunderingPulseStackBonus(const S& s) {
-    const auto r = s.weaponref;
-    if (s.thunderingpulsestacks == 1) {
-        return 3 * r + 9;
-    }
-    if (s.thunderingpulsestacks == 2) {
-        return 6 * r + 18;
-    }
-    return 10 * r + 30;
+// A whole-number term as the double it adds. Sums of whole numbers are exact in doubles, so
+// adding them one by one gives the whole-number sum.
+double flat(const WholeTerm& term, const S& s) {
+    return static_cast<double>(valueOf(term, s));
 }
 
-bool xiaoBurst(const S& s) {
-    return s.currentcharacter == "xiao" && s.xiaoqOn;
-}
-
-// A whole-number term: `amount` while `condition` holds, else 0. Sums of whole numbers are
-// exact in doubles, so adding them one by one gives the whole-number sum.
+// `amount` while `condition` holds, else 0, as a double.
 double flat(bool condition, int64_t amount) {
     return static_cast<double>(when(condition, amount));
 }
 
 double normalAttackGroup(const S& s) {
-    const auto r = s.weaponref;
-    const std::string_view wtype = currentWeaponType(s);
-    const bool gladiatorCounts = wtype != "bow" && wtype != "catalyst";
-    double sum = flat(s.amosOn, 3 * r + 9);
-    sum += flat(s.amosstackOn, (2 * r + 6) * s.amosstacks);
-    sum += flat(s.rustOn, 10 * r + 30);
-    sum += flat(s.reminiscenceofshime4On, 50);
-    sum += flat(s.ayakaamatsumiOn, 30);
-    sum += flat(s.gladiator4On && gladiatorCounts, 35);
-    sum += flat(s.thunderingpulsestackOn, thunderingPulseStackBonus(s));
-    sum += flat(s.theblackswordOn, 5 * r + 15);
-    sum += flat(s.shenheeholdOn, 15);
-    sum += flat(s.yunjinc2On, 15);
-    sum += flat(s.bolide4On, 40);
-    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
-    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 8 * r + 24 : 4 * r + 12);
-    sum += flat(s.weapon == "whitetassel", 6 * r + 18);
+    double sum = flat(amosDamage, s);
+    sum += flat(amosStacksDamage, s);
+    sum += flat(rustNormal, s);
+    sum += flat(reminiscenceDamage, s);
+    sum += flat(amatsumiDamage, s);
+    sum += flat(gladiatorNormal, s);
+    sum += flat(thunderingPulseNormal, s);
+    sum += flat(blackSwordDamage, s);
+    sum += flat(shenheHoldDamage, s);
+    sum += flat(yunjinNormal, s);
+    sum += flat(bolideDamage, s);
+    sum += valueOf(baneOfAllEvilDamage, s);
+    sum += flat(hamayumiNormal, s);
+    sum += flat(whiteTasselNormal, s);
     return sum;
 }
 
-// The troupe 4-piece counts whatever the weapon type, unlike the gladiator term above.
 double chargedAttackGroup(const S& s) {
-    const auto r = s.weaponref;
-    double sum = flat(s.amosOn, 3 * r + 9);
-    sum += flat(s.reminiscenceofshime4On, 50);
-    sum += flat(s.amosstackOn, (2 * r + 6) * s.amosstacks);
-    sum += flat(s.ayakaamatsumiOn, 30);
-    sum += flat(s.rustOn, -10);
-    sum += flat(s.ayakac6On, 298);
-    sum += flat(s.troupe4On, 35);
-    sum += flat(s.theblackswordOn, 5 * r + 15);
-    sum += flat(s.shenheeholdOn, 15);
-    sum += flat(s.bolide4On, 40);
-    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
-    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 6 * r + 18 : 3 * r + 9);
+    double sum = flat(amosDamage, s);
+    sum += flat(reminiscenceDamage, s);
+    sum += flat(amosStacksDamage, s);
+    sum += flat(amatsumiDamage, s);
+    sum += flat(rustCharged, s);
+    sum += flat(ayakaC6Charged, s);
+    sum += flat(troupeCharged, s);
+    sum += flat(blackSwordDamage, s);
+    sum += flat(shenheHoldDamage, s);
+    sum += flat(bolideDamage, s);
+    sum += valueOf(baneOfAllEvilDamage, s);
+    sum += flat(hamayumiCharged, s);
     return sum;
 }
 
 double plungeAttackGroup(const S& s) {
-    double sum = flat(s.reminiscenceofshime4On, 50);
-    sum += flat(s.shenheeholdOn, 15);
-    sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
+    double sum = flat(reminiscenceDamage, s);
+    sum += flat(shenheHoldDamage, s);
+    sum += valueOf(baneOfAllEvilDamage, s);
     return sum;
 }
 
 double skillGroup(const S& s) {
-    const auto r = s.weaponref;
-    double sum = flat(s.shenheepressOn, 15);
-    sum += when(s.currentcharacter == "yae", 0.15 * static_cast<double>(s.allEM));
-    sum += flat(s.weapon == "polarstar", 3 * r + 9);
-    sum += flat(s.currentcharacter == "xiao", s.xiaodissolutionpercent);
-    sum += flat(s.weapon == "kagura", (3 * r + 9) * s.kagurastacks);
+    double sum = flat(shenhePressDamage, s);
+    sum += valueOf(yaeSkill, s);
+    sum += flat(polarStarDamage, s);
+    sum += flat(dissolutionSkill, s);
+    sum += flat(kaguraSkill, s);
     return sum;
 }
 
-// Tsuba 4-piece: allER / 4, or 75 when that is at least 75.
-double tsuba(const S& s) {
-    const double share = s.allER / 4.0;
-    return share >= 75.0 ? 75.0 : share;
-}
-
-// Raiden's skill as a party buff: the current character's burst energy × the rate of the
-// skill's level; not while raiden herself is current.
-double raidenPartyBuff(const S& s) {
-    if (!s.raideneOn || s.currentcharacter == "raiden") {
-        return 0.0;
-    }
-    const auto rate = entry(s.raideneburstbonusmap, s.raidenelv);
-    return rate ? static_cast<double>(currentEnergy(s)) * *rate : 0.0;
-}
-
 double burstGroup(const S& s) {
-    const auto r = s.weaponref;
-    double sum = flat(s.royal2On, 20);
-    sum += when(s.tsuba4On, tsuba(s));
-    sum += flat(s.weapon == "catch", 4 * r + 12);
-    sum += flat(s.weapon == "polarstar", 3 * r + 9);
-    sum += when(s.currentcharacter == "raiden", s.transcendenceburstbuff * 90.0);
-    sum += raidenPartyBuff(s);
-    sum += flat(s.weapon == "sealord", 3 * r + 9);
-    sum += flat(s.shenheepressOn, 15);
+    double sum = flat(royalBurst, s);
+    sum += valueOf(tsubaBurst, s);
+    sum += flat(catchBurst, s);
+    sum += flat(polarStarDamage, s);
+    sum += valueOf(transcendenceBurst, s);
+    sum += valueOf(raidenPartyBurst, s);
+    sum += flat(sealordBurst, s);
+    sum += flat(shenhePressDamage, s);
     return sum;
 }
 
 // Every term is a whole number, so the all-damage bonus is a whole number.
 double allDamageBonus(const S& s) {
-    const auto r = s.weaponref;
-    const auto mona = entry(s.monaqdmgmap, s.monaqlv);
-    double sum = flat(s.weapon == "skywardatlas", atlasAllDamageShare(r));
-    sum += flat(s.thundersoother4On, 35);
-    sum += flat(s.monaqOn, mona.value_or(0));
-    sum += flat(s.pjwsfullOn, 3 * r + 9);
-    sum += flat(s.dragonsbaneOn, 4 * r + 16);
-    sum += flat(s.manualDMGpercentOn, s.manualDMGpercent);
-    sum += flat(s.weapon == "skywardpride", 2 * r + 6);
-    sum += flat(s.weapon == "lostprayer", (2 * r + 6) * s.lostprayerstacks);
-    sum += flat(s.weapon == "serpent", (r + 5) * s.serpentstacks);
-    sum += flat(s.geo2On, 15);
-    sum += flat(xiaoBurst(s), s.xiaoconquerorpercent);
-    sum += flat(s.weapon == "kagura" && s.kagurastacks == 3, 3 * r + 9);
-    sum += flat(s.weapon == "widsith" && s.widsithsong == 2, 12 * r + 36);
+    double sum = flat(atlasAllDamage, s);
+    sum += flat(thundersootherAllDamage, s);
+    sum += flat(monaAllDamage, s);
+    sum += flat(pjwsAllDamage, s);
+    sum += flat(dragonsBaneAllDamage, s);
+    sum += flat(manualAllDamage, s);
+    sum += flat(skywardPrideAllDamage, s);
+    sum += flat(lostPrayerAllDamage, s);
+    sum += flat(serpentAllDamage, s);
+    sum += flat(geoResonanceAllDamage, s);
+    sum += flat(conquerorAllDamage, s);
+    sum += flat(kaguraAllDamage, s);
+    sum += flat(widsithAllDamage, s);
     return sum;
 }
 
@@ -151,68 +115,40 @@ double bloomGroup(const S& s) {
     return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 6 * r + 18);
 }
 
-// Shared element terms.
-double mistsplitter(const S& s) {
-    return static_cast<double>(when<int64_t>(s.mistsplitterOn, 3 * s.weaponref + 9));
-}
-
-// Only the current character's element receives the Emblem's stacks.
-double mistsplitterEmblem(const S& s, std::string_view element) {
-    if (!s.mistsplitterstackOn || currentElement(s) != element) {
-        return 0.0;
-    }
-    const auto r = s.weaponref;
-    if (s.mistsplitterstacks == 1) {
-        return static_cast<double>(2 * r + 6);
-    }
-    if (s.mistsplitterstacks == 2) {
-        return static_cast<double>(4 * r + 12);
-    }
-    return static_cast<double>(7 * r + 21);
-}
-
-double kazuha(const S& s) {
-    return when(s.kazuhatOn, 0.04 * static_cast<double>(s.kazuhaem));
-}
-
 // Each adds the element's extra terms, one by one in order, to the element's running sum.
 double physicalExtras(const S& s, double sum) {
-    const double pale = flat(s.pale2On, 25) + flat(s.pale2On && s.pale4On && s.palestacks == 2, 25);
-    return sum + pale + flat(s.currentcharacter == "eula" && s.eulac1On, 30) + flat(s.blood2On, 25);
+    return sum + flat(palePhysical, s) + flat(eulaC1Physical, s) + flat(bloodPhysical, s);
 }
 
 double pyroExtras(const S& s, double sum) {
-    const double witch =
-        when(s.witch2On, 15.0 + when(s.witch4On, 7.5 * static_cast<double>(s.witchstacks)));
-    return sum + static_cast<double>(2 * s.yoimiyatricksstacks) + flat(s.yoimiyabonfiresOn, 25) +
-           mistsplitter(s) + mistsplitterEmblem(s, "pyro") + witch +
-           flat(s.currentcharacter == "hutao" && s.lowhpOn, 33) + kazuha(s);
+    return sum + flat(tricksPyro, s) + flat(bonfiresPyro, s) + flat(mistsplitterElement, s) +
+           flat(emblemPyro, s) + valueOf(witchPyro, s) + flat(sanguineRougePyro, s) +
+           valueOf(kazuhaElement, s);
 }
 
 double hydroExtras(const S& s, double sum) {
-    return sum + mistsplitter(s) + kazuha(s) + mistsplitterEmblem(s, "hydro");
+    return sum + flat(mistsplitterElement, s) + valueOf(kazuhaElement, s) + flat(emblemHydro, s);
 }
 
 double cryoExtras(const S& s, double sum) {
-    return sum + flat(s.blizzard2On, 15) + kazuha(s) + flat(s.ganyuharmonyOn, 20) +
-           flat(s.ayakakantenOn, 18) + flat(s.shenheqOn, 15) + mistsplitter(s) +
-           mistsplitterEmblem(s, "cryo");
+    return sum + flat(blizzardCryo, s) + valueOf(kazuhaElement, s) + flat(harmonyCryo, s) +
+           flat(kantenCryo, s) + flat(shenheBurstCryo, s) + flat(mistsplitterElement, s) +
+           flat(emblemCryo, s);
 }
 
 double electroExtras(const S& s, double sum) {
-    return sum + kazuha(s) + flat(s.thunderbird2On, 15) + mistsplitter(s) +
-           mistsplitterEmblem(s, "electro") +
-           when(s.currentcharacter == "raiden", 0.4 * (s.allER - 100.0)) +
-           flat(s.currentcharacter == "yae" && s.yaec4On, 20);
+    return sum + valueOf(kazuhaElement, s) + flat(thunderbirdElectro, s) +
+           flat(mistsplitterElement, s) + flat(emblemElectro, s) + valueOf(enlightenedElectro, s) +
+           flat(yaeC4Electro, s);
 }
 
 double anemoExtras(const S& s, double sum) {
-    return sum + flat(s.viridescent2On, 15) + mistsplitter(s) + mistsplitterEmblem(s, "anemo");
+    return sum + flat(viridescentAnemo, s) + flat(mistsplitterElement, s) + flat(emblemAnemo, s);
 }
 
 double geoExtras(const S& s, double sum) {
-    return sum + mistsplitter(s) + mistsplitterEmblem(s, "geo") +
-           flat(s.husk4On, 6 * s.huskstacks) + flat(s.goroue3On, 15) + flat(s.archaic2On, 15);
+    return sum + flat(mistsplitterElement, s) + flat(emblemGeo, s) + flat(huskGeo, s) +
+           flat(gorouGeo, s) + flat(archaicGeo, s);
 }
 
 using LevelElementTable = decltype(S::levelPyroDMGpercentmap);

@@ -21,14 +21,9 @@ double BonusTerms::factor() const {
     return factor;
 }
 
-namespace {
-
-// The CRIT Rate the expectation uses: at most 100, and 100 when the rate is not a number.
 double cappedCritRate(double critRate) {
     return critRate < 100.0 ? critRate : 100.0;
 }
-
-} // namespace
 
 DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) {
     const double B = attack.base;

@@ -58,6 +58,10 @@ struct DamageTriple {
     double c = 0.0;
 };
 
+// The CRIT Rate the expectation uses: at most 100, and 100 when the rate is not a number.
+// There is no lower limit.
+double cappedCritRate(double critRate);
+
 // critical = B × (1 + D/100) × (1 + P/100) × M × R; non-critical = B × (1 + P/100) × M × R;
 // expected = non-critical × (1 + (D/100) × C'/100) with C' = C capped at 100 (NaN counts
 // as 100), computed in that order.

@@ -1,6 +1,7 @@
 // Step 9: the Elemental Mastery reaction bonuses, the reaction bonuses in percent and the
 // transformative reaction damages. No defence multiplier and no CRIT value enter them.
 
+#include "page/engine/stat_terms.h"
 #include "page/engine/steps.h"
 #include "state/my_home_page_state.h"
 
@@ -13,9 +14,10 @@ void reactions(MyHomePageState& s) {
     s.basicsuperconductpercent = static_cast<double>(16 * E) / static_cast<double>(E + 2000);
 
     const double T = s.basicsuperconductpercent;
-    const double thunderbird = when(s.thunderbird4On, 0.4);
-    const double witchOverload = when(s.witch4On, 0.4);
-    const double witchAmplifying = when(s.witch4On, 0.15);
+    // The sets' terms are percents; the bonuses add them as fractions.
+    const double thunderbird = static_cast<double>(valueOf(thunderbirdReaction, s)) / 100.0;
+    const double witchOverload = static_cast<double>(valueOf(witchOverloadReaction, s)) / 100.0;
+    const double witchAmplifying = static_cast<double>(valueOf(witchAmplifyingReaction, s)) / 100.0;
 
     // A character level without a reaction base (only a build file can bring one) keeps the
     // stored damages; the percents are still computed.

@@ -12,11 +12,6 @@ namespace {
 
 using S = MyHomePageState;
 
-// The table marks an element the enemy is immune to with 999. An immune element stays immune
-// whatever the reductions: with every reduction switched on, 999 falls below 800 and would
-// otherwise let through a few percent of the damage.
-constexpr int64_t kImmuneResistance = 999;
-
 int64_t zhongli(const S& s) {
     return when<int64_t>(s.zhonglieOn, 20);
 }
@@ -96,8 +91,10 @@ void enemyResistances(MyHomePageState& s) {
         }
         const int64_t base = static_cast<int64_t>(*tableValue);
         s.*row.value = base - row.reductions(s);
+        // An immune element stays immune whatever the reductions: with every reduction
+        // switched on, 999 falls below 800 and would otherwise let through a few percent.
         if (row.multiplier != nullptr) {
-            s.*row.multiplier = base == kImmuneResistance ? 0.0 : enemyresvtores(s.*row.value);
+            s.*row.multiplier = isImmuneResistance(base) ? 0.0 : enemyresvtores(s.*row.value);
         }
     }
 }

@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace orr {
 
 // An image cut to a circle, scaled to cover it (the drawer header's avatar).
 class CircleImage : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
 public:
     explicit CircleImage(QQuickItem* parent = nullptr);

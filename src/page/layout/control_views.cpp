@@ -54,18 +54,22 @@ ViewList chipList(const std::vector<ChipEntry>& chips) {
     for (const ChipEntry& chip : chips) {
         addRow(list, chip.key,
                {chip.label, chip.tooltip, chip.selected, chip.selectedColour, chip.backgroundColour,
-                chip.kind, chip.field, chip.count});
+                static_cast<int64_t>(chip.kind), chip.field, chip.count});
     }
     return list;
+}
+
+std::string stackChipKey(std::string_view field, int64_t count) {
+    return std::string(field) + ":" + plainText(count);
 }
 
 ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
                       Colour background, const std::vector<std::string>& labels) {
     const StackChipRow* row = findTogglingStackRow(field);
-    const char* kind = "toggling";
+    ChipKind kind = ChipKind::toggling;
     if (row == nullptr) {
         row = findSettingStackRow(field);
-        kind = "setting";
+        kind = ChipKind::setting;
     }
     if (row == nullptr) {
         return chipList({});
@@ -75,9 +79,8 @@ ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colo
     for (size_t i = 0; i < row->counts.size(); ++i) {
         const int64_t count = row->counts[i];
         const std::string label = i < labels.size() ? labels[i] : plainText(count);
-        chips.push_back(ChipEntry{std::string(field) + ":" + plainText(count), kind,
-                                  std::string(field), count, label, label, current == count,
-                                  selected, background});
+        chips.push_back(ChipEntry{stackChipKey(field, count), kind, std::string(field), count,
+                                  label, label, current == count, selected, background});
     }
     return chipList(chips);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "handlers/chip_kind.h"
 #include "page/layout/view_fields.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
@@ -38,11 +39,11 @@ ViewRecord sliderView(const MyHomePageState& state, std::string_view field);
 // The number field on `field`; only the field when no number field stores into it.
 ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field);
 
-// One chip of the page. `kind` names its handler family: "switch", "toggling", "setting",
-// "displayOnly" or "empty"; `field` and `count` are what the handler stores into.
+// One chip of the page. `kind` is its handler family; `field` and `count` are what the handler
+// stores into.
 struct ChipEntry {
     std::string key;
-    std::string kind;
+    ChipKind kind = ChipKind::empty;
     std::string field;
     int64_t count = 0;
     std::string label;
@@ -53,8 +54,12 @@ struct ChipEntry {
 };
 
 // The chips of one wrapping row, as the chip row draws them (roles: label, tooltip, selected,
-// selectedColour, backgroundColour, kind, field, count).
+// selectedColour, backgroundColour, kind, field, count; kind is the ChipKind's integer, which a
+// tap hands back).
 ViewList chipList(const std::vector<ChipEntry>& chips);
+
+// The key of the stack chip for `count` on `field`: "huskstacks:2".
+std::string stackChipKey(std::string_view field, int64_t count);
 
 // A row of stack chips on `field`, one per count of its row in the binding tables, labelled with
 // the count (or with `labels`, one per chip, when given) and shown selected while the field

@@ -1,24 +1,17 @@
 #include "page/layout/page_bridge_qt.h"
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
-#include <iostream>
+#include <string>
 #include <utility>
 
-#include "handlers/build_file.h"
-#include "handlers/page_handlers.h"
-#include "page/layout/circle_image_qt.h"
+#include "page/layout/build_files_qt.h"
 #include "page/layout/page_view.h"
-#include "page/layout/responsive_grid_qt.h"
 #include "page/layout/view_models_qt.h"
+#include "rules/pickers.h"
 
 namespace orr {
 
@@ -41,11 +34,28 @@ std::string toStd(const QString& text) {
     return text.toStdString();
 }
 
+// The engine's dynamic property that holds the bridge its QML sees as "Calc".
+constexpr char bridgeProperty[] = "orrPageBridge";
+
 } // namespace
+
+void writeToStandardOutput(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
 
 PageBridge::PageBridge(PageServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)), state_(std::make_unique<MyHomePageState>()),
       view_(new ViewRecordMap(this)), parts_(pageViewParts()) {
+    BuildFiles::Hooks hooks;
+    hooks.setThemeId = [this](int64_t id) {
+        if (services_.setThemeId) {
+            services_.setThemeId(id);
+        }
+    };
+    hooks.requestRebuild = [this] { requestRebuild(); };
+    hooks.console = [this](std::string_view text) { services_.console(text); };
+    files_ = new BuildFiles(*state_, std::move(hooks), this);
     if (services_.start) {
         services_.start(*state_, [this] { requestRebuild(); });
     }
@@ -59,8 +69,23 @@ PageBridge::~PageBridge() {
     }
 }
 
-QObject* PageBridge::view() const {
-    return view_;
+PageBridge* PageBridge::create(QQmlEngine* engine, QJSEngine*) {
+    auto* bridge = qobject_cast<PageBridge*>(engine->property(bridgeProperty).value<QObject*>());
+    if (bridge == nullptr) {
+        qWarning("Calc asked for by an engine that no page bridge is attached to");
+        return nullptr;
+    }
+    // The bridge belongs to its owner, never to the engine.
+    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+    return bridge;
+}
+
+void PageBridge::attach(QQmlEngine& engine) {
+    engine.setProperty(bridgeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+QVariant PageBridge::view() const {
+    return QVariant::fromValue(static_cast<QObject*>(view_));
 }
 
 void PageBridge::attachWindow(QQuickWindow* window) {
@@ -110,7 +135,7 @@ void PageBridge::rebuildNow() {
                      ? TextLookup(services_.translate)
                      : TextLookup([](std::string_view k) { return std::string(k); });
     context.themeId = themeId;
-    context.makerWebPage = services_.makerWebPage ? services_.makerWebPage() : std::string();
+    context.makerWebPage = services_.makerWebPage;
     context.language = services_.language ? services_.language() : std::string();
     if (window_) {
         context.windowWidth = window_->width();
@@ -124,10 +149,14 @@ void PageBridge::rebuildNow() {
     emit rebuilt();
 }
 
-void PageBridge::moveSlider(const QString& field, double controlValue) {
-    if (sliderHandler(*state_, toStd(field), controlValue) == HandlerEffect::Rebuild) {
+void PageBridge::apply(HandlerEffect effect) {
+    if (effect == HandlerEffect::Rebuild) {
         requestRebuild();
     }
+}
+
+void PageBridge::moveSlider(const QString& field, double controlValue) {
+    apply(sliderHandler(*state_, toStd(field), controlValue));
 }
 
 QString PageBridge::editNumberField(const QString& field, const QString& edited) {
@@ -136,36 +165,16 @@ QString PageBridge::editNumberField(const QString& field, const QString& edited)
     if (!kept) {
         return edited;
     }
-    if (numberFieldHandler(*state_, name, *kept) == HandlerEffect::Rebuild) {
-        requestRebuild();
-    }
+    apply(numberFieldHandler(*state_, name, *kept));
     return QString::fromStdString(*kept);
 }
 
 void PageBridge::chooseItem(const QString& field, qlonglong item) {
-    if (dropDownHandler(*state_, toStd(field), item) == HandlerEffect::Rebuild) {
-        requestRebuild();
-    }
+    apply(dropDownHandler(*state_, toStd(field), item));
 }
 
-void PageBridge::tapChip(const QString& kind, const QString& field, qlonglong count,
-                         bool newSelected) {
-    const std::string name = toStd(field);
-    HandlerEffect effect = HandlerEffect::None;
-    if (kind == QLatin1String("switch")) {
-        effect = switchChipHandler(*state_, name, newSelected);
-    } else if (kind == QLatin1String("toggling")) {
-        effect = togglingStackChip(*state_, name, count);
-    } else if (kind == QLatin1String("setting")) {
-        effect = settingStackChip(*state_, name, count);
-    } else if (kind == QLatin1String("displayOnly")) {
-        effect = displayOnlyChip();
-    } else {
-        effect = emptyHandler();
-    }
-    if (effect == HandlerEffect::Rebuild) {
-        requestRebuild();
-    }
+void PageBridge::tapChip(int kind, const QString& field, qlonglong count, bool newSelected) {
+    apply(chipHandler(*state_, static_cast<ChipKind>(kind), toStd(field), count, newSelected));
 }
 
 void PageBridge::selectCharacter(const QString& key) {
@@ -190,111 +199,24 @@ void PageBridge::openWebPage() {
     if (!services_.openUrl) {
         return;
     }
-    const std::string page = services_.makerWebPage ? services_.makerWebPage() : std::string();
+    const std::string& page = services_.makerWebPage;
     const std::string address = services_.translate ? services_.translate(page) : page;
     services_.openUrl(QString::fromStdString(address));
 }
 
 void PageBridge::tapPieceCard() {
-    std::fputs(pieceCardTapLine.data(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    services_.console(std::string(pieceCardTapLine) + "\n");
 }
 
 void PageBridge::setLabel(const QVariant& text) {
-    if (text.isNull() || !text.isValid()) {
-        return;
+    const bool given = text.isValid() && !text.isNull();
+    if (orr::setLabel(*state_, given ? std::optional(toStd(text.toString())) : std::nullopt)) {
+        requestRebuild();
     }
-    state_->dialoglabel = toStd(text.toString());
-    requestRebuild();
 }
 
 void PageBridge::showSimpleDialogC() {
     emit analysisRequested();
-}
-
-void PageBridge::exportData() {
-    pendingExport_ = exportBuildFile(*state_);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QString::fromStdString(suggestedFileName(*state_));
-    emit exportRequested(QUrl::fromLocalFile(QDir(folder).filePath(name)));
-}
-
-void PageBridge::saveExport(const QUrl& file) {
-    QSaveFile out(file.isLocalFile() ? file.toLocalFile() : file.toString());
-    const bool written =
-        out.open(QIODevice::WriteOnly) &&
-        out.write(pendingExport_.data(), static_cast<qint64>(pendingExport_.size())) ==
-            static_cast<qint64>(pendingExport_.size()) &&
-        out.commit();
-    if (!written) {
-        emit noticeRequested(QStringLiteral("Error") + out.errorString());
-    }
-}
-
-void PageBridge::importData() {
-    emit importRequested();
-}
-
-void PageBridge::importFile(const QUrl& file) {
-    QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
-    if (!in.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        return;
-    }
-    const SetThemeId setThemeId = [this](int64_t id) {
-        if (services_.setThemeId) {
-            services_.setThemeId(id);
-        }
-    };
-    const ImportOutcome outcome =
-        importBuildFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                        *state_, std::cout, setThemeId);
-    std::cout.flush();
-    if (outcome.kind == ImportOutcome::Kind::Nothing) {
-        return;
-    }
-    requestRebuild();
-    if (outcome.kind == ImportOutcome::Kind::Failed) {
-        emit noticeRequested(QString::fromStdString(outcome.noticeText()));
-    }
-}
-
-namespace {
-
-QHash<QQmlEngine*, QPointer<PageBridge>>& bridges() {
-    static QHash<QQmlEngine*, QPointer<PageBridge>> byEngine;
-    return byEngine;
-}
-
-} // namespace
-
-void registerPageTypes() {
-    static const bool registered = [] {
-        qmlRegisterType<ResponsiveGrid>("Orr.Page", 1, 0, "ResponsiveGrid");
-        qmlRegisterType<CircleImage>("Orr.Page", 1, 0, "CircleImage");
-        qmlRegisterUncreatableType<KeyedListModel>("Orr.Page", 1, 0, "KeyedListModel",
-                                                   "made by the page bridge");
-        qmlRegisterSingletonType<PageBridge>(
-            "Orr.Page", 1, 0, "Calc", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-                PageBridge* bridge = bridges().value(engine);
-                if (bridge != nullptr) {
-                    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
-                }
-                return bridge;
-            });
-        return true;
-    }();
-    (void)registered;
-}
-
-void attachBridge(QQmlEngine* engine, PageBridge* bridge) {
-    registerPageTypes();
-    bridges().insert(engine, bridge);
-    QObject::connect(engine, &QObject::destroyed, [engine] { bridges().remove(engine); });
 }
 
 } // namespace orr

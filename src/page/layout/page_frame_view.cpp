@@ -2,6 +2,7 @@
 
 #include "handlers/page_handlers.h"
 #include "page/layout/control_views.h"
+#include "page/layout/image_url.h"
 #include "shell/palette.h"
 #include "shell/themes.h"
 #include "state/lookup.h"
@@ -19,11 +20,6 @@ double tallColumnHeight(double windowWidth, double pageheight) {
 }
 
 namespace {
-
-// An asset image as the page loads it.
-std::string imageUrl(const std::string& path) {
-    return path.empty() ? path : "qrc:/" + path;
-}
 
 ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) {
     ViewList characters({"key", "text", "themeId"});

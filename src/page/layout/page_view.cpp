@@ -1,5 +1,7 @@
 #include "page/layout/page_view.h"
 
+#include <cmath>
+
 #include "shell/palette.h"
 #include "shell/themes.h"
 
@@ -7,8 +9,8 @@ namespace orr {
 
 namespace {
 
-// What the page's components share: text colours, the panel card, chips, sliders and notices
-// by default, and the texts of the selection menu.
+// What the page's components share: text colours, the panel card, chips, sliders, notices and
+// the theme's buttons by default, and the texts of the selection menu.
 ViewRecord buildKitView(const PageContext& context) {
     const Theme& theme = themeFor(context.themeId);
     ViewRecord kit;
@@ -22,6 +24,8 @@ ViewRecord buildKitView(const PageContext& context) {
         .set("sliderActive", theme.primary)
         .set("sliderInactive", theme.primaryLight)
         .set("noticeColour", palette(Swatch::red))
+        .set("primary", theme.primary)
+        .set("primaryPressed", pressedShade(theme.primary))
         .set("copyText", context.tr("Copy"))
         .set("selectAllText", context.tr("Select all"));
     return kit;
@@ -40,6 +44,11 @@ std::vector<ViewPart> pageViewParts() {
              return buildFrameView(state, context);
          }},
     };
+}
+
+Colour pressedShade(Colour colour) {
+    auto darker = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel / 1.2)); };
+    return Colour{darker(colour.r), darker(colour.g), darker(colour.b), colour.a};
 }
 
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context) {

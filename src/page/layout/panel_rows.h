@@ -24,7 +24,8 @@ enum class PanelRowKind {
     legend,      // texts [label, value], colours [square]
     segment,     // colours [bar], widths [w]
     gap,         // numbers [height]
-    dropDown,    // texts [caption, shown text], items, current
+    dropDown,    // texts [caption, shown text], items, current; numbers [each item's text
+                 // size] where the items' sizes differ
     resistance,  // texts [label, value], colours [label, value]
     slider,      // texts [text, value label], colours [active, inactive],
                  // numbers [from, to, value, divisions]
@@ -39,6 +40,14 @@ enum class PanelRowKind {
     chip,        // texts [label, tooltip], colours [selected, unselected], selected, handler,
                  // enabled
     numberField, // texts [caption, text], numbers [max digits]
+    image,       // texts [picture] (empty when the table has none)
+    card,        // a tappable card: texts [picture, caption] (either may be empty), handler
+                 // (what a tap calls: "showSimpleDialogw", "pieceCardTap", ...)
+    subStats,    // a piece's sub-stat card: texts [line, ...], handler (the editor it opens)
+    pickerTile,  // a picker's tile: texts [name, picture]; field: the key its press applies
+    editorRow,   // a piece editor's row: texts [row text, value text], colours [primary,
+                 // light primary], numbers [from, to, thumb position], selected (its switch);
+                 // field: the value field, count: the row number
 };
 
 // The kind's name as calc-probe prints it ("legendRow", "numberField").

@@ -28,6 +28,16 @@ ViewList panelRowsList(PanelView&& panel) {
     return list;
 }
 
+ViewRecord panelsRecord(std::vector<PanelView>&& panels) {
+    ViewRecord record;
+    record.fields.reserve(panels.size());
+    for (PanelView& panel : panels) {
+        std::string name = panel.objectName;
+        record.set(name, panelRowsList(std::move(panel)));
+    }
+    return record;
+}
+
 ViewList panelRowsList(const PanelView& panel) {
     return panelRowsList(PanelView(panel));
 }

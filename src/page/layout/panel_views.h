@@ -18,6 +18,9 @@ namespace orr {
 ViewList panelRowsList(const PanelView& panel);
 ViewList panelRowsList(PanelView&& panel);
 
+// Panels as one record: one field per panel, named by its objectName, holding its rows' list.
+ViewRecord panelsRecord(std::vector<PanelView>&& panels);
+
 // The values of a panel row's own types.
 ViewValue toViewValue(PanelRowKind kind);
 ViewValue toViewValue(std::vector<PanelItem> items);

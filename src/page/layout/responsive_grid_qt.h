@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace orr {
 
@@ -9,6 +10,7 @@ namespace orr {
 // the grid sets each child's x, y and width and takes the height of all its rows.
 class ResponsiveGrid : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit ResponsiveGrid(QQuickItem* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QQmlPropertyMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ private:
 // then but the values that changed.
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page bridge")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     explicit KeyedListModel(QObject* parent = nullptr);

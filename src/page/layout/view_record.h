@@ -60,6 +60,9 @@ public:
     friend bool operator==(const ViewRoles& a, const ViewRoles& b) {
         return a.names_ == b.names_ || a.names() == b.names();
     }
+    friend bool operator==(const ViewRoles& a, const std::vector<std::string>& names) {
+        return a.names() == names;
+    }
 
 private:
     std::shared_ptr<const std::vector<std::string>> names_; // none: no roles

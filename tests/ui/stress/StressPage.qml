@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Orr.Page
-import "qrc:/qml/page/layout"
 
 // Test-only: the page at its full size, drawn with the kit's components from the keyed panel
 // rows of tests/ui/stress_view.h. Four columns as on a wide window: inputs, chips, stats and
@@ -26,52 +25,47 @@ ApplicationWindow {
                 width: parent.width
                 title: "Inputs"
                 Repeater {
-                    model: window.stress.inputs
-                    delegate: Loader {
-                        id: input
+                    model: window.stress.sliders
+                    delegate: IndexSlider {
                         required property var model
-                        width: parent ? parent.width : 0
-                        sourceComponent: model.kind === "slider" ? slider
-                                       : model.kind === "dropDown" ? dropDown : numberField
-                        Component {
-                            id: slider
-                            IndexSlider {
-                                objectName: "stressSlider"
-                                view: ({
-                                    field: input.model.field,
-                                    from: input.model.numbers[0],
-                                    to: input.model.numbers[1],
-                                    position: input.model.numbers[2],
-                                    stepSize: input.model.numbers[3] > 0 ? 1 : 0,
-                                    valueText: input.model.texts[1]
-                                })
-                                activeColor: input.model.colours[0]
-                                inactiveColor: input.model.colours[1]
-                            }
-                        }
-                        Component {
-                            id: dropDown
-                            IntDropDown {
-                                objectName: "stressDropDown"
-                                view: ({
-                                    field: input.model.field,
-                                    items: input.model.items,
-                                    currentIndex: input.model.current
-                                })
-                            }
-                        }
-                        Component {
-                            id: numberField
-                            NumberField {
-                                objectName: "stressNumberField"
-                                caption: input.model.texts[0]
-                                view: ({
-                                    field: input.model.field,
-                                    text: input.model.texts[1],
-                                    maxDigits: input.model.numbers[0]
-                                })
-                            }
-                        }
+                        objectName: "stressSlider"
+                        view: ({
+                            field: model.field,
+                            from: model.numbers[0],
+                            to: model.numbers[1],
+                            position: model.numbers[2],
+                            stepSize: model.numbers[3] > 0 ? 1 : 0,
+                            valueText: model.texts[1]
+                        })
+                        activeColor: model.colours[0]
+                        inactiveColor: model.colours[1]
+                    }
+                }
+                Repeater {
+                    model: window.stress.dropDowns
+                    delegate: IntDropDown {
+                        required property string field
+                        required property var items
+                        required property var current
+                        objectName: "stressDropDown"
+                        view: ({
+                            field: field,
+                            items: items,
+                            currentIndex: current
+                        })
+                    }
+                }
+                Repeater {
+                    model: window.stress.numberFields
+                    delegate: NumberField {
+                        required property var model
+                        objectName: "stressNumberField"
+                        caption: model.texts[0]
+                        view: ({
+                            field: model.field,
+                            text: model.texts[1],
+                            maxDigits: model.numbers[0]
+                        })
                     }
                 }
             }
@@ -95,8 +89,8 @@ ApplicationWindow {
                             text: model.texts[0]
                             tooltipText: model.texts[1]
                             selected: model.selected
-                            selectedColor: model.colours[0]
-                            backgroundColor: model.colours[1]
+                            selectedColour: model.colours[0]
+                            backgroundColour: model.colours[1]
                             onTapped: Calc.tapChip(model.handler, model.field, model.count,
                                                    !model.selected)
                         }

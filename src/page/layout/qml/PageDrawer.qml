@@ -11,14 +11,14 @@ Drawer {
 
     width: Math.min(304, parent ? parent.width * 0.85 : 304)
     background: Rectangle {
-        color: Calc.view.kit.white
+        color: Kit.white
     }
 
     component SectionEntry: Rectangle {
         property string text
         width: parent.width
         height: 40
-        color: root.drawerView.sectionColour
+        color: Calc.view.frame.drawer.sectionColour
         Text {
             anchors.left: parent.left
             anchors.leftMargin: 16
@@ -26,18 +26,19 @@ Drawer {
             text: parent.text
             font.pixelSize: 14
             font.weight: Font.Bold
-            color: Calc.view.kit.textColour
+            color: Kit.textColour
         }
     }
 
     component Entry: ItemDelegate {
+        id: entry
         width: parent.width
         height: 48
         leftPadding: 16
         contentItem: Text {
-            text: parent.text
+            text: entry.text
             font.pixelSize: 14
-            color: Calc.view.kit.textColour
+            color: Kit.textColour
             verticalAlignment: Text.AlignVCenter
         }
     }
@@ -76,13 +77,13 @@ Drawer {
                         text: root.drawerView.headerName
                         font.pixelSize: 14
                         font.weight: Font.Medium
-                        color: Calc.view.kit.white
+                        color: Kit.white
                     }
                     Text {
                         objectName: "drawerSecondLine"
                         text: root.drawerView.headerSecondLine
                         font.pixelSize: 14
-                        color: Calc.view.kit.white
+                        color: Kit.white
                     }
                 }
             }
@@ -92,9 +93,11 @@ Drawer {
             Repeater {
                 model: root.drawerView.characters
                 delegate: Entry {
-                    objectName: "character:" + model.key
-                    text: model.text
-                    onClicked: Calc.selectCharacter(model.key)
+                    required property string key
+                    required text
+
+                    objectName: "character:" + key
+                    onClicked: Calc.selectCharacter(key)
                 }
             }
             SectionEntry {
@@ -103,9 +106,11 @@ Drawer {
             Repeater {
                 model: root.drawerView.languages
                 delegate: Entry {
-                    objectName: "language:" + model.tag
-                    text: model.text
-                    onClicked: Calc.selectLanguage(model.tag)
+                    required property string tag
+                    required text
+
+                    objectName: "language:" + tag
+                    onClicked: Calc.selectLanguage(tag)
                 }
             }
             SectionEntry {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "state/my_home_page_state.h"
+
+namespace orr {
+
+// The page's build-file actions, "Calc.files" in QML: "Export Data" encodes the state and offers
+// a save dialog, the chosen place gets the file in one piece; "Import Data" offers an open dialog
+// and applies the chosen file. A failed write or import asks the page for the red notice.
+class BuildFiles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page bridge")
+public:
+    // What the actions touch besides the state: the theme switcher's switch (an import stores
+    // the file's character), the page's rebuild request and the console.
+    struct Hooks {
+        std::function<void(int64_t themeId)> setThemeId;
+        std::function<void()> requestRebuild;
+        std::function<void(std::string_view text)> console;
+    };
+
+    BuildFiles(MyHomePageState& state, Hooks hooks, QObject* parent = nullptr);
+
+    // "Export Data": encodes the build file of the state as it is now and asks the page for a
+    // place to save it under the suggested name.
+    Q_INVOKABLE void exportData();
+    // The save dialog's result: writes the encoded build file there atomically; a failed write
+    // shows the notice.
+    Q_INVOKABLE void saveExport(const QUrl& file);
+    // "Import Data": asks the page for a build file to read.
+    Q_INVOKABLE void importData();
+    // The open dialog's result: applies the file. An unreadable file or one that is not UTF-8
+    // changes nothing and shows nothing.
+    Q_INVOKABLE void importFile(const QUrl& file);
+
+signals:
+    // The page shows a red notice with a "×" action.
+    void noticeRequested(const QString& text);
+    // The page offers a save dialog starting at `suggested`.
+    void exportRequested(const QUrl& suggested);
+    // The page offers a dialog to pick one ".txt" file.
+    void importRequested();
+
+private:
+    MyHomePageState& state_;
+    Hooks hooks_;
+    std::string pendingExport_;
+};
+
+} // namespace orr

@@ -1,0 +1,23 @@
+import QtQuick
+import Orr.Page
+
+// A label (black, size 15) above one bar, in a horizontally scrolling area at full width.
+HorizontalScroller {
+    id: root
+
+    property string label
+    property color barColor
+    property real barWidth: 0
+
+    SelectableText {
+        text: root.label
+        pixelSize: 15
+        lineHeight: 1.1
+        color: Kit.black
+    }
+    StatBar {
+        objectName: "labelledBar"
+        barWidth: root.barWidth
+        barColor: root.barColor
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "page/layout/page_frame_view.h"
+#include "page/layout/panel_rows.h"
+#include "state/my_home_page_state.h"
+
+namespace orr {
+
+// The cards of the stats column, each built from the state after a rebuild; they only read it.
+// Row keys: `<b>.total`, `<b>.box`, `<b>.legendRow`, `<b>.legend.<n>`, `<b>.barRow`,
+// `<b>.segment.<n>` for the breakdowns (b = atk, hp, def, er, shield, cr, cd, catch, em; n the
+// source's number, or its item for the element groups); the bonus groups and reactions have
+// `<b>.headline` and no box; `burstcr`, `charged.spacer`, `gap.<k>`; the enemy cards'
+// `enemytype`, `res.<element>`, `enemylv`, `enemydefinput`.
+
+PanelView buildBasicPanel(const MyHomePageState& state, const PageContext& context);
+PanelView buildCritPanel(const MyHomePageState& state, const PageContext& context);
+PanelView buildDamageplusPanel(const MyHomePageState& state, const PageContext& context);
+PanelView buildReactionPanel(const MyHomePageState& state, const PageContext& context);
+PanelView buildEnemyResistancePanel(const MyHomePageState& state, const PageContext& context);
+PanelView buildEnemyDefencePanel(const MyHomePageState& state, const PageContext& context);
+
+} // namespace orr

@@ -1,0 +1,175 @@
+#include "ui_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "page/layout/page_rebuild.h"
+#include "shell/shell_qt.h"
+
+Q_IMPORT_QML_PLUGIN(Orr_PagePlugin)
+
+namespace orr::uitest {
+
+namespace {
+
+QtMessageHandler qtTestHandler = nullptr;
+
+// Keeps the message and hands it on, so that it also shows in the test's output.
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        messages().append(text);
+    }
+    if (qtTestHandler != nullptr) {
+        qtTestHandler(type, context, text);
+    }
+}
+
+} // namespace
+
+QStringList& messages() {
+    static QStringList list;
+    return list;
+}
+
+void UiTest::initTestCase() {
+    // The test library installs its own handler when the run begins; this one goes on top.
+    qtTestHandler = qInstallMessageHandler(recordMessage);
+}
+
+void UiTest::init() {
+    messages().clear();
+    beforeEach();
+}
+
+void UiTest::cleanup() {
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+}
+
+struct Session::State {
+    QGuiApplication app;
+    QTemporaryDir settingsDir;
+
+    State(int& argc, char* argv[]) : app(argc, argv) {}
+};
+
+Session::Session(int& argc, char* argv[]) : state(std::make_unique<State>(argc, argv)) {
+    QQuickStyle::setStyle("Material");
+    setApplicationIdentity();
+    // No test reads or writes the preferences of the person running it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, state->settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, state->settingsDir.path());
+}
+
+Session::~Session() = default;
+
+int run(QObject& test, int argc, char* argv[]) {
+    return QTest::qExec(&test, argc, argv);
+}
+
+void shoot(QQuickWindow& window, const QString& name) {
+    const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
+    QDir().mkpath(dir);
+    window.grabWindow().save(dir + "/" + name + ".png");
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TranslationTable readTable(const QString& tag) {
+    QFile file(QStringLiteral(":/langs/%1.json").arg(tag));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return TranslationTable::fromJson(file.readAll().toStdString());
+}
+
+PageServices TestServices::make() {
+    PageServices s;
+    s.translate = [this](std::string_view key) { return table.lookup(key); };
+    s.themeId = [this] { return themeId; };
+    s.setThemeId = [this](int64_t id) { themeId = id; };
+    s.setLanguage = [this](const QString& tag) {
+        language = tag;
+        table = readTable(tag);
+    };
+    s.language = [this] { return language.toStdString(); };
+    s.openUrl = [this](const QString& url) { openedUrls.append(url); };
+    s.makerWebPage = "https://example.org/orrcalc";
+    s.recompute = runPageComputation;
+    s.extendView = extendView;
+    s.console = [this](std::string_view text) { console += text; };
+    return s;
+}
+
+const char* const pageWindowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    width: 1280
+    height: 1000
+    visible: true
+    CalculatorPage {
+        anchors.fill: parent
+    }
+}
+)";
+
+bool PageUnderTest::start(int width, int height, const char* qml) {
+    bridge = std::make_unique<PageBridge>(services.make());
+    engine = std::make_unique<QQmlEngine>();
+    bridge->attach(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(qml, QUrl("qrc:/tests/ui/TestWindow.qml"));
+    QObject* root = component.create();
+    if (root == nullptr) {
+        qWarning().noquote() << component.errorString();
+        return false;
+    }
+    window.reset(qobject_cast<QQuickWindow*>(root));
+    window->resize(width, height);
+    bridge->attachWindow(window.get());
+    return QTest::qWaitForWindowExposed(window.get()) && settle();
+}
+
+bool PageUnderTest::settle() {
+    for (int i = 0; i < 3; ++i) {
+        window->requestUpdate();
+        QTest::qWait(30);
+    }
+    return true;
+}
+
+QRectF PageUnderTest::sceneRect(const QQuickItem* item) const {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+void PageUnderTest::click(const QQuickItem* item) const {
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre(item));
+}
+
+PageUnderTest::~PageUnderTest() {
+    window.reset();
+    engine.reset();
+    bridge.reset();
+}
+
+} // namespace orr::uitest

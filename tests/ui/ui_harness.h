@@ -1,0 +1,120 @@
+#pragma once
+
+// What every UI test shares, set up once: the application with the Material style, preferences
+// kept in a temporary folder, the page's QML module, a record of every message Qt or QML prints
+// (a test that leaves one behind fails), screenshots, and the page as the tests drive it (the
+// bridge with test services, the page inside a window).
+//
+// A test case derives from UiTest and ends its file with ORR_UI_TEST_MAIN(TheTestCase).
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "page/layout/page_bridge_qt.h"
+#include "shell/translations.h"
+
+namespace orr::uitest {
+
+// Every message of Qt or QML above the debug and info levels since the last test began.
+QStringList& messages();
+
+// The base of every UI test case: each test function starts with no message recorded and fails
+// when it leaves one behind.
+class UiTest : public QObject {
+    Q_OBJECT
+protected:
+    // Runs before each test function, after the record of messages is cleared.
+    virtual void beforeEach() {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+// Runs the test functions of `test` within the one application of the process.
+int run(QObject& test, int argc, char* argv[]);
+
+// The application of a test process: made before the test case, gone after it.
+class Session {
+public:
+    Session(int& argc, char* argv[]);
+    ~Session();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// Saves a grab of the window as NAME.png into $ORR_UI_SHOTS (the build's shots/ under ctest).
+void shoot(QQuickWindow& window, const QString& name);
+
+// An item by objectName among `item` and the items drawn below it.
+QQuickItem* findItem(QQuickItem* item, const QString& name);
+
+// A translation table from the application's resources.
+TranslationTable readTable(const QString& tag);
+
+// The services of the page with what a test needs to watch.
+struct TestServices {
+    TranslationTable table = readTable("en");
+    std::function<void(const MyHomePageState&, ViewRecord&)> extendView;
+    QString language = "en";
+    int64_t themeId = 0;
+    QStringList openedUrls;
+    // Everything the page wrote to its console.
+    std::string console;
+
+    PageServices make();
+};
+
+// The calculator page in an application window, 1280 x 1000 unless the test asks otherwise.
+extern const char* const pageWindowQml;
+
+// One page in one window, made fresh for a test.
+struct PageUnderTest {
+    TestServices services;
+    std::unique_ptr<PageBridge> bridge;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+
+    // Starts the page in a window made from `qml` (the calculator page by default).
+    bool start(int width = 1280, int height = 1000, const char* qml = pageWindowQml);
+
+    // Lets pending rebuilds and layouts run and a frame be drawn.
+    bool settle();
+
+    // An item by objectName, among the QML objects and the items drawn in the window (delegates
+    // of lists and the contents of popups included).
+    template <class T = QQuickItem> T* find(const QString& name) const {
+        if (T* found = window->findChild<T*>(name)) {
+            return found;
+        }
+        return qobject_cast<T*>(findItem(window->contentItem(), name));
+    }
+
+    QRectF sceneRect(const QQuickItem* item) const;
+    QPoint centre(const QQuickItem* item) const { return sceneRect(item).center().toPoint(); }
+    void click(const QQuickItem* item) const;
+    void shoot(const QString& name) const { uitest::shoot(*window, name); }
+
+    ~PageUnderTest();
+};
+
+} // namespace orr::uitest
+
+#define ORR_UI_TEST_MAIN(TestCase)                                                                 \
+    int main(int argc, char* argv[]) {                                                             \
+        orr::uitest::Session session(argc, argv);                                                  \
+        TestCase test;                                                                             \
+        return orr::uitest::run(test, argc, argv);                                                 \
+    }
