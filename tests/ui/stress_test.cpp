@@ -193,10 +193,13 @@ int main(int argc, char** argv) {
         w, &QQuickWindow::beforeSynchronizing, w, [&] { phaseStart = now(); },
         Qt::DirectConnection);
     QObject::connect(
-        w, &QQuickWindow::afterSynchronizing, w, [&] { syncCpu += now() - phaseStart; },
+        w, &QQuickWindow::afterSynchronizing, w,
+        [&] {
+            const double t = now();
+            syncCpu += t - phaseStart;
+            phaseStart = t;
+        },
         Qt::DirectConnection);
-    QObject::connect(
-        w, &QQuickWindow::beforeRendering, w, [&] { phaseStart = now(); }, Qt::DirectConnection);
     QObject::connect(
         w, &QQuickWindow::afterRendering, w,
         [&] {
