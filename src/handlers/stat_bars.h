@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/palette.h"
+#include "style/palette.h"
 #include "page/layout/text_lookup.h"
 
 namespace orr {

@@ -1,6 +1,6 @@
 #include "shell/shell_qt.h"
 
-#include "page/layout/page_rebuild.h"
+#include "page/engine/rebuild.h"
 #include "shell/page_banner.h"
 #include "shell/startup.h"
 
@@ -65,8 +65,9 @@ void Shell::createPage() {
     services.setThemeId = [this](int64_t id) { themeSwitcher.setThemeId(static_cast<int>(id)); };
     services.setLanguage = [this](const QString& tag) { translationService.setLanguage(tag); };
     services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-    services.makerWebPage = [] { return deploymentSettings().makerWebPage; };
-    services.recompute = runPageComputation;
+    // The page receives the address as a value; it reads no settings of the shell.
+    services.makerWebPage = [page = deploymentSettings().makerWebPage] { return page; };
+    services.recompute = rebuild;
     services.start = [this](MyHomePageState& state, std::function<void()> requestRebuild) {
         startBannerAd(*bannerService, state, std::move(requestRebuild));
     };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/weapon_tables.h"
+#include "state/weapon_tables.h"
 #include "state/field_types.h"
 #include "state/reference_tables.h"
 

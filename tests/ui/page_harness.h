@@ -20,8 +20,8 @@
 #include <string>
 
 #include "handlers/page_handlers.h"
+#include "page/engine/rebuild.h"
 #include "page/layout/page_bridge_qt.h"
-#include "page/layout/page_rebuild.h"
 #include "shell/translations.h"
 
 namespace orr::uitest {
@@ -64,7 +64,7 @@ struct TestServices {
         };
         s.openUrl = [this](const QString& url) { openedUrls.append(url); };
         s.makerWebPage = [] { return std::string("https://example.org/orrcalc"); };
-        s.recompute = runPageComputation;
+        s.recompute = rebuild;
         s.extendView = extendView;
         return s;
     }

@@ -2,8 +2,8 @@
 
 #include "handlers/page_handlers.h"
 #include "page/layout/control_views.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 #include "state/lookup.h"
 
 namespace orr {

@@ -1,7 +1,7 @@
 #include "page/layout/page_view.h"
 
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 

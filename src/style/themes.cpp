@@ -1,6 +1,6 @@
-#include "shell/themes.h"
+#include "style/themes.h"
 
-#include "shell/themes_data.h"
+#include "style/themes_data.h"
 
 #include <charconv>
 

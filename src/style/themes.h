@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace orr {
 

@@ -1,4 +1,4 @@
-#include "shell/themes_data.h"
+#include "style/themes_data.h"
 
 namespace orr {
 
