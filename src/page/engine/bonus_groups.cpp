@@ -6,6 +6,7 @@
 
 #include "page/engine/character_info.h"
 #include "page/engine/steps.h"
+#include "rules/weapon_keys.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -39,7 +40,7 @@ double flat(bool condition, int64_t amount) {
 double normalAttackGroup(const S& s) {
     const auto r = s.weaponref;
     const std::string_view wtype = currentWeaponType(s);
-    const bool gladiatorCounts = wtype != "bow" && wtype != "catalyst";
+    const bool gladiatorCounts = wtype != weapon_type::bow && wtype != weapon_type::catalyst;
     double sum = flat(s.amosOn, 3 * r + 9);
     sum += flat(s.amosstackOn, (2 * r + 6) * s.amosstacks);
     sum += flat(s.rustOn, 10 * r + 30);
@@ -52,8 +53,8 @@ double normalAttackGroup(const S& s) {
     sum += flat(s.yunjinc2On, 15);
     sum += flat(s.bolide4On, 40);
     sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
-    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 8 * r + 24 : 4 * r + 12);
-    sum += flat(s.weapon == "whitetassel", 6 * r + 18);
+    sum += flat(s.weapon == weapon_key::hamayumi, s.hamayumifullOn ? 8 * r + 24 : 4 * r + 12);
+    sum += flat(s.weapon == weapon_key::whitetassel, 6 * r + 18);
     return sum;
 }
 
@@ -71,7 +72,7 @@ double chargedAttackGroup(const S& s) {
     sum += flat(s.shenheeholdOn, 15);
     sum += flat(s.bolide4On, 40);
     sum += when(xiaoBurst(s), s.baneofallevilbonusdmgpercent);
-    sum += flat(s.weapon == "hamayumi", s.hamayumifullOn ? 6 * r + 18 : 3 * r + 9);
+    sum += flat(s.weapon == weapon_key::hamayumi, s.hamayumifullOn ? 6 * r + 18 : 3 * r + 9);
     return sum;
 }
 
@@ -86,9 +87,9 @@ double skillGroup(const S& s) {
     const auto r = s.weaponref;
     double sum = flat(s.shenheepressOn, 15);
     sum += when(s.currentcharacter == "yae", 0.15 * static_cast<double>(s.allEM));
-    sum += flat(s.weapon == "polarstar", 3 * r + 9);
+    sum += flat(s.weapon == weapon_key::polarstar, 3 * r + 9);
     sum += flat(s.currentcharacter == "xiao", s.xiaodissolutionpercent);
-    sum += flat(s.weapon == "kagura", (3 * r + 9) * s.kagurastacks);
+    sum += flat(s.weapon == weapon_key::kagura, (3 * r + 9) * s.kagurastacks);
     return sum;
 }
 
@@ -112,11 +113,11 @@ double burstGroup(const S& s) {
     const auto r = s.weaponref;
     double sum = flat(s.royal2On, 20);
     sum += when(s.tsuba4On, tsuba(s));
-    sum += flat(s.weapon == "catch", 4 * r + 12);
-    sum += flat(s.weapon == "polarstar", 3 * r + 9);
+    sum += flat(s.weapon == weapon_key::theCatch, 4 * r + 12);
+    sum += flat(s.weapon == weapon_key::polarstar, 3 * r + 9);
     sum += when(s.currentcharacter == "raiden", s.transcendenceburstbuff * 90.0);
     sum += raidenPartyBuff(s);
-    sum += flat(s.weapon == "sealord", 3 * r + 9);
+    sum += flat(s.weapon == weapon_key::sealord, 3 * r + 9);
     sum += flat(s.shenheepressOn, 15);
     return sum;
 }
@@ -125,19 +126,19 @@ double burstGroup(const S& s) {
 double allDamageBonus(const S& s) {
     const auto r = s.weaponref;
     const auto mona = entry(s.monaqdmgmap, s.monaqlv);
-    double sum = flat(s.weapon == "skywardatlas", atlasAllDamageShare(r));
+    double sum = flat(s.weapon == weapon_key::skywardatlas, atlasAllDamageShare(r));
     sum += flat(s.thundersoother4On, 35);
     sum += flat(s.monaqOn, mona.value_or(0));
     sum += flat(s.pjwsfullOn, 3 * r + 9);
     sum += flat(s.dragonsbaneOn, 4 * r + 16);
     sum += flat(s.manualDMGpercentOn, s.manualDMGpercent);
-    sum += flat(s.weapon == "skywardpride", 2 * r + 6);
-    sum += flat(s.weapon == "lostprayer", (2 * r + 6) * s.lostprayerstacks);
-    sum += flat(s.weapon == "serpent", (r + 5) * s.serpentstacks);
+    sum += flat(s.weapon == weapon_key::skywardpride, 2 * r + 6);
+    sum += flat(s.weapon == weapon_key::lostprayer, (2 * r + 6) * s.lostprayerstacks);
+    sum += flat(s.weapon == weapon_key::serpent, (r + 5) * s.serpentstacks);
     sum += flat(s.geo2On, 15);
     sum += flat(xiaoBurst(s), s.xiaoconquerorpercent);
-    sum += flat(s.weapon == "kagura" && s.kagurastacks == 3, 3 * r + 9);
-    sum += flat(s.weapon == "widsith" && s.widsithsong == 2, 12 * r + 36);
+    sum += flat(s.weapon == weapon_key::kagura && s.kagurastacks == 3, 3 * r + 9);
+    sum += flat(s.weapon == weapon_key::widsith && s.widsithsong == 2, 12 * r + 36);
     return sum;
 }
 

@@ -6,6 +6,7 @@
 
 #include "page/engine/artifact_pieces.h"
 #include "page/engine/steps.h"
+#include "rules/weapon_keys.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -174,7 +175,7 @@ void hpTotal(MyHomePageState& s) {
     }
     bonus += when(s.jadecutterOn, percentOf(base, static_cast<double>(5 * r + 15)));
     bonus += when(s.tenacity2On, percentOf(base, 20.0));
-    bonus += when(s.weapon == "homa", percentOf(base, static_cast<double>(5 * r + 15)));
+    bonus += when(s.weapon == weapon_key::homa, percentOf(base, static_cast<double>(5 * r + 15)));
     s.bonusHP = bonus;
     s.allHP = static_cast<double>(s.lvlhp) + s.bonusHP;
 }
@@ -200,7 +201,7 @@ void defTotal(MyHomePageState& s) {
         bonus = plusSubStat(s, bonus, piece.def);
     }
     bonus += when(s.deathmatchmultiOn, percentOf(base, static_cast<double>(4 * r + 12)));
-    bonus += when(s.weapon == "redhorn", percentOf(base, static_cast<double>(7 * r + 21)));
+    bonus += when(s.weapon == weapon_key::redhorn, percentOf(base, static_cast<double>(7 * r + 21)));
     bonus += when(s.husk2On, percentOf(base, 30.0));
     bonus += when(s.husk4On, percentOf(base, static_cast<double>(6 * s.huskstacks)));
     bonus +=
@@ -243,8 +244,8 @@ void atkTotal(MyHomePageState& s) {
     }
 
     const double rd = static_cast<double>(r);
-    const bool homa = s.weapon == "homa";
-    const bool wolf = s.weapon == "wolf";
+    const bool homa = s.weapon == weapon_key::homa;
+    const bool wolf = s.weapon == weapon_key::wolf;
 
     // The terms of the ATK table, one by one in the table's order.
     bonus += when(s.prototypecrescentOn, ofBaseInt(9 * r + 27));
@@ -265,20 +266,20 @@ void atkTotal(MyHomePageState& s) {
     bonus += when(s.jadecutterOn, s.allHP * (0.9 + 0.3 * rd) / 100.0);
     bonus += when(homa, s.allHP * (0.6 + 0.2 * rd) / 100.0);
     bonus += when(homa && s.lowhpOn, s.allHP * (0.8 + 0.2 * rd) / 100.0);
-    bonus += when(s.weapon == "widsith" && s.widsithsong == 1, ofBaseInt(15 * r + 45));
+    bonus += when(s.weapon == weapon_key::widsith && s.widsithsong == 1, ofBaseInt(15 * r + 45));
     bonus += paramitaPapilio(s);
     bonus += when(s.engulfingatkOn, engulfingLightning(s, base));
-    bonus += when(s.weapon == "brokenpines", ofBaseInt(4 * r + 12));
+    bonus += when(s.weapon == weapon_key::brokenpines, ofBaseInt(4 * r + 12));
     bonus += when(s.brokenpinesOn, ofBaseInt(5 * r + 15));
     bonus += when(s.pale4On, ofBaseInt(9 * s.palestacks));
     bonus += when(wolf, ofBaseInt(5 * r + 15));
     bonus += when(wolf && s.wolfOn, ofBaseInt(10 * r + 30));
-    bonus += when(s.weapon == "unforged" || s.weapon == "memoryofdust",
+    bonus += when(s.weapon == weapon_key::unforged || s.weapon == weapon_key::memoryofdust,
                   ofBaseInt(r + 3) * static_cast<double>(s.unforgedstacks) *
                       (s.unforgedshieldOn ? 2.0 : 1.0));
-    bonus += when(s.weapon == "vortex", ofBaseInt(r + 3) * static_cast<double>(s.vortexstacks) *
+    bonus += when(s.weapon == weapon_key::vortex, ofBaseInt(r + 3) * static_cast<double>(s.vortexstacks) *
                                             (s.vortexshieldOn ? 2.0 : 1.0));
-    bonus += when(s.weapon == "polarstar", polarStar(s, base));
+    bonus += when(s.weapon == weapon_key::polarstar, polarStar(s, base));
     bonus += when(s.currentcharacter == "itto" && s.ittoqOn,
                   s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0);
     s.bonusatk = bonus;
@@ -294,7 +295,7 @@ void elementalMasteryTotal(MyHomePageState& s) {
     s.bonusEM = plusPieces(s, int64_t{0}, &ArtifactPiece::elementalMasteryMain,
                            &ArtifactPiece::elementalMastery) +
                 when<int64_t>(s.troupe2On, 80) +
-                when<int64_t>(s.weapon == "widsith" && s.widsithsong == 3, 60 * r + 180) +
+                when<int64_t>(s.weapon == weapon_key::widsith && s.widsithsong == 3, 60 * r + 180) +
                 when(s.manualEMOn, s.manualEM);
     s.allEM = s.bonusEM + s.lvlEM;
 }
@@ -315,7 +316,7 @@ void critRateTotal(MyHomePageState& s) {
         when<int64_t>(s.hutaoc6On, 100);
     // Not capped here: the expectation caps the rate it uses.
     s.allCR = s.baseCR + s.bonusCR;
-    s.burstCR = when(s.weapon == "catch", 4.5 + 1.5 * static_cast<double>(r));
+    s.burstCR = when(s.weapon == weapon_key::theCatch, 4.5 + 1.5 * static_cast<double>(r));
 }
 
 void critDamageTotal(MyHomePageState& s) {
@@ -334,7 +335,7 @@ void shieldStrength(MyHomePageState& s) {
     const auto r = s.weaponref;
     const int64_t strength =
         when<int64_t>(s.bolide2On, 35) + when<int64_t>(s.tenacity4On, 30) +
-        when<int64_t>(s.weapon == "vortex", 5 * r + 15) +
+        when<int64_t>(s.weapon == weapon_key::vortex, 5 * r + 15) +
         when<int64_t>(s.currentcharacter == "zhongli" && s.zhonglieOn, 5 * s.zhongliresonantstacks);
     s.bonusshieldstrength = static_cast<double>(strength);
 }
