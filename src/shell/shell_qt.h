@@ -1,11 +1,11 @@
 #pragma once
 
+#include "page/layout/page_bridge_qt.h"
 #include "shell/banner.h"
 #include "shell/deployment.h"
 #include "shell/platform.h"
 #include "shell/theme_switcher_qt.h"
 #include "shell/translation_service_qt.h"
-#include "page/layout/page_bridge_qt.h"
 
 #include <QObject>
 #include <QString>

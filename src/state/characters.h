@@ -24,14 +24,16 @@ struct CharacterEntry {
 };
 
 // The ten characters in theme-id order.
+// clang-format off
 inline constexpr std::array<CharacterEntry, 10> characterTable{{
-#define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, pickerType,      \
-                      element, name, energy, icon, splash)                                        \
-    {key,     themeId, defaultWeapon, &ReferenceTables::talents, pickerType, element, name, energy, \
-     icon,    splash},
+#define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, pickerType, \
+                      element, name, energy, icon, splash) \
+    {key, themeId, defaultWeapon, &ReferenceTables::talents, pickerType, element, name, energy, \
+     icon, splash},
 #include "state/characters.def"
 #undef ORR_CHARACTER
 }};
+// clang-format on
 
 // The row of character key `key` (exact to the byte), or nullptr for a key that is none of
 // the ten.

@@ -2,8 +2,8 @@
 // values shared by rows of one level-1 value and sequence, then single rows' off-sequence
 // values, then the rows given in full.
 
-#include "state/reference_data.h"
 #include "state/talent_scaling.h"
+#include "state/reference_data.h"
 
 #include <cmath>
 #include <string_view>

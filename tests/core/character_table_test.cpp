@@ -66,16 +66,11 @@ TEST(CharacterTable, TalentsColumnNamesTheCharactersOwnTable) {
         const char* ownRow;
     };
     const Case cases[] = {
-        {"ganyu", "Frostflake Arrow DMG"},
-        {"yoimiya", "KindlingArrowDMG"},
-        {"ayaka", "Kamisato Art: Hyouka DMG"},
-        {"raiden", "Resolve Bonus"},
-        {"hutao", "Blood Blossom DMG"},
-        {"eula", "Icetide RES Decrease"},
-        {"itto", "Saichimonji Slash DMG"},
-        {"xiao", "Lemniscatic Wind Cycling DMG"},
-        {"zhongli", "Planet Befall DMG"},
-        {"yae", "Tenko Thunderbolt DMG"},
+        {"ganyu", "Frostflake Arrow DMG"},     {"yoimiya", "KindlingArrowDMG"},
+        {"ayaka", "Kamisato Art: Hyouka DMG"}, {"raiden", "Resolve Bonus"},
+        {"hutao", "Blood Blossom DMG"},        {"eula", "Icetide RES Decrease"},
+        {"itto", "Saichimonji Slash DMG"},     {"xiao", "Lemniscatic Wind Cycling DMG"},
+        {"zhongli", "Planet Befall DMG"},      {"yae", "Tenko Thunderbolt DMG"},
     };
     for (const Case& c : cases) {
         const CharacterEntry* character = findCharacter(c.character);

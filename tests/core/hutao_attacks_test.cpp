@@ -98,8 +98,7 @@ TEST(HutaoAttacks, OutsideSkillStateHitsArePhysical) {
 TEST(HutaoAttacks, ChargedAttackAtNormalAttackLevelFifteen) {
     const S s = hutaoWith([](S& s) { s.normalatklv = 15; });
     EXPECT_EQ(s.chargedattackdmgpercent, 312.1);
-    expectFromBase(s, {ORR_ATTACK(hutaochargedatk), 4365.2727896, 1.0 * 0.5 * 0.9}, 1.90585,
-                   3.013);
+    expectFromBase(s, {ORR_ATTACK(hutaochargedatk), 4365.2727896, 1.0 * 0.5 * 0.9}, 1.90585, 3.013);
 }
 
 // Groups that differ: normal 50 + Yun Jin's C2 15 = 65, charged 50 + Ayaka's C6 298 = 348,

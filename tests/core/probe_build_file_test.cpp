@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 using texttest::lines;
 using texttest::readFile;
 
-
 Outcome probe(const fs::path& folder, const std::string& script) {
     return runProbe(folder / "script.json", script);
 }

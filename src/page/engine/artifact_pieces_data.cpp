@@ -18,11 +18,11 @@ constexpr int64_t kCircletCritDamageCode = 6;
 
 } // namespace
 
+// clang-format off
 // The sub-stats of piece n follow one naming pattern: statN<stat> with its switch statN<stat>On.
 #define ORR_PIECE_SUB(n, name) {&S::stat##n##name, &S::stat##n##name##On}
 
 // The five pieces' members, flower to circlet.
-// clang-format off
 const std::array<ArtifactPiece, 5> artifactPieces{{
     {.star = &S::fstar, .level = &S::flv, .mainStatCode = nullptr,
      .hpPercent = ORR_PIECE_SUB(1, hppercent), .hpPercentShare = &S::a1percenthp,

@@ -60,8 +60,7 @@ template <class Sum, class T> Sum plusSubStat(const S& s, Sum sum, const PieceSu
 
 // `sum` plus a main stat's share (or, for the flower's HP and the plume's ATK, its value); a
 // piece without that main stat adds nothing.
-template <class Sum, class T>
-Sum plusMainStat(const S& s, Sum sum, const PieceMainStat<T>& main) {
+template <class Sum, class T> Sum plusMainStat(const S& s, Sum sum, const PieceMainStat<T>& main) {
     if (main.value == nullptr) {
         return sum;
     }
@@ -142,8 +141,7 @@ void energyRechargeTotal(MyHomePageState& s) {
 
     const double pieces = plusPieces(s, s.weaponERpercent, &ArtifactPiece::energyRechargeMain,
                                      &ArtifactPiece::energyRecharge);
-    s.bonusER =
-        pieces + when<int64_t>(s.tsuba2On, 20) + when<int64_t>(s.engulfingerOn, 5 * r + 25);
+    s.bonusER = pieces + when<int64_t>(s.tsuba2On, 20) + when<int64_t>(s.engulfingerOn, 5 * r + 25);
     s.allER = s.baseER + s.bonusER;
 }
 
@@ -201,7 +199,8 @@ void defTotal(MyHomePageState& s) {
         bonus = plusSubStat(s, bonus, piece.def);
     }
     bonus += when(s.deathmatchmultiOn, percentOf(base, static_cast<double>(4 * r + 12)));
-    bonus += when(s.weapon == weapon_key::redhorn, percentOf(base, static_cast<double>(7 * r + 21)));
+    bonus +=
+        when(s.weapon == weapon_key::redhorn, percentOf(base, static_cast<double>(7 * r + 21)));
     bonus += when(s.husk2On, percentOf(base, 30.0));
     bonus += when(s.husk4On, percentOf(base, static_cast<double>(6 * s.huskstacks)));
     bonus +=
@@ -277,8 +276,9 @@ void atkTotal(MyHomePageState& s) {
     bonus += when(s.weapon == weapon_key::unforged || s.weapon == weapon_key::memoryofdust,
                   ofBaseInt(r + 3) * static_cast<double>(s.unforgedstacks) *
                       (s.unforgedshieldOn ? 2.0 : 1.0));
-    bonus += when(s.weapon == weapon_key::vortex, ofBaseInt(r + 3) * static_cast<double>(s.vortexstacks) *
-                                            (s.vortexshieldOn ? 2.0 : 1.0));
+    bonus += when(s.weapon == weapon_key::vortex, ofBaseInt(r + 3) *
+                                                      static_cast<double>(s.vortexstacks) *
+                                                      (s.vortexshieldOn ? 2.0 : 1.0));
     bonus += when(s.weapon == weapon_key::polarstar, polarStar(s, base));
     bonus += when(s.currentcharacter == "itto" && s.ittoqOn,
                   s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0);
@@ -308,12 +308,12 @@ void critRateTotal(MyHomePageState& s) {
 
     const double pieces =
         plusPieces(s, s.weaponCR, &ArtifactPiece::critRateMain, &ArtifactPiece::critRate);
-    s.bonusCR =
-        pieces + when<int64_t>(s.currentcharacter == "ganyu" && s.ganyuundividedheartOn, 20) +
-        when<int64_t>(s.skywardbladeOn, r + 3) + when<int64_t>(s.skywardspineOn, 2 * r + 6) +
-        when<int64_t>(s.blizzard4On, 20) + when<int64_t>(s.blizzard4frozenOn, 20) +
-        when<int64_t>(s.cryo2On, 15) + when(s.manualCRpercentOn, s.manualCRpercent) +
-        when<int64_t>(s.hutaoc6On, 100);
+    s.bonusCR = pieces +
+                when<int64_t>(s.currentcharacter == "ganyu" && s.ganyuundividedheartOn, 20) +
+                when<int64_t>(s.skywardbladeOn, r + 3) +
+                when<int64_t>(s.skywardspineOn, 2 * r + 6) + when<int64_t>(s.blizzard4On, 20) +
+                when<int64_t>(s.blizzard4frozenOn, 20) + when<int64_t>(s.cryo2On, 15) +
+                when(s.manualCRpercentOn, s.manualCRpercent) + when<int64_t>(s.hutaoc6On, 100);
     // Not capped here: the expectation caps the rate it uses.
     s.allCR = s.baseCR + s.bonusCR;
     s.burstCR = when(s.weapon == weapon_key::theCatch, 4.5 + 1.5 * static_cast<double>(r));
@@ -327,7 +327,8 @@ void critDamageTotal(MyHomePageState& s) {
 
     const double pieces =
         plusPieces(s, s.weaponCD, &ArtifactPiece::critDamageMain, &ArtifactPiece::critDamage);
-    s.bonusCD = pieces + when<int64_t>(s.skywardharpOn, 5 * r + 15) + when(s.manualCDpercentOn, s.manualCDpercent);
+    s.bonusCD = pieces + when<int64_t>(s.skywardharpOn, 5 * r + 15) +
+                when(s.manualCDpercentOn, s.manualCDpercent);
     s.allCD = s.baseCD + s.bonusCD;
 }
 

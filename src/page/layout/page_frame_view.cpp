@@ -2,9 +2,9 @@
 
 #include "handlers/page_handlers.h"
 #include "page/layout/control_views.h"
+#include "state/lookup.h"
 #include "style/palette.h"
 #include "style/themes.h"
-#include "state/lookup.h"
 
 namespace orr {
 

@@ -58,16 +58,16 @@ struct PanelRow {
     std::vector<Colour> colours;
     std::vector<double> widths;
     std::vector<double> numbers;
-    std::vector<PanelItem> items;       // drop-downs only
-    std::optional<int64_t> current;     // drop-downs: index of the shown item, -1 for none
-    std::optional<bool> selected;       // chips
-    std::optional<bool> enabled;        // chips
-    std::optional<bool> heading;        // rows that head an expansion tile
-    std::optional<bool> expanded;       // tiles: the initial open state
-    std::string handler;                // chips: "switch", "toggling", "setting", "displayOnly",
-                                        // "empty"; empty when not a chip
-    std::string tile;                   // the key of the tile the row sits in; empty for none
-    std::string group;                  // the wrapping row or unit the row shares; empty for none
+    std::vector<PanelItem> items;   // drop-downs only
+    std::optional<int64_t> current; // drop-downs: index of the shown item, -1 for none
+    std::optional<bool> selected;   // chips
+    std::optional<bool> enabled;    // chips
+    std::optional<bool> heading;    // rows that head an expansion tile
+    std::optional<bool> expanded;   // tiles: the initial open state
+    std::string handler;            // chips: "switch", "toggling", "setting", "displayOnly",
+                                    // "empty"; empty when not a chip
+    std::string tile;               // the key of the tile the row sits in; empty for none
+    std::string group;              // the wrapping row or unit the row shares; empty for none
     // What a control stores into (not printed by the probe): the bound field and, for stack
     // chips, the count.
     std::string field;

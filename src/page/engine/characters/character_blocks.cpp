@@ -17,7 +17,7 @@ struct CharacterBlock {
 
 // Each character's attack block with the step it belongs to, from the character table.
 constexpr std::array<CharacterBlock, 10> characterBlocks{{
-#define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, ...)             \
+#define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, ...)              \
     {key, attackStep, attacks},
 #include "state/characters.def"
 #undef ORR_CHARACTER
