@@ -18,6 +18,5 @@ const std::array<ThemeRow, themeCount> themeRows{{
 
 // The default light theme is built from the blue swatch.
 const ThemeRow fallbackThemeRow{-1, Swatch::blue, "blue"};
-// clang-format on
 
 } // namespace orr
