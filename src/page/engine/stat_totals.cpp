@@ -81,6 +81,7 @@ Sum plusPieces(const S& s, Sum sum, PieceMainStat<T> ArtifactPiece::*main,
     return sum;
 }
 
+// The share of a main stat that counts as it stands (Energy Recharge, Elemental Mastery, CRIT).
 template <class T> T asIs(T value) {
     return value;
 }
