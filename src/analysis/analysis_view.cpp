@@ -1,7 +1,7 @@
 #include "analysis/analysis_view.h"
 
 #include "analysis/panel_analysis.h"
-#include "shell/themes.h"
+#include "style/themes.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"

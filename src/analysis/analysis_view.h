@@ -6,7 +6,7 @@
 
 #include "page/layout/text_lookup.h"
 #include "page/layout/view_record.h"
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace orr {
 

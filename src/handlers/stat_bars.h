@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/palette.h"
 #include "page/layout/text_lookup.h"
+#include "style/palette.h"
 
 namespace orr {
 

@@ -13,8 +13,8 @@
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 #include "shell/translations.h"
 #include "text_test_support.h"
 

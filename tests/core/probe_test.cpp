@@ -18,15 +18,10 @@ namespace {
 using json = Json;
 namespace fs = std::filesystem;
 
-// Runs calc-probe on a script file holding `script`.
+// Runs calc-probe on a script file holding `script`, in a folder of its own.
 Outcome probe(const std::string& script) {
-    const fs::path path =
-        fs::temp_directory_path() /
-        ("calc-probe-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ".json");
-    const Outcome o = runProbe(path, script);
-    fs::remove(path);
-    return o;
+    const ScratchFolder folder("calc-probe-test");
+    return runProbe(folder.path() / "script.json", script);
 }
 
 // The last line of the output.

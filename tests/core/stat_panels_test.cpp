@@ -20,8 +20,8 @@
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 #include "state/field_registry.h"
 
 namespace orr {

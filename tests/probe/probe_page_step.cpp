@@ -11,7 +11,7 @@
 #include "page/layout/page_panels.h"
 #include "probe/probe_script.h"
 #include "shell/languages.h"
-#include "shell/themes.h"
+#include "style/themes.h"
 #include "shell/translations.h"
 #include "state/lookup.h"
 #include "state/number_text.h"

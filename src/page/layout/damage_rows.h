@@ -10,7 +10,7 @@
 #include "page/engine/damage.h"
 #include "page/layout/panel_rows.h"
 #include "page/layout/text_lookup.h"
-#include "shell/palette.h"
+#include "style/palette.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {

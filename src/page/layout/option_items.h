@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "page/layout/text_lookup.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {

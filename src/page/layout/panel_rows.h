@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace orr {
 

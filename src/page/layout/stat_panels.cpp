@@ -7,7 +7,7 @@
 #include "handlers/slider_ranges.h"
 #include "handlers/stat_bars.h"
 #include "page/layout/stat_sources.h"
-#include "shell/themes.h"
+#include "style/themes.h"
 #include "state/number_text.h"
 
 namespace orr {

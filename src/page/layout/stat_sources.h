@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "page/engine/stat_terms.h"
-#include "shell/palette.h"
+#include "style/palette.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
