@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "page/layout/text_lookup.h"
+#include "state/text_lookup.h"
 #include "style/palette.h"
 
 namespace orr {

@@ -9,9 +9,9 @@
 #include "handlers/stat_bars.h"
 #include "page/engine/damage.h"
 #include "page/layout/panel_rows.h"
-#include "page/layout/text_lookup.h"
-#include "style/palette.h"
 #include "state/my_home_page_state.h"
+#include "state/text_lookup.h"
+#include "style/palette.h"
 
 namespace orr {
 

@@ -1,10 +1,10 @@
-#include "analysis/analysis_view.h"
+#include "page/layout/analysis_view.h"
 
 #include "analysis/panel_analysis.h"
-#include "style/themes.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
+#include "style/themes.h"
 
 namespace orr {
 

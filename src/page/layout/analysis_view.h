@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "page/layout/text_lookup.h"
 #include "page/layout/view_record.h"
+#include "state/text_lookup.h"
 #include "style/palette.h"
 
 namespace orr {
