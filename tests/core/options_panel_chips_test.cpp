@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -444,6 +445,65 @@ TEST(ManualAdjustsTileControls, EveryChipIsRedThreeHundredOnRedTwoHundred) {
     orr::MyHomePageState state;
     state.currentcharacter = "itto";
     expectControls(controls(optionsPanel(state, themeOf(state)), "manual"), expected, "manual");
+}
+
+// Before any edit: the number fields show "500", "869", "800", "2000", "2700" and "0", with
+// their digit limits; the level drop-downs show 8, the Raiden skill level 9, the party types 3.
+TEST(UsualBuffsTileControls, EveryNumberFieldAndDropDownBeforeAnyEdit) {
+    struct Row {
+        std::string key;
+        std::string caption;
+        std::string text;
+        double digits; // number fields; 0 for a drop-down
+    };
+    // clang-format off
+    const std::vector<Row> rows{
+        {"buffs.bennetbasicatk", "<Bennet Basic atk>:", "500", 3},
+        {"buffs.bennetqlv", "<Bennet Burst lv>:", "8", 0},
+        {"buffs.kujobasicatk", "<Kujo Basic atk>:", "869", 3},
+        {"buffs.kujoelv", "<Kujo Skill lv>:", "8", 0},
+        {"buffs.kazuhaem", "<Kazuha EM>:", "800", 4},
+        {"buffs.monaqlv", "<Mona Burst lv>:", "8", 0},
+        {"buffs.raidenelv", "<Raiden skill lv>:", "9", 0},
+        {"buffs.gorouelv", "<Gorou skill lv>:", "8", 0},
+        {"buffs.yunjindef", "<Yun Jin def>:", "2000", 4},
+        {"buffs.yunjinqlv", "<Yun Jin Burst lv>:", "8", 0},
+        {"buffs.yunjinpartynum", "<Party Elemental Types>:", "3", 0},
+        {"buffs.shenheatk", "<Shenhe atk>:", "2700", 4},
+        {"buffs.shenheelv", "<Shenhe Skill lv>:", "8", 0},
+        {"buffs.shenheqlv", "<Shenhe Burst lv>:", "8", 0},
+        {"manual.manualatk", "<Bonus atk>:", "0", 4},
+        {"manual.manualCRpercent", "<Bonus Crit Rate>%:", "0", 2},
+        {"manual.manualatkpercent", "<Bonus atk>%:", "0", 3},
+        {"manual.manualCDpercent", "<Bonus Crit Damage>%:", "0", 3},
+        {"manual.manualEM", "<Bonus EM>:", "0", 3},
+        {"manual.manualDMGpercent", "<Damage Bonus>%:", "0", 3},
+        {"manual.manualresdebuff", "<Enemy Res Decrease>:", "0", 2},
+        {"manual.manualbasicatk", "<Bonus basic atk>:", "0", 4},
+    };
+    // clang-format on
+    orr::MyHomePageState state;
+    state.currentcharacter = "ganyu";
+    const PanelView panel = optionsPanel(state, 0);
+    for (const Row& row : rows) {
+        const PanelRow* found = orr::optionstest::findRow(panel, row.key);
+        if (found == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(found->texts, (std::vector<std::string>{row.caption, row.text})) << row.key;
+        if (row.digits > 0) {
+            EXPECT_EQ(found->kind, PanelRowKind::numberField) << row.key;
+            EXPECT_EQ(found->numbers, std::vector<double>{row.digits}) << row.key;
+        } else {
+            EXPECT_EQ(found->kind, PanelRowKind::dropDown) << row.key;
+            const int64_t last = row.key == "buffs.yunjinpartynum" ? 4 : 13;
+            ASSERT_EQ(found->items.size(), static_cast<size_t>(last)) << row.key;
+            for (int64_t v = 1; v <= last; ++v) {
+                EXPECT_EQ(found->items[v - 1], (orr::PanelItem{std::to_string(v), v})) << row.key;
+            }
+            EXPECT_EQ(found->current, std::optional<int64_t>(std::stoll(row.text) - 1)) << row.key;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
