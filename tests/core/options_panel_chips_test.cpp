@@ -11,7 +11,7 @@
 #include "options_test_support.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
-#include "shell/palette.h"
+#include "style/palette.h"
 
 // Every chip and slider of the Options Panel, tile by tile, in display order: its handler
 // family, its label and the colours it is drawn in. The colours are the material palette's

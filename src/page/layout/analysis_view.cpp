@@ -1,6 +1,7 @@
 #include "page/layout/analysis_view.h"
 
 #include "analysis/panel_analysis.h"
+#include "page/layout/image_url.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
@@ -9,10 +10,6 @@
 namespace orr {
 
 namespace {
-
-std::string imageUrl(const std::string& path) {
-    return path.empty() ? path : "qrc:/" + path;
-}
 
 AnalysisRowView rowView(const RowGains& gains, const TextLookup& tr, Colour rollColour) {
     const GainRowKindInfo& info = gainRowKind(gains.kind);
