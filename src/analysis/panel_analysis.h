@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "page/layout/text_lookup.h"
+#include "state/text_lookup.h"
 
 namespace orr {
 

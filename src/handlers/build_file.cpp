@@ -1,6 +1,8 @@
 #include "handlers/build_file.h"
 
 #include <array>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <ostream>
 
@@ -108,132 +110,111 @@ bool isPieceLevel(const MyHomePageState& state, std::int64_t level) {
     return !state.flowerhpmap.empty();
 }
 
+bool isCharacterKey(const MyHomePageState& state, std::int64_t, std::string_view key) {
+    return lookup(state.characterinfo, key) != nullptr;
+}
+
+// A key of the current character's level table (the file's character is stored by then) that
+// the reaction table holds too.
+bool isCharacterLevel(const MyHomePageState& state, std::int64_t n, std::string_view) {
+    return lookup(state.levelatkmap, state.currentcharacter, n) != nullptr &&
+           lookup(state.reactionbasemap, n) != nullptr;
+}
+
+bool isWeaponKeyOf(const MyHomePageState&, std::int64_t, std::string_view key) {
+    return isWeaponKey(key);
+}
+
+// A key of the weapon level tables of the file's weapon, applied by then.
+bool isWeaponLevel(const MyHomePageState& state, std::int64_t n, std::string_view) {
+    return lookup(state.weaponatkmap, n) != nullptr;
+}
+
+bool isSetKey(const MyHomePageState& state, std::int64_t, std::string_view key) {
+    return lookup(state.artifactsetimages, key) != nullptr;
+}
+
+bool isStar(const MyHomePageState& state, std::int64_t n, std::string_view) {
+    return lookup(state.flowerhpmap, n) != nullptr;
+}
+
+bool isPieceLevelOf(const MyHomePageState& state, std::int64_t n, std::string_view) {
+    return isPieceLevel(state, n);
+}
+
+bool isEnemyType(const MyHomePageState& state, std::int64_t n, std::string_view) {
+    return lookup(state.enemyresmap, n) != nullptr;
+}
+
+// What the calculator can use for a member of one rule: a whole number from `low` to `high`,
+// or, where `found` is given, what that check finds in the state's tables. `message` is the
+// refusal of anything else.
+struct RefusalRule {
+    MemberRule rule;
+    std::int64_t low;
+    std::int64_t high;
+    std::string_view message;
+    bool (*found)(const MyHomePageState& state, std::int64_t n, std::string_view key) = nullptr;
+};
+
+constexpr std::int64_t kAnyInteger = std::numeric_limits<std::int64_t>::max();
+
+// The refusal rules, one per member rule in the order of MemberRule.
+// clang-format off
+constexpr RefusalRule refusalRules[] = {
+    {MemberRule::AnyValue, -kAnyInteger - 1, kAnyInteger, {}},
+    {MemberRule::FlatSubStat, -kLargestExactInteger, kLargestExactInteger, "must be a whole number from -9007199254740992 to 9007199254740992"},
+    {MemberRule::CharacterKey, 0, 0, "must be one of the ten character keys", isCharacterKey},
+    {MemberRule::CharacterLevel, 0, 0, "must be a character level (1, 10, 20 ... 90)", isCharacterLevel},
+    {MemberRule::TalentLevel, 1, 15, "must be a talent level from 1 to 15"},
+    {MemberRule::ConstellationCount, 0, 6, "must be a constellation count from 0 to 6"},
+    {MemberRule::WeaponKey, 0, 0, "must be a weapon key", isWeaponKeyOf},
+    {MemberRule::WeaponLevel, 0, 0, "must be a weapon level (1, 5, 10 ... 90)", isWeaponLevel},
+    {MemberRule::Refinement, 1, 5, "must be a refinement from 1 to 5"},
+    {MemberRule::SetKey, 0, 0, "must be an artifact set key", isSetKey},
+    {MemberRule::Star, 0, 0, "must be a star rating of 4 or 5", isStar},
+    {MemberRule::PieceLevel, 0, 0, "must be an artifact level (1, 4, 8, 12, 16 or 20)", isPieceLevelOf},
+    {MemberRule::SandsMainStat, 1, 5, "must be a sands main-stat code from 1 to 5"},
+    {MemberRule::GobletMainStat, 1, 11, "must be a goblet main-stat code from 1 to 11"},
+    {MemberRule::CircletMainStat, 1, 7, "must be a circlet main-stat code from 1 to 7"},
+    {MemberRule::EnemyLevel, 1, 100, "must be an enemy level from 1 to 100"},
+    {MemberRule::EnemyDefReduction, 0, 100, "must be a DEF reduction from 0 to 100"},
+    {MemberRule::EnemyType, 0, 0, "must be an enemy type from 1 to 82", isEnemyType},
+    {MemberRule::PartyBuffLevel, 1, 15, "must be a level from 1 to 15"},
+    {MemberRule::PartyElementTypes, 1, 4, "must be a number of element types from 1 to 4"},
+    {MemberRule::TwoDigits, 0, 99, "must be a number of at most 2 digits"},
+    {MemberRule::ThreeDigits, 0, 999, "must be a number of at most 3 digits"},
+    {MemberRule::FourDigits, 0, 9999, "must be a number of at most 4 digits"},
+};
+// clang-format on
+
+constexpr bool everyRuleInItsPlace() {
+    for (std::size_t i = 0; i < std::size(refusalRules); ++i) {
+        if (static_cast<std::size_t>(refusalRules[i].rule) != i) {
+            return false;
+        }
+    }
+    return std::size(refusalRules) == static_cast<std::size_t>(MemberRule::FourDigits) + 1;
+}
+static_assert(everyRuleInItsPlace(), "one refusal rule per member rule, in MemberRule order");
+
 // Why the calculator cannot use `value` for a member with `rule`, or nothing when it can.
 // Earlier members are already stored, so the piece's own star and the file's character and
-// weapon are in the state when their levels are checked.
+// weapon are in the state when their levels are checked. A value that is no integer counts
+// as 0 in a range, and one that is no text as the empty key.
 std::optional<std::string_view> refusal(MemberRule rule, const FieldValue& value,
                                         const MyHomePageState& state) {
     const auto* integer = std::get_if<std::int64_t>(&value);
     const auto* text = std::get_if<std::string>(&value);
     const std::int64_t n = integer != nullptr ? *integer : 0;
-    const std::string key = text != nullptr ? *text : std::string();
-    using enum MemberRule;
-    switch (rule) {
-    case AnyValue:
-        return std::nullopt;
-    case FlatSubStat:
-        if (!within(n, -kLargestExactInteger, kLargestExactInteger)) {
-            return "must be a whole number from -9007199254740992 to 9007199254740992";
-        }
-        return std::nullopt;
-    case CharacterKey:
-        if (lookup(state.characterinfo, key) == nullptr) {
-            return "must be one of the ten character keys";
-        }
-        return std::nullopt;
-    case CharacterLevel:
-        if (lookup(state.levelatkmap, state.currentcharacter, n) == nullptr ||
-            lookup(state.reactionbasemap, n) == nullptr) {
-            return "must be a character level (1, 10, 20 ... 90)";
-        }
-        return std::nullopt;
-    case TalentLevel:
-        if (!within(n, 1, 15)) {
-            return "must be a talent level from 1 to 15";
-        }
-        return std::nullopt;
-    case ConstellationCount:
-        if (!within(n, 0, 6)) {
-            return "must be a constellation count from 0 to 6";
-        }
-        return std::nullopt;
-    case WeaponKey:
-        if (!isWeaponKey(key)) {
-            return "must be a weapon key";
-        }
-        return std::nullopt;
-    case WeaponLevel:
-        if (lookup(state.weaponatkmap, n) == nullptr) {
-            return "must be a weapon level (1, 5, 10 ... 90)";
-        }
-        return std::nullopt;
-    case Refinement:
-        if (!within(n, 1, 5)) {
-            return "must be a refinement from 1 to 5";
-        }
-        return std::nullopt;
-    case SetKey:
-        if (lookup(state.artifactsetimages, key) == nullptr) {
-            return "must be an artifact set key";
-        }
-        return std::nullopt;
-    case Star:
-        if (lookup(state.flowerhpmap, n) == nullptr) {
-            return "must be a star rating of 4 or 5";
-        }
-        return std::nullopt;
-    case PieceLevel:
-        if (!isPieceLevel(state, n)) {
-            return "must be an artifact level (1, 4, 8, 12, 16 or 20)";
-        }
-        return std::nullopt;
-    case SandsMainStat:
-        if (!within(n, 1, 5)) {
-            return "must be a sands main-stat code from 1 to 5";
-        }
-        return std::nullopt;
-    case GobletMainStat:
-        if (!within(n, 1, 11)) {
-            return "must be a goblet main-stat code from 1 to 11";
-        }
-        return std::nullopt;
-    case CircletMainStat:
-        if (!within(n, 1, 7)) {
-            return "must be a circlet main-stat code from 1 to 7";
-        }
-        return std::nullopt;
-    case EnemyLevel:
-        if (!within(n, 1, 100)) {
-            return "must be an enemy level from 1 to 100";
-        }
-        return std::nullopt;
-    case EnemyDefReduction:
-        if (!within(n, 0, 100)) {
-            return "must be a DEF reduction from 0 to 100";
-        }
-        return std::nullopt;
-    case EnemyType:
-        if (lookup(state.enemyresmap, n) == nullptr) {
-            return "must be an enemy type from 1 to 82";
-        }
-        return std::nullopt;
-    case PartyBuffLevel:
-        if (!within(n, 1, 15)) {
-            return "must be a level from 1 to 15";
-        }
-        return std::nullopt;
-    case PartyElementTypes:
-        if (!within(n, 1, 4)) {
-            return "must be a number of element types from 1 to 4";
-        }
-        return std::nullopt;
-    case TwoDigits:
-        if (!within(n, 0, 99)) {
-            return "must be a number of at most 2 digits";
-        }
-        return std::nullopt;
-    case ThreeDigits:
-        if (!within(n, 0, 999)) {
-            return "must be a number of at most 3 digits";
-        }
-        return std::nullopt;
-    case FourDigits:
-        if (!within(n, 0, 9999)) {
-            return "must be a number of at most 4 digits";
-        }
+    const std::string_view key = text != nullptr ? std::string_view(*text) : std::string_view();
+    const RefusalRule& row = refusalRules[static_cast<std::size_t>(rule)];
+    const bool usable =
+        row.found != nullptr ? row.found(state, n, key) : within(n, row.low, row.high);
+    if (usable) {
         return std::nullopt;
     }
-    return std::nullopt;
+    return row.message;
 }
 
 // The value of the member as its field's kind, or why the JSON type does not fit.

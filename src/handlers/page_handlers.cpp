@@ -18,18 +18,11 @@ template <class T> T* boundMember(MyHomePageState& state, std::string_view name)
     return info == nullptr ? nullptr : fieldPointer<T>(state, *info);
 }
 
-// Character tiles: character key, theme id.
+// Character tiles: character key and theme id, in the character table's order.
 constexpr std::array<CharacterTile, 10> characterTileTable{{
-    {"ganyu", 0},
-    {"yoimiya", 1},
-    {"ayaka", 2},
-    {"raiden", 3},
-    {"hutao", 4},
-    {"eula", 5},
-    {"itto", 6},
-    {"xiao", 7},
-    {"zhongli", 8},
-    {"yae", 9},
+#define ORR_CHARACTER(key, themeId, ...) {key, themeId},
+#include "state/characters.def"
+#undef ORR_CHARACTER
 }};
 
 // Language tiles: label, table tag (language "zh" with script "Hans", "ja" with script "JP").

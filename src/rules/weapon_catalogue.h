@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "rules/weapon_tables.h"
+#include "state/weapon_tables.h"
 
 namespace orr {
 

@@ -1,6 +1,6 @@
 #include "shell/shell_qt.h"
 
-#include "page/layout/page_rebuild.h"
+#include "page/engine/rebuild.h"
 #include "shell/ad_helper.h"
 #include "shell/page_banner.h"
 #include "shell/startup.h"
@@ -66,7 +66,7 @@ void Shell::createPage() {
     services.language = [this] { return translationService.language().toStdString(); };
     services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     services.makerWebPage = deploymentSettings.makerWebPage;
-    services.recompute = runPageComputation;
+    services.recompute = rebuild;
     services.extendView = [this](const MyHomePageState&, ViewRecord& view) {
         view.set("window",
                  windowView(deploymentSettings.appTitle,

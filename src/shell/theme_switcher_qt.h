@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/themes.h"
+#include "style/themes.h"
 
 #include <QColor>
 #include <QObject>

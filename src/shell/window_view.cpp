@@ -1,6 +1,6 @@
 #include "shell/window_view.h"
 
-#include "shell/themes.h"
+#include "style/themes.h"
 
 namespace orr {
 

@@ -1,7 +1,10 @@
-// Character reference data: info records, theme ids, element icons, base stats and ascension
-// stats by character level, and the reaction base damage by level.
+// Character reference data: info records and theme ids (from the character table), element
+// icons, base stats and ascension stats by character level, and the reaction base damage by
+// level.
 
 #include "state/reference_data.h"
+
+#include "state/characters.h"
 
 #include <array>
 #include <cstddef>
@@ -11,50 +14,6 @@ namespace orr::data {
 namespace {
 
 // clang-format off
-struct CharacterRow {
-    const char* key;
-    const char* iconimage;
-    const char* splashimage;
-    const char* element;
-    const char* wtype;
-    int64_t color;
-    const char* en;
-    int64_t energy;
-};
-
-// characterinfo: key, portrait, large art, element, weapon type, theme id, English name, energy.
-constexpr CharacterRow characterRows[] = {
-    {"ganyu", "images/ganyu.png", "images/2021010519290354247.png", "cryo", "bow", 0, "Ganyu", 40},
-    {"yoimiya", "images/yoimiya.png", "images/yoimiyalarge.png", "pyro", "bow", 1, "Yoimiya", 60},
-    {"ayaka", "images/ayaka.png", "images/ayakalarge.png", "cryo", "sword", 2, "Kamisato Ayaka", 80},
-    {"raiden", "images/raiden.png", "images/Character_Raiden_Shogun_Portrait.png", "electro", "polearm", 3, "Raiden Shogun", 90},
-    {"hutao", "images/hutao.png", "images/2021022415001674243.png", "pyro", "polearm", 4, "Hu Tao", 60},
-    {"eula", "images/eula.png", "images/2021051011361876265.png", "cryo", "claymore", 5, "Eula", 80},
-    {"itto", "images/itto.png", "images/Arataki-Itto-Splash-Art.png", "geo", "claymore", 6, "Arataki Itto", 70},
-    {"xiao", "images/xiao.png", "images/2021012215472837805.png", "anemo", "polearm", 7, "Xiao", 70},
-    {"zhongli", "images/zhongli.png", "images/2020112310525611957.png", "geo", "polearm", 8, "Zhongli", 40},
-    {"yae", "images/yaemiko.png", "images/yaemiko_splash.png", "electro", "catalyst", 9, "Yae Miko", 90},
-};
-
-struct ThemeRow {
-    int64_t id;
-    const char* character;
-};
-
-// themecharacters: theme id -> character key.
-constexpr ThemeRow themeRows[] = {
-    {0, "ganyu"},
-    {1, "yoimiya"},
-    {2, "ayaka"},
-    {3, "raiden"},
-    {4, "hutao"},
-    {5, "eula"},
-    {6, "itto"},
-    {7, "xiao"},
-    {8, "zhongli"},
-    {9, "yae"},
-};
-
 struct ImageRow {
     const char* key;
     const char* path;
@@ -182,13 +141,13 @@ TextTable<NumberTable<double>> ascensionTable(const AscensionRow& row) {
 } // namespace
 
 void fillCharacterTables(ReferenceTables& tables) {
-    for (const auto& row : characterRows) {
-        tables.characterinfo.emplace(row.key,
-                                     CharacterInfo{row.iconimage, row.splashimage, row.element,
-                                                   row.wtype, row.color, row.en, row.energy});
-    }
-    for (const auto& row : themeRows) {
-        tables.themecharacters.emplace(row.id, row.character);
+    for (const CharacterEntry& character : characterTable) {
+        tables.characterinfo.emplace(
+            character.key,
+            CharacterInfo{std::string(character.icon), std::string(character.splash),
+                          std::string(character.element), std::string(character.pickerType),
+                          character.themeId, std::string(character.name), character.energy});
+        tables.themecharacters.emplace(character.themeId, character.key);
     }
     for (const auto& row : elementImageRows) {
         tables.elementimages.emplace(row.key, row.path);

@@ -23,8 +23,7 @@ auto lookup(const Map& table, const Outer& outer, const Inner& inner)
 }
 
 // The entry as a value, or std::nullopt.
-template <class... Keys, class Map>
-auto entry(const Map& table, const Keys&... keys) {
+template <class... Keys, class Map> auto entry(const Map& table, const Keys&... keys) {
     const auto* found = lookup(table, keys...);
     using Value = std::remove_cvref_t<decltype(*found)>;
     return found == nullptr ? std::optional<Value>{} : std::optional<Value>{*found};

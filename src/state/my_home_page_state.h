@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "rules/weapon_tables.h"
 #include "state/field_types.h"
 #include "state/reference_tables.h"
+#include "state/weapon_tables.h"
 
 namespace orr {
 

@@ -20,7 +20,7 @@ void fillPartyBuffTables(ReferenceTables& tables);
 void fillTalentTables(ReferenceTables& tables);
 
 // Talent data. Most rows grow with the talent level in proportion to one of five scaling
-// sequences; fillTalentTables (talent_tables.cpp) turns the rows below into tables.
+// sequences; fillTalentTables (talent_scaling.cpp) turns the rows below into tables.
 
 using TalentTableField = TalentTable ReferenceTables::*;
 

@@ -170,9 +170,9 @@ constexpr TalentSequenceRow sequenceRows[] = {
 
 // Values stated for every row that shares the level-1 value and sequence: Yoimiya's "2hitDMG"
 // at level 8; Raiden's "5hitDMG" at levels 7 and 9; the plunge rows of level-1 value 56.83 at
-// level 2; those of 63.93 at levels 6, 12 and 14; the charged-attack rows of 135.96 at level 15,
-// where the sequence's nearest value would be 312.1 but the game holds 312.09 (Raiden's
-// burst-state charged attack, equal to Hu Tao's at every other level, carries it with noise).
+// level 2; those of 63.93 at levels 6, 12 and 14. Hu Tao's charged attack (135.96, C) keeps its
+// sequence at every level, 312.1 at 15; Raiden's burst-state charged attack, which shares it,
+// leaves it at 2 and 15 by its own values below.
 constexpr TalentSharedValue sharedValues[] = {
     {68.38, 'C', 8, 108},
     {65.45, 'A', 7, 103.5},
@@ -181,7 +181,6 @@ constexpr TalentSharedValue sharedValues[] = {
     {63.93, 'P', 6, 92.93},
     {63.93, 'P', 12, 144.22},
     {63.93, 'P', 14, 162.06},
-    {135.96, 'C', 15, 312.09},
 };
 
 // Values of single rows that leave their sequence. The two burst-state charged-attack values

@@ -397,6 +397,26 @@ TEST(AnalysisCardRaiden, Musounohitotachi) {
         // 81.2 and 80.22 reach the cap: no weapon ATK, although the current 78.4 lies below.
         {"weapon cap reached at 380", [](S& s) { s.allER = 380; },
          {{K::energyRecharge, "2.0", "1.3"}}},
+        // Refinement 5: 7r + 21 = 56, cap 10r + 70 = 120. ER +10: share (200 + 10 − 100) × 0.56
+        // = 61.6 adds 1000 / 100 × (10 × 56 / 100) = 56 ATK, set 2.5, own 0.04:
+        // 2056 × 2.065 / 4000 = 1.06141; +6.5: 36.4 ATK, 1.625, 0.026: 2036.4 × 2.04225 / 4000
+        // = 1.0397.
+        {"refinement 5", [](S& s) { s.weaponref = 5; }, {{K::energyRecharge, "6.1", "4.0"}}},
+        // Refinement 5 at Energy Recharge 305: the main step's share 215 × 0.56 = 120.4 reaches
+        // the cap though the current 114.8 does not, so it adds no ATK, and (305 + 10) / 4 is past
+        // the set's cap: 2.04 / 2. The roll step's share 211.5 × 0.56 = 118.44 stays below and
+        // adds 36.4 ATK, the set nothing: 2036.4 × 2.026 / 4000 = 1.0314.
+        {"refinement 5, weapon cap reached by the main step only",
+         [](S& s) {
+             s.weaponref = 5;
+             s.allER = 305;
+         },
+         {{K::energyRecharge, "2.0", "3.1"}}},
+        // The Catch at refinement 5 gives bursts 4.5 + 1.5 × 5 = 12 CRIT Rate: C = 72.
+        // F(82, 150) = 2.23 and F(75.9, 150) = 2.1385 over F(72, 150) = 2.08: 7.21 and 2.81;
+        // F(72, 160) = 2.152 and F(72, 157.8) = 2.13616 over 2.08: 3.46 and 2.70.
+        {"burst CRIT Rate counts", [](S& s) { s.burstCR = 12; },
+         {{K::critRate, "7.2", "2.8"}, {K::critDamage, "3.5", "2.7"}}},
         {"CRIT Rate 100", [](S& s) { s.allCR = 100; }, {{K::critRate, "0.0", "0.0"}}},
         // C + 10 = 100 exactly: F = 2.5 over 2.35.
         {"CRIT Rate 90", [](S& s) { s.allCR = 90; }, {{K::critRate, "6.4", "2.5"}}},
@@ -451,6 +471,9 @@ TEST(AnalysisCardHutao, ChargedAttack) {
         {"low HP with homa", [](S& s) { s.lowhpOn = true; },
          {{K::atk, "5.0", "2.9"}, {K::damageBonus, "6.8"}, {K::em, "18.5", "4.5"},
           {K::hp, "6.0", "3.5"}}},
+        // Skill level 15 (7.75 % of HP): homa 12 + Paramita 116.25 = 128.25 of 2000; +870 HP:
+        // 6.96 + 67.425 = 74.385.
+        {"skill level 15", [](S& s) { s.eskilllv = 15; }, {{K::hp, "6.4", "3.7"}}},
         // Paramita alone: 93.9 and 54.462 of 2000.
         {"another weapon", [](S& s) { s.weapon = "dragonsbane"; }, {{K::hp, "4.7", "2.7"}}},
         {"low HP without homa adds nothing",

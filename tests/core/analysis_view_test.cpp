@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
-#include "analysis/analysis_view.h"
 #include "analysis/panel_analysis.h"
+#include "page/layout/analysis_view.h"
 #include "shell/translations.h"
 #include "state/my_home_page_state.h"
 #include "text_test_support.h"

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "state/lookup.h"
 #include "state/my_home_page_state.h"
+#include "state/reference_tables.h"
 
 namespace {
 
@@ -68,6 +70,15 @@ std::set<std::string> flagsOn(const MyHomePageState& s) {
 TEST(ArtifactSets, TableCoversThirtyTwoFlags) {
     EXPECT_EQ(flags.size(), 32u);
     EXPECT_EQ(orr::setFlags().size(), 32u);
+}
+
+// The set keys the flags are compared against are the catalogue's: a misspelt key would leave
+// its flags off for good.
+TEST(ArtifactSets, EveryFlagsSetIsACataloguedSet) {
+    const orr::ReferenceTables tables;
+    for (const orr::SetFlag& flag : orr::setFlags()) {
+        EXPECT_NE(orr::lookup(tables.artifactsetimages, flag.set), nullptr) << flag.set;
+    }
 }
 
 // Slots picked through the two pickers, from a state where every flag was on, so that a

@@ -129,6 +129,18 @@ TEST(BonusTerms, EachPercentageIsAddedToOneInTurn) {
     EXPECT_DOUBLE_EQ(BonusTerms({12.0, -12.0}).factor(), 1.0);
 }
 
+// A term beyond the longest list is never dropped in silence: builds with assertions stop
+// there (the sanitizer run of the core tests is one).
+TEST(BonusTermsDeathTest, ATermBeyondTheLongestListIsReported) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is an assertion; this build has none";
+#else
+    BonusTerms full({1.0, 2.0, 3.0, 4.0});
+    EXPECT_EQ(full.factor(), (((1.0 + 0.01) + 0.02) + 0.03) + 0.04);
+    EXPECT_DEATH(full.add(5.0), "more bonus terms than BonusTerms holds");
+#endif
+}
+
 TEST(FlatAdditions, CountOnlyWhileTheirConditionHolds) {
     MyHomePageState s;
     s.alldef = 1000.0;

@@ -93,6 +93,14 @@ TEST(HutaoAttacks, OutsideSkillStateHitsArePhysical) {
     expectNear(s.spiritsootherdmgnc, 2798.2953771);
 }
 
+// At Normal Attack level 15 the charged attack reads 312.1 (135.96 × 229.55 / 100 = 312.096),
+// not Raiden's burst-state 312.09000000000003: 1398.6776 × 3.121 = 4365.2727896, Physical.
+TEST(HutaoAttacks, ChargedAttackAtNormalAttackLevelFifteen) {
+    const S s = hutaoWith([](S& s) { s.normalatklv = 15; });
+    EXPECT_EQ(s.chargedattackdmgpercent, 312.1);
+    expectFromBase(s, {ORR_ATTACK(hutaochargedatk), 4365.2727896, 1.0 * 0.5 * 0.9}, 1.90585, 3.013);
+}
+
 // Groups that differ: normal 50 + Yun Jin's C2 15 = 65, charged 50 + Ayaka's C6 298 = 348,
 // plunge 50, skill 15 (Shenhe's press), burst 15 + royal 20 = 35, all-damage 15 (Geo
 // resonance). ATK stays 1398.6776, Physical 0, Pyro 46.6.

@@ -12,7 +12,7 @@
 #include "handlers/build_file.h"
 #include "handlers/page_handlers.h"
 #include "page/layout/input_dialogs.h"
-#include "shell/themes.h"
+#include "style/themes.h"
 #include "text_test_support.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
 #include "shell/translations.h"
+#include "style/palette.h"
+#include "style/themes.h"
 #include "text_test_support.h"
 
 namespace {

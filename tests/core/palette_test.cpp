@@ -1,4 +1,4 @@
-#include "shell/palette.h"
+#include "style/palette.h"
 
 #include <string>
 #include <vector>

@@ -16,20 +16,13 @@ namespace fs = std::filesystem;
 using texttest::lines;
 using texttest::readFile;
 
-// A fresh folder for one test's files.
-fs::path scratch(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("calc-probe-build-file-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 Outcome probe(const fs::path& folder, const std::string& script) {
     return runProbe(folder / "script.json", script);
 }
 
 TEST(CalcProbeBuildFile, ExportWritesTheBuildFileOfTheState) {
-    const fs::path folder = scratch("export");
+    const ScratchFolder scratch("calc-probe-build-file-export");
+    const fs::path& folder = scratch.path();
     const std::string path = (folder / "hutao.txt").string();
     const Outcome o = probe(folder, R"([{"set": {"currentcharacter": "hutao", "level": 90,
         "stat1atkpercent": 5.8, "stat1atkpercentOn": true, "manualEM": 12}},
@@ -46,7 +39,8 @@ TEST(CalcProbeBuildFile, ExportWritesTheBuildFileOfTheState) {
 }
 
 TEST(CalcProbeBuildFile, ImportWritesConsoleLinesThenTheOutputAndNoticesOnStandardError) {
-    const fs::path folder = scratch("import");
+    const ScratchFolder scratch("calc-probe-build-file-import");
+    const fs::path& folder = scratch.path();
     const std::string good = (folder / "good.txt").string();
     const std::string bad = (folder / "bad.txt").string();
     // Written by an export of the first state, then imported into a state that shows ayaka;
@@ -81,7 +75,8 @@ TEST(CalcProbeBuildFile, ImportWritesConsoleLinesThenTheOutputAndNoticesOnStanda
 }
 
 TEST(CalcProbeBuildFile, BytesThatAreNotUtf8WriteNothing) {
-    const fs::path folder = scratch("latin1");
+    const ScratchFolder scratch("calc-probe-build-file-latin1");
+    const fs::path& folder = scratch.path();
     const std::string path = (folder / "latin1.txt").string();
     std::ofstream(path, std::ios::binary) << "{\"character\":\"caf\xE9\"}";
     const Outcome o = probe(folder, R"([{"import": ")" + path + R"("}])");
@@ -92,7 +87,8 @@ TEST(CalcProbeBuildFile, BytesThatAreNotUtf8WriteNothing) {
 }
 
 TEST(CalcProbeBuildFile, BadArgumentsAndMissingFiles) {
-    const fs::path folder = scratch("bad");
+    const ScratchFolder scratch("calc-probe-build-file-bad");
+    const fs::path& folder = scratch.path();
     const struct {
         const char* name;
         std::string script;

@@ -18,15 +18,10 @@ namespace {
 using json = Json;
 namespace fs = std::filesystem;
 
-// Runs calc-probe on a script file holding `script`.
+// Runs calc-probe on a script file holding `script`, in a folder of its own.
 Outcome probe(const std::string& script) {
-    const fs::path path =
-        fs::temp_directory_path() /
-        ("calc-probe-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ".json");
-    const Outcome o = runProbe(path, script);
-    fs::remove(path);
-    return o;
+    const ScratchFolder folder("calc-probe-test");
+    return runProbe(folder.path() / "script.json", script);
 }
 
 // The last line of the output.
@@ -169,9 +164,10 @@ TEST(CalcProbe, AnalysisStepAddsThePanelAnalysis) {
     EXPECT_EQ(rows[1]["main_text"], "7.9");
     EXPECT_EQ(rows[4], json::parse(R"({"row": "RES debuff", "main": "NaN", "main_text": "NaN"})"));
     // Members in the order given.
-    EXPECT_NE(lastLine(o.out).find(
-                  R"("_analysis":{"character":"xiao","target":"High Plunge Damage","rows":[{"row":"ATK","main":5.0,"main_text":"5.0","roll":2.9,"roll_text":"2.9"},)"),
-              std::string::npos);
+    EXPECT_NE(
+        lastLine(o.out).find(
+            R"("_analysis":{"character":"xiao","target":"High Plunge Damage","rows":[{"row":"ATK","main":5.0,"main_text":"5.0","roll":2.9,"roll_text":"2.9"},)"),
+        std::string::npos);
 }
 
 // Every character after a rebuild: the card's target or notice and one row per row of its
@@ -195,8 +191,8 @@ TEST(CalcProbe, AnalysisStepForEveryCharacter) {
         {9, "yae", "Yakan Evocation: Sesshou Sakura DMG", 6},
     };
     for (const auto& c : cases) {
-        const Outcome o = probe(R"([{"rebuild": )" + std::to_string(c.themeId) +
-                                R"(}, {"analysis": true}])");
+        const Outcome o =
+            probe(R"([{"rebuild": )" + std::to_string(c.themeId) + R"(}, {"analysis": true}])");
         ASSERT_EQ(o.exitCode, 0) << c.character << ": " << o.err;
         const json analysis = json::parse(lastLine(o.out))["_analysis"];
         EXPECT_EQ(analysis["character"], c.character);
@@ -224,7 +220,8 @@ TEST(CalcProbe, AnalysisStepForZhongliAndOtherKeys) {
         {"zhongli", R"([{"set": {"currentcharacter": "zhongli"}}, {"analysis": true}])",
          R"({"character": "zhongli",
              "notice": "There is no panel analysis for current charater", "rows": []})"},
-        {"a key outside the ten", R"([{"set": {"currentcharacter": "keqing"}}, {"analysis": true}])",
+        {"a key outside the ten",
+         R"([{"set": {"currentcharacter": "keqing"}}, {"analysis": true}])",
          R"({"character": "keqing", "rows": []})"},
         {"yoimiya's target joins its parts", R"([{"set": {"currentcharacter": "yoimiya",
             "allatk": 2000.0, "basicatk": 800, "enemyPyroresv": 805}}, {"analysis": true}])",

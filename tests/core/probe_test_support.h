@@ -2,10 +2,13 @@
 
 // Running the calc-probe tool in process on a script, for the tests of its steps.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "probe/probe_script.h"
 
@@ -16,6 +19,31 @@ struct Outcome {
     int exitCode;
     std::string out;
     std::string err;
+};
+
+// A folder of one test's own, removed with its files when the test ends. mkdtemp makes its
+// name unique on the machine, so test processes started in the same moment never share one.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a scratch folder from " + pattern);
+        }
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
 };
 
 // Writes `script` to `path` and runs calc-probe on that file.

@@ -20,9 +20,9 @@
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
 #include "state/field_registry.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 namespace {

@@ -168,10 +168,10 @@ TEST(TalentTables, ValuesScaledFromLevelOne) {
         // 135.96 × 113.64 / 100 = 154.504944.
         {"hu tao's charged attack at 3", &ReferenceTables::hutaotalents, "ChargedAttackDMG", 3,
          154.5},
-        // 135.96 × 229.55 / 100 = 312.09618 would round to 312.1, but the game holds 312.09 there:
-        // Raiden's burst-state charged attack, equal to this row elsewhere, holds 312.09 with noise.
+        // 135.96 × 229.55 / 100 = 312.096 rounds to 312.10: the row keeps its sequence at 15,
+        // whatever Raiden's burst-state charged attack holds there.
         {"hu tao's charged attack at 15", &ReferenceTables::hutaotalents, "ChargedAttackDMG", 15,
-         312.09},
+         312.1},
         // 57.6 × 160 / 100 = 92.16.
         {"itto's burst ATK share at 8", &ReferenceTables::ittotalents,
          "Royal Descent:Behold, Itto the Evil DEF2ATK", 8, 92.16},

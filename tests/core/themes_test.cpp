@@ -1,4 +1,4 @@
-#include "shell/themes.h"
+#include "style/themes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "page/layout/page_panels.h"
 #include "probe/probe_script.h"
 #include "shell/languages.h"
-#include "shell/themes.h"
 #include "shell/translations.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
+#include "style/themes.h"
 
 namespace orr::probe {
 namespace {

@@ -482,8 +482,9 @@ private slots:
         kit.clickBeside("tileHeader");
         kit.page.settle();
         // Titles, values and labels of every kind: none has an editor yet.
-        // Panel title, tile title, 7 per damage entry, the number field's caption, the legend's label
-        // and value, the labelled bar's label and the demo text: 1 + 1 + 2 x 7 + 1 + 2 + 1 + 1.
+        // Panel title, tile title, 7 per damage entry, the number field's caption, the legend's
+        // label and value, the labelled bar's label and the demo text: 1 + 1 + 2 x 7 + 1 + 2 + 1
+        // + 1.
         QCOMPARE(selectableTexts(kit.page), 21);
         QCOMPARE(editors(kit.page), 0);
         auto* text = kit.find("selectable");

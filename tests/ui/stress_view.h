@@ -16,11 +16,11 @@
 #include "page/layout/panel_rows.h"
 #include "page/layout/panel_views.h"
 #include "page/layout/stat_bars.h"
-#include "page/layout/text_lookup.h"
 #include "page/layout/view_parts.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
+#include "state/text_lookup.h"
 
 namespace orr::stress {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "page/layout/page_rebuild.h"
+#include "page/engine/rebuild.h"
 #include "shell/shell_qt.h"
 
 Q_IMPORT_QML_PLUGIN(Orr_PagePlugin)
@@ -112,7 +112,7 @@ PageServices TestServices::make() {
     s.language = [this] { return language.toStdString(); };
     s.openUrl = [this](const QString& url) { openedUrls.append(url); };
     s.makerWebPage = "https://example.org/orrcalc";
-    s.recompute = runPageComputation;
+    s.recompute = rebuild;
     s.extendView = extendView;
     s.console = [this](std::string_view text) { console += text; };
     return s;

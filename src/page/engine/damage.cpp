@@ -1,5 +1,6 @@
 #include "page/engine/damage.h"
 
+#include "rules/weapon_keys.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 
@@ -66,7 +67,7 @@ ElementPair geoElement(const MyHomePageState& s) {
 }
 
 double redhornAddition(const MyHomePageState& s) {
-    if (s.weapon != "redhorn") {
+    if (s.weapon != weapon_key::redhorn) {
         return 0.0;
     }
     const auto r = s.weaponref;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <initializer_list>
 
@@ -26,18 +27,22 @@ public:
         }
     }
 
-    // One more percentage, after those already given.
+    // The longest list an attack names: its element bonus, its attack-kind group, the
+    // all-damage bonus and one term of its own.
+    static constexpr std::size_t capacity = 4;
+
+    // One more percentage, after those already given. A fifth is a programming error, which
+    // builds with assertions report; no term is ever dropped.
     void add(double percent) {
-        if (count_ < percents_.size()) {
-            percents_[count_++] = percent;
-        }
+        assert(count_ < capacity && "an attack names more bonus terms than BonusTerms holds");
+        percents_[count_++] = percent;
     }
 
     // 1 + p1 / 100 + p2 / 100 + ..., each percentage added to the running sum in turn.
     double factor() const;
 
 private:
-    std::array<double, 6> percents_{};
+    std::array<double, capacity> percents_{};
     std::size_t count_ = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "page/engine/default_weapon_data.h"
 #include "page/engine/steps.h"
 #include "rules/weapon_control.h"
+#include "state/characters.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -47,12 +47,9 @@ void characterSwitch(MyHomePageState& s, int64_t themeId) {
     if (s.currentcharacter == s.lastcharacter) {
         return;
     }
-    for (const auto& row : defaultWeapons) {
-        if (row.character == s.currentcharacter) {
-            weaponstatcontrol(s, row.weapon);
-            s.lastcharacter = s.currentcharacter;
-            return;
-        }
+    if (const CharacterEntry* character = findCharacter(s.currentcharacter)) {
+        weaponstatcontrol(s, character->defaultWeapon);
+        s.lastcharacter = s.currentcharacter;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "page/engine/artifact_pieces.h"
 #include "page/engine/stat_terms.h"
 #include "page/engine/steps.h"
 #include "state/my_home_page_state.h"
@@ -12,20 +13,72 @@ namespace orr {
 
 namespace {
 
-// Main-stat codes of the sands, goblet and circlet that these totals read.
-constexpr int64_t kHpPercentCode = 1;
-constexpr int64_t kAtkPercentCode = 2;
-constexpr int64_t kDefPercentCode = 3;
-constexpr int64_t kElementalMasteryCode = 4;
-constexpr int64_t kSandsEnergyRechargeCode = 5;
-constexpr int64_t kCircletCritRateCode = 5;
-constexpr int64_t kCircletCritDamageCode = 6;
+using S = MyHomePageState;
 
 // Stores a table entry into `field` when there is one; otherwise the field keeps its value.
 template <class Field, class Found> void storeIfFound(Field& field, const Found* found) {
     if (found != nullptr) {
         field = static_cast<Field>(*found);
     }
+}
+
+// Each piece's main stat of one kind (a member of ArtifactPiece): the table's value at the
+// piece's star and level (kept when the table has none), then the share it adds while the
+// piece's main-stat code chooses it, `toShare` of the value. Pieces without it are skipped.
+template <class T, class ToShare>
+void pieceMainStats(S& s, PieceMainStat<T> ArtifactPiece::*main, ToShare toShare) {
+    for (const ArtifactPiece& piece : artifactPieces) {
+        const PieceMainStat<T>& stat = piece.*main;
+        if (stat.value == nullptr) {
+            continue;
+        }
+        storeIfFound(s.*stat.value, lookup(s.*stat.table, s.*piece.star, s.*piece.level));
+        if (stat.share != nullptr) {
+            s.*stat.share = when(s.*piece.mainStatCode == stat.code, toShare(s.*stat.value));
+        }
+    }
+}
+
+// Each piece's share of a percent sub-stat: p % of `base` while the sub-stat is on, else 0.
+void pieceSubStatShares(S& s, PieceSubStat<double> ArtifactPiece::*sub,
+                        double S::*ArtifactPiece::*share, double base) {
+    for (const ArtifactPiece& piece : artifactPieces) {
+        const PieceSubStat<double>& stat = piece.*sub;
+        s.*(piece.*share) = when(s.*stat.on, percentOf(base, s.*stat.value));
+    }
+}
+
+// `sum` plus a sub-stat while it is on; a piece without that sub-stat adds nothing.
+template <class Sum, class T> Sum plusSubStat(const S& s, Sum sum, const PieceSubStat<T>& sub) {
+    return sub.value == nullptr ? sum : sum + when(s.*sub.on, s.*sub.value);
+}
+
+// `sum` plus a main stat's share (or, for the flower's HP and the plume's ATK, its value); a
+// piece without that main stat adds nothing.
+template <class Sum, class T> Sum plusMainStat(const S& s, Sum sum, const PieceMainStat<T>& main) {
+    if (main.value == nullptr) {
+        return sum;
+    }
+    return sum + s.*(main.share != nullptr ? main.share : main.value);
+}
+
+// A total's pieces part in the order the totals of ER, EM, CRIT Rate and CRIT DMG add it:
+// every piece's main-stat share, then every piece's sub-stat.
+template <class Sum, class T>
+Sum plusPieces(const S& s, Sum sum, PieceMainStat<T> ArtifactPiece::*main,
+               PieceSubStat<T> ArtifactPiece::*sub) {
+    for (const ArtifactPiece& piece : artifactPieces) {
+        sum = plusMainStat(s, sum, piece.*main);
+    }
+    for (const ArtifactPiece& piece : artifactPieces) {
+        sum = plusSubStat(s, sum, piece.*sub);
+    }
+    return sum;
+}
+
+// The share of a main stat that counts as it stands (Energy Recharge, Elemental Mastery, CRIT).
+template <class T> T asIs(T value) {
+    return value;
 }
 
 // The terms of the ATK table, added one by one in the table's order.
@@ -54,14 +107,11 @@ void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>
 void energyRechargeTotal(MyHomePageState& s) {
     ascensionStat(s, s.levelERmap, 100.0, s.baseER);
     storeIfFound(s.weaponERpercent, lookup(s.weaponERpercentmap, s.weaponlv));
-    storeIfFound(s.a3ERpercentMain, lookup(s.sandsERpercentmap, s.sstar, s.slv));
-    s.a3percentERMain = when(s.artifact3mainstatcat == kSandsEnergyRechargeCode, s.a3ERpercentMain);
+    pieceMainStats(s, &ArtifactPiece::energyRechargeMain, asIs<double>);
 
-    s.bonusER =
-        s.weaponERpercent + s.a3percentERMain + when(s.stat1ERpercentOn, s.stat1ERpercent) +
-        when(s.stat2ERpercentOn, s.stat2ERpercent) + when(s.stat3ERpercentOn, s.stat3ERpercent) +
-        when(s.stat4ERpercentOn, s.stat4ERpercent) + when(s.stat5ERpercentOn, s.stat5ERpercent) +
-        valueOf(tsubaEnergyRecharge, s) + valueOf(engulfingEnergyRecharge, s);
+    const double pieces = plusPieces(s, s.weaponERpercent, &ArtifactPiece::energyRechargeMain,
+                                     &ArtifactPiece::energyRecharge);
+    s.bonusER = pieces + valueOf(tsubaEnergyRecharge, s) + valueOf(engulfingEnergyRecharge, s);
     s.allER = s.baseER + s.bonusER;
 }
 
@@ -76,30 +126,20 @@ void hpTotal(MyHomePageState& s) {
         s.weaponHPpercentstat = 0.0;
     }
 
-    s.a1percenthp = when(s.stat1hppercentOn, percentOf(base, s.stat1hppercent));
-    s.a2percenthp = when(s.stat2hppercentOn, percentOf(base, s.stat2hppercent));
-    s.a3percentHP = when(s.stat3hppercentOn, percentOf(base, s.stat3hppercent));
-    s.a4percentHP = when(s.stat4hppercentOn, percentOf(base, s.stat4hppercent));
-    s.a5percentHP = when(s.stat5hppercentOn, percentOf(base, s.stat5hppercent));
+    const auto ofBase = [base](double p) { return percentOf(base, p); };
+    pieceSubStatShares(s, &ArtifactPiece::hpPercent, &ArtifactPiece::hpPercentShare, base);
+    pieceMainStats(s, &ArtifactPiece::flatHp, asIs<int64_t>);
+    pieceMainStats(s, &ArtifactPiece::hpPercentMain, ofBase);
 
-    storeIfFound(s.a1hp, lookup(s.flowerhpmap, s.fstar, s.flv));
-    storeIfFound(s.a3HPpercentMain, lookup(s.sandsHPpercentmap, s.sstar, s.slv));
-    storeIfFound(s.a4HPpercentMain, lookup(s.gobletHPpercentmap, s.gstar, s.glv));
-    storeIfFound(s.a5HPpercentMain, lookup(s.circletHPpercentmap, s.cstar, s.clv));
-    s.a3percentHPMain =
-        when(s.artifact3mainstatcat == kHpPercentCode, percentOf(base, s.a3HPpercentMain));
-    s.a4percentHPMain =
-        when(s.artifact4mainstatcat == kHpPercentCode, percentOf(base, s.a4HPpercentMain));
-    s.a5percentHPMain =
-        when(s.artifact5mainstatcat == kHpPercentCode, percentOf(base, s.a5HPpercentMain));
-
-    // Piece by piece (flower, plume, sands, goblet, circlet), then the passives.
+    // Piece by piece (flower, plume, sands, goblet, circlet): main-stat share, sub-stat share,
+    // flat sub-stat, the flower's own HP; then the passives.
     double bonus = s.weaponHPpercentstat;
-    bonus = bonus + s.a1percenthp + when(s.stat1hpOn, s.stat1hp) + s.a1hp;
-    bonus = bonus + s.a2percenthp + when(s.stat2hpOn, s.stat2hp);
-    bonus = bonus + s.a3percentHPMain + s.a3percentHP + when(s.stat3hpOn, s.stat3hp);
-    bonus = bonus + s.a4percentHPMain + s.a4percentHP + when(s.stat4hpOn, s.stat4hp);
-    bonus = bonus + s.a5percentHPMain + s.a5percentHP + when(s.stat5hpOn, s.stat5hp);
+    for (const ArtifactPiece& piece : artifactPieces) {
+        bonus = plusMainStat(s, bonus, piece.hpPercentMain);
+        bonus = bonus + s.*piece.hpPercentShare;
+        bonus = plusSubStat(s, bonus, piece.hp);
+        bonus = plusMainStat(s, bonus, piece.flatHp);
+    }
     bonus += valueOf(jadeCutterHp, s);
     bonus += valueOf(tenacityHp, s);
     bonus += valueOf(homaHp, s);
@@ -115,28 +155,17 @@ void defTotal(MyHomePageState& s) {
     s.weapondefpercentstat =
         s.weapondefpercent ? percentOf(base, static_cast<double>(*s.weapondefpercent)) : 0.0;
 
-    s.a1percentdef = when(s.stat1defpercentOn, percentOf(base, s.stat1defpercent));
-    s.a2percentdef = when(s.stat2defpercentOn, percentOf(base, s.stat2defpercent));
-    s.a3percentdef = when(s.stat3defpercentOn, percentOf(base, s.stat3defpercent));
-    s.a4percentdef = when(s.stat4defpercentOn, percentOf(base, s.stat4defpercent));
-    s.a5percentdef = when(s.stat5defpercentOn, percentOf(base, s.stat5defpercent));
+    const auto ofBase = [base](double p) { return percentOf(base, p); };
+    pieceSubStatShares(s, &ArtifactPiece::defPercent, &ArtifactPiece::defPercentShare, base);
+    pieceMainStats(s, &ArtifactPiece::defPercentMain, ofBase);
 
-    storeIfFound(s.a3defpercentMain, lookup(s.sandsdefpercentmap, s.sstar, s.slv));
-    storeIfFound(s.a4defpercentMain, lookup(s.gobletdefpercentmap, s.gstar, s.glv));
-    storeIfFound(s.a5defpercentMain, lookup(s.circletdefpercentmap, s.cstar, s.clv));
-    s.a3percentdefMain =
-        when(s.artifact3mainstatcat == kDefPercentCode, percentOf(base, s.a3defpercentMain));
-    s.a4percentdefMain =
-        when(s.artifact4mainstatcat == kDefPercentCode, percentOf(base, s.a4defpercentMain));
-    s.a5percentdefMain =
-        when(s.artifact5mainstatcat == kDefPercentCode, percentOf(base, s.a5defpercentMain));
-
+    // Piece by piece: main-stat share, sub-stat share, flat sub-stat; then the passives.
     double bonus = s.weapondefpercentstat;
-    bonus = bonus + s.a1percentdef + when(s.stat1defOn, s.stat1def);
-    bonus = bonus + s.a2percentdef + when(s.stat2defOn, s.stat2def);
-    bonus = bonus + s.a3percentdefMain + s.a3percentdef + when(s.stat3defOn, s.stat3def);
-    bonus = bonus + s.a4percentdefMain + s.a4percentdef + when(s.stat4defOn, s.stat4def);
-    bonus = bonus + s.a5percentdefMain + s.a5percentdef + when(s.stat5defOn, s.stat5def);
+    for (const ArtifactPiece& piece : artifactPieces) {
+        bonus = plusMainStat(s, bonus, piece.defPercentMain);
+        bonus = bonus + s.*piece.defPercentShare;
+        bonus = plusSubStat(s, bonus, piece.def);
+    }
     bonus += valueOf(deathmatchDef, s);
     bonus += valueOf(redhornDef, s);
     bonus += valueOf(huskDef, s);
@@ -155,11 +184,7 @@ void atkTotal(MyHomePageState& s) {
     const double base = static_cast<double>(s.basicatk);
     auto ofBase = [base](double p) { return percentOf(base, p); };
 
-    s.a1percentatk = when(s.stat1atkpercentOn, ofBase(s.stat1atkpercent));
-    s.a2percentatk = when(s.stat2atkpercentOn, ofBase(s.stat2atkpercent));
-    s.a3percentatk = when(s.stat3atkpercentOn, ofBase(s.stat3atkpercent));
-    s.a4percentatk = when(s.stat4atkpercentOn, ofBase(s.stat4atkpercent));
-    s.a5percentatk = when(s.stat5atkpercentOn, ofBase(s.stat5atkpercent));
+    pieceSubStatShares(s, &ArtifactPiece::atkPercent, &ArtifactPiece::atkPercentShare, base);
 
     if (const auto* weaponPercent = lookup(s.weaponatkpercentmap, s.weaponlv)) {
         s.weaponatkpercent = *weaponPercent;
@@ -168,25 +193,18 @@ void atkTotal(MyHomePageState& s) {
         s.weaponatkpercent = 0.0;
     }
 
-    storeIfFound(s.a2atk, lookup(s.plumeatkmap, s.pstar, s.plv));
-    storeIfFound(s.a3atkpercentMain, lookup(s.sandsatkpercentmap, s.sstar, s.slv));
-    storeIfFound(s.a4atkpercentMain, lookup(s.gobletatkpercentmap, s.gstar, s.glv));
-    storeIfFound(s.a5atkpercentMain, lookup(s.circletatkpercentmap, s.cstar, s.clv));
-    s.a3percentatkMain =
-        when(s.artifact3mainstatcat == kAtkPercentCode, ofBase(s.a3atkpercentMain));
-    s.a4percentatkMain =
-        when(s.artifact4mainstatcat == kAtkPercentCode, ofBase(s.a4atkpercentMain));
-    s.a5percentatkMain =
-        when(s.artifact5mainstatcat == kAtkPercentCode, ofBase(s.a5atkpercentMain));
+    pieceMainStats(s, &ArtifactPiece::flatAtk, asIs<int64_t>);
+    pieceMainStats(s, &ArtifactPiece::atkPercentMain, ofBase);
 
-    // Piece by piece; the plume's flat ATK sub-stat is left out of the sum, the flat ATK
-    // sub-stats of the other four pieces count.
+    // Piece by piece: the plume's own ATK, main-stat share, sub-stat share, flat sub-stat (the
+    // plume's flat ATK sub-stat is left out, the other four pieces' count).
     double bonus = s.weaponatkpercentstat;
-    bonus = bonus + s.a1percentatk + when(s.stat1atkOn, s.stat1atk);
-    bonus = bonus + s.a2atk + s.a2percentatk;
-    bonus = bonus + s.a3percentatkMain + s.a3percentatk + when(s.stat3atkOn, s.stat3atk);
-    bonus = bonus + s.a4percentatkMain + s.a4percentatk + when(s.stat4atkOn, s.stat4atk);
-    bonus = bonus + s.a5percentatkMain + s.a5percentatk + when(s.stat5atkOn, s.stat5atk);
+    for (const ArtifactPiece& piece : artifactPieces) {
+        bonus = plusMainStat(s, bonus, piece.flatAtk);
+        bonus = plusMainStat(s, bonus, piece.atkPercentMain);
+        bonus = bonus + s.*piece.atkPercentShare;
+        bonus = plusSubStat(s, bonus, piece.atk);
+    }
 
     for (const StatTerm* term : atkTableTerms) {
         bonus += valueOf(*term, s);
@@ -197,35 +215,26 @@ void atkTotal(MyHomePageState& s) {
 
 void elementalMasteryTotal(MyHomePageState& s) {
     storeIfFound(s.weaponEM, lookup(s.weaponEMmap, s.weaponlv));
-    storeIfFound(s.a3EMmain, lookup(s.sandsEMmap, s.sstar, s.slv));
-    storeIfFound(s.a4EMmain, lookup(s.gobletEMmap, s.gstar, s.glv));
-    storeIfFound(s.a5EMmain, lookup(s.circletEMmap, s.cstar, s.clv));
-    s.a3EM = when(s.artifact3mainstatcat == kElementalMasteryCode, s.a3EMmain);
-    s.a4EM = when(s.artifact4mainstatcat == kElementalMasteryCode, s.a4EMmain);
-    s.a5EM = when(s.artifact5mainstatcat == kElementalMasteryCode, s.a5EMmain);
+    pieceMainStats(s, &ArtifactPiece::elementalMasteryMain, asIs<int64_t>);
     // The character itself has no base Elemental Mastery.
     s.lvlEM = s.weaponEM;
-    s.bonusEM = s.a3EM + s.a4EM + s.a5EM + when(s.stat1EMOn, s.stat1EM) +
-                when(s.stat2EMOn, s.stat2EM) + when(s.stat3EMOn, s.stat3EM) +
-                when(s.stat4EMOn, s.stat4EM) + when(s.stat5EMOn, s.stat5EM) + valueOf(troupeEm, s) +
-                valueOf(widsithEm, s) + valueOf(manualEm, s);
+    s.bonusEM = plusPieces(s, int64_t{0}, &ArtifactPiece::elementalMasteryMain,
+                           &ArtifactPiece::elementalMastery) +
+                valueOf(troupeEm, s) + valueOf(widsithEm, s) + valueOf(manualEm, s);
     s.allEM = s.bonusEM + s.lvlEM;
 }
 
 void critRateTotal(MyHomePageState& s) {
     ascensionStat(s, s.levelCRmap, 5.0, s.baseCR);
     s.weaponCR = static_cast<double>(entry(s.weaponCRmap, s.weaponlv).value_or(0.0));
-    storeIfFound(s.a5CRmain, lookup(s.circletCRmap, s.cstar, s.clv));
-    s.a5CR = when(s.artifact5mainstatcat == kCircletCritRateCode, s.a5CRmain);
+    pieceMainStats(s, &ArtifactPiece::critRateMain, asIs<double>);
 
-    s.bonusCR =
-        s.weaponCR + s.a5CR + when(s.stat1CRpercentOn, s.stat1CRpercent) +
-        when(s.stat2CRpercentOn, s.stat2CRpercent) + when(s.stat3CRpercentOn, s.stat3CRpercent) +
-        when(s.stat4CRpercentOn, s.stat4CRpercent) + when(s.stat5CRpercentOn, s.stat5CRpercent) +
-        valueOf(undividedHeartCritRate, s) + valueOf(skywardBladeCritRate, s) +
-        valueOf(skywardSpineCritRate, s) + valueOf(blizzardCritRate, s) +
-        valueOf(blizzardFrozenCritRate, s) + valueOf(cryoResonanceCritRate, s) +
-        valueOf(manualCritRate, s) + valueOf(hutaoC6CritRate, s);
+    const double pieces =
+        plusPieces(s, s.weaponCR, &ArtifactPiece::critRateMain, &ArtifactPiece::critRate);
+    s.bonusCR = pieces + valueOf(undividedHeartCritRate, s) + valueOf(skywardBladeCritRate, s) +
+                valueOf(skywardSpineCritRate, s) + valueOf(blizzardCritRate, s) +
+                valueOf(blizzardFrozenCritRate, s) + valueOf(cryoResonanceCritRate, s) +
+                valueOf(manualCritRate, s) + valueOf(hutaoC6CritRate, s);
     // Not capped here: the expectation caps the rate it uses.
     s.allCR = s.baseCR + s.bonusCR;
     s.burstCR = valueOf(catchBurstCritRate, s);
@@ -234,14 +243,11 @@ void critRateTotal(MyHomePageState& s) {
 void critDamageTotal(MyHomePageState& s) {
     ascensionStat(s, s.levelCDmap, 50.0, s.baseCD);
     storeIfFound(s.weaponCD, lookup(s.weaponCDmap, s.weaponlv));
-    storeIfFound(s.a5CDmain, lookup(s.circletCDmap, s.cstar, s.clv));
-    s.a5CD = when(s.artifact5mainstatcat == kCircletCritDamageCode, s.a5CDmain);
+    pieceMainStats(s, &ArtifactPiece::critDamageMain, asIs<double>);
 
-    s.bonusCD =
-        s.weaponCD + s.a5CD + when(s.stat1CDpercentOn, s.stat1CDpercent) +
-        when(s.stat2CDpercentOn, s.stat2CDpercent) + when(s.stat3CDpercentOn, s.stat3CDpercent) +
-        when(s.stat4CDpercentOn, s.stat4CDpercent) + when(s.stat5CDpercentOn, s.stat5CDpercent) +
-        valueOf(echoingBalladCritDamage, s) + valueOf(manualCritDamage, s);
+    const double pieces =
+        plusPieces(s, s.weaponCD, &ArtifactPiece::critDamageMain, &ArtifactPiece::critDamage);
+    s.bonusCD = pieces + valueOf(echoingBalladCritDamage, s) + valueOf(manualCritDamage, s);
     s.allCD = s.baseCD + s.bonusCD;
 }
 

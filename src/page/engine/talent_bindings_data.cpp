@@ -6,7 +6,12 @@ namespace orr {
 
 namespace {
 using S = MyHomePageState;
-constexpr std::string_view allTen = "ganyu yoimiya ayaka raiden hutao eula itto xiao zhongli yae";
+// Every key of the character table, each followed by a space.
+constexpr std::string_view allTen =
+#define ORR_CHARACTER(key, ...) key " "
+#include "state/characters.def"
+#undef ORR_CHARACTER
+    ;
 } // namespace
 
 // Talent rows shared by several characters: field, row, characters that have the row.

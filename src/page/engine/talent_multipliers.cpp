@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "page/engine/steps.h"
 #include "page/engine/talent_bindings.h"
@@ -14,19 +13,6 @@ namespace orr {
 namespace {
 
 using S = MyHomePageState;
-
-const std::array<std::pair<std::string_view, const TalentTable S::*>, 10> talentTables{{
-    {"yoimiya", &S::yoimiyatalents},
-    {"ganyu", &S::ganyutalents},
-    {"ayaka", &S::ayakatalents},
-    {"raiden", &S::raidentalents},
-    {"hutao", &S::hutaotalents},
-    {"eula", &S::eulatalents},
-    {"itto", &S::ittotalents},
-    {"xiao", &S::xiaotalents},
-    {"zhongli", &S::zhonglitalents},
-    {"yae", &S::yaetalents},
-}};
 
 // True when `key` is one of the space-separated words of `list`.
 bool listed(std::string_view list, std::string_view key) {
@@ -56,15 +42,6 @@ void readRows(S& s, const TalentTable& table, const std::array<TalentBinding, N>
 }
 
 } // namespace
-
-const TalentTable* talentsOf(const MyHomePageState& s, std::string_view character) {
-    for (const auto& [key, table] : talentTables) {
-        if (key == character) {
-            return &(s.*table);
-        }
-    }
-    return nullptr;
-}
 
 void talentMultipliers(MyHomePageState& s) {
     s.hit6dmgnc = 0.0;

@@ -8,6 +8,7 @@
 #include "page/engine/attack_rows.h"
 #include "page/engine/damage.h"
 #include "page/engine/steps.h"
+#include "rules/weapon_keys.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -50,14 +51,14 @@ constexpr WeaponHit extraHit(TripleFields triple, std::string_view weapon, int64
 // clang-format off
 const std::array<WeaponHit, 11> weaponHits{{
     extraHit(ORR_TRIPLE(echoingballad), "", 0, 125),
-    extraHit(ORR_TRIPLE(vacuumblade), "skywardpride", 20, 60),
-    extraHit(ORR_TRIPLE(atlas), "skywardatlas", 40, 120, {.extraBonus = withoutAtlasShare}),
-    extraHit(ORR_TRIPLE(tuna), "sealord", 25, 75),
-    extraHit(ORR_TRIPLE_NO_DMG(crescentpike), "crescentpike", 5, 15),
-    extraHit(ORR_TRIPLE_NO_DMG(dragonspine), "dragonspine", 15, 65),
-    extraHit(ORR_TRIPLE_NO_DMG(dragonspineice), "dragonspine", 40, 160),
-    extraHit(ORR_TRIPLE(everfrost), "snowtomb", 15, 65),
-    extraHit(ORR_TRIPLE(everfrostice), "snowtomb", 40, 160),
+    extraHit(ORR_TRIPLE(vacuumblade), weapon_key::skywardpride, 20, 60),
+    extraHit(ORR_TRIPLE(atlas), weapon_key::skywardatlas, 40, 120, {.extraBonus = withoutAtlasShare}),
+    extraHit(ORR_TRIPLE(tuna), weapon_key::sealord, 25, 75),
+    extraHit(ORR_TRIPLE_NO_DMG(crescentpike), weapon_key::crescentpike, 5, 15),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspine), weapon_key::dragonspine, 15, 65),
+    extraHit(ORR_TRIPLE_NO_DMG(dragonspineice), weapon_key::dragonspine, 40, 160),
+    extraHit(ORR_TRIPLE(everfrost), weapon_key::snowtomb, 15, 65),
+    extraHit(ORR_TRIPLE(everfrostice), weapon_key::snowtomb, 40, 160),
     extraHit(ORR_TRIPLE(skypiercingfang), "", 5, 15),
     extraHit(ORR_TRIPLE(blackwing), "", 15, 25),
 }};

@@ -6,8 +6,8 @@
 
 #include "page/layout/page_frame_view.h"
 #include "page/layout/panel_rows.h"
-#include "shell/palette.h"
 #include "state/my_home_page_state.h"
+#include "style/palette.h"
 
 namespace orr {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "page/layout/stat_bars.h"
 #include "page/engine/damage.h"
 #include "page/layout/panel_rows.h"
-#include "page/layout/text_lookup.h"
-#include "shell/palette.h"
+#include "page/layout/stat_bars.h"
 #include "state/my_home_page_state.h"
+#include "state/text_lookup.h"
+#include "style/palette.h"
 
 namespace orr {
 

@@ -3,11 +3,11 @@
 #include "editors/piece_editor.h"
 #include "handlers/slider_ranges.h"
 #include "page/layout/image_url.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 

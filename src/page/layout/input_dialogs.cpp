@@ -7,10 +7,10 @@
 #include "page/layout/image_url.h"
 #include "page/layout/input_columns.h"
 #include "rules/pickers.h"
-#include "shell/themes.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
+#include "style/themes.h"
 
 namespace orr {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "page/layout/text_lookup.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
 #include "state/my_home_page_state.h"
+#include "state/text_lookup.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 

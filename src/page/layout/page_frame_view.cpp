@@ -3,9 +3,9 @@
 #include "handlers/page_handlers.h"
 #include "page/layout/control_views.h"
 #include "page/layout/image_url.h"
-#include "shell/palette.h"
-#include "shell/themes.h"
 #include "state/lookup.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 

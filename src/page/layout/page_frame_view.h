@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "page/layout/responsive_grid.h"
-#include "page/layout/text_lookup.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
+#include "state/text_lookup.h"
 
 namespace orr {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/palette.h"
-#include "shell/themes.h"
+#include "style/palette.h"
+#include "style/themes.h"
 
 namespace orr {
 

@@ -10,7 +10,8 @@
 namespace orr {
 
 // The parts of the page's view: "kit" (the colours and shared texts of the page's components; it
-// reads the theme only) and "frame" (app bar, drawer, grid, tools column, bottom bar, floating button).
+// reads the theme only) and "frame" (app bar, drawer, grid, tools column, bottom bar, floating
+// button).
 std::vector<ViewPart> pageViewParts();
 
 // Everything the page shows after one rebuild: every part of pageViewParts(), built now.

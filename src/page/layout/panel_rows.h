@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "page/layout/view_fields.h"
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace orr {
 

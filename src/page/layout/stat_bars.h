@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "page/layout/text_lookup.h"
 #include "page/layout/view_fields.h"
-#include "shell/palette.h"
+#include "state/text_lookup.h"
+#include "style/palette.h"
 
 namespace orr {
 

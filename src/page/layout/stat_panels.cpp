@@ -7,8 +7,8 @@
 #include "handlers/slider_ranges.h"
 #include "page/layout/stat_bars.h"
 #include "page/layout/stat_sources.h"
-#include "shell/themes.h"
 #include "state/number_text.h"
+#include "style/themes.h"
 
 namespace orr {
 

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "page/engine/stat_terms.h"
-#include "shell/palette.h"
 #include "state/my_home_page_state.h"
+#include "style/palette.h"
 
 namespace orr {
 

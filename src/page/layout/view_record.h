@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/palette.h"
+#include "style/palette.h"
 
 namespace orr {
 

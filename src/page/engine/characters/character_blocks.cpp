@@ -15,18 +15,12 @@ struct CharacterBlock {
     void (*attacks)(MyHomePageState&);
 };
 
-// The character blocks in rebuild order, with the step each belongs to.
+// Each character's attack block with the step it belongs to, from the character table.
 constexpr std::array<CharacterBlock, 10> characterBlocks{{
-    {"ayaka", 11, ayakaAttacks},
-    {"ganyu", 11, ganyuAttacks},
-    {"yoimiya", 11, yoimiyaAttacks},
-    {"raiden", 13, raidenAttacks},
-    {"hutao", 13, hutaoAttacks},
-    {"eula", 14, eulaAttacks},
-    {"itto", 14, ittoAttacks},
-    {"xiao", 14, xiaoAttacks},
-    {"zhongli", 15, zhongliAttacks},
-    {"yae", 15, yaeAttacks},
+#define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, ...)              \
+    {key, attackStep, attacks},
+#include "state/characters.def"
+#undef ORR_CHARACTER
 }};
 
 } // namespace
