@@ -124,13 +124,17 @@ TEST(ViewParts, ThePageViewIsItsPartsBuiltNow) {
     const orr::ViewRecord page = orr::buildPageView(s, c);
     orr::ViewParts parts(orr::pageViewParts());
     EXPECT_EQ(parts.changed(s, c), page);
-    ASSERT_EQ(page.fields.size(), 2u);
-    EXPECT_EQ(page.fields[0].name, "kit");
-    EXPECT_EQ(page.fields[1].name, "frame");
-    // The kit reads the theme only: a state change rebuilds the frame alone.
+    std::vector<std::string> names;
+    for (const auto& field : page.fields) {
+        names.push_back(field.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"kit", "frame", "statsPanels", "optionsPanel",
+                                               "damagePanels", "inputColumns", "pickers",
+                                               "pieceEditors"}));
+    // The kit reads the theme only: a state change rebuilds every part but the kit.
     s.banneradready = true;
     const orr::ViewRecord changed = parts.changed(s, c);
-    ASSERT_EQ(changed.fields.size(), 1u);
+    ASSERT_EQ(changed.fields.size(), page.fields.size() - 1);
     EXPECT_EQ(changed.fields[0].name, "frame");
 }
 

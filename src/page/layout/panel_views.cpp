@@ -38,6 +38,29 @@ ViewRecord panelsRecord(std::vector<PanelView>&& panels) {
     return record;
 }
 
+ViewRecord panelRecord(PanelView&& panel) {
+    ViewRecord record;
+    std::string objectName = panel.objectName;
+    std::string title = panel.title;
+    record.set("objectName", std::move(objectName))
+        .set("title", std::move(title))
+        .set("rows", panelRowsList(std::move(panel)));
+    return record;
+}
+
+ViewList panelsList(std::vector<PanelView>&& panels) {
+    ViewList list(std::vector<std::string>{"objectName", "title", "rows"});
+    list.rows.reserve(panels.size());
+    for (PanelView& panel : panels) {
+        std::string key = panel.objectName;
+        std::string objectName = panel.objectName;
+        std::string title = panel.title;
+        addRow(list, std::move(key),
+               {std::move(objectName), std::move(title), panelRowsList(std::move(panel))});
+    }
+    return list;
+}
+
 ViewList panelRowsList(const PanelView& panel) {
     return panelRowsList(PanelView(panel));
 }

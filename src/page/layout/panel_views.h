@@ -21,6 +21,13 @@ ViewList panelRowsList(PanelView&& panel);
 // Panels as one record: one field per panel, named by its objectName, holding its rows' list.
 ViewRecord panelsRecord(std::vector<PanelView>&& panels);
 
+// One panel as a record: objectName, title and rows (its rows' list).
+ViewRecord panelRecord(PanelView&& panel);
+
+// Panels that come and go as a list keyed by objectName, with the roles objectName, title and
+// rows (each panel's rows' list), in the order given.
+ViewList panelsList(std::vector<PanelView>&& panels);
+
 // The values of a panel row's own types.
 ViewValue toViewValue(PanelRowKind kind);
 ViewValue toViewValue(std::vector<PanelItem> items);
