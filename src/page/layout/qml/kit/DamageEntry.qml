@@ -4,13 +4,15 @@ import Orr.Page
 // One damage entry: its title; the non-critical, expected and critical values with their
 // labels; and three overlaid bars painted back to front (critical, expectation, non-critical),
 // in a horizontally scrolling area at full width. `entry` is a DamageEntry record, or a row of a
-// list of them, with the fields of src/page/layout/bar_records.def.
+// list of them, with the fields of src/page/layout/bar_records.def. One selection area serves
+// the entry's seven texts.
 HorizontalScroller {
     id: root
 
     property var entry
 
-    SelectableText {
+    SelectableLabel {
+        id: title
         objectName: "damageTitle"
         text: root.entry.title
         color: root.entry.titleColour
@@ -18,42 +20,53 @@ HorizontalScroller {
         lineHeight: 1.1
     }
     Row {
-        SelectableText {
+        SelectableLabel {
+            id: nonCritLabel
             text: root.entry.nonCritLabel
             color: Kit.black
             pixelSize: 15
         }
-        SelectableText {
+        SelectableLabel {
+            id: nonCritText
             objectName: "nonCritText"
             text: root.entry.nonCritText
             color: root.entry.nonCritColour
             pixelSize: 15
         }
-        SelectableText {
+        SelectableLabel {
+            id: expectationLabel
             text: root.entry.expectationLabel
             color: Kit.black
             pixelSize: 15
         }
-        SelectableText {
+        SelectableLabel {
+            id: expectationText
             objectName: "expectationText"
             text: root.entry.expectationText
             color: root.entry.expectationColour
             pixelSize: 15
         }
-        SelectableText {
+        SelectableLabel {
+            id: critLabel
             text: root.entry.critLabel
             color: Kit.black
             pixelSize: 15
         }
-        SelectableText {
+        SelectableLabel {
+            id: critText
             objectName: "critText"
             text: root.entry.critText
             color: root.entry.critColour
             pixelSize: 15
         }
     }
+    // The bars' box is as wide as the widest bar at rest, so that the gliding bars lay nothing
+    // out again. The entry's selection area hangs on it, the entry's last row, so that it lies
+    // above every text; it reaches up over the whole entry.
     Item {
-        implicitWidth: Math.max(critBar.width, expectationBar.width, nonCritBar.width)
+        id: bars
+        implicitWidth: Math.max(critBar.implicitWidth, expectationBar.implicitWidth,
+                                nonCritBar.implicitWidth)
         implicitHeight: 20
         StatBar {
             id: critBar
@@ -72,6 +85,13 @@ HorizontalScroller {
             objectName: "nonCritBar"
             barWidth: root.entry.nonCritWidth
             barColor: root.entry.nonCritColour
+        }
+        SelectionArea {
+            y: -bars.y
+            width: root.contentWidth
+            height: root.contentHeight
+            labels: [title, nonCritLabel, nonCritText, expectationLabel, expectationText,
+                critLabel, critText]
         }
     }
 }

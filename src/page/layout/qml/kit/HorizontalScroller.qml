@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 
-// A horizontally scrolling area with a scrollbar, as wide as its parent, around one column.
+// A horizontally scrolling area with a scrollbar, as wide as its parent, around one column. The
+// area clips and shows its scrollbar only while the column is wider than the area; the scrollbar
+// is made the first time that happens (most areas never need one).
 Flickable {
     id: root
 
@@ -9,16 +11,20 @@ Flickable {
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth
-    height: column.implicitHeight + (bar.visible ? bar.height : 0)
+    height: column.implicitHeight
+            + (ScrollBar.horizontal !== null && ScrollBar.horizontal.visible ? ScrollBar.horizontal.height : 0)
     contentWidth: column.implicitWidth
     contentHeight: column.implicitHeight
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    clip: contentWidth > width
 
-    ScrollBar.horizontal: ScrollBar {
-        id: bar
-        policy: root.contentWidth > root.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    onClipChanged: {
+        if (clip && ScrollBar.horizontal === null) {
+            ScrollBar.horizontal = Qt.createComponent("HorizontalScrollBar.qml").createObject(root, {
+                area: root
+            });
+        }
     }
 
     Column {

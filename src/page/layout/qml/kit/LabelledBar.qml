@@ -1,7 +1,8 @@
 import QtQuick
 import Orr.Page
 
-// A label (black, size 15) above one bar, in a horizontally scrolling area at full width.
+// A label (black, size 15) above one bar, in a horizontally scrolling area at full width. The
+// bar's box is as wide as the bar at rest, so that the gliding bar lays nothing out again.
 HorizontalScroller {
     id: root
 
@@ -15,9 +16,14 @@ HorizontalScroller {
         lineHeight: 1.1
         color: Kit.black
     }
-    StatBar {
-        objectName: "labelledBar"
-        barWidth: root.barWidth
-        barColor: root.barColor
+    Item {
+        implicitWidth: bar.implicitWidth
+        implicitHeight: 20
+        StatBar {
+            id: bar
+            objectName: "labelledBar"
+            barWidth: root.barWidth
+            barColor: root.barColor
+        }
     }
 }
