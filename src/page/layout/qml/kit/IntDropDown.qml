@@ -17,13 +17,12 @@ ComboBox {
 
     onActivated: index => Calc.chooseItem(view.field, valueAt(index))
 
+    // The open list's current item is the highlighted one.
     delegate: MenuItem {
-        required property int index
         required text
 
         objectName: "dropDownItem:" + text
-        width: control.popup.availableWidth
-        highlighted: control.highlightedIndex === index
-        hoverEnabled: control.hoverEnabled
+        width: ListView.view ? ListView.view.width : implicitWidth
+        highlighted: ListView.isCurrentItem
     }
 }

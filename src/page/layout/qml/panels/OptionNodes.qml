@@ -26,13 +26,13 @@ DelegateChooser {
             required expanded
 
             objectName: rowKey
-            width: chooser.room
+            width: parent ? parent.width : 0
             title: texts[0]
             titleSize: 15
 
             Repeater {
                 model: tile.parts
-                delegate: chooser
+                delegate: chooser // qmllint disable unqualified
             }
         }
     }
@@ -45,12 +45,12 @@ DelegateChooser {
             required property var parts
 
             objectName: "group:" + rowKey
-            width: chooser.room
+            width: parent ? parent.width : 0
             spacing: 10
 
             Repeater {
                 model: flow.parts
-                delegate: chooser
+                delegate: chooser // qmllint disable unqualified
             }
         }
     }
@@ -67,7 +67,7 @@ DelegateChooser {
 
             Repeater {
                 model: unit.parts
-                delegate: chooser
+                delegate: chooser // qmllint disable unqualified
             }
         }
     }
@@ -80,11 +80,11 @@ DelegateChooser {
             required property var parts
 
             objectName: "group:" + rowKey
-            width: chooser.room
+            width: parent ? parent.width : 0
 
             Repeater {
                 model: block.parts
-                delegate: chooser
+                delegate: chooser // qmllint disable unqualified
             }
         }
     }
@@ -116,7 +116,7 @@ DelegateChooser {
             required selected
 
             objectName: rowKey
-            maxWidth: chooser.room
+            maxWidth: chooser.room // qmllint disable unqualified
             text: texts[0]
             tooltipText: texts[1]
             selectedColour: colours[0]
@@ -135,7 +135,7 @@ DelegateChooser {
             required property var control
 
             objectName: rowKey
-            width: chooser.room
+            width: parent ? parent.width : 0
 
             Row {
                 spacing: 10
