@@ -97,7 +97,9 @@ void expectWellWrapped(const PanelView& panel, const std::string& what) {
                     check(part, part.key);
                 } else {
                     EXPECT_EQ(part.row.group, container) << part.key;
-                    EXPECT_EQ(part.kind, orr::panelRowKindName(part.row.kind)) << part.key;
+                    const std::string_view kind =
+                        part.kind == "wrappingSlider" ? "slider" : std::string_view(part.kind);
+                    EXPECT_EQ(kind, orr::panelRowKindName(part.row.kind)) << part.key;
                 }
             }
         };
@@ -177,6 +179,13 @@ TEST(OptionsView, TilesNestTheirRowsUnitsAndBlocks) {
          "flow character.raiden.resolve [slider character.raidenresolvestacks], "
          "gap character.gap.2, text character.constellation, gap character.gap.3, "
          "flow character.raiden.constellation [chip character.raidenc2On], "
+         "gap character.gap.4]"},
+        {"yoimiya's text and slider wrap in their row instead of shrinking", "yoimiya", "", "",
+         "character",
+         "tile character [text character.talents, gap character.gap.1, "
+         "flow character.yoimiya [wrappingSlider character.yoimiyatricksstacks], "
+         "gap character.gap.2, text character.constellation, gap character.gap.3, "
+         "flow character.yoimiya.constellation [chip character.yoimiyabonfiresOn], "
          "gap character.gap.4]"},
         {"the skyward harp's gap stays inside its one row", "ganyu", "skywardharp", "", "weapon",
          "tile weapon [text weapon.heading, gap weapon.gap.1, "

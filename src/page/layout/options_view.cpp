@@ -16,6 +16,21 @@ namespace {
 // Groups nest at most as deep as a block's wrapping rows: row, unit or block, row.
 constexpr size_t deepestGroup = 3;
 
+// Sliders whose text and slider wrap like two items of their row, centred across it; every
+// other slider's text and slider stand side by side, scaled down together to fit.
+constexpr std::string_view wrappingSliders[] = {"yoimiyatricksstacks"};
+
+std::string itemKind(const PanelRow& row) {
+    if (row.kind == PanelRowKind::slider) {
+        for (std::string_view field : wrappingSliders) {
+            if (row.field == field) {
+                return "wrappingSlider";
+            }
+        }
+    }
+    return std::string(panelRowKindName(row.kind));
+}
+
 std::vector<std::string_view> groupPath(std::string_view group) {
     std::vector<std::string_view> path;
     while (!group.empty()) {
@@ -68,7 +83,7 @@ void place(std::vector<OptionNode>& tileParts, const PanelRow& row) {
         }
         level = &level->back().parts;
     }
-    level->push_back(OptionNode{std::string(panelRowKindName(row.kind)), row.key, row, {}});
+    level->push_back(OptionNode{itemKind(row), row.key, row, {}});
 }
 
 // A unit that holds rows of its own is a block: a column of them.

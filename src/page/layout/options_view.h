@@ -17,7 +17,8 @@ namespace orr {
 // of its own, whose groups extend it once more ("bonus/30/chips"). Items without a group stand
 // alone in the tile's column. Tiles, items and containers alike are nodes.
 struct OptionNode {
-    // "tile", "flow", "unit", "block", or the item's kind name ("chip", "slider", ...).
+    // "tile", "flow", "unit", "block", or the item's kind name ("chip", "slider", ...);
+    // "wrappingSlider" for a slider whose text and slider wrap instead of shrinking together.
     std::string kind;
     // The tile's key, the group, or the item's key.
     std::string key;

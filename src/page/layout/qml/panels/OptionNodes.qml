@@ -4,8 +4,9 @@ import Orr.Page
 
 // The one renderer of the Options Panel (src/page/layout/options_view.h), chosen by a node's
 // kind: a tile; a wrapping row; a unit kept together; a block (a column of wrapping rows); and
-// the items: a text, a chip, a slider after its text, a number field under its caption, a
-// drop-down after its caption, a gap. Tiles and containers draw their parts with this same
+// the items: a text, a chip, a slider after its text (the two shrunk together to fit, or for a
+// "wrappingSlider" wrapped onto two lines when they do not fit on one, centred), a number
+// field under its caption, a drop-down after its caption, a gap. Tiles and containers draw their parts with this same
 // renderer. Each node carries its key as objectName ("group:" and the key for a container).
 // `room` is the width of the panel's column of tiles.
 DelegateChooser {
@@ -151,6 +152,48 @@ DelegateChooser {
                     view: sliderRow.control
                     activeColor: sliderRow.colours[0]
                     inactiveColor: sliderRow.colours[1]
+                }
+            }
+        }
+    }
+
+    DelegateChoice {
+        roleValue: "wrappingSlider"
+        Item {
+            id: wrapped
+            required property string rowKey
+            required property var texts
+            required property var colours
+            required property var control
+
+            objectName: rowKey
+            width: parent ? parent.width : 0
+            implicitHeight: lines.height
+
+            Grid {
+                id: lines
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: sliderText.implicitWidth + 10 + wrappedSlider.width <= wrapped.width ? 2 : 1
+                columnSpacing: 10
+                horizontalItemAlignment: Grid.AlignHCenter
+                verticalItemAlignment: Grid.AlignVCenter
+
+                SelectableText {
+                    id: sliderText
+                    width: Math.min(implicitWidth, wrapped.width)
+                    text: wrapped.texts[0]
+                    color: Kit.black
+                    pixelSize: 15
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                IndexSlider {
+                    id: wrappedSlider
+                    objectName: "optionSlider"
+                    width: 150
+                    view: wrapped.control
+                    activeColor: wrapped.colours[0]
+                    inactiveColor: wrapped.colours[1]
                 }
             }
         }
