@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "page/layout/view_models_qt.h"
+#include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "ui_harness.h"
 
@@ -402,6 +403,39 @@ private slots:
                               page.expanded("artifact"), page.expanded("buffs"),
                               page.expanded("manual")}),
                  (QList<bool>{true, false, true, false, true}));
+
+        // A weapon and a set applied as their pickers apply them swap the tiles' items only.
+        page.toggleTile("artifact");
+        page.page.settle();
+        orr::weaponstatcontrol(page.page.bridge->state(), "polarstar");
+        orr::artifactstatcontrol(page.page.bridge->state(), "A", "witch");
+        orr::artifactstatcontrol(page.page.bridge->state(), "B", "witch");
+        page.page.bridge->requestRebuild();
+        page.page.settle();
+        QVERIFY(child(page.page.find("optionsPanel"), "weapon.K3"));
+        QVERIFY(child(page.page.find("optionsPanel"), "artifact.30a"));
+        QCOMPARE((QList<bool>{page.expanded("character"), page.expanded("weapon"),
+                              page.expanded("artifact"), page.expanded("buffs"),
+                              page.expanded("manual")}),
+                 (QList<bool>{true, false, false, false, true}));
+    }
+
+    // A chip's tooltip repeats its label, except Eula's two Grimheart chips, whose tooltips
+    // hold the translated key alone (Grimheart2 at 1 stack: 30 x 1 = 30).
+    void tooltipsRepeatTheLabelsButEulasGrimheartChips() {
+        OptionsPage page;
+        QVERIFY(page.start());
+        page.page.bridge->selectCharacter("eula");
+        page.page.settle();
+        QQuickItem* grimheart = page.find("character.eulagrimheart2On");
+        QVERIFY(grimheart);
+        QCOMPARE(grimheart->property("text").toString(),
+                 QString("Grimheart2: Increase resistance & DEF + 30%"));
+        QCOMPARE(grimheart->property("tooltipText").toString(),
+                 QString("Grimheart2: Increase resistance & DEF + "));
+        QQuickItem* c1 = page.find("character.eulac1On");
+        QCOMPARE(c1->property("tooltipText").toString(), c1->property("text").toString());
+        QCOMPARE(c1->property("text").toString(), QString("Constellation1: Physical DMG +30%"));
     }
 
     // Every character's panel with every tile open, as wide as the stats column of a wide
