@@ -1,13 +1,15 @@
 // The page at its full size (tests/ui/stress/StressPage.qml over tests/ui/stress_view.h),
 // loaded offscreen with the kit's real components.
 //
-//   ui-stress            loads the page, checks that every row has its component and that a
-//                        change reaches them, and exits (the smoke test ctest runs; it never
-//                        fails on timing)
+//   ui-stress            loads the page, checks that every row has its component, that a
+//                        change reaches them and that the bars come to rest at their new
+//                        widths, saves stress.png and stress-changed.png, and exits (the smoke
+//                        test ctest runs; it never fails on timing)
 //   ui-stress --measure [--changes N] [--rebuilds N]
-//                        also reports what the page costs: creation time, resident memory,
-//                        CPU per change that alters every figure (bar animations included) and
-//                        CPU per rebuild that changes nothing
+//                        also reports what the page costs against the targets: creation (wall
+//                        and CPU), resident memory, CPU per change that alters every figure
+//                        split into the synchronous rebuild, the first frame after it and the
+//                        bar glides' frames, and CPU per rebuild that changes nothing
 //
 // ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
 // a component against today's).
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -60,6 +63,14 @@ QByteArray stressPageQml() {
     QFile file(qEnvironmentVariable(
         "ORR_STRESS_QML", QStringLiteral(ORR_SOURCE_DIR "/tests/ui/stress/StressPage.qml")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int countItems(QQuickItem* item) {
+    int n = 1;
+    for (QQuickItem* child : item->childItems()) {
+        n += countItems(child);
+    }
+    return n;
 }
 
 int countNamed(QQuickItem* item, const QString& name) {
@@ -173,12 +184,17 @@ int main(int argc, char** argv) {
                   controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
                                   orr::stress::numberFields;
 
-        // A change reaches the components.
+        // A change reaches the components, and the bars come to rest at their new widths.
+        page.shoot("stress");
         const QString before = firstCritText(page);
         changeEveryFigure(page);
         page.settle();
         ok = ok && !before.isEmpty() && firstCritText(page) != before;
         run(page, 700);
+        QQuickItem* bar = orr::uitest::findItem(page.find("stressDamage"), "critBar");
+        ok = ok && bar != nullptr && bar->width() > 0 &&
+             bar->width() == bar->property("barWidth").toDouble();
+        page.shoot("stress-changed");
         if (!orr::uitest::messages().isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
             ok = false;
@@ -196,6 +212,7 @@ int main(int argc, char** argv) {
     }
 
     const auto [rss, peak] = residentMegabytes();
+    const int items = countItems(page.window->contentItem());
 
     // Idle: what the window costs over the same time without a change.
     const int changes = parser.value("changes").toInt();
@@ -208,11 +225,13 @@ int main(int argc, char** argv) {
 
     // The frames' own share: the scene graph's synchronisation and drawing, by the GUI
     // thread's clock (offscreen, the scene graph draws with its software renderer on that
-    // thread).
+    // thread), and the first frame after each rebuild on its own (it lays out what the rebuild
+    // changed).
     int frames = 0;
     double syncCpu = 0;
     double drawCpu = 0;
     double phaseStart = 0;
+    double lastFrameEnd = 0;
     QQuickWindow* w = page.window.get();
     const auto now = [] { return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID); };
     QObject::connect(
@@ -229,26 +248,39 @@ int main(int argc, char** argv) {
     QObject::connect(
         w, &QQuickWindow::afterRendering, w,
         [&] {
-            drawCpu += now() - phaseStart;
+            lastFrameEnd = now();
+            drawCpu += lastFrameEnd - phaseStart;
             ++frames;
         },
         Qt::DirectConnection);
     double changeCpu = 0;
-    double rebuildOnly = 0;
+    double rebuildCpu = 0;
+    double firstFrameCpu = 0;
     for (int i = 0; i < changes; ++i) {
         const double c0 = cpuMilliseconds();
+        QElapsedTimer clock;
+        clock.start();
         changeEveryFigure(page);
-        const double r0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double r0 = now();
         page.bridge->flush();
-        rebuildOnly += cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - r0;
-        run(page, window);
+        const double r1 = now();
+        rebuildCpu += r1 - r0;
+        const int framesBefore = frames;
+        if (!QTest::qWaitFor([&] { return frames > framesBefore; }, window)) {
+            std::fprintf(stderr, "no frame was drawn after a change\n");
+            return 1;
+        }
+        firstFrameCpu += lastFrameEnd - r1;
+        run(page, std::max(0, window - static_cast<int>(clock.elapsed())));
         changeCpu += cpuMilliseconds() - c0;
     }
-    changeCpu /= changes;
-    rebuildOnly /= changes;
+    changeCpu = changeCpu / changes - idle;
+    rebuildCpu /= changes;
+    firstFrameCpu /= changes;
     const double framesPerChange = static_cast<double>(frames) / changes;
     syncCpu /= changes;
     drawCpu /= changes;
+    const double glidesCpu = changeCpu - rebuildCpu - firstFrameCpu;
 
     const int rebuilds = parser.value("rebuilds").toInt();
     const double u0 = cpuMilliseconds();
@@ -271,26 +303,42 @@ int main(int argc, char** argv) {
     }
     const double eventsOnly = (cpuMilliseconds() - e1) / 20;
 
-    std::printf("scene graph:                   %s\n",
+    const auto verdict = [](double value, double target) {
+        return value < target ? "met" : "NOT met";
+    };
+    std::printf("%d items in the window; scene graph: %s, offscreen\n", items,
                 page.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
                     ? "software renderer"
                     : "hardware renderer");
-    std::printf("creation:                      %8.1f ms wall, %8.1f ms CPU\n", creationWall,
-                creationCpu);
-    std::printf("resident memory:               %8.1f MB (peak %.1f MB)\n", rss, peak);
-    std::printf("change of every figure:        %8.2f ms CPU over %d ms, %.2f ms less the idle "
-                "window's %.2f ms, in %.1f frames:\n",
-                changeCpu, window, changeCpu - idle, idle, framesPerChange);
-    std::printf("  the rebuild (view-models, live models and the components' bindings) %8.2f ms\n",
-                rebuildOnly);
-    std::printf("  bar animations, layout and events                                    %8.2f ms\n",
-                changeCpu - idle - rebuildOnly - syncCpu - drawCpu);
-    std::printf("  scene graph synchronisation                                          %8.2f ms\n",
-                syncCpu);
-    std::printf("  drawing (software renderer)                                          %8.2f ms\n",
-                drawCpu);
-    std::printf("rebuild that changes nothing:  %8.3f ms CPU (with the event loop %.3f ms, "
-                "loop alone %.3f ms)\n",
-                unchanged, withEvents, eventsOnly);
+    std::printf("                                            measured          target\n");
+    std::printf("creation (load, first layout and frame)  %9.1f ms wall    < 400 ms    %s\n",
+                creationWall, verdict(creationWall, 400));
+    std::printf("                                         %9.1f ms CPU\n", creationCpu);
+    std::printf("resident memory after a change           %9.1f MB         < 150 MB    %s\n", rss,
+                verdict(rss, 150));
+    std::printf("a change of every figure, in all         %9.1f ms CPU     < 8 ms      %s\n",
+                changeCpu, verdict(changeCpu, 8));
+    std::printf("  the rebuild, synchronous               %9.1f ms CPU     (view-models, live "
+                "models, bindings, text layout, glides started)\n",
+                rebuildCpu);
+    std::printf("  the first frame after it               %9.1f ms CPU     (layout, "
+                "synchronisation, drawing)\n",
+                firstFrameCpu);
+    std::printf("  the bar glides, %4.1f frames            %9.1f ms CPU     (%.2f ms a frame)\n",
+                framesPerChange - 1, glidesCpu, glidesCpu / std::max(1.0, framesPerChange - 1));
+    std::printf("  of all its frames: synchronisation %.1f ms, drawing %.1f ms; the glides' steps, "
+                "layout and events the rest\n",
+                syncCpu, drawCpu);
+    std::printf("a rebuild that changes nothing           %9.3f ms CPU     < 0.5 ms    %s\n",
+                unchanged, verdict(unchanged, 0.5));
+    std::printf("  with the event loop between rebuilds   %9.3f ms CPU     (the loop alone %.3f "
+                "ms)\n",
+                withEvents, eventsOnly);
+    std::printf("Measured as CPU time of the process (the frames' phases by the GUI thread's "
+                "clock),\naveraged over %d changes of the level between 80 and 90, each followed "
+                "by %d ms of\nframes, less the %.1f ms that window costs with nothing changing; "
+                "%d unchanged rebuilds,\neach requested and flushed at once; resident memory is "
+                "VmRSS (peak %.1f MB).\n",
+                changes, window, idle, rebuilds, peak);
     return 0;
 }
