@@ -3,10 +3,14 @@
 
 #include <QClipboard>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+
+#include <cmath>
+#include <memory>
 
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
@@ -129,6 +133,43 @@ ApplicationWindow {
 }
 )";
 
+// A damage entry as the heading of a tile (as the damage cards head their tiles) and a legend
+// item, in a window the tests narrow to make the entry scroll.
+const char* headingQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var demo: Calc.view.demo
+    width: 900
+    height: 600
+    visible: true
+    Column {
+        width: parent.width
+        ExpansionTile {
+            objectName: "headedTile"
+            width: parent.width
+            heading: Component {
+                DamageEntry {
+                    objectName: "headline"
+                    entry: demo.headline
+                }
+            }
+            Text {
+                text: "The tile's rows"
+            }
+        }
+        LegendItem {
+            objectName: "legend"
+            swatchColor: demo.legend.colour
+            label: demo.legend.label
+            value: demo.legend.value
+        }
+    }
+}
+)";
+
 // What the demo panel shows, built from the state as a panel's view-model would.
 orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
     const orr::BarElements bars(state.statscale, state.dmgscale,
@@ -154,6 +195,8 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
     orr::ViewRecord demo;
     demo.set("title", "Demo Panel")
         .set("tileTitle", "Attacks")
+        .set("headline", orr::damageEntryView(bars.builddamagebarwithcrit(
+                             orr::black, "Charged Attack", g5, g7, g9, 10000, 15000, 20000)))
         .set("entries", std::move(entries))
         .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
         .set("switchChips",
@@ -182,11 +225,11 @@ orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
 struct KitPage {
     PageUnderTest page;
 
-    bool start() {
+    bool start(const char* qml = kitQml) {
         page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
             view.set("demo", buildDemo(state));
         };
-        return page.start(900, 1000, kitQml);
+        return page.start(900, 1000, qml);
     }
 
     QQuickItem* find(const QString& name) const { return page.find(name); }
@@ -248,6 +291,35 @@ int editors(const PageUnderTest& page) {
 
 QQuickItem* child(QQuickItem* parent, const QString& name) {
     return orr::uitest::findItem(parent, name);
+}
+
+// The scrollbar a scrolling area has made, or null.
+QQuickItem* scrollBarOf(QQuickItem* area) {
+    for (QQuickItem* item : area->childItems()) {
+        if (item->inherits("QQuickScrollBar")) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// A bar made on its own, as a component makes it with these properties.
+std::unique_ptr<QQuickItem> makeBar(PageUnderTest& page, const QByteArray& properties) {
+    QQmlComponent component(page.engine.get());
+    component.setData("import Orr.Page\nStatBar { " + properties + " }", QUrl());
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(component.create()));
+    if (bar != nullptr) {
+        bar->setParentItem(page.window->contentItem());
+    }
+    return bar;
+}
+
+void drag(QWindow* window, QPoint from, QPoint to) {
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / 10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
 
 } // namespace
@@ -322,6 +394,181 @@ private slots:
         QCOMPARE(bar->width(), 200.0);
         QCOMPARE(child(kit.find("entry:a"), "expectationBar")->width(), 150.0);
         QCOMPARE(child(kit.find("entry:a"), "nonCritBar")->width(), 100.0);
+    }
+
+    void aBarIsDrawnAtOnceAtItsWidthAndNeverBelowZero() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        struct Case {
+            const char* name;
+            QByteArray width;
+            double drawn;
+        };
+        const Case cases[] = {
+            {"a new bar: at its width at once", "120.5", 120.5},
+            {"a negative width: 0", "-30", 0},
+            {"NaN: 0", "NaN", 0},
+            {"0: 0", "0", 0},
+        };
+        for (const Case& c : cases) {
+            auto bar = makeBar(kit.page, "barColor: \"red\"; barWidth: " + c.width);
+            QVERIFY2(bar, c.name);
+            QVERIFY2(bar->width() == c.drawn, c.name);
+            QVERIFY2(bar->implicitWidth() == c.drawn, c.name);
+            QVERIFY2(bar->height() == 20, c.name);
+            QVERIFY2(bar->property("color").value<QColor>() == QColor("red"), c.name);
+        }
+    }
+
+    void aBarGlidesToItsNewWidthAndColourAndRestsThere() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        auto bar = makeBar(kit.page, "barColor: \"#000000\"; barWidth: 100");
+        QVERIFY(bar);
+        bar->setProperty("barWidth", 300.0);
+        bar->setProperty("barColor", QColor("#ffffff"));
+        // The box that holds it knows the width it comes to rest at; the bar still shows 100.
+        QCOMPARE(bar->implicitWidth(), 300.0);
+        QCOMPARE(bar->width(), 100.0);
+        QTest::qWait(200);
+        // Ease-in: at 200 ms (0.4 of the glide) the curve is at about 0.22, far below half way.
+        const double early = bar->width();
+        QVERIFY2(early > 100 && early < 200, qPrintable(QString::number(early)));
+        const QColor grey = bar->property("color").value<QColor>();
+        QVERIFY2(grey.red() > 0 && grey.red() < 128, qPrintable(grey.name()));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 300.0, 1000);
+        QTRY_COMPARE(bar->property("color").value<QColor>(), QColor("#ffffff"));
+
+        // To a negative width it glides to 0; NaN after that changes nothing.
+        bar->setProperty("barWidth", -5.0);
+        QCOMPARE(bar->implicitWidth(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 0.0, 1000);
+        bar->setProperty("barWidth", std::nan(""));
+        QTest::qWait(50);
+        QCOMPARE(bar->width(), 0.0);
+
+        // A bar that goes while it glides leaves the others gliding.
+        auto other = makeBar(kit.page, "barColor: \"red\"; barWidth: 10");
+        bar->setProperty("barWidth", 50.0);
+        other->setProperty("barWidth", 90.0);
+        QTest::qWait(100);
+        bar.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(other->width(), 90.0, 1000);
+    }
+
+    void oneAreaServesTheTextsOfADamageEntry() {
+        KitPage kit;
+        QVERIFY(kit.start(headingQml));
+        auto* tile = kit.find("headedTile");
+        auto* headline = kit.find("headline");
+        QVERIFY(headline);
+        auto* crit = child(headline, "critText");
+        auto* title = child(headline, "damageTitle");
+        auto* area = child(headline, "selectionArea");
+        QVERIFY(crit && title && area);
+        QCOMPARE(editors(kit.page), 0);
+
+        // A tap on a text is the text's: the tile stays closed.
+        kit.click("critText");
+        QVERIFY(!tile->property("expanded").toBool());
+        // A tap beside every text reaches the tile's heading below.
+        const QRectF r = kit.page.sceneRect(headline);
+        QTest::mouseClick(kit.page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(r.right() - 40), int(kit.page.sceneRect(title).center().y())));
+        QVERIFY(tile->property("expanded").toBool());
+        QCOMPARE(editors(kit.page), 0);
+
+        // The pointer is an I-beam over a text and an arrow beside it.
+        QTest::mouseMove(kit.page.window.get(), kit.page.centre(crit));
+        QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
+        const QRectF t = kit.page.sceneRect(title);
+        QTest::mouseMove(kit.page.window.get(),
+                         QPoint(int(t.left() + title->implicitWidth() + 40), int(t.center().y())));
+        QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
+
+        // A drag across the critical value selects it and only it.
+        const QRectF c = kit.page.sceneRect(crit);
+        drag(kit.page.window.get(), QPoint(int(c.left()) + 1, int(c.center().y())),
+             QPoint(int(c.right()) + 30, int(c.center().y())));
+        auto* editor = crit->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("selectedText").toString(), QString("20000.0"));
+        QCOMPARE(editors(kit.page), 1);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(kit.page.window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("20000.0"));
+
+        // A right click on the title opens its own menu; select-all selects the title.
+        QTest::mouseClick(kit.page.window.get(), Qt::RightButton, {},
+                          kit.page.centre(title) - QPoint(20, 0));
+        auto* titleEditor = title->property("editor").value<QQuickItem*>();
+        QVERIFY(titleEditor);
+        QTRY_VERIFY(titleEditor->findChild<QObject*>("selectionMenu")->property("opened").toBool());
+        kit.click("selectAllItem");
+        QCOMPARE(titleEditor->property("selectedText").toString(), QString("Charged Attack"));
+        QCOMPARE(editors(kit.page), 2);
+        kit.page.shoot("kit-entry-selected");
+    }
+
+    void oneAreaServesTheTextsOfALegendItem() {
+        KitPage kit;
+        QVERIFY(kit.start(headingQml));
+        auto* legend = kit.find("legend");
+        QVERIFY(legend);
+        QList<QQuickItem*> texts;
+        for (QQuickItem* item : legend->childItems()) {
+            if (item->metaObject()->indexOfProperty("editor") >= 0) {
+                texts.append(item);
+            }
+        }
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[1]->property("text").toString(), QString("342"));
+        QTest::mouseDClick(kit.page.window.get(), Qt::LeftButton, {}, kit.page.centre(texts[1]));
+        auto* editor = texts[1]->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("selectedText").toString(), QString("342"));
+        QCOMPARE(texts[0]->property("editor").value<QQuickItem*>(), nullptr);
+    }
+
+    void anEntryScrollsAndShowsItsScrollbarOnlyWhileWiderThanItsColumn() {
+        KitPage kit;
+        QVERIFY(kit.start(headingQml));
+        auto* headline = kit.find("headline");
+        QVERIFY(headline);
+        const double contentHeight = headline->property("contentHeight").toDouble();
+        QVERIFY(!headline->clip());
+        QCOMPARE(scrollBarOf(headline), nullptr); // never needed yet: never made
+        QCOMPARE(headline->height(), contentHeight);
+
+        kit.page.window->resize(250, 600);
+        kit.page.settle();
+        QVERIFY(headline->property("contentWidth").toDouble() > headline->width());
+        auto* bar = scrollBarOf(headline);
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(headline->clip());
+        QCOMPARE(headline->height(), contentHeight + bar->height());
+
+        // A drag across a text selects it and does not scroll.
+        auto* crit = child(headline, "critText");
+        const QRectF title = kit.page.sceneRect(child(headline, "damageTitle"));
+        const QPoint onTitle(int(title.left()) + 2, int(title.center().y()));
+        drag(kit.page.window.get(), onTitle, onTitle + QPoint(60, 0));
+        QCOMPARE(headline->property("contentX").toDouble(), 0.0);
+        QCOMPARE(editors(kit.page), 1);
+        // A drag beside the texts, over the bars, scrolls.
+        const QRectF bars = kit.page.sceneRect(child(headline, "critBar"));
+        const QPoint onBars(int(bars.left()) + 200, int(bars.center().y()));
+        drag(kit.page.window.get(), onBars, onBars - QPoint(120, 0));
+        QTRY_VERIFY(headline->property("contentX").toDouble() > 0);
+        QVERIFY(crit->property("editor").value<QQuickItem*>() == nullptr);
+        kit.page.shoot("kit-entry-scrolled");
+
+        kit.page.window->resize(900, 600);
+        kit.page.settle();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!headline->clip());
+        QCOMPARE(headline->height(), contentHeight);
     }
 
     void chipsShowTheStateAndTogglingRowsClear() {

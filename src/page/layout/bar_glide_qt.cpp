@@ -52,10 +52,14 @@ public:
 
     int duration() const override { return -1; }
 
-    // The clock's time now, starting it if it stands.
+    // The clock's time now, running it if it stands. The clock pauses while no bar glides, so
+    // that its time goes on from where it stood: a glide's start and the steps that follow are
+    // on one timeline.
     int now() {
-        if (state() != Running) {
+        if (state() == Stopped) {
             start();
+        } else if (state() == Paused) {
+            resume();
         }
         return currentTime();
     }
@@ -82,7 +86,7 @@ protected:
         }
         glides_.resize(kept);
         if (glides_.empty()) {
-            stop();
+            pause();
         }
     }
 

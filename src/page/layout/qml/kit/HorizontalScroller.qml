@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // A horizontally scrolling area with a scrollbar, as wide as its parent, around one column. The
-// area clips and shows its scrollbar only while the column is wider than the area; the scrollbar
-// is made the first time that happens (most areas never need one).
+// area scrolls, clips and shows its scrollbar only while the column is wider than the area (so a
+// tap on a narrower one reaches what lies below, such as the heading of a tile); the scrollbar is
+// made the first time that happens (most areas never need one).
 Flickable {
     id: root
 
@@ -17,7 +18,8 @@ Flickable {
     contentHeight: column.implicitHeight
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    clip: contentWidth > width
+    interactive: clip
+    clip: width > 0 && contentWidth > width
 
     onClipChanged: {
         if (clip && ScrollBar.horizontal === null) {

@@ -8,6 +8,7 @@ import Orr.Page
 // a scrolling area), and the pointer is an I-beam only over a label's text.
 MouseArea {
     id: area
+    objectName: "selectionArea"
 
     // The labels this area serves.
     property list<SelectableLabel> labels
