@@ -61,10 +61,8 @@ HorizontalScroller {
         }
     }
     // The bars' box is as wide as the widest bar at rest, so that the gliding bars lay nothing
-    // out again. The entry's selection area hangs on it, the entry's last row, so that it lies
-    // above every text; it reaches up over the whole entry.
+    // out again.
     Item {
-        id: bars
         implicitWidth: Math.max(critBar.implicitWidth, expectationBar.implicitWidth,
                                 nonCritBar.implicitWidth)
         implicitHeight: 20
@@ -86,12 +84,12 @@ HorizontalScroller {
             barWidth: root.entry.nonCritWidth
             barColor: root.entry.nonCritColour
         }
-        SelectionArea {
-            y: -bars.y
-            width: root.contentWidth
-            height: root.contentHeight
-            labels: [title, nonCritLabel, nonCritText, expectationLabel, expectationText,
-                critLabel, critText]
-        }
+    }
+    // Over the whole entry, above its texts (out of the column, in the scrolling content).
+    SelectionArea {
+        parent: root.contentItem
+        anchors.fill: parent
+        labels: [title, nonCritLabel, nonCritText, expectationLabel, expectationText, critLabel,
+            critText]
     }
 }
