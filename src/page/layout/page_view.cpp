@@ -6,6 +6,7 @@
 #include "page/layout/input_columns.h"
 #include "page/layout/input_dialogs.h"
 #include "page/layout/options_panel.h"
+#include "page/layout/panel_tree.h"
 #include "page/layout/panel_views.h"
 #include "page/layout/stat_panels.h"
 #include "style/palette.h"
@@ -83,7 +84,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"statsPanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelsList(statsCards(state, context));
+             return panelTreesList(statsCards(state, context));
          }},
         {"optionsPanel", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
@@ -91,7 +92,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"damagePanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelsList(buildDamagePanels(state, context));
+             return panelTreesList(buildDamagePanels(state, context));
          }},
         {"inputColumns", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
