@@ -35,8 +35,13 @@ std::string kindOf(const ViewList& list, const ViewRow& node) {
     return std::get<std::string>(node.values[roleOf(list, "kind")]);
 }
 
-// The tree as text: each node's key, its children in brackets (empty brackets: a node that
-// holds a list with nothing in it; none: a node that holds no list).
+const ViewList* headingRowsOf(const ViewList& list, const ViewRow& node) {
+    return std::get_if<ViewList>(&node.values[roleOf(list, "headingRows")]);
+}
+
+// The tree as text: each node's key, a tile's heading rows in braces, its children in brackets
+// (empty brackets: a node that holds a list with nothing in it; none: a node that holds no
+// list).
 std::string shape(const ViewList& list) {
     std::string out;
     for (const ViewRow& node : list.rows) {
@@ -44,6 +49,9 @@ std::string shape(const ViewList& list) {
             out += " ";
         }
         out += node.key;
+        if (const ViewList* heading = headingRowsOf(list, node)) {
+            out += "{" + shape(*heading) + "}";
+        }
         if (const ViewList* children = childrenOf(list, node)) {
             out += "[" + shape(*children) + "]";
         }
@@ -56,6 +64,13 @@ PanelRow row(std::string key, PanelRowKind kind, std::string tile = {}) {
     r.key = std::move(key);
     r.kind = kind;
     r.tile = std::move(tile);
+    return r;
+}
+
+// A row of a tile's heading.
+PanelRow headingRow(std::string key, PanelRowKind kind, std::string tile) {
+    PanelRow r = row(std::move(key), kind, std::move(tile));
+    r.heading = true;
     return r;
 }
 
@@ -98,19 +113,25 @@ TEST(PanelTree, NestsTheRowsThatStandInsideOthers) {
          {row("enemytype", K::dropDown), row("res.physical", K::resistance),
           row("res.pyro", K::resistance), row("res.geo", K::resistance)},
          "enemytype resistances:res.physical[res.physical res.pyro res.geo]"},
-        {"a tile holds the rows that name it, heading rows and all, and no more",
-         {row("A", K::tile), row("A.ganyucaim", K::damage, "A"), row("A.hit1", K::damage, "A"),
-          row("A.ganyucaim.melt", K::damage, "A"), row("gap.1", K::gap), row("K1", K::tile),
-          row("K1.frostflake", K::damage, "K1")},
-         "A[A.ganyucaim A.hit1 A.ganyucaim.melt] gap.1 K1[K1.frostflake]"},
+        {"a tile holds the rows that name it, its heading apart, and no more",
+         {row("A", K::tile), headingRow("A.ganyucaim", K::damage, "A"),
+          row("A.hit1", K::damage, "A"), row("A.ganyucaim.melt", K::damage, "A"),
+          row("gap.1", K::gap), row("K1", K::tile), headingRow("K1.frostflake", K::damage, "K1")},
+         "A{A.ganyucaim}[A.hit1 A.ganyucaim.melt] gap.1 K1{K1.frostflake}[]"},
+        {"a heading of two rows with a gap between them",
+         {row("G", K::tile), headingRow("G.aratakikesagiricomboslash", K::damage, "G"),
+          headingRow("gap.2", K::gap, "G"),
+          headingRow("G.aratakikesagirifinalslash", K::damage, "G"),
+          row("G.saichimonjislash", K::damage, "G")},
+         "G{G.aratakikesagiricomboslash gap.2 G.aratakikesagirifinalslash}[G.saichimonjislash]"},
         {"a tile right after a tile, the first with no rows",
-         {row("B2", K::tile), row("B3", K::tile), row("B3.soumetsubloom", K::damage, "B3")},
-         "B2[] B3[B3.soumetsubloom]"},
+         {row("B2", K::tile), row("B3", K::tile), headingRow("B3.soumetsubloom", K::damage, "B3")},
+         "B2{}[] B3{B3.soumetsubloom}[]"},
         {"rows after a tile that name no tile stand in the card",
-         {row("S7", K::tile), row("S7.icetidevortexpress", K::damage, "S7"),
+         {row("S7", K::tile), headingRow("S7.icetidevortexpress", K::damage, "S7"),
           row("S7.roilingrime", K::damage), row("S8.allHP", K::line),
           row("S8.allHP.bar", K::hpBar)},
-         "S7[S7.icetidevortexpress] S7.roilingrime S8.allHP S8.allHP.bar"},
+         "S7{S7.icetidevortexpress}[] S7.roilingrime S8.allHP S8.allHP.bar"},
         {"items without their marker stand alone", {row("x.legend.1", K::legend)}, "x.legend.1"},
         {"no rows", {}, ""},
     };
@@ -123,6 +144,7 @@ TEST(PanelTree, NestsTheRowsThatStandInsideOthers) {
 
 TEST(PanelTree, GroupNodesCarryTheirKindAndABlankRow) {
     PanelView panel;
+    panel.objectName = "damageplusPanel";
     panel.rows = {row("n.legendRow", PanelRowKind::legendRow),
                   row("res.pyro", PanelRowKind::resistance)};
     panel.rows[1].texts = {"Pyro", "10"};
@@ -133,22 +155,30 @@ TEST(PanelTree, GroupNodesCarryTheirKindAndABlankRow) {
     EXPECT_EQ(std::get<std::string>(tree.rows[0].values[roleOf(tree, "key")]),
               "breakdown:n.legendRow");
     EXPECT_EQ(tree.rows[1].values[roleOf(tree, "texts")], ViewValue(std::vector<std::string>{}));
+    // Named within the card, as the rows are.
+    EXPECT_EQ(tree.rows[0].values[roleOf(tree, "objectName")],
+              ViewValue(std::string("damageplusPanel/breakdown:n.legendRow")));
     // The row inside keeps its own values.
     const ViewList* inside = childrenOf(tree, tree.rows[1]);
     ASSERT_NE(inside, nullptr);
     EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "texts")],
               ViewValue(std::vector<std::string>{"Pyro", "10"}));
     EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "rows")], ViewValue(ViewNone{}));
+    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "objectName")],
+              ViewValue(std::string("damageplusPanel/res.pyro")));
 }
 
 // Every node that stands for a row, in the order a reader meets them, with the values of its
-// row's roles (the node's last role, "rows", left out).
+// row's roles (the node's last three roles, "objectName", "headingRows" and "rows", left out).
 void flatten(const ViewList& list, std::vector<ViewRow>& out) {
     for (const ViewRow& node : list.rows) {
         const std::string kind = kindOf(list, node);
         if (kind != "breakdown" && kind != "resistances") {
-            ViewRow copy{node.key, {node.values.begin(), node.values.end() - 1}};
+            ViewRow copy{node.key, {node.values.begin(), node.values.end() - 3}};
             out.push_back(std::move(copy));
+        }
+        if (const ViewList* heading = headingRowsOf(list, node)) {
+            flatten(*heading, out);
         }
         if (const ViewList* children = childrenOf(list, node)) {
             flatten(*children, out);
@@ -156,13 +186,15 @@ void flatten(const ViewList& list, std::vector<ViewRow>& out) {
     }
 }
 
-// Where a row ended up: inside which node, and of what kind that node is.
+// Where a row ended up: inside which node, and of what kind that node is; and its name.
 void checkPlaces(const ViewList& list, const std::string& parentKind, const std::string& parentKey,
-                 const std::string& card) {
+                 const std::string& panel, const std::string& card) {
     for (const ViewRow& node : list.rows) {
         const std::string kind = kindOf(list, node);
         const std::string tile = std::get<std::string>(node.values[roleOf(list, "tile")]);
         const std::string where = card + " " + node.key;
+        EXPECT_EQ(node.values[roleOf(list, "objectName")], ViewValue(panel + "/" + node.key))
+            << where;
         if (kind == "legend") {
             EXPECT_EQ(parentKind, "legendRow") << where;
         } else if (kind == "segment") {
@@ -172,14 +204,20 @@ void checkPlaces(const ViewList& list, const std::string& parentKind, const std:
         } else if (kind == "resistance") {
             EXPECT_EQ(parentKind, "resistances") << where;
         }
+        const bool heading = node.values[roleOf(list, "heading")] == ViewValue(true);
         if (!tile.empty()) {
-            EXPECT_EQ(parentKind, "tile") << where;
+            EXPECT_EQ(parentKind, heading ? "tile heading" : "tile") << where;
             EXPECT_EQ(tile, parentKey) << where;
         } else {
             EXPECT_NE(parentKind, "tile") << where;
+            EXPECT_NE(parentKind, "tile heading") << where;
+        }
+        if (const ViewList* headingRows = headingRowsOf(list, node)) {
+            EXPECT_EQ(kind, "tile") << where;
+            checkPlaces(*headingRows, "tile heading", node.key, panel, card);
         }
         if (const ViewList* children = childrenOf(list, node)) {
-            checkPlaces(*children, kind, node.key, card);
+            checkPlaces(*children, kind, node.key, panel, card);
         }
     }
 }
@@ -222,7 +260,7 @@ TEST(PanelTree, EveryRowOfEveryCardStandsOnceInOrderWhereItBelongs) {
                 std::vector<ViewRow> met;
                 flatten(tree, met);
                 EXPECT_EQ(met, flat.rows) << name;
-                checkPlaces(tree, "card", "", name);
+                checkPlaces(tree, "card", "", card.objectName, name);
             }
         }
     }

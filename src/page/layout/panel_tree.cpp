@@ -12,10 +12,12 @@ namespace orr {
 
 namespace {
 
-// The roles of a panel row, then "rows".
+// The roles of a panel row, then "objectName", "headingRows" and "rows".
 const ViewRoles& treeRoles() {
     static const ViewRoles roles = [] {
         std::vector<std::string> names = recordRoles<PanelRow>().names();
+        names.emplace_back("objectName");
+        names.emplace_back("headingRows");
         names.emplace_back("rows");
         return ViewRoles(std::move(names));
     }();
@@ -30,31 +32,37 @@ size_t kindRole() {
     return at;
 }
 
-// Appends `row` as a node holding `children` (no value: it holds nothing).
-ViewRow& addNode(ViewList& list, PanelRow&& row, ViewValue children) {
+// Appends `row` of the card named `panel` as a node holding `children` (no value: it holds
+// nothing) and, for a tile, `headingRows`.
+ViewRow& addNode(ViewList& list, const std::string& panel, PanelRow&& row, ViewValue children,
+                 ViewValue headingRows = ViewNone{}) {
     std::string key = row.key;
+    std::string objectName = panel + "/" + row.key;
     ViewRow& node = list.rows.emplace_back(ViewRow{std::move(key), {}});
     node.values.reserve(treeRoles().size());
     visitViewFields(row, [&node](std::string_view, auto& value) {
         node.values.push_back(toViewValue(std::move(value)));
     });
+    node.values.emplace_back(std::move(objectName));
+    node.values.push_back(std::move(headingRows));
     node.values.push_back(std::move(children));
     return node;
 }
 
 // Appends a node that stands for no row of its own.
-void addGroupNode(ViewList& list, std::string_view kind, const std::string& firstKey,
-                  ViewList children) {
+void addGroupNode(ViewList& list, const std::string& panel, std::string_view kind,
+                  const std::string& firstKey, ViewList children) {
     PanelRow blank;
     blank.key = std::string(kind) + ":" + firstKey;
-    ViewRow& node = addNode(list, std::move(blank), std::move(children));
+    ViewRow& node = addNode(list, panel, std::move(blank), std::move(children));
     node.values[kindRole()] = std::string(kind);
 }
 
 // Walks a card's rows once, front to back, taking each into the node that holds it.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(std::vector<PanelRow>& rows) : rows_(rows) {}
+    TreeBuilder(const std::string& panel, std::vector<PanelRow>& rows)
+        : panel_(panel), rows_(rows) {}
 
     ViewList card() {
         ViewList nodes(treeRoles());
@@ -63,29 +71,33 @@ public:
             switch (rows_[at_].kind) {
             case PanelRowKind::box: {
                 PanelRow box = take();
-                addNode(nodes, std::move(box), markers());
+                addNode(nodes, panel_, std::move(box), markers());
                 break;
             }
             case PanelRowKind::legendRow:
             case PanelRowKind::barRow: {
                 const std::string first = rows_[at_].key;
-                addGroupNode(nodes, "breakdown", first, markers());
+                addGroupNode(nodes, panel_, "breakdown", first, markers());
                 break;
             }
             case PanelRowKind::tile: {
                 PanelRow tile = take();
                 const std::string key = tile.key;
-                addNode(nodes, std::move(tile),
-                        leavesWhile([&key](const PanelRow& row) { return row.tile == key; }));
+                ViewList heading = leavesWhile(
+                    [&key](const PanelRow& row) { return row.tile == key && row.heading; });
+                ViewList body =
+                    leavesWhile([&key](const PanelRow& row) { return row.tile == key; });
+                addNode(nodes, panel_, std::move(tile), std::move(body), std::move(heading));
                 break;
             }
             case PanelRowKind::resistance: {
                 const std::string first = rows_[at_].key;
-                addGroupNode(nodes, "resistances", first, leavesOf(PanelRowKind::resistance));
+                addGroupNode(nodes, panel_, "resistances", first,
+                             leavesOf(PanelRowKind::resistance));
                 break;
             }
             default:
-                addNode(nodes, take(), ViewNone{});
+                addNode(nodes, panel_, take(), ViewNone{});
                 break;
             }
         }
@@ -93,6 +105,7 @@ public:
     }
 
 private:
+    const std::string& panel_;
     std::vector<PanelRow>& rows_;
     size_t at_ = 0;
 
@@ -106,11 +119,11 @@ private:
         ViewList nodes(treeRoles());
         if (nextIs(PanelRowKind::legendRow)) {
             PanelRow marker = take();
-            addNode(nodes, std::move(marker), leavesOf(PanelRowKind::legend));
+            addNode(nodes, panel_, std::move(marker), leavesOf(PanelRowKind::legend));
         }
         if (nextIs(PanelRowKind::barRow)) {
             PanelRow marker = take();
-            addNode(nodes, std::move(marker), leavesOf(PanelRowKind::segment));
+            addNode(nodes, panel_, std::move(marker), leavesOf(PanelRowKind::segment));
         }
         return nodes;
     }
@@ -122,7 +135,7 @@ private:
     template <class Holds> ViewList leavesWhile(Holds holds) {
         ViewList nodes(treeRoles());
         while (at_ < rows_.size() && holds(rows_[at_])) {
-            addNode(nodes, take(), ViewNone{});
+            addNode(nodes, panel_, take(), ViewNone{});
         }
         return nodes;
     }
@@ -131,7 +144,7 @@ private:
 } // namespace
 
 ViewList panelTreeList(PanelView&& panel) {
-    return TreeBuilder(panel.rows).card();
+    return TreeBuilder(panel.objectName, panel.rows).card();
 }
 
 ViewList panelTreesList(std::vector<PanelView>&& panels) {

@@ -8,14 +8,17 @@
 namespace orr {
 
 // A card's flat rows as the page draws them: nested where the rows stand inside something else.
-// Each node is one keyed row of a list with the roles of a panel row (panel_rows.def) and one
-// more, "rows": the node's children as a keyed list of nodes, or no value for a node that holds
-// nothing. Every row of the card is one node, in the card's order:
+// Each node is one keyed row of a list with the roles of a panel row (panel_rows.def) and three
+// more: "objectName", the name the page gives what it draws for the node ("<the card's
+// objectName>/<key>"); "rows", the node's children as a keyed list of nodes, or no value for a
+// node that holds nothing; and "headingRows", a tile's heading rows, likewise. Every row of the
+// card is one node, in the card's order:
 //
 //   box        holds the legendRow and barRow markers that follow it (a breakdown box)
 //   legendRow  holds the legend items that follow it
 //   barRow     holds the segments that follow it
-//   tile       holds the rows that follow it and name it in `tile` (heading rows first)
+//   tile       holds the rows that follow it and name it in `tile`: those that are `heading`
+//              (they come first) in headingRows, the others in rows
 //
 // Two kinds of node stand for no row of their own; their other roles are a blank row's:
 //

@@ -1,0 +1,76 @@
+import QtQuick
+import Orr.Page
+
+// A tile of a damage card, drawn as an expansion tile: its heading rows (itto's tile has two,
+// with a gap between them) with the chevron at the end, then, while it is open, its other rows,
+// each followed by a gap of 10. A tap on the heading opens or closes it; a drag there still
+// scrolls a damage entry sideways. The open state is the tile's own: it starts as
+// `initiallyExpanded` and stays while the page rebuilds and rows come and go inside the tile.
+// (The kit's ExpansionTile takes its heading as a component, which could not read the tile's
+// rows; this tile has the same heading and body around rows it draws itself.)
+Column {
+    id: tile
+
+    property var headingRows
+    property var rows
+    property bool initiallyExpanded: false
+    property bool expanded: initiallyExpanded
+
+    objectName: "tile"
+
+    Item {
+        objectName: "tileHeader"
+        width: tile.width
+        height: Math.max(48, heading.implicitHeight)
+
+        Column {
+            id: heading
+            anchors.left: parent.left
+            anchors.right: chevron.left
+            anchors.verticalCenter: parent.verticalCenter
+
+            Repeater {
+                model: tile.headingRows
+                delegate: PanelRowItem {}
+            }
+        }
+        Image {
+            id: chevron
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: "../icons/expand_more.svg"
+            sourceSize.width: 24
+            sourceSize.height: 24
+            rotation: tile.expanded ? 180 : 0
+            Behavior on rotation {
+                NumberAnimation {
+                    duration: 200
+                }
+            }
+        }
+        // Above the heading, it only watches: a tap opens or closes the tile, while presses,
+        // drags and selections still reach the rows below.
+        Item {
+            anchors.fill: parent
+            TapHandler {
+                gesturePolicy: TapHandler.DragThreshold
+                onTapped: tile.expanded = !tile.expanded
+            }
+        }
+    }
+
+    Column {
+        objectName: "tileBody"
+        width: tile.width
+        visible: tile.expanded
+        spacing: 10
+        bottomPadding: 10
+
+        Repeater {
+            model: tile.rows
+            delegate: PanelRowItem {}
+        }
+    }
+}
