@@ -17,7 +17,7 @@ using orr::uitest::PageUnderTest;
 
 namespace {
 
-const QStringList characters{"ganyu", "yoimiya", "ayaka", "raiden", "hutao",
+const QStringList characters{"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                              "eula",  "itto",    "xiao",  "zhongli", "yae"};
 
 // A column cell's content height: what its column holds.
@@ -31,8 +31,8 @@ double contentHeight(const QQuickItem* cell) {
 void showWholeColumns(PageUnderTest& page, int width) {
     page.window->resize(width, 1000);
     page.settle();
-    const double needed = std::max(contentHeight(page.find("statsColumn")),
-                                   contentHeight(page.find("damageColumn")));
+    const double needed =
+        std::max(contentHeight(page.find("statsColumn")), contentHeight(page.find("damageColumn")));
     page.window->resize(width, int(std::ceil(needed)) + 220);
     page.settle();
 }
@@ -70,9 +70,9 @@ void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
     const QRectF track = page.sceneRect(slider);
     const double position = slider->property("visualPosition").toDouble();
     const double scale = track.width() / slider->width();
-    const double thumbX = track.left() + scale * (slider->property("leftPadding").toDouble() +
-                                                  position * slider->property("availableWidth")
-                                                                 .toDouble());
+    const double thumbX =
+        track.left() + scale * (slider->property("leftPadding").toDouble() +
+                                position * slider->property("availableWidth").toDouble());
     const int y = int(track.center().y());
     QTest::mousePress(page.window.get(), Qt::LeftButton, {}, QPoint(int(thumbX), y));
     for (int i = 1; i <= 10; ++i) {
@@ -234,9 +234,9 @@ private slots:
         QTRY_VERIFY(page.sceneRect(vaporize).top() < page.sceneRect(melt).top());
         QVERIFY(page.sceneRect(melt).top() < page.sceneRect(hit1).top());
         QVERIFY(page.sceneRect(heading).bottom() <= page.sceneRect(vaporize).top());
-        QCOMPARE(textIn(page, "normalAttackPanel/F.hutaochargedatk.vaporize", "damageTitle")
-                     .left(9),
-                 QString("Vaporize:"));
+        QCOMPARE(
+            textIn(page, "normalAttackPanel/F.hutaochargedatk.vaporize", "damageTitle").left(9),
+            QString("Vaporize:"));
 
         // Off again: the rows go, the tile stays open; a second tap closes it.
         page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, false);
