@@ -237,6 +237,9 @@ private slots:
         QCOMPARE(
             textIn(page, "normalAttackPanel/F.hutaochargedatk.vaporize", "damageTitle").left(9),
             QString("Vaporize:"));
+        showWholeColumns(page, 1280);
+        QTest::qWait(600); // the bars' colours glide over 500 ms
+        shootColumns(page, "stats-damage-hutao-tile-open");
 
         // Off again: the rows go, the tile stays open; a second tap closes it.
         page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, false);

@@ -8,6 +8,9 @@
 //                        also reports what the page costs: creation time, resident memory,
 //                        CPU per change that alters every figure (bar animations included) and
 //                        CPU per rebuild that changes nothing
+//   ui-stress --page [--measure ...]
+//                        the same on the calculator page itself (CalculatorPage with every card
+//                        the view-models build for the default state) instead of the stress page
 //
 // ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
 // a component against today's).
@@ -68,9 +71,22 @@ int countNamed(QQuickItem* item, const QString& name) {
     return n;
 }
 
+// Items whose objectName holds `part`.
+int countNamedWith(QQuickItem* item, const QString& part) {
+    if (item == nullptr) {
+        return 0;
+    }
+    int n = item->objectName().contains(part) ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) {
+        n += countNamedWith(child, part);
+    }
+    return n;
+}
+
 QString firstCritText(orr::uitest::PageUnderTest& page) {
     QQuickItem* entry = page.find("stressDamage");
-    QQuickItem* text = entry == nullptr ? nullptr : orr::uitest::findItem(entry, "critText");
+    QQuickItem* text =
+        orr::uitest::findItem(entry != nullptr ? entry : page.window->contentItem(), "critText");
     return text == nullptr ? QString() : text->property("text").toString();
 }
 
@@ -100,11 +116,13 @@ int main(int argc, char** argv) {
     parser.addOption({"measure", "Report what the full-size page costs."});
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
+    parser.addOption({"page", "Load the calculator page itself instead of the stress page."});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
+    const bool realPage = parser.isSet("page");
 
     qInstallMessageHandler(recordMessage);
-    const QByteArray qml = stressPageQml();
+    const QByteArray qml = realPage ? QByteArray(orr::uitest::pageWindowQml) : stressPageQml();
     if (qml.isEmpty()) {
         std::fprintf(stderr, "StressPage.qml not found\n");
         return 1;
@@ -113,6 +131,9 @@ int main(int argc, char** argv) {
     orr::uitest::PageUnderTest page;
     orr::ViewParts stressParts(orr::stress::stressParts());
     page.services.extendView = [&](const orr::MyHomePageState& s, orr::ViewRecord& view) {
+        if (realPage) {
+            return;
+        }
         orr::PageContext context;
         context.tr = [&page](std::string_view key) { return page.services.table.lookup(key); };
         context.language = page.services.language.toStdString();
@@ -146,6 +167,13 @@ int main(int argc, char** argv) {
               segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
               controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
                               orr::stress::numberFields;
+    if (realPage) {
+        // The page's own rows: every damage entry has its three bars.
+        const int entries = countNamed(root, "critText");
+        std::printf("calculator page: %d damage entries, %d legend items, %d segments\n", entries,
+                    countNamedWith(root, ".legend."), countNamedWith(root, ".segment."));
+        ok = entries > 0 && bars == 3 * entries;
+    }
 
     // A change reaches the components.
     const QString before = firstCritText(page);
@@ -158,9 +186,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
         ok = false;
     }
-    std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
-                "controls\n",
-                damage, bars, legend, segments, controls);
+    if (!realPage) {
+        std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
+                    "controls\n",
+                    damage, bars, legend, segments, controls);
+    }
     if (!ok) {
         std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
         return 1;
