@@ -65,6 +65,19 @@ QQuickItem* findByText(QQuickItem* item, const QString& text) {
     return nullptr;
 }
 
+// The horizontally scrolling area at or below `item`.
+QQuickItem* scrollerIn(QQuickItem* item) {
+    if (item == nullptr || item->inherits("QQuickFlickable")) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = scrollerIn(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // Presses on the slider's thumb, drags it to `x` (a scene position) and lets go.
 void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
     const QRectF track = page.sceneRect(slider);
@@ -209,10 +222,23 @@ private slots:
         QVERIFY(!body->isVisible());
         QVERIFY(!page.find("normalAttackPanel/F.hutaochargedatk.vaporize"));
 
-        // A tap on the heading's damage entry opens the tile.
+        // A drag across the heading's damage entry scrolls it sideways and leaves the tile
+        // closed; a tap on it opens the tile.
         auto* heading = page.find("normalAttackPanel/F.hutaochargedatk");
         QVERIFY(heading);
         QVERIFY(heading->isVisible());
+        QQuickItem* area = scrollerIn(heading);
+        QVERIFY(area);
+        QVERIFY(area->property("contentWidth").toDouble() > area->width());
+        const QPoint from = page.centre(heading);
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(page.window.get(), from - QPoint(10 * i, 0), 16);
+        }
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, from - QPoint(120, 0), 16);
+        page.settle();
+        QVERIFY(area->property("contentX").toDouble() > 0);
+        QCOMPARE(tile->property("expanded").toBool(), false);
         page.click(heading);
         QTRY_VERIFY(body->isVisible());
         QCOMPARE(tile->property("expanded").toBool(), true);
@@ -241,12 +267,14 @@ private slots:
         QTest::qWait(600); // the bars' colours glide over 500 ms
         shootColumns(page, "stats-damage-hutao-tile-open");
 
-        // Off again: the rows go, the tile stays open; a second tap closes it.
+        // Off again: the rows go, the tile stays open; a tap on the chevron closes it.
         page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, false);
         page.settle();
         QTRY_VERIFY(!page.find("normalAttackPanel/F.hutaochargedatk.vaporize"));
         QCOMPARE(tile->property("expanded").toBool(), true);
-        page.click(header);
+        const QRectF headerRect = page.sceneRect(header);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(headerRect.right()) - 12, int(headerRect.center().y())));
         QTRY_VERIFY(!body->isVisible());
         QCOMPARE(tile->property("expanded").toBool(), false);
     }

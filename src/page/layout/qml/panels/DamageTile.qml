@@ -4,7 +4,7 @@ import Orr.Page
 // A tile of a damage card, drawn as an expansion tile: its heading rows (itto's tile has two,
 // with a gap between them) with the chevron at the end, then, while it is open, its other rows,
 // each followed by a gap of 10. A tap on the heading opens or closes it; a drag there still
-// scrolls a damage entry sideways. The open state is the tile's own: it starts as
+// scrolls a damage entry sideways (TapWatcher). The open state is the tile's own: it starts as
 // `initiallyExpanded` and stays while the page rebuilds and rows come and go inside the tile.
 // (The kit's ExpansionTile takes its heading as a component, which could not read the tile's
 // rows; this tile has the same heading and body around rows it draws itself.)
@@ -18,10 +18,13 @@ Column {
 
     objectName: "tile"
 
-    Item {
+    // A tap anywhere on the heading opens or closes the tile; the rows in it keep their own
+    // presses and drags.
+    TapWatcher {
         objectName: "tileHeader"
         width: tile.width
         height: Math.max(48, heading.implicitHeight)
+        onTapped: tile.expanded = !tile.expanded
 
         Column {
             id: heading
@@ -48,15 +51,6 @@ Column {
                 NumberAnimation {
                     duration: 200
                 }
-            }
-        }
-        // Above the heading, it only watches: a tap opens or closes the tile, while presses,
-        // drags and selections still reach the rows below.
-        Item {
-            anchors.fill: parent
-            TapHandler {
-                gesturePolicy: TapHandler.DragThreshold
-                onTapped: tile.expanded = !tile.expanded
             }
         }
     }
