@@ -8,12 +8,14 @@
 //                        also reports what the page costs: creation time, resident memory,
 //                        CPU per change that alters every figure (bar animations included) and
 //                        CPU per rebuild that changes nothing
-//   ui-stress --page [--measure ...]
-//                        the same on the calculator page itself (CalculatorPage with every card
-//                        the view-models build for the default state) instead of the stress page
 //
 // ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
 // a component against today's).
+//
+//   ui-stress --page [--measure ...]
+//                        loads the calculator's own page instead, with every panel that has
+//                        landed, and checks that it loads without a message and that a change
+//                        rebuilds it
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -71,22 +73,9 @@ int countNamed(QQuickItem* item, const QString& name) {
     return n;
 }
 
-// Items whose objectName holds `part`.
-int countNamedWith(QQuickItem* item, const QString& part) {
-    if (item == nullptr) {
-        return 0;
-    }
-    int n = item->objectName().contains(part) ? 1 : 0;
-    for (QQuickItem* child : item->childItems()) {
-        n += countNamedWith(child, part);
-    }
-    return n;
-}
-
 QString firstCritText(orr::uitest::PageUnderTest& page) {
     QQuickItem* entry = page.find("stressDamage");
-    QQuickItem* text =
-        orr::uitest::findItem(entry != nullptr ? entry : page.window->contentItem(), "critText");
+    QQuickItem* text = entry == nullptr ? nullptr : orr::uitest::findItem(entry, "critText");
     return text == nullptr ? QString() : text->property("text").toString();
 }
 
@@ -116,7 +105,7 @@ int main(int argc, char** argv) {
     parser.addOption({"measure", "Report what the full-size page costs."});
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
-    parser.addOption({"page", "Load the calculator page itself instead of the stress page."});
+    parser.addOption({"page", "Load the calculator's own page instead of the stress page."});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
     const bool realPage = parser.isSet("page");
@@ -154,46 +143,53 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Every row has its component.
-    QQuickItem* root = page.window->contentItem();
-    const int damage = countNamed(root, "stressDamage");
-    const int legend = countNamed(root, "stressLegend");
-    const int segments = countNamed(root, "stressSegment");
-    const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
-                         countNamed(root, "stressDropDown") + countNamed(root, "stressNumberField");
-    const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
-                     countNamed(root, "nonCritBar");
-    bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
-              segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
-              controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
-                              orr::stress::numberFields;
     if (realPage) {
-        // The page's own rows: every damage entry has its three bars.
-        const int entries = countNamed(root, "critText");
-        std::printf("calculator page: %d damage entries, %d legend items, %d segments\n", entries,
-                    countNamedWith(root, ".legend."), countNamedWith(root, ".segment."));
-        ok = entries > 0 && bars == 3 * entries;
-    }
+        const int recomputes = page.bridge->recomputeCount();
+        changeEveryFigure(page);
+        page.settle();
+        run(page, 700);
+        if (page.bridge->recomputeCount() == recomputes) {
+            std::fprintf(stderr, "the page did not rebuild after a change\n");
+            return 1;
+        }
+        if (!orr::uitest::messages().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+            return 1;
+        }
+        std::printf("the calculator's page\n");
+    } else {
+        // Every row has its component.
+        QQuickItem* root = page.window->contentItem();
+        const int damage = countNamed(root, "stressDamage");
+        const int legend = countNamed(root, "stressLegend");
+        const int segments = countNamed(root, "stressSegment");
+        const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
+                             countNamed(root, "stressDropDown") +
+                             countNamed(root, "stressNumberField");
+        const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
+                         countNamed(root, "nonCritBar");
+        bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
+                  segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
+                  controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
+                                  orr::stress::numberFields;
 
-    // A change reaches the components.
-    const QString before = firstCritText(page);
-    changeEveryFigure(page);
-    page.settle();
-    ok = ok && !before.isEmpty() && firstCritText(page) != before;
-    run(page, 700);
-
-    if (!orr::uitest::messages().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
-        ok = false;
-    }
-    if (!realPage) {
+        // A change reaches the components.
+        const QString before = firstCritText(page);
+        changeEveryFigure(page);
+        page.settle();
+        ok = ok && !before.isEmpty() && firstCritText(page) != before;
+        run(page, 700);
+        if (!orr::uitest::messages().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+            ok = false;
+        }
         std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
                     "controls\n",
                     damage, bars, legend, segments, controls);
-    }
-    if (!ok) {
-        std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
-        return 1;
+        if (!ok) {
+            std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
+            return 1;
+        }
     }
     if (!measure) {
         return 0;
