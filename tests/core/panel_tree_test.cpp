@@ -156,7 +156,7 @@ TEST(PanelTree, GroupNodesCarryTheirKindAndABlankRow) {
               "breakdown:n.legendRow");
     EXPECT_EQ(tree.rows[1].values[roleOf(tree, "texts")], ViewValue(std::vector<std::string>{}));
     // Named within the card, as the rows are.
-    EXPECT_EQ(tree.rows[0].values[roleOf(tree, "objectName")],
+    EXPECT_EQ(tree.rows[0].values[roleOf(tree, "rowName")],
               ViewValue(std::string("damageplusPanel/breakdown:n.legendRow")));
     // The row inside keeps its own values.
     const ViewList* inside = childrenOf(tree, tree.rows[1]);
@@ -164,12 +164,12 @@ TEST(PanelTree, GroupNodesCarryTheirKindAndABlankRow) {
     EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "texts")],
               ViewValue(std::vector<std::string>{"Pyro", "10"}));
     EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "rows")], ViewValue(ViewNone{}));
-    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "objectName")],
+    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "rowName")],
               ViewValue(std::string("damageplusPanel/res.pyro")));
 }
 
 // Every node that stands for a row, in the order a reader meets them, with the values of its
-// row's roles (the node's last three roles, "objectName", "headingRows" and "rows", left out).
+// row's roles (the node's last three roles, "rowName", "headingRows" and "rows", left out).
 void flatten(const ViewList& list, std::vector<ViewRow>& out) {
     for (const ViewRow& node : list.rows) {
         const std::string kind = kindOf(list, node);
@@ -193,8 +193,7 @@ void checkPlaces(const ViewList& list, const std::string& parentKind, const std:
         const std::string kind = kindOf(list, node);
         const std::string tile = std::get<std::string>(node.values[roleOf(list, "tile")]);
         const std::string where = card + " " + node.key;
-        EXPECT_EQ(node.values[roleOf(list, "objectName")], ViewValue(panel + "/" + node.key))
-            << where;
+        EXPECT_EQ(node.values[roleOf(list, "rowName")], ViewValue(panel + "/" + node.key)) << where;
         if (kind == "legend") {
             EXPECT_EQ(parentKind, "legendRow") << where;
         } else if (kind == "segment") {

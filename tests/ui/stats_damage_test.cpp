@@ -212,11 +212,10 @@ private slots:
         page.bridge->selectCharacter("hutao");
         page.settle();
         showWholeColumns(page, 1280);
-        auto* tileRow = page.find("normalAttackPanel/F");
-        QVERIFY(tileRow);
-        auto* tile = orr::uitest::findItem(tileRow, "tile");
-        auto* header = orr::uitest::findItem(tileRow, "tileHeader");
-        auto* body = orr::uitest::findItem(tileRow, "tileBody");
+        auto* tile = page.find("normalAttackPanel/F");
+        QVERIFY(tile);
+        auto* header = orr::uitest::findItem(tile, "tileHeader");
+        auto* body = orr::uitest::findItem(tile, "tileBody");
         QVERIFY(tile && header && body);
         QCOMPARE(tile->property("expanded").toBool(), false);
         QVERIFY(!body->isVisible());
@@ -251,7 +250,7 @@ private slots:
         page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, true);
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
-        QCOMPARE(orr::uitest::findItem(page.find("normalAttackPanel/F"), "tile"), tile);
+        QCOMPARE(page.find("normalAttackPanel/F"), tile);
         QCOMPARE(tile->property("expanded").toBool(), true);
         auto* vaporize = page.find("normalAttackPanel/F.hutaochargedatk.vaporize");
         auto* melt = page.find("normalAttackPanel/F.hutaochargedatk.melt");

@@ -12,11 +12,11 @@ namespace orr {
 
 namespace {
 
-// The roles of a panel row, then "objectName", "headingRows" and "rows".
+// The roles of a panel row, then "rowName", "headingRows" and "rows".
 const ViewRoles& treeRoles() {
     static const ViewRoles roles = [] {
         std::vector<std::string> names = recordRoles<PanelRow>().names();
-        names.emplace_back("objectName");
+        names.emplace_back("rowName");
         names.emplace_back("headingRows");
         names.emplace_back("rows");
         return ViewRoles(std::move(names));
@@ -37,13 +37,13 @@ size_t kindRole() {
 ViewRow& addNode(ViewList& list, const std::string& panel, PanelRow&& row, ViewValue children,
                  ViewValue headingRows = ViewNone{}) {
     std::string key = row.key;
-    std::string objectName = panel + "/" + row.key;
+    std::string rowName = panel + "/" + row.key;
     ViewRow& node = list.rows.emplace_back(ViewRow{std::move(key), {}});
     node.values.reserve(treeRoles().size());
     visitViewFields(row, [&node](std::string_view, auto& value) {
         node.values.push_back(toViewValue(std::move(value)));
     });
-    node.values.emplace_back(std::move(objectName));
+    node.values.emplace_back(std::move(rowName));
     node.values.push_back(std::move(headingRows));
     node.values.push_back(std::move(children));
     return node;

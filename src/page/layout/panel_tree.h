@@ -9,7 +9,7 @@ namespace orr {
 
 // A card's flat rows as the page draws them: nested where the rows stand inside something else.
 // Each node is one keyed row of a list with the roles of a panel row (panel_rows.def) and three
-// more: "objectName", the name the page gives what it draws for the node ("<the card's
+// more: "rowName", the objectName the page gives what it draws for the node ("<the card's
 // objectName>/<key>"); "rows", the node's children as a keyed list of nodes, or no value for a
 // node that holds nothing; and "headingRows", a tile's heading rows, likewise. Every row of the
 // card is one node, in the card's order:

@@ -4,19 +4,18 @@ import Orr.Page
 // A tile of a damage card, drawn as an expansion tile: its heading rows (itto's tile has two,
 // with a gap between them) with the chevron at the end, then, while it is open, its other rows,
 // each followed by a gap of 10. A tap on the heading opens or closes it; a drag there still
-// scrolls a damage entry sideways (TapWatcher). The open state is the tile's own: it starts as
-// `initiallyExpanded` and stays while the page rebuilds and rows come and go inside the tile.
-// (The kit's ExpansionTile takes its heading as a component, which could not read the tile's
-// rows; this tile has the same heading and body around rows it draws itself.)
+// scrolls a damage entry sideways (TapWatcher). The open state, `expanded`, is the tile's own: it
+// stays while the page rebuilds and rows come and go inside the tile.
+// Its rows are drawn by `rowDelegate` (PanelNodes). (The kit's ExpansionTile takes its heading
+// as a component made elsewhere, which cannot read the tile's rows; this tile has the same
+// heading and body around rows it draws itself.)
 Column {
     id: tile
 
     property var headingRows
     property var rows
-    property bool initiallyExpanded: false
-    property bool expanded: initiallyExpanded
-
-    objectName: "tile"
+    property Component rowDelegate
+    property bool expanded: false
 
     // A tap anywhere on the heading opens or closes the tile; the rows in it keep their own
     // presses and drags.
@@ -34,7 +33,7 @@ Column {
 
             Repeater {
                 model: tile.headingRows
-                delegate: PanelRowItem {}
+                delegate: tile.rowDelegate
             }
         }
         Image {
@@ -64,7 +63,7 @@ Column {
 
         Repeater {
             model: tile.rows
-            delegate: PanelRowItem {}
+            delegate: tile.rowDelegate
         }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Orr.Page
 
-// The rows of one card, one below the other, each drawn by PanelNode.
+// The rows of one card, one below the other, each drawn by PanelNodes.
 Column {
     id: root
 
@@ -9,6 +9,6 @@ Column {
 
     Repeater {
         model: root.rows
-        delegate: PanelNode {}
+        delegate: PanelNodes {}
     }
 }
