@@ -244,10 +244,12 @@ private slots:
         auto* hit1 = page.find("normalAttackPanel/F.hutaohit1");
         QVERIFY(hit1 && hit1->isVisible());
 
-        // Paramita Papilio on, as its chip does it: Vaporize and Melt join the open tile right
+        // Paramita Papilio on by its chip: Vaporize and Melt join the open tile right
         // below its heading, in red.
         const int before = page.bridge->recomputeCount();
-        page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, true);
+        QQuickItem* chip = page.find("character.hutaoeOn");
+        QVERIFY(chip);
+        page.click(chip);
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
         QCOMPARE(page.find("normalAttackPanel/F"), tile);
@@ -262,12 +264,17 @@ private slots:
         QCOMPARE(
             textIn(page, "normalAttackPanel/F.hutaochargedatk.vaporize", "damageTitle").left(9),
             QString("Vaporize:"));
+        // The reaction's title in red 500; the heading's critical bar glides to red 600.
+        QCOMPARE(orr::uitest::findItem(vaporize, "damageTitle")->property("color").value<QColor>(),
+                 QColor("#F44336"));
+        QTRY_COMPARE(orr::uitest::findItem(heading, "critBar")->property("color").value<QColor>(),
+                     QColor("#E53935"));
         showWholeColumns(page, 1280);
         QTest::qWait(600); // the bars' colours glide over 500 ms
         shootColumns(page, "stats-damage-hutao-tile-open");
 
         // Off again: the rows go, the tile stays open; a tap on the chevron closes it.
-        page.bridge->tapChip(int(orr::ChipKind::switching), "hutaoeOn", 0, false);
+        page.click(chip);
         page.settle();
         QTRY_VERIFY(!page.find("normalAttackPanel/F.hutaochargedatk.vaporize"));
         QCOMPARE(tile->property("expanded").toBool(), true);
