@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -22,6 +23,10 @@ class QQmlEngine;
 class QQuickWindow;
 
 namespace orr {
+
+namespace gestures {
+class CustomGestureDetector;
+}
 
 class BuildFiles;
 class ViewRecordMap;
@@ -68,6 +73,7 @@ class PageBridge : public QObject {
     Q_PROPERTY(QVariant view READ view CONSTANT)
     Q_PROPERTY(orr::BuildFiles* files READ files CONSTANT)
     Q_PROPERTY(int recomputeCount READ recomputeCount NOTIFY rebuilt)
+    Q_PROPERTY(QVariant analysis READ analysis CONSTANT)
 public:
     explicit PageBridge(PageServices services, QObject* parent = nullptr);
     ~PageBridge() override;
@@ -107,15 +113,29 @@ public:
     // Every dialog's result: a text stores and rebuilds (even the same text); null or
     // undefined does nothing.
     Q_INVOKABLE void setLabel(const QVariant& text);
-    // The floating button: opens the panel analysis dialog.
+    // The floating button: runs a pending rebuild, builds the panel analysis dialog's content
+    // from the state as it stands and opens the dialog.
     Q_INVOKABLE void showSimpleDialogC();
     Q_INVOKABLE void requestRebuild();
+
+    // The panel analysis dialog's content as the last opening built it: a record of the view
+    // that no rebuild touches, so an open dialog keeps the numbers it opened with.
+    QVariant analysis() const;
+
+    // -- the swipe-sequence detector over the page body -----------------------------------
+    // A drag's first point: pressed, moved (its position in the scene), released or cancelled.
+    // The detector sees each move as the change of that position since the previous one.
+    Q_INVOKABLE void panStart(const QPointF& scenePosition);
+    Q_INVOKABLE void panMove(const QPointF& scenePosition);
+    Q_INVOKABLE void panEnd();
 
 signals:
     // After every rebuild: the view has been updated.
     void rebuilt();
     // The page opens the panel analysis dialog.
     void analysisRequested();
+    // The page shows `text` in its notice (the hidden mode's, once the swipe sequence is drawn).
+    void noticeRequested(const QString& text);
 
 private:
     void rebuildNow();
@@ -131,6 +151,16 @@ private:
     bool pending_ = false;
     bool fallbackScheduled_ = false;
     int recomputeCount_ = 0;
+
+    // The text of a key in the current language.
+    std::string translate(std::string_view key) const;
+    // The swipe detector's answer: the hidden mode's notice, console line and rebuild.
+    void onSwipeResult(bool result);
+
+    ViewRecordMap* analysis_ = nullptr;
+    // One detector for the page's life; its strokes start afresh at every rebuild.
+    std::unique_ptr<gestures::CustomGestureDetector> detector_;
+    QPointF panPosition_;
 };
 
 } // namespace orr

@@ -40,6 +40,13 @@ Page {
             width: scroller.width
             height: grid.implicitHeight
 
+            // Feeds the swipe-sequence detector every drag that starts over the grid. It only
+            // watches (a passive grab), so the sliders, chips and scrolling under the drag work
+            // as without it.
+            SwipeFeed {
+                objectName: "swipeFeed"
+            }
+
             ResponsiveGrid {
                 id: grid
                 objectName: "pageGrid"
@@ -107,6 +114,9 @@ Page {
         target: Calc
         function onAnalysisRequested() {
             analysisDialog.open();
+        }
+        function onNoticeRequested(text) {
+            notice.show(text);
         }
     }
 
