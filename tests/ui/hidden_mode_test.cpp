@@ -49,8 +49,15 @@ QPoint dragStart(const PageUnderTest& page) {
     return (column.center() - QPointF(0, 100)).toPoint();
 }
 
+// Runs a rebuild still waiting for its frame, which would otherwise come in the middle of the
+// next drag (on a busy machine) and take the progress of its stroke.
+void noRebuildPending(const PageUnderTest& page) {
+    page.bridge->flush();
+}
+
 // A drag of the left mouse button: press at `start`, one move per entry, release.
 void mouseDrag(const PageUnderTest& page, QPoint start, const std::vector<QPoint>& moves) {
+    noRebuildPending(page);
     QTest::mousePress(page.window.get(), Qt::LeftButton, {}, start);
     QPoint at = start;
     for (const QPoint& move : moves) {
@@ -101,6 +108,7 @@ private slots:
         QVERIFY(page.start());
         QPointingDevice* screen = QTest::createTouchDevice();
         QPoint at = dragStart(page);
+        noRebuildPending(page);
         QTest::touchEvent(page.window.get(), screen).press(0, at);
         for (const QPoint& move : strokeMovesOf(0, orr::hiddenModeStrokes.size())) {
             at += move;
@@ -152,6 +160,35 @@ private slots:
         QVERIFY(!page.find("notice")->isVisible());
         QVERIFY(!page.bridge->state().spoilermode);
         QCOMPARE(page.services.console, std::string());
+    }
+
+    void aRebuildInTheMiddleOfAStrokeDropsItsProgress() {
+        // The first stroke drawn 80 px (started at 30, at 60 of its 100), the page rebuilt, then
+        // 60 px more: a fresh first stroke reaches only 40, so the next stroke's moves run across
+        // it and the sequence fails. Without the rebuild the same drag completes it.
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const QPoint first = step(orr::hiddenModeStrokes[0]);
+        QPoint at = dragStart(page);
+        noRebuildPending(page);
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, at);
+        auto moveBy = [&](const std::vector<QPoint>& moves) {
+            for (const QPoint& move : moves) {
+                at += move;
+                QTest::mouseMove(page.window.get(), at);
+            }
+        };
+        moveBy(std::vector<QPoint>(8, first));
+        const int before = page.bridge->recomputeCount();
+        page.bridge->requestRebuild();
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        moveBy(std::vector<QPoint>(strokeMoves - 8, first));
+        moveBy(strokeMovesOf(1, orr::hiddenModeStrokes.size()));
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, at);
+        page.settle();
+        QVERIFY(!page.find("notice")->isVisible());
+        QVERIFY(!page.bridge->state().spoilermode);
     }
 
     void aHorizontalDragOnASliderStillMovesIt() {
