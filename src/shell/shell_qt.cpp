@@ -63,6 +63,7 @@ void Shell::createPage() {
     services.themeId = [this] { return static_cast<int64_t>(themeSwitcher.themeId()); };
     services.setThemeId = [this](int64_t id) { themeSwitcher.setThemeId(static_cast<int>(id)); };
     services.setLanguage = [this](const QString& tag) { translationService.setLanguage(tag); };
+    services.language = [this] { return translationService.language().toStdString(); };
     services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     services.makerWebPage = deploymentSettings.makerWebPage;
     services.recompute = rebuild;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "handlers/page_handlers.h"
-#include "handlers/stat_bars.h"
 #include "page/engine/rebuild.h"
 #include "page/layout/page_panels.h"
 #include "page/layout/page_view.h"
+#include "page/layout/stat_bars.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"

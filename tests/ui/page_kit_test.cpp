@@ -8,9 +8,9 @@
 #include <QStyleHints>
 #include <QTest>
 
-#include "handlers/stat_bars.h"
 #include "page/layout/bar_views.h"
 #include "page/layout/control_views.h"
+#include "page/layout/stat_bars.h"
 #include "page/layout/view_models_qt.h"
 #include "ui_harness.h"
 

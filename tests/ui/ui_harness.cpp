@@ -109,6 +109,7 @@ PageServices TestServices::make() {
         language = tag;
         table = readTable(tag);
     };
+    s.language = [this] { return language.toStdString(); };
     s.openUrl = [this](const QString& url) { openedUrls.append(url); };
     s.makerWebPage = "https://example.org/orrcalc";
     s.recompute = rebuild;

@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+#include <random>
+
 #include "page/layout/view_models_qt.h"
 #include "ui_harness.h"
 
@@ -115,6 +118,77 @@ private slots:
         QCOMPARE(model.count(), 3);
     }
 
+    void aChangeToNeighbouringRowsIsOneSignal() {
+        KeyedListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.update(rows({{"a", "A", 1}, {"b", "B", 2}, {"c", "C", 3}, {"d", "D", 4}}));
+        Spies spies(model);
+        // a, b and c change their width; d its label: two signals, not four.
+        model.update(rows({{"a", "A", 10}, {"b", "B", 20}, {"c", "C", 30}, {"d", "E", 4}}));
+        QCOMPARE(spies.changed.count(), 2);
+        QCOMPARE(spies.changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(spies.changed.at(0).at(1).toModelIndex().row(), 2);
+        QCOMPARE(spies.changed.at(0).at(2).value<QList<int>>(), QList<int>{role(model, "width")});
+        QCOMPARE(spies.changed.at(1).at(0).toModelIndex().row(), 3);
+        QCOMPARE(spies.changed.at(1).at(2).value<QList<int>>(), QList<int>{role(model, "label")});
+    }
+
+    void runsOfComingAndGoingRowsSignalOnce() {
+        KeyedListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.update(rows({{"a", "A", 1}, {"b", "B", 2}, {"c", "C", 3}, {"d", "D", 4}}));
+        Spies spies(model);
+        model.update(
+            rows({{"a", "A", 1}, {"x", "X", 5}, {"y", "Y", 6}, {"z", "Z", 7}, {"d", "D", 4}}));
+        QCOMPARE(spies.removed.count(), 1);
+        QCOMPARE(spies.removed.first().at(1).toInt(), 1);
+        QCOMPARE(spies.removed.first().at(2).toInt(), 2);
+        QCOMPARE(spies.inserted.count(), 1);
+        QCOMPARE(spies.inserted.first().at(1).toInt(), 1);
+        QCOMPARE(spies.inserted.first().at(2).toInt(), 3);
+        QCOMPARE(spies.moved.count() + spies.changed.count() + spies.reset.count(), 0);
+        QCOMPARE(model.get(3, "label").toString(), QString("Z"));
+    }
+
+    // A sequence of lists drawn at random from twelve keys, each key with a value of its own:
+    // after every update the model holds exactly the new list, and a row that stayed keeps its
+    // nested object.
+    void everySequenceOfKeysEndsInTheNewList() {
+        KeyedListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::mt19937 random(20240611);
+        std::map<QString, QPointer<QObject>> nestedByKey;
+        for (int step = 0; step < 300; ++step) {
+            std::vector<std::string> pool{"a", "b", "c", "d", "e", "f",
+                                          "g", "h", "i", "j", "k", "l"};
+            std::shuffle(pool.begin(), pool.end(), random);
+            pool.resize(random() % 13);
+            std::vector<std::tuple<std::string, std::string, double>> entries;
+            for (const std::string& key : pool) {
+                entries.emplace_back(key, key + std::to_string(step % 3), double(step % 5));
+            }
+            model.update(rows(entries));
+            QCOMPARE(model.count(), int(pool.size()));
+            std::map<QString, QPointer<QObject>> now;
+            for (int i = 0; i < model.count(); ++i) {
+                const QString key = model.get(i, "rowKey").toString();
+                QCOMPARE(key, QString::fromStdString(pool[size_t(i)]));
+                QCOMPARE(model.get(i, "label").toString(),
+                         QString::fromStdString(pool[size_t(i)] + std::to_string(step % 3)));
+                QObject* nested =
+                    model.data(model.index(i), role(model, "entry")).value<QObject*>();
+                QVERIFY(nested);
+                QCOMPARE(nested->property("title").toString(), model.get(i, "label").toString());
+                if (nestedByKey.count(key) != 0) {
+                    QCOMPARE(nested, nestedByKey[key].data());
+                }
+                now[key] = nested;
+            }
+            nestedByKey = now;
+        }
+    }
+
     void newRolesResetTheList() {
         KeyedListModel model;
         QAbstractItemModelTester tester(&model);
@@ -134,6 +208,24 @@ private slots:
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.get(1, "rowKey").toString(), QString("a#1"));
         QCOMPARE(model.get(1, "label").toString(), QString("second"));
+    }
+
+    void fieldsAnUpdateLeavesOutKeepTheirValues() {
+        ViewRecordMap map;
+        ViewRecord record;
+        record.set("kit", "k").set("frame", 1).set("inner", ViewRecord().set("text", "x"));
+        map.update(record);
+        QObject* inner = map.value("inner").value<QObject*>();
+        const QMetaObject* meta = map.metaObject();
+        QSignalSpy kit(&map, meta->property(meta->indexOfProperty("kit")).notifySignal());
+        ViewRecord part;
+        part.set("frame", 2);
+        map.update(std::move(part));
+        QCOMPARE(kit.count(), 0);
+        QCOMPARE(map.value("kit").toString(), QString("k"));
+        QCOMPARE(map.value("frame").toLongLong(), 2);
+        QCOMPARE(map.value("inner").value<QObject*>(), inner);
+        QCOMPARE(inner->property("text").toString(), QString("x"));
     }
 
     void aRecordSignalsOnlyChangedValues() {

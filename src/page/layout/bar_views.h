@@ -1,21 +1,16 @@
 #pragma once
 
-#include "handlers/stat_bars.h"
+#include "page/layout/stat_bars.h"
+#include "page/layout/view_fields.h"
 #include "page/layout/view_record.h"
 
 namespace orr {
 
-// The bar elements as records for the page's bar components.
-
-// StatSegment: barColour, barWidth.
+// The bar elements as records for the page's bar components, one field per role of
+// bar_records.def. A list of them is recordList<DamageEntry>() filled by addRecordRow().
 ViewRecord statSegmentView(const StatSegment& segment);
-// LegendItem: colour, label, value.
 ViewRecord legendItemView(const LegendItem& item);
-// LabelledBar: label, barColour, barWidth.
 ViewRecord labelledBarView(const LabelledBar& bar);
-// DamageEntry: titleColour, title, nonCritColour, expectationColour, critColour, nonCritLabel,
-// expectationLabel, critLabel, nonCritText, expectationText, critText, nonCritWidth,
-// expectationWidth, critWidth.
 ViewRecord damageEntryView(const DamageEntry& entry);
 
 } // namespace orr

@@ -24,31 +24,28 @@ std::string textField(const MyHomePageState& state, std::string_view name) {
 } // namespace
 
 ViewRecord sliderView(const MyHomePageState& state, std::string_view field) {
-    ViewRecord view;
-    view.set("field", field);
     const SliderRange* slider = sliderRangeFor(field, state.yaec2On);
     if (slider == nullptr) {
+        ViewRecord view;
+        view.set("field", field);
         return view;
     }
     const int64_t value = intField(state, field);
-    view.set("from", sliderControlFrom(*slider))
-        .set("to", sliderControlTo(*slider))
-        .set("stepSize", slider->divisions > 0 ? 1.0 : 0.0)
-        .set("position", sliderControlPosition(*slider, static_cast<double>(value)))
-        .set("valueText", plainText(value));
-    return view;
+    return toViewRecord(SliderView{std::string(field), sliderControlFrom(*slider),
+                                   sliderControlTo(*slider), slider->divisions > 0 ? 1.0 : 0.0,
+                                   sliderControlPosition(*slider, static_cast<double>(value)),
+                                   plainText(value)});
 }
 
 ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field) {
-    ViewRecord view;
-    view.set("field", field);
     const NumberFieldBinding* binding = findNumberField(field);
     if (binding == nullptr) {
+        ViewRecord view;
+        view.set("field", field);
         return view;
     }
-    view.set("text", textField(state, binding->controller))
-        .set("maxDigits", static_cast<int64_t>(binding->maxDigits));
-    return view;
+    return toViewRecord(NumberFieldView{std::string(field), textField(state, binding->controller),
+                                        static_cast<int64_t>(binding->maxDigits)});
 }
 
 ViewList chipList(const std::vector<ChipEntry>& chips) {
@@ -88,20 +85,27 @@ ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colo
     return chipList(chips);
 }
 
+ViewValue toViewValue(std::vector<DropDownItem> items) {
+    ViewList list = recordList<DropDownItem>();
+    list.rows.reserve(items.size());
+    for (DropDownItem& item : items) {
+        std::string key = plainText(item.value);
+        addRecordRow(list, std::move(key), std::move(item));
+    }
+    return list;
+}
+
 ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
                         const std::vector<DropDownItem>& items) {
     const int64_t current = intField(state, field);
-    ViewList list({"text", "value"});
     int64_t currentIndex = -1;
     for (size_t i = 0; i < items.size(); ++i) {
-        addRow(list, plainText(items[i].value), {items[i].text, items[i].value});
-        if (items[i].value == current && currentIndex < 0) {
+        if (items[i].value == current) {
             currentIndex = static_cast<int64_t>(i);
+            break;
         }
     }
-    ViewRecord view;
-    view.set("field", field).set("items", std::move(list)).set("currentIndex", currentIndex);
-    return view;
+    return toViewRecord(DropDownView{std::string(field), items, currentIndex});
 }
 
 } // namespace orr

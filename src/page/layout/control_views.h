@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handlers/chip_kind.h"
+#include "page/layout/view_fields.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
@@ -14,12 +15,28 @@ namespace orr {
 // What a control of the page shows, as records for the page's controls. Each carries the field
 // it is bound to, which the control hands back with the user's input.
 
-// An index slider (or, without divisions, a plain one) on an integer field:
-// field, from, to, stepSize (1 for an index slider, 0 without divisions), position (where the
-// thumb sits: the field's exact value), valueText (the field's value as its label).
+// The records of the sliders, number fields and drop-downs (SliderView, NumberFieldView,
+// DropDownItem, DropDownView), declared in control_records.def.
+#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
+#include "page/layout/control_records.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
+
+#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
+#include "page/layout/control_records.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
+
+// The slider on `field`; only the field when no slider stores into it.
 ViewRecord sliderView(const MyHomePageState& state, std::string_view field);
 
-// A number field: field, text (its text holder), maxDigits.
+// The number field on `field`; only the field when no number field stores into it.
 ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field);
 
 // One chip of the page. `kind` is its handler family; `field` and `count` are what the handler
@@ -50,13 +67,11 @@ std::string stackChipKey(std::string_view field, int64_t count);
 ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
                       Colour background, const std::vector<std::string>& labels = {});
 
-// A drop-down: field, items (text, value), currentIndex (the item whose value the field holds;
-// -1 when none does).
-struct DropDownItem {
-    std::string text;
-    int64_t value = 0;
-};
+// The drop-down on `field` with `items`.
 ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
                         const std::vector<DropDownItem>& items);
+
+// A drop-down's items as a list keyed by their values.
+ViewValue toViewValue(std::vector<DropDownItem> items);
 
 } // namespace orr

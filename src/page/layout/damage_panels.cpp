@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "handlers/stat_bars.h"
 #include "page/layout/damage_rows.h"
+#include "page/layout/stat_bars.h"
 #include "state/number_text.h"
 
 namespace orr {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "handlers/stat_bars.h"
 #include "page/engine/damage.h"
 #include "page/layout/panel_rows.h"
+#include "page/layout/stat_bars.h"
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"

@@ -62,7 +62,7 @@ void writeToStandardOutput(std::string_view text) {
 
 PageBridge::PageBridge(PageServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)), state_(std::make_unique<MyHomePageState>()),
-      view_(new ViewRecordMap(this)) {
+      view_(new ViewRecordMap(this)), parts_(pageViewParts()) {
     BuildFiles::Hooks hooks;
     hooks.setThemeId = [this](int64_t id) {
         if (services_.setThemeId) {
@@ -160,15 +160,16 @@ void PageBridge::rebuildNow() {
                      : TextLookup([](std::string_view k) { return std::string(k); });
     context.themeId = themeId;
     context.makerWebPage = services_.makerWebPage;
+    context.language = services_.language ? services_.language() : std::string();
     if (window_) {
         context.windowWidth = window_->width();
         context.windowHeight = window_->height();
     }
-    ViewRecord view = buildPageView(*state_, context);
+    ViewRecord view = parts_.changed(*state_, context);
     if (services_.extendView) {
         services_.extendView(*state_, view);
     }
-    view_->update(view);
+    view_->update(std::move(view));
     emit rebuilt();
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "handlers/page_handlers.h"
+#include "page/layout/view_parts.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
@@ -46,6 +47,8 @@ struct PageServices {
     std::function<void(int64_t)> setThemeId;
     // The translation service's switch to the language of a table tag (it remembers it).
     std::function<void(const QString& tag)> setLanguage;
+    // The tag of the current language; without it every rebuild builds the whole view again.
+    std::function<std::string()> language;
     // Opens an address in the system browser without waiting for the outcome.
     std::function<void(const QString& url)> openUrl;
     // The deployment's web page address, also a translation key.
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<MyHomePageState> state_;
     ViewRecordMap* view_ = nullptr;
     BuildFiles* files_ = nullptr;
+    ViewParts parts_;
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> ticker_;
     bool pending_ = false;

@@ -16,6 +16,9 @@ struct PageContext {
     double windowHeight = 0;
     int64_t themeId = 0;
     std::string makerWebPage; // deployment setting, also a translation key
+    // The tag of the language `tr` reads ("en", "zh-Hans", "ja-JP"); empty when unknown, and
+    // then no part of the view is taken as unchanged (view_parts.h).
+    std::string language;
 };
 
 // The height of the page's columns: the window height less 200 when that exceeds 800, else 800.

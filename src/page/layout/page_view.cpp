@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "page/layout/damage_panels.h"
+#include "page/layout/input_columns.h"
+#include "page/layout/input_dialogs.h"
+#include "page/layout/options_panel.h"
+#include "page/layout/panel_views.h"
+#include "page/layout/stat_panels.h"
 #include "style/palette.h"
 #include "style/themes.h"
 
@@ -31,7 +37,76 @@ ViewRecord buildKitView(const PageContext& context) {
     return kit;
 }
 
+// The stats column's cards above the Options Panel, in page order.
+std::vector<PanelView> statsCards(const MyHomePageState& state, const PageContext& context) {
+    std::vector<PanelView> cards;
+    cards.reserve(6);
+    cards.push_back(buildBasicPanel(state, context));
+    cards.push_back(buildCritPanel(state, context));
+    cards.push_back(buildDamageplusPanel(state, context));
+    cards.push_back(buildReactionPanel(state, context));
+    cards.push_back(buildEnemyResistancePanel(state, context));
+    cards.push_back(buildEnemyDefencePanel(state, context));
+    return cards;
+}
+
+// The input columns, each as one panel record.
+ViewRecord inputColumnsView(const MyHomePageState& state, const PageContext& context) {
+    ViewRecord columns;
+    for (PanelView& column : buildInputColumns(state, context)) {
+        std::string name = column.objectName;
+        columns.set(name, panelRecord(std::move(column)));
+    }
+    return columns;
+}
+
+// The three pickers as records named weaponPicker, setPickerA and setPickerB.
+ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
+    ViewRecord pickers;
+    pickers.set("weaponPicker", panelRecord(buildPickerView(state, context, Picker::weapon)))
+        .set("setPickerA", panelRecord(buildPickerView(state, context, Picker::setA)))
+        .set("setPickerB", panelRecord(buildPickerView(state, context, Picker::setB)));
+    return pickers;
+}
+
 } // namespace
+
+std::vector<ViewPart> pageViewParts() {
+    return {
+        {"kit", ViewInputs::theme,
+         [](const MyHomePageState&, const PageContext& context) -> ViewValue {
+             return buildKitView(context);
+         }},
+        {"frame", ViewInputs::state | ViewInputs::theme | ViewInputs::window,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return buildFrameView(state, context);
+         }},
+        {"statsPanels", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelsList(statsCards(state, context));
+         }},
+        {"optionsPanel", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelRecord(buildOptionsPanel(state, context));
+         }},
+        {"damagePanels", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelsList(buildDamagePanels(state, context));
+         }},
+        {"inputColumns", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return inputColumnsView(state, context);
+         }},
+        {"pickers", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return pickersView(state, context);
+         }},
+        {"pieceEditors", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelsList(buildPieceEditors(state, context));
+         }},
+    };
+}
 
 Colour pressedShade(Colour colour) {
     auto darker = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel / 1.2)); };
@@ -39,9 +114,7 @@ Colour pressedShade(Colour colour) {
 }
 
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context) {
-    ViewRecord page;
-    page.set("kit", buildKitView(context)).set("frame", buildFrameView(state, context));
-    return page;
+    return ViewParts(pageViewParts()).all(state, context);
 }
 
 } // namespace orr

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include "page/layout/page_frame_view.h"
+#include "page/layout/view_parts.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
 
-// Everything the page shows after one rebuild, by part: "kit" (the colours and shared texts of
-// the page's components) and "frame" (app bar, drawer, grid, tools column, bottom bar, floating
-// button).
+// The parts of the page's view: "kit" (the colours and shared texts of the page's components; it
+// reads the theme only), "frame" (app bar, drawer, grid, tools column, bottom bar, floating
+// button), "statsPanels" (the stats column's cards above the Options Panel, a list keyed by
+// objectName with the roles objectName, title, rows), "optionsPanel" (a record: objectName,
+// title, rows), "damagePanels" (the damage column's cards, a list like statsPanels),
+// "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records
+// weaponPicker, setPickerA, setPickerB) and "pieceEditors" (a list like statsPanels, keyed
+// "pieceEditor:1" to "pieceEditor:5").
+std::vector<ViewPart> pageViewParts();
+
+// Everything the page shows after one rebuild: every part of pageViewParts(), built now.
 ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context);
 
 // The colour of a pressed button whose colour is `colour`: its brightness divided by 1.2, so

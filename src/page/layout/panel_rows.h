@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "page/layout/view_fields.h"
 #include "style/palette.h"
 
 namespace orr {
@@ -52,38 +53,23 @@ enum class PanelRowKind {
 // The kind's name as calc-probe prints it ("legendRow", "numberField").
 std::string_view panelRowKindName(PanelRowKind kind);
 
-// One item of a drop-down: its text as shown and the integer it stores.
-struct PanelItem {
-    std::string text;
-    int64_t value = 0;
+// A drop-down's item (PanelItem: text, value) and one row of a panel (PanelRow), declared in
+// panel_rows.def: the members and the roles the page reads them by come from that list.
+#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
+#include "page/layout/panel_rows.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
 
-    friend bool operator==(const PanelItem&, const PanelItem&) = default;
-};
-
-struct PanelRow {
-    std::string key; // unique within its panel
-    PanelRowKind kind = PanelRowKind::line;
-    std::vector<std::string> texts;
-    std::vector<Colour> colours;
-    std::vector<double> widths;
-    std::vector<double> numbers;
-    std::vector<PanelItem> items;   // drop-downs only
-    std::optional<int64_t> current; // drop-downs: index of the shown item, -1 for none
-    std::optional<bool> selected;   // chips
-    std::optional<bool> enabled;    // chips
-    std::optional<bool> heading;    // rows that head an expansion tile
-    std::optional<bool> expanded;   // tiles: the initial open state
-    std::string handler;            // chips: "switch", "toggling", "setting", "displayOnly",
-                                    // "empty"; empty when not a chip
-    std::string tile;               // the key of the tile the row sits in; empty for none
-    std::string group;              // the wrapping row or unit the row shares; empty for none
-    // What a control stores into (not printed by the probe): the bound field and, for stack
-    // chips, the count.
-    std::string field;
-    int64_t count = 0;
-
-    friend bool operator==(const PanelRow&, const PanelRow&) = default;
-};
+#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
+#include "page/layout/panel_rows.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
 
 struct PanelView {
     std::string objectName; // "basicPanel", "optionsPanel", ...

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "handlers/slider_ranges.h"
-#include "handlers/stat_bars.h"
+#include "page/layout/stat_bars.h"
 #include "page/layout/stat_sources.h"
 #include "state/number_text.h"
 #include "style/themes.h"

@@ -3,18 +3,103 @@
 #include <QColor>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace orr {
 
 namespace {
 
+constexpr int keyRole = Qt::UserRole;
+constexpr int firstRole = Qt::UserRole + 1;
+
 bool isNested(const ViewValue& v) {
     return std::holds_alternative<ViewRecord>(v) || std::holds_alternative<ViewList>(v);
 }
 
-constexpr int firstRole = Qt::UserRole + 1;
+QColor toColor(Colour c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+
+// A nested value's live object: made for it, or the one it had when it is of the same kind.
+// Returns nullptr when `current` was kept (and updated).
+template <class Value> QObject* liveChild(QObject* current, Value&& value, QObject* parent) {
+    if (auto* list = std::get_if<ViewList>(&value)) {
+        if (auto* model = qobject_cast<KeyedListModel*>(current)) {
+            model->update(std::move(*list));
+            return nullptr;
+        }
+        auto* model = new KeyedListModel(parent);
+        model->update(std::move(*list));
+        return model;
+    }
+    auto& record = std::get<ViewRecord>(value);
+    if (current != nullptr && qobject_cast<KeyedListModel*>(current) == nullptr) {
+        static_cast<ViewRecordMap*>(current)->update(std::move(record));
+        return nullptr;
+    }
+    auto* map = new ViewRecordMap(parent);
+    map->update(std::move(record));
+    return map;
+}
+
+// Open addressing over the keys of `count` rows: each slot holds a row's index + 1, 0 when
+// free. Kept at most half full.
+size_t tableSize(size_t count) {
+    size_t table = 16;
+    while (table < count * 2) {
+        table *= 2;
+    }
+    return table;
+}
+
+size_t slotOf(std::string_view key, size_t table) {
+    return std::hash<std::string_view>{}(key) & (table - 1);
+}
+
+// Fills `table` with the rows' keys; false when a key repeats.
+template <class KeyAt> bool indexKeys(std::vector<int32_t>& table, size_t count, KeyAt keyAt) {
+    table.assign(tableSize(count), 0);
+    bool unique = true;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& key = keyAt(i);
+        size_t slot = slotOf(key, table.size());
+        while (table[slot] != 0) {
+            if (keyAt(static_cast<size_t>(table[slot] - 1)) == key) {
+                unique = false;
+            }
+            slot = (slot + 1) & (table.size() - 1);
+        }
+        table[slot] = static_cast<int32_t>(i + 1);
+    }
+    return unique;
+}
+
+// The index of the row with that key, or -1.
+template <class KeyAt>
+int32_t findKey(const std::vector<int32_t>& table, const std::string& key, KeyAt keyAt) {
+    for (size_t slot = slotOf(key, table.size());; slot = (slot + 1) & (table.size() - 1)) {
+        const int32_t at = table[slot];
+        if (at == 0) {
+            return -1;
+        }
+        if (keyAt(static_cast<size_t>(at - 1)) == key) {
+            return at - 1;
+        }
+    }
+}
+
+// A repeated key gets its occurrence number: "a", "a#1", "a#2".
+void numberRepeatedKeys(std::vector<ViewRow>& rows) {
+    std::unordered_map<std::string, int> seen;
+    for (ViewRow& row : rows) {
+        const int n = seen[row.key]++;
+        if (n > 0) {
+            row.key += "#" + std::to_string(n);
+        }
+    }
+}
 
 } // namespace
 
@@ -31,7 +116,23 @@ QVariant toVariant(const ViewValue& value) {
             } else if constexpr (std::is_same_v<T, std::string>) {
                 return QVariant(QString::fromStdString(v));
             } else if constexpr (std::is_same_v<T, Colour>) {
-                return QVariant(QColor(v.r, v.g, v.b, v.a));
+                return QVariant(toColor(v));
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                QStringList texts;
+                texts.reserve(static_cast<qsizetype>(v.size()));
+                for (const std::string& s : v) {
+                    texts.append(QString::fromStdString(s));
+                }
+                return QVariant(texts);
+            } else if constexpr (std::is_same_v<T, std::vector<Colour>>) {
+                QVariantList colours;
+                colours.reserve(static_cast<qsizetype>(v.size()));
+                for (const Colour& c : v) {
+                    colours.append(QVariant(toColor(c)));
+                }
+                return QVariant(colours);
+            } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+                return QVariant::fromValue(QList<double>(v.begin(), v.end()));
             } else {
                 return QVariant();
             }
@@ -43,39 +144,91 @@ QVariant toVariant(const ViewValue& value) {
 
 ViewRecordMap::ViewRecordMap(QObject* parent) : QQmlPropertyMap(this, parent) {}
 
-QObject* ViewRecordMap::child(const std::string& name, bool list) {
-    for (auto& [childName, object] : children_) {
-        if (childName == name) {
-            const bool isList = qobject_cast<KeyedListModel*>(object) != nullptr;
-            if (isList == list) {
-                return object;
-            }
-            object->deleteLater();
-            object = list ? static_cast<QObject*>(new KeyedListModel(this))
-                          : static_cast<QObject*>(new ViewRecordMap(this));
-            return object;
-        }
-    }
-    QObject* object = list ? static_cast<QObject*>(new KeyedListModel(this))
-                           : static_cast<QObject*>(new ViewRecordMap(this));
-    children_.emplace_back(name, object);
-    return object;
+void ViewRecordMap::update(const ViewRecord& record) {
+    apply(record);
 }
 
-void ViewRecordMap::update(const ViewRecord& record) {
-    for (const ViewField& field : record.fields) {
-        const QString name = QString::fromStdString(field.name);
-        if (const auto* nested = std::get_if<ViewRecord>(&field.value)) {
-            auto* map = static_cast<ViewRecordMap*>(child(field.name, false));
-            map->update(*nested);
-            insert(name, QVariant::fromValue(static_cast<QObject*>(map)));
-        } else if (const auto* list = std::get_if<ViewList>(&field.value)) {
-            auto* model = static_cast<KeyedListModel*>(child(field.name, true));
-            model->update(*list);
-            insert(name, QVariant::fromValue(static_cast<QObject*>(model)));
-        } else {
-            insert(name, toVariant(field.value));
+void ViewRecordMap::update(ViewRecord&& record) {
+    apply(std::move(record));
+}
+
+size_t ViewRecordMap::placeOf(const std::string& name, size_t hint) const {
+    if (hint < fields_.size() && fields_[hint].name == name) {
+        return hint;
+    }
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == name) {
+            return i;
         }
+    }
+    return fields_.size();
+}
+
+template <class Record> void ViewRecordMap::apply(Record&& record) {
+    constexpr bool owned = !std::is_lvalue_reference_v<Record>;
+    auto take = [](auto& v) -> decltype(auto) {
+        if constexpr (owned) {
+            return std::move(v);
+        } else {
+            return static_cast<const std::remove_reference_t<decltype(v)>&>(v);
+        }
+    };
+    QVariantHash added;
+    const bool fresh = fields_.empty();
+    size_t hint = 0;
+    for (auto& field : record.fields) {
+        const size_t at = fresh ? fields_.size() : placeOf(field.name, hint);
+        if (at == fields_.size()) {
+            Field f{field.name, QString::fromStdString(field.name), ViewNone{}, nullptr};
+            if (isNested(field.value)) {
+                ViewValue nested = take(field.value);
+                f.child = liveChild(nullptr, nested, this);
+                added.insert(f.property, QVariant::fromValue(f.child));
+            } else {
+                f.value = take(field.value);
+                added.insert(f.property, toVariant(f.value));
+            }
+            fields_.push_back(std::move(f));
+            hint = fields_.size();
+            continue;
+        }
+        hint = at + 1;
+        Field& f = fields_[at];
+        if (isNested(field.value)) {
+            if constexpr (owned) {
+                if (QObject* made = liveChild(f.child, field.value, this)) {
+                    if (f.child != nullptr) {
+                        f.child->deleteLater();
+                    }
+                    f.child = made;
+                    f.value = ViewNone{};
+                    insert(f.property, QVariant::fromValue(made));
+                }
+            } else {
+                ViewValue nested = field.value;
+                if (QObject* made = liveChild(f.child, nested, this)) {
+                    if (f.child != nullptr) {
+                        f.child->deleteLater();
+                    }
+                    f.child = made;
+                    f.value = ViewNone{};
+                    insert(f.property, QVariant::fromValue(made));
+                }
+            }
+            continue;
+        }
+        if (f.child == nullptr && f.value == field.value) {
+            continue;
+        }
+        if (f.child != nullptr) {
+            f.child->deleteLater();
+            f.child = nullptr;
+        }
+        f.value = take(field.value);
+        insert(f.property, toVariant(f.value));
+    }
+    if (!added.isEmpty()) {
+        insert(added);
     }
 }
 
@@ -83,13 +236,15 @@ void ViewRecordMap::update(const ViewRecord& record) {
 
 KeyedListModel::KeyedListModel(QObject* parent) : QAbstractListModel(parent) {}
 
+KeyedListModel::~KeyedListModel() = default;
+
 int KeyedListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
 
 QHash<int, QByteArray> KeyedListModel::roleNames() const {
     QHash<int, QByteArray> names;
-    names.insert(firstRole - 1, "rowKey");
+    names.insert(keyRole, "rowKey");
     for (size_t i = 0; i < roles_.size(); ++i) {
         names.insert(firstRole + static_cast<int>(i), QByteArray::fromStdString(roles_[i]));
     }
@@ -101,156 +256,257 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Row& row = rows_[static_cast<size_t>(index.row())];
-    if (role == firstRole - 1) {
+    if (role == keyRole) {
         return QString::fromStdString(row.key);
     }
     const int r = role - firstRole;
     if (r < 0 || r >= static_cast<int>(roles_.size())) {
         return {};
     }
-    if (QObject* child = row.children[static_cast<size_t>(r)]) {
-        return QVariant::fromValue(child);
+    const auto at = static_cast<size_t>(r);
+    if (!row.children.empty() && row.children[at] != nullptr) {
+        return QVariant::fromValue(row.children[at]);
     }
-    return toVariant(row.values[static_cast<size_t>(r)]);
+    if (row.shown.empty()) {
+        row.shown.resize(roles_.size());
+    }
+    QVariant& shown = row.shown[at];
+    if (!shown.isValid()) {
+        shown = toVariant(row.values[at]);
+    }
+    return shown;
 }
 
 QVariant KeyedListModel::get(int row, const QString& role) const {
-    const auto names = roleNames();
-    for (auto it = names.begin(); it != names.end(); ++it) {
-        if (it.value() == role.toUtf8()) {
-            return data(index(row), it.key());
+    if (role == QLatin1String("rowKey")) {
+        return data(index(row), keyRole);
+    }
+    const std::string name = role.toStdString();
+    for (size_t i = 0; i < roles_.size(); ++i) {
+        if (roles_[i] == name) {
+            return data(index(row), firstRole + static_cast<int>(i));
         }
     }
     return {};
 }
 
-KeyedListModel::Row KeyedListModel::makeRow(const std::string& key, const ViewRow& source) {
-    Row row{key, {}, {}};
-    row.values.resize(roles_.size());
-    row.children.resize(roles_.size(), nullptr);
-    for (size_t r = 0; r < roles_.size() && r < source.values.size(); ++r) {
-        const ViewValue& value = source.values[r];
-        if (const auto* nested = std::get_if<ViewRecord>(&value)) {
-            auto* map = new ViewRecordMap(this);
-            map->update(*nested);
-            row.children[r] = map;
-        } else if (const auto* list = std::get_if<ViewList>(&value)) {
-            auto* model = new KeyedListModel(this);
-            model->update(*list);
-            row.children[r] = model;
-        } else {
-            row.values[r] = value;
+void KeyedListModel::dropChildren(Row& row) {
+    for (QObject* child : row.children) {
+        if (child != nullptr) {
+            child->deleteLater();
+        }
+    }
+    row.children.clear();
+}
+
+KeyedListModel::Row KeyedListModel::makeRow(ViewRow&& source) {
+    Row row{std::move(source.key), std::move(source.values), {}, {}};
+    row.values.resize(roles_.size(), ViewNone{});
+    for (size_t r = 0; r < row.values.size(); ++r) {
+        if (isNested(row.values[r])) {
+            if (row.children.empty()) {
+                row.children.resize(roles_.size(), nullptr);
+            }
+            row.children[r] = liveChild(nullptr, row.values[r], this);
+            row.values[r] = ViewNone{};
         }
     }
     return row;
 }
 
-void KeyedListModel::updateRow(int index, const ViewRow& source) {
-    Row& row = rows_[static_cast<size_t>(index)];
+QList<int> KeyedListModel::updateRow(Row& row, ViewRow&& source) {
     QList<int> changed;
-    for (size_t r = 0; r < roles_.size() && r < source.values.size(); ++r) {
-        const ViewValue& value = source.values[r];
-        QObject* child = row.children[r];
+    for (size_t r = 0; r < roles_.size(); ++r) {
+        ViewValue none = ViewNone{};
+        ViewValue& value = r < source.values.size() ? source.values[r] : none;
+        QObject* child = row.children.empty() ? nullptr : row.children[r];
         if (isNested(value)) {
-            const bool wantList = std::holds_alternative<ViewList>(value);
-            if (child != nullptr && (qobject_cast<KeyedListModel*>(child) != nullptr) == wantList) {
-                if (wantList) {
-                    static_cast<KeyedListModel*>(child)->update(std::get<ViewList>(value));
-                } else {
-                    static_cast<ViewRecordMap*>(child)->update(std::get<ViewRecord>(value));
-                }
+            QObject* made = liveChild(child, value, this);
+            if (made == nullptr) {
                 continue;
             }
             if (child != nullptr) {
                 child->deleteLater();
             }
-            row.children[r] = makeRow(row.key, ViewRow{row.key, {value}}).children[0];
-            changed.append(firstRole + static_cast<int>(r));
-            continue;
-        }
-        if (child != nullptr) {
+            if (row.children.empty()) {
+                row.children.resize(roles_.size(), nullptr);
+            }
+            row.children[r] = made;
+            row.values[r] = ViewNone{};
+        } else if (child != nullptr) {
             child->deleteLater();
             row.children[r] = nullptr;
-            row.values[r] = value;
-            changed.append(firstRole + static_cast<int>(r));
-        } else if (!(row.values[r] == value)) {
-            row.values[r] = value;
-            changed.append(firstRole + static_cast<int>(r));
+            row.values[r] = std::move(value);
+        } else if (row.values[r] == value) {
+            continue;
+        } else {
+            row.values[r] = std::move(value);
         }
+        if (r < row.shown.size()) {
+            row.shown[r] = QVariant();
+        }
+        changed.append(firstRole + static_cast<int>(r));
     }
-    if (!changed.isEmpty()) {
-        const QModelIndex at = this->index(index);
-        emit dataChanged(at, at, changed);
+    return changed;
+}
+
+void KeyedListModel::noteChanged(int index, QList<int>&& roles) {
+    if (pending_.first >= 0 && pending_.last + 1 == index && pending_.roles == roles) {
+        pending_.last = index;
+        return;
     }
+    flushChanged();
+    pending_ = PendingChange{index, index, std::move(roles)};
+}
+
+void KeyedListModel::flushChanged() {
+    if (pending_.first < 0) {
+        return;
+    }
+    const PendingChange change = std::exchange(pending_, PendingChange{});
+    emit dataChanged(index(change.first), index(change.last), change.roles);
 }
 
 void KeyedListModel::update(const ViewList& list) {
-    // Keys are made unique within the list: a repeated key gets its occurrence number.
-    std::vector<std::string> keys;
-    keys.reserve(list.rows.size());
-    std::unordered_map<std::string, int> seen;
-    for (const ViewRow& row : list.rows) {
-        const int n = seen[row.key]++;
-        keys.push_back(n == 0 ? row.key : row.key + "#" + std::to_string(n));
-    }
+    update(ViewList(list));
+}
 
-    if (list.roles != roles_) {
-        beginResetModel();
-        for (Row& row : rows_) {
-            for (QObject* child : row.children) {
-                if (child != nullptr) {
-                    child->deleteLater();
-                }
-            }
-        }
-        rows_.clear();
-        roles_ = list.roles;
-        for (size_t i = 0; i < list.rows.size(); ++i) {
-            rows_.push_back(makeRow(keys[i], list.rows[i]));
-        }
-        endResetModel();
-        emit countChanged();
+void KeyedListModel::update(ViewList&& list) {
+    if (!(list.roles == roles_)) {
+        numberRepeatedKeys(list.rows);
+        replaceAll(std::move(list));
         return;
     }
-
-    const int before = count();
-    const std::unordered_set<std::string> wanted(keys.begin(), keys.end());
-    for (int i = count() - 1; i >= 0; --i) {
-        if (wanted.count(rows_[static_cast<size_t>(i)].key) == 0) {
-            beginRemoveRows(QModelIndex(), i, i);
-            for (QObject* child : rows_[static_cast<size_t>(i)].children) {
-                if (child != nullptr) {
-                    child->deleteLater();
-                }
+    // The keys as they stood: the rows only take their new values. Keys equal to the unique
+    // keys of before are unique themselves.
+    bool sameKeys = list.rows.size() == rows_.size();
+    for (size_t i = 0; sameKeys && i < rows_.size(); ++i) {
+        sameKeys = rows_[i].key == list.rows[i].key;
+    }
+    if (sameKeys) {
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            QList<int> changed = updateRow(rows_[i], std::move(list.rows[i]));
+            if (!changed.isEmpty()) {
+                noteChanged(static_cast<int>(i), std::move(changed));
             }
-            rows_.erase(rows_.begin() + i);
-            endRemoveRows();
         }
+        flushChanged();
+        return;
     }
-    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
-        const std::string& key = keys[static_cast<size_t>(i)];
-        if (i < count() && rows_[static_cast<size_t>(i)].key == key) {
-            updateRow(i, list.rows[static_cast<size_t>(i)]);
-            continue;
-        }
-        const auto found = std::find_if(rows_.begin() + i, rows_.end(),
-                                        [&key](const Row& r) { return r.key == key; });
-        if (found != rows_.end()) {
-            const int from = static_cast<int>(found - rows_.begin());
-            beginMoveRows(QModelIndex(), from, from, QModelIndex(), i);
-            Row moved = std::move(*found);
-            rows_.erase(found);
-            rows_.insert(rows_.begin() + i, std::move(moved));
-            endMoveRows();
-            updateRow(i, list.rows[static_cast<size_t>(i)]);
-        } else {
-            beginInsertRows(QModelIndex(), i, i);
-            rows_.insert(rows_.begin() + i, makeRow(key, list.rows[static_cast<size_t>(i)]));
-            endInsertRows();
-        }
-    }
+    const int before = count();
+    applyKeys(std::move(list));
+    flushChanged();
     if (count() != before) {
         emit countChanged();
+    }
+}
+
+void KeyedListModel::replaceAll(ViewList&& list) {
+    const int before = count();
+    beginResetModel();
+    for (Row& row : rows_) {
+        dropChildren(row);
+    }
+    rows_.clear();
+    roles_ = std::move(list.roles);
+    rows_.reserve(list.rows.size());
+    for (ViewRow& source : list.rows) {
+        rows_.push_back(makeRow(std::move(source)));
+    }
+    endResetModel();
+    if (count() != before) {
+        emit countChanged();
+    }
+}
+
+// Rows whose keys went are removed, rows whose keys came are inserted, rows that stay are moved
+// to their new places and updated, in one pass over the new rows. The rows that stay and are
+// not placed yet keep their old order behind the placed ones, so the place of each is its place
+// after the removals, shifted by the rows inserted so far and by the moves that passed it.
+void KeyedListModel::applyKeys(ViewList&& list) {
+    std::vector<ViewRow>& incoming = list.rows;
+    const auto newKey = [&incoming](size_t i) -> const std::string& { return incoming[i].key; };
+    if (!indexKeys(keyTable_, incoming.size(), newKey)) {
+        numberRepeatedKeys(incoming);
+        indexKeys(keyTable_, incoming.size(), newKey);
+    }
+
+    // Removals, from the back, a run of neighbouring rows at a time.
+    for (int i = count() - 1; i >= 0;) {
+        if (findKey(keyTable_, rows_[static_cast<size_t>(i)].key, newKey) >= 0) {
+            --i;
+            continue;
+        }
+        int first = i;
+        while (first > 0 &&
+               findKey(keyTable_, rows_[static_cast<size_t>(first - 1)].key, newKey) < 0) {
+            --first;
+        }
+        beginRemoveRows(QModelIndex(), first, i);
+        for (int r = first; r <= i; ++r) {
+            dropChildren(rows_[static_cast<size_t>(r)]);
+        }
+        rows_.erase(rows_.begin() + first, rows_.begin() + i + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+
+    // For each new row, the row that stays with its key (its place after the removals), or -1.
+    oldAt_.assign(incoming.size(), -1);
+    positionOf_.resize(rows_.size());
+    for (size_t p = 0; p < rows_.size(); ++p) {
+        oldAt_[static_cast<size_t>(findKey(keyTable_, rows_[p].key, newKey))] =
+            static_cast<int32_t>(p);
+        positionOf_[p] = static_cast<int32_t>(p);
+    }
+    // The row at each place, by its place after the removals (-1: inserted).
+    std::vector<int32_t>& stayingAt = stayingAt_;
+    stayingAt.resize(rows_.size());
+    for (size_t p = 0; p < rows_.size(); ++p) {
+        stayingAt[p] = static_cast<int32_t>(p);
+    }
+
+    int32_t inserted = 0;
+    for (size_t j = 0; j < incoming.size();) {
+        const int i = static_cast<int>(j);
+        if (oldAt_[j] < 0) {
+            size_t end = j;
+            while (end < incoming.size() && oldAt_[end] < 0) {
+                ++end;
+            }
+            std::vector<Row> made;
+            made.reserve(end - j);
+            for (size_t k = j; k < end; ++k) {
+                made.push_back(makeRow(std::move(incoming[k])));
+            }
+            flushChanged();
+            beginInsertRows(QModelIndex(), i, i + static_cast<int>(end - j) - 1);
+            rows_.insert(rows_.begin() + i, std::make_move_iterator(made.begin()),
+                         std::make_move_iterator(made.end()));
+            stayingAt.insert(stayingAt.begin() + i, end - j, -1);
+            endInsertRows();
+            inserted += static_cast<int32_t>(end - j);
+            j = end;
+            continue;
+        }
+        const int32_t old = oldAt_[j];
+        const int from = positionOf_[static_cast<size_t>(old)] + inserted;
+        if (from != i) {
+            flushChanged();
+            beginMoveRows(QModelIndex(), from, from, QModelIndex(), i);
+            for (int q = i; q < from; ++q) {
+                ++positionOf_[static_cast<size_t>(stayingAt[static_cast<size_t>(q)])];
+            }
+            std::rotate(rows_.begin() + i, rows_.begin() + from, rows_.begin() + from + 1);
+            std::rotate(stayingAt.begin() + i, stayingAt.begin() + from,
+                        stayingAt.begin() + from + 1);
+            endMoveRows();
+        }
+        QList<int> changed = updateRow(rows_[j], std::move(incoming[j]));
+        if (!changed.isEmpty()) {
+            noteChanged(i, std::move(changed));
+        }
+        ++j;
     }
 }
 

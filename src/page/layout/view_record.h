@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,10 +18,14 @@ namespace orr {
 // rebuild: a value signals only when it changed, a list row only when one of its values
 // changed, and rows are added or removed only when their keys come or go, so what the view
 // holds (scroll offsets, open tiles, running animations, a field being typed into) survives.
+//
+// A record handed to the page may leave fields out: the page keeps what it showed for them.
+// That is how a part of the view whose inputs did not change is skipped (view_parts.h).
 
 struct ViewField;
 
-// Named values, in a fixed order.
+// Named values, in a fixed order. A name set twice keeps its first place and takes the new
+// value; a lookup costs the same however many fields the record holds.
 struct ViewRecord {
     std::vector<ViewField> fields;
 
@@ -26,6 +33,39 @@ struct ViewRecord {
     const ViewField* find(std::string_view name) const;
 
     friend bool operator==(const ViewRecord&, const ViewRecord&);
+
+private:
+    // The fields' places by name, made once a record outgrows a short linear search; empty
+    // before. Slots hold a place + 1 (0: free).
+    mutable std::vector<uint32_t> index_;
+    mutable size_t indexed_ = 0;
+    size_t placeOf(std::string_view name) const; // fields.size() when absent
+    void indexField(size_t place) const;
+};
+
+// The role names of a list. Lists made with one ViewRoles share its names: a list built on
+// every rebuild copies a pointer, not the names, and two lists compare their roles by that
+// pointer first.
+class ViewRoles {
+public:
+    ViewRoles() = default;
+    explicit ViewRoles(std::vector<std::string> names);
+
+    const std::vector<std::string>& names() const;
+    size_t size() const { return names().size(); }
+    const std::string& operator[](size_t i) const { return names()[i]; }
+    std::vector<std::string>::const_iterator begin() const { return names().begin(); }
+    std::vector<std::string>::const_iterator end() const { return names().end(); }
+
+    friend bool operator==(const ViewRoles& a, const ViewRoles& b) {
+        return a.names_ == b.names_ || a.names() == b.names();
+    }
+    friend bool operator==(const ViewRoles& a, const std::vector<std::string>& names) {
+        return a.names() == names;
+    }
+
+private:
+    std::shared_ptr<const std::vector<std::string>> names_; // none: no roles
 };
 
 // One row of a keyed list: a key unique within its list and one value per role.
@@ -33,17 +73,30 @@ struct ViewRow;
 
 // A list of rows that all carry the same roles.
 struct ViewList {
-    std::vector<std::string> roles;
+    ViewRoles roles;
     std::vector<ViewRow> rows;
 
     // Defined where ViewRow is complete: the rows' vector cannot be built or destroyed here.
     ViewList();
     explicit ViewList(std::vector<std::string> roleNames);
+    explicit ViewList(ViewRoles roleNames);
+    ViewList(const ViewList&);
+    ViewList(ViewList&&) noexcept;
+    ViewList& operator=(const ViewList&);
+    ViewList& operator=(ViewList&&) noexcept;
+    ~ViewList();
 
     friend bool operator==(const ViewList&, const ViewList&);
 };
 
-using ViewValue = std::variant<bool, int64_t, double, std::string, Colour, ViewRecord, ViewList>;
+// No value: a role that a row leaves empty (QML reads it as undefined).
+struct ViewNone {
+    friend bool operator==(ViewNone, ViewNone) { return true; }
+};
+
+using ViewValue =
+    std::variant<bool, int64_t, double, std::string, Colour, ViewRecord, ViewList,
+                 std::vector<std::string>, std::vector<Colour>, std::vector<double>, ViewNone>;
 
 struct ViewField {
     std::string name;
@@ -59,9 +112,11 @@ struct ViewRow {
     friend bool operator==(const ViewRow&, const ViewRow&) = default;
 };
 
-// Lets set() take any value a field can hold without spelling the variant out.
+// Lets set() and addRow() take any value a field can hold without spelling the variant out. The
+// value is moved out when it is used, even from a braced list of holders, so a nested record or
+// list handed over as a temporary is never copied.
 struct ViewValueHolder {
-    ViewValue value;
+    mutable ViewValue value;
     ViewValueHolder(bool v) : value(v) {}
     ViewValueHolder(int v) : value(static_cast<int64_t>(v)) {}
     ViewValueHolder(int64_t v) : value(v) {}
@@ -72,9 +127,26 @@ struct ViewValueHolder {
     ViewValueHolder(Colour v) : value(v) {}
     ViewValueHolder(ViewRecord v) : value(std::move(v)) {}
     ViewValueHolder(ViewList v) : value(std::move(v)) {}
+    ViewValueHolder(std::vector<std::string> v) : value(std::move(v)) {}
+    ViewValueHolder(std::vector<Colour> v) : value(std::move(v)) {}
+    ViewValueHolder(std::vector<double> v) : value(std::move(v)) {}
+    ViewValueHolder(ViewNone v) : value(v) {}
+    // An absent optional is no value.
+    template <class T> ViewValueHolder(std::optional<T> v) : value(ViewNone{}) {
+        if (v) {
+            value = ViewValueHolder(std::move(*v)).value;
+        }
+    }
 };
 
 // Appends a row; values in the order of the list's roles.
+void addRow(ViewList& list, std::string key, std::initializer_list<ViewValueHolder> values);
 void addRow(ViewList& list, std::string key, std::vector<ViewValueHolder> values);
+
+// A value of a declared record's field as a view value (view_fields.h); types of their own add
+// overloads found beside them.
+template <class T> ViewValue toViewValue(T&& value) {
+    return std::move(ViewValueHolder(std::forward<T>(value)).value);
+}
 
 } // namespace orr

@@ -51,24 +51,32 @@ Page {
                     fixedHeight: page.frame.characterColumnHeight
                     color: page.frame.characterBackground
                     backgroundImage: page.frame.splashImage
+
+                    CharacterColumn {}
                 }
                 PageColumn {
                     objectName: "equipmentColumn"
                     span: page.frame.columnSpan
                     fixedHeight: page.frame.tallColumnHeight
                     color: page.frame.equipmentBackground
+
+                    EquipmentColumn {}
                 }
                 PageColumn {
                     objectName: "statsColumn"
                     span: page.frame.columnSpan
                     fixedHeight: page.frame.tallColumnHeight
                     color: page.frame.statsBackground
+
+                    StatsColumn {}
                 }
                 PageColumn {
                     objectName: "damageColumn"
                     span: page.frame.columnSpan
                     fixedHeight: page.frame.tallColumnHeight
                     color: page.frame.damageBackground
+
+                    DamageColumn {}
                 }
                 ToolsColumn {
                     objectName: "toolsColumn"

@@ -3,10 +3,8 @@ import Orr.Page
 
 // One damage entry: its title; the non-critical, expected and critical values with their
 // labels; and three overlaid bars painted back to front (critical, expectation, non-critical),
-// in a horizontally scrolling area at full width. `entry` is a record with the fields
-// titleColour, title, nonCritColour, expectationColour, critColour, nonCritLabel,
-// expectationLabel, critLabel, nonCritText, expectationText, critText, nonCritWidth,
-// expectationWidth and critWidth.
+// in a horizontally scrolling area at full width. `entry` is a DamageEntry record, or a row of a
+// list of them, with the fields of src/page/layout/bar_records.def.
 HorizontalScroller {
     id: root
 

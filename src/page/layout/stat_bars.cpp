@@ -1,4 +1,4 @@
-#include "handlers/stat_bars.h"
+#include "page/layout/stat_bars.h"
 
 #include <utility>
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "page/layout/view_fields.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"
 
@@ -20,43 +21,23 @@ std::string damageValueText(double value);
 
 inline constexpr double barHeight = 20;
 
-// One coloured segment of a stat bar.
-struct StatSegment {
-    Colour colour;
-    double width = 0;
-};
+// The bar elements' records (StatSegment, LegendItem, LabelledBar, DamageEntry), declared in
+// bar_records.def.
+#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
+#include "page/layout/bar_records.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
 
-// A legend item: a 10 x 10 square of the colour beside the label above the value.
-struct LegendItem {
-    Colour colour;
-    std::string label;
-    std::string value;
-};
-
-// A label above one bar (the absorption of a shield).
-struct LabelledBar {
-    std::string label;
-    Colour colour;
-    double width = 0;
-};
-
-// One damage entry: the title, the three labelled values and the three overlaid bars.
-struct DamageEntry {
-    Colour titleColour;
-    std::string title;
-    Colour nonCritColour;
-    Colour expectationColour;
-    Colour critColour;
-    std::string nonCritLabel; // translated "Non-Crit" and ":"
-    std::string expectationLabel;
-    std::string critLabel;
-    std::string nonCritText;
-    std::string expectationText;
-    std::string critText;
-    double nonCritWidth = 0;
-    double expectationWidth = 0;
-    double critWidth = 0;
-};
+#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
+#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
+#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
+#include "page/layout/bar_records.def"
+#undef ORR_VIEW_RECORD
+#undef ORR_VIEW_FIELD
+#undef ORR_VIEW_RECORD_END
 
 // The builders of the bar elements, bound to the two scales of one rebuild. They read only their
 // arguments, the scales and the text lookup, and change nothing.

@@ -1,0 +1,165 @@
+// Building the page's view from a rebuilt state and updating the live records and lists with
+// it, for each of the ten characters. No QML is attached: this is what the view-models and the
+// live models cost before the page's components react.
+//
+// Two views: "Page", the page's own parts (kit, frame) with every card the page's view-models
+// build (the stats, options and damage cards and the input columns, as keyed panel rows); and
+// "FullSize", the full-size panels of tests/ui/stress_view.h (220 damage entries, 110 legend
+// items and their segments, 150 controls).
+//
+//   BM_<view>Build          the view built from scratch (every part)
+//   BM_<view>ChangeAll      the level moves between 80 and 90 (every figure changes): recompute,
+//                           build the parts that changed, update the live models
+//   BM_<view>ChangeNothing  a rebuild that changes nothing: recompute, find that no part changed
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "page/engine/rebuild.h"
+#include "page/layout/input_columns.h"
+#include "page/layout/page_panels.h"
+#include "page/layout/page_view.h"
+#include "page/layout/panel_views.h"
+#include "page/layout/view_models_qt.h"
+#include "ui/stress_view.h"
+
+namespace {
+
+std::vector<orr::ViewPart> pageParts() {
+    using orr::ViewInputs;
+    std::vector<orr::ViewPart> parts = orr::pageViewParts();
+    parts.push_back(
+        {"panels", ViewInputs::state | ViewInputs::theme,
+         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
+             return orr::panelsRecord(orr::buildPagePanels(s, c));
+         }});
+    parts.push_back(
+        {"inputs", ViewInputs::state | ViewInputs::theme,
+         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
+             return orr::panelsRecord(orr::buildInputColumns(s, c));
+         }});
+    return parts;
+}
+
+std::vector<orr::ViewPart> fullSizeParts() {
+    std::vector<orr::ViewPart> parts = orr::pageViewParts();
+    for (orr::ViewPart& part : orr::stress::stressParts()) {
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+orr::PageContext contextFor(int64_t themeId) {
+    orr::PageContext context;
+    context.tr = [](std::string_view key) { return std::string(key); };
+    context.windowWidth = 1280;
+    context.windowHeight = 1000;
+    context.themeId = themeId;
+    context.makerWebPage = "https://example.org/orrcalc";
+    context.language = "en";
+    return context;
+}
+
+// The rows of every list in a view, nested lists included.
+size_t rowsIn(const orr::ViewValue& value);
+
+size_t rowsIn(const orr::ViewRecord& record) {
+    size_t rows = 0;
+    for (const orr::ViewField& field : record.fields) {
+        rows += rowsIn(field.value);
+    }
+    return rows;
+}
+
+size_t rowsIn(const orr::ViewValue& value) {
+    if (const auto* record = std::get_if<orr::ViewRecord>(&value)) {
+        return rowsIn(*record);
+    }
+    const auto* list = std::get_if<orr::ViewList>(&value);
+    if (list == nullptr) {
+        return 0;
+    }
+    size_t rows = list->rows.size();
+    for (const orr::ViewRow& row : list->rows) {
+        for (const orr::ViewValue& v : row.values) {
+            rows += rowsIn(v);
+        }
+    }
+    return rows;
+}
+
+template <std::vector<orr::ViewPart> (*Parts)()> void build(benchmark::State& state) {
+    const int64_t themeId = state.range(0);
+    orr::MyHomePageState s;
+    orr::rebuild(s, themeId);
+    const orr::ViewParts parts(Parts());
+    const orr::PageContext context = contextFor(themeId);
+    for (auto _ : state) {
+        orr::ViewRecord view = parts.all(s, context);
+        benchmark::DoNotOptimize(view.fields.data());
+    }
+    state.counters["rows"] = static_cast<double>(rowsIn(parts.all(s, context)));
+}
+
+template <std::vector<orr::ViewPart> (*Parts)(), bool change> void update(benchmark::State& state) {
+    const int64_t themeId = state.range(0);
+    orr::MyHomePageState s;
+    orr::ViewParts parts(Parts());
+    const orr::PageContext context = contextFor(themeId);
+    orr::ViewRecordMap live;
+    orr::rebuild(s, themeId);
+    live.update(parts.changed(s, context));
+    for (auto _ : state) {
+        if (change) {
+            s.level = s.level == 80 ? 90 : 80;
+        }
+        orr::rebuild(s, themeId);
+        live.update(parts.changed(s, context));
+    }
+}
+
+void BM_PageBuild(benchmark::State& state) {
+    build<pageParts>(state);
+}
+void BM_PageChangeAll(benchmark::State& state) {
+    update<pageParts, true>(state);
+}
+void BM_PageChangeNothing(benchmark::State& state) {
+    update<pageParts, false>(state);
+}
+void BM_FullSizeBuild(benchmark::State& state) {
+    build<fullSizeParts>(state);
+}
+void BM_FullSizeChangeAll(benchmark::State& state) {
+    update<fullSizeParts, true>(state);
+}
+void BM_FullSizeChangeNothing(benchmark::State& state) {
+    update<fullSizeParts, false>(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_PageBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageChangeNothing)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSizeChangeNothing)
+    ->ArgName("theme")
+    ->DenseRange(0, 9)
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

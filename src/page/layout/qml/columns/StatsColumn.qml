@@ -1,0 +1,12 @@
+import QtQuick
+import Orr.Page
+
+// The stats column's content: the stats cards, then the Options Panel.
+Column {
+    width: parent ? parent.width : 0
+
+    OptionsPanel {
+        objectName: "optionsPanel"
+        width: parent.width
+    }
+}

@@ -1,0 +1,227 @@
+#include "page/layout/view_record.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "page/layout/bar_views.h"
+#include "page/layout/panel_views.h"
+
+namespace {
+
+using orr::ViewList;
+using orr::ViewNone;
+using orr::ViewRecord;
+using orr::ViewValue;
+
+template <class T> T value(const ViewRecord& record, std::string_view name) {
+    const orr::ViewField* f = record.find(name);
+    EXPECT_NE(f, nullptr) << name;
+    const T* v = f == nullptr ? nullptr : std::get_if<T>(&f->value);
+    EXPECT_NE(v, nullptr) << name;
+    return v == nullptr ? T{} : *v;
+}
+
+std::vector<std::string> names(const ViewRecord& record) {
+    std::vector<std::string> out;
+    for (const auto& f : record.fields) {
+        out.push_back(f.name);
+    }
+    return out;
+}
+
+// Records of 3 and of 40 fields: the short one is searched field by field, the long one
+// through its index; both must behave alike.
+TEST(ViewRecord, SetKeepsTheFirstPlaceAndTakesTheLastValue) {
+    for (const int size : {3, 40}) {
+        SCOPED_TRACE(size);
+        ViewRecord record;
+        std::vector<std::string> expected;
+        for (int i = 0; i < size; ++i) {
+            record.set("f" + std::to_string(i), i);
+            expected.push_back("f" + std::to_string(i));
+        }
+        record.set("f1", "again").set("f0", 2.5).set("late", true);
+        expected.push_back("late");
+        EXPECT_EQ(names(record), expected);
+        EXPECT_EQ(value<std::string>(record, "f1"), "again");
+        EXPECT_EQ(value<double>(record, "f0"), 2.5);
+        EXPECT_EQ(value<int64_t>(record, "f" + std::to_string(size - 1)), size - 1);
+        EXPECT_TRUE(value<bool>(record, "late"));
+        EXPECT_EQ(record.find("absent"), nullptr);
+
+        // A copy finds its fields too, and fields appended directly are found.
+        ViewRecord copy = record;
+        copy.fields.push_back(orr::ViewField{"direct", int64_t(7)});
+        EXPECT_EQ(value<int64_t>(copy, "direct"), 7);
+        EXPECT_EQ(value<std::string>(copy, "f1"), "again");
+    }
+}
+
+TEST(ViewRecord, AnOptionalIsItsValueOrNoValue) {
+    ViewRecord record;
+    record.set("some", std::optional<int64_t>(4)).set("none", std::optional<bool>());
+    EXPECT_EQ(value<int64_t>(record, "some"), 4);
+    EXPECT_TRUE(std::holds_alternative<ViewNone>(record.find("none")->value));
+}
+
+TEST(ViewRecord, NestedValuesHandedToAddRowArriveWhole) {
+    ViewRecord inner;
+    inner.set("title", "Burst").set("width", 12.5);
+    ViewList list({"label", "entry"});
+    orr::addRow(list, "a", {"A", inner});
+    orr::addRow(list, "b", {"B", ViewRecord(inner)});
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(std::get<ViewRecord>(list.rows[0].values[1]), inner);
+    EXPECT_EQ(std::get<ViewRecord>(list.rows[1].values[1]), inner);
+    EXPECT_EQ(list.rows[1].key, "b");
+}
+
+TEST(ViewRoles, ListsOfOneRecordShareTheirRoles) {
+    const ViewList a = orr::recordList<orr::DamageEntry>();
+    const ViewList b = orr::recordList<orr::DamageEntry>();
+    EXPECT_EQ(&a.roles.names(), &b.roles.names());
+    EXPECT_EQ(ViewList({"x", "y"}).roles, ViewList({"x", "y"}).roles);
+    EXPECT_FALSE(ViewList({"x", "y"}).roles == ViewList({"x"}).roles);
+}
+
+// The damage entry of DamageEntry.qml, worked by hand: 10000 / 50 x 10 / 10 = 200 wide for the
+// non-critical value, 15000 -> 300, 20000 -> 400.
+TEST(BarViews, ADamageEntryIsOneFieldPerRole) {
+    const orr::BarElements bars(10, 10,
+                                [](std::string_view k) { return "<" + std::string(k) + ">"; });
+    const orr::Colour red = orr::palette(orr::Swatch::red);
+    const orr::Colour g5 = orr::palette(orr::Swatch::grey, orr::Shade::s500);
+    const orr::Colour g7 = orr::palette(orr::Swatch::grey, orr::Shade::s700);
+    const orr::Colour g9 = orr::palette(orr::Swatch::grey, orr::Shade::s900);
+    const ViewRecord view = orr::damageEntryView(
+        bars.builddamagebarwithcrit(red, "1-Hit Damage", g5, g7, g9, 10000, 15000, 20000));
+    ViewRecord expected;
+    expected.set("titleColour", red)
+        .set("title", "1-Hit Damage")
+        .set("nonCritColour", g5)
+        .set("expectationColour", g7)
+        .set("critColour", g9)
+        .set("nonCritLabel", "<Non-Crit>:")
+        .set("expectationLabel", "<Expectation>:")
+        .set("critLabel", "<Crit>:")
+        .set("nonCritText", "10000.0")
+        .set("expectationText", "15000.0")
+        .set("critText", "20000.0")
+        .set("nonCritWidth", 200.0)
+        .set("expectationWidth", 300.0)
+        .set("critWidth", 400.0);
+    EXPECT_EQ(view, expected);
+
+    // As a list row the same values stand in the order of the list's roles.
+    ViewList list = orr::recordList<orr::DamageEntry>();
+    orr::addRecordRow(
+        list, "hit1",
+        bars.builddamagebarwithcrit(red, "1-Hit Damage", g5, g7, g9, 10000, 15000, 20000));
+    ASSERT_EQ(list.roles.size(), expected.fields.size());
+    for (size_t i = 0; i < expected.fields.size(); ++i) {
+        EXPECT_EQ(list.roles[i], expected.fields[i].name);
+        EXPECT_EQ(list.rows[0].values[i], expected.fields[i].value) << list.roles[i];
+    }
+}
+
+TEST(BarViews, TheOtherBarRecordsUseTheNamesTheirComponentsRead) {
+    const orr::Colour red = orr::palette(orr::Swatch::red);
+    EXPECT_EQ(names(orr::statSegmentView({red, 12})),
+              (std::vector<std::string>{"barColour", "barWidth"}));
+    EXPECT_EQ(names(orr::legendItemView({red, "ATK", "342"})),
+              (std::vector<std::string>{"colour", "label", "value"}));
+    EXPECT_EQ(names(orr::labelledBarView({"Shield", red, 200})),
+              (std::vector<std::string>{"label", "barColour", "barWidth"}));
+}
+
+orr::PanelView samplePanel() {
+    orr::PanelView panel;
+    panel.objectName = "samplePanel";
+    orr::PanelRow drop;
+    drop.key = "bennetqlv";
+    drop.kind = orr::PanelRowKind::dropDown;
+    drop.texts = {"Bennett burst level", "8"};
+    drop.items = {{"7", 7}, {"8", 8}};
+    drop.current = 1;
+    drop.field = "bennetqlv";
+    orr::PanelRow chip;
+    chip.key = "huskstacks:4";
+    chip.kind = orr::PanelRowKind::chip;
+    chip.texts = {"4", "4"};
+    chip.colours = {orr::palette(orr::Swatch::amber), orr::white};
+    chip.selected = true;
+    chip.enabled = true;
+    chip.handler = "toggling";
+    chip.group = "husk";
+    chip.field = "huskstacks";
+    chip.count = 4;
+    panel.rows = {drop, chip};
+    return panel;
+}
+
+const ViewValue& role(const ViewList& list, size_t row, std::string_view name) {
+    for (size_t i = 0; i < list.roles.size(); ++i) {
+        if (list.roles[i] == name) {
+            return list.rows[row].values[i];
+        }
+    }
+    ADD_FAILURE() << "no role " << name;
+    static const ViewValue none{ViewNone{}};
+    return none;
+}
+
+TEST(PanelViews, EveryFieldOfARowIsARoleOfItsName) {
+    const ViewList list = orr::panelRowsList(samplePanel());
+    EXPECT_EQ(list.roles.names(),
+              (std::vector<std::string>{"key", "kind", "texts", "colours", "widths", "numbers",
+                                        "items", "current", "selected", "enabled", "heading",
+                                        "expanded", "handler", "tile", "group", "field", "count"}));
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[0].key, "bennetqlv");
+    EXPECT_EQ(list.rows[1].key, "huskstacks:4");
+
+    struct Case {
+        std::string name;
+        size_t row;
+        std::string role;
+        ViewValue expected;
+    };
+    const std::vector<Case> cases{
+        {"the key is also a role", 1, "key", std::string("huskstacks:4")},
+        {"the kind by the name the probe prints", 0, "kind", std::string("dropDown")},
+        {"texts as a list of texts", 0, "texts",
+         std::vector<std::string>{"Bennett burst level", "8"}},
+        {"colours as a list of colours", 1, "colours",
+         std::vector<orr::Colour>{orr::palette(orr::Swatch::amber), orr::white}},
+        {"an empty list of widths stays a list", 1, "widths", std::vector<double>{}},
+        {"a drop-down's current item", 0, "current", int64_t(1)},
+        {"a chip leaves current empty", 1, "current", ViewNone{}},
+        {"a chip's selected state", 1, "selected", true},
+        {"a drop-down leaves selected empty", 0, "selected", ViewNone{}},
+        {"a chip without items has no items", 1, "items", ViewNone{}},
+        {"the handler family", 1, "handler", std::string("toggling")},
+        {"the group of a wrapping row", 1, "group", std::string("husk")},
+        {"the bound field", 0, "field", std::string("bennetqlv")},
+        {"a stack chip's count", 1, "count", int64_t(4)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(role(list, c.row, c.role), c.expected) << c.name;
+    }
+
+    // A drop-down's items: a list of text and value, keyed by position.
+    const auto& items = std::get<ViewList>(role(list, 0, "items"));
+    EXPECT_EQ(items.roles.names(), (std::vector<std::string>{"text", "value"}));
+    ASSERT_EQ(items.rows.size(), 2u);
+    EXPECT_EQ(items.rows[1].key, "1");
+    EXPECT_EQ(items.rows[1].values, (std::vector<ViewValue>{std::string("8"), int64_t(8)}));
+}
+
+TEST(PanelViews, MovingAPanelGivesTheSameList) {
+    orr::PanelView panel = samplePanel();
+    const ViewList copied = orr::panelRowsList(panel);
+    EXPECT_EQ(orr::panelRowsList(std::move(panel)), copied);
+}
+
+} // namespace

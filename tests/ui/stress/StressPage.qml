@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+// Test-only: the page at its full size, drawn with the kit's components from the keyed panel
+// rows of tests/ui/stress_view.h. Four columns as on a wide window: inputs, chips, stats and
+// damage, each as tall as the page and scrolling inside.
+ApplicationWindow {
+    id: window
+
+    readonly property var stress: Calc.view.stress
+    readonly property real columnWidth: width / 4
+
+    width: 1280
+    height: 1000
+    visible: true
+
+    Row {
+        PageColumn {
+            objectName: "inputsColumn"
+            width: window.columnWidth
+            fixedHeight: 800
+            color: Calc.view.frame.equipmentBackground
+            PanelCard {
+                width: parent.width
+                title: "Inputs"
+                Repeater {
+                    model: window.stress.sliders
+                    delegate: IndexSlider {
+                        required property var model
+                        objectName: "stressSlider"
+                        view: ({
+                            field: model.field,
+                            from: model.numbers[0],
+                            to: model.numbers[1],
+                            position: model.numbers[2],
+                            stepSize: model.numbers[3] > 0 ? 1 : 0,
+                            valueText: model.texts[1]
+                        })
+                        activeColor: model.colours[0]
+                        inactiveColor: model.colours[1]
+                    }
+                }
+                Repeater {
+                    model: window.stress.dropDowns
+                    delegate: IntDropDown {
+                        required property string field
+                        required property var items
+                        required property var current
+                        objectName: "stressDropDown"
+                        view: ({
+                            field: field,
+                            items: items,
+                            currentIndex: current
+                        })
+                    }
+                }
+                Repeater {
+                    model: window.stress.numberFields
+                    delegate: NumberField {
+                        required property var model
+                        objectName: "stressNumberField"
+                        caption: model.texts[0]
+                        view: ({
+                            field: model.field,
+                            text: model.texts[1],
+                            maxDigits: model.numbers[0]
+                        })
+                    }
+                }
+            }
+        }
+        PageColumn {
+            objectName: "chipsColumn"
+            width: window.columnWidth
+            fixedHeight: 800
+            color: Calc.view.frame.equipmentBackground
+            PanelCard {
+                width: parent.width
+                title: "Options"
+                Flow {
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        model: window.stress.chips
+                        delegate: OptionChip {
+                            required property var model
+                            objectName: "stressChip"
+                            text: model.texts[0]
+                            tooltipText: model.texts[1]
+                            selected: model.selected
+                            selectedColour: model.colours[0]
+                            backgroundColour: model.colours[1]
+                            onTapped: Calc.tapChip(model.handler, model.field, model.count,
+                                                   !model.selected)
+                        }
+                    }
+                }
+            }
+        }
+        PageColumn {
+            objectName: "statsColumn"
+            width: window.columnWidth
+            fixedHeight: 800
+            color: Calc.view.frame.statsBackground
+            PanelCard {
+                width: parent.width
+                title: "Stats"
+                Flow {
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        model: window.stress.legend
+                        delegate: LegendItem {
+                            required property var texts
+                            required property var colours
+                            objectName: "stressLegend"
+                            swatchColor: colours[0]
+                            label: texts[0]
+                            value: texts[1]
+                        }
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    Repeater {
+                        model: window.stress.segments
+                        delegate: StatSegment {
+                            required property var colours
+                            required property var widths
+                            objectName: "stressSegment"
+                            barColor: colours[0]
+                            barWidth: widths[0]
+                        }
+                    }
+                }
+            }
+        }
+        PageColumn {
+            objectName: "damageColumn"
+            width: window.columnWidth
+            fixedHeight: 800
+            color: Calc.view.frame.damageBackground
+            PanelCard {
+                width: parent.width
+                title: "Damage"
+                Repeater {
+                    model: window.stress.damage
+                    delegate: DamageEntry {
+                        required property var texts
+                        required property var colours
+                        required property var widths
+                        objectName: "stressDamage"
+                        entry: ({
+                            title: texts[0],
+                            nonCritLabel: texts[1],
+                            nonCritText: texts[2],
+                            expectationLabel: texts[3],
+                            expectationText: texts[4],
+                            critLabel: texts[5],
+                            critText: texts[6],
+                            titleColour: colours[0],
+                            nonCritColour: colours[1],
+                            expectationColour: colours[2],
+                            critColour: colours[3],
+                            nonCritWidth: widths[0],
+                            expectationWidth: widths[1],
+                            critWidth: widths[2]
+                        })
+                    }
+                }
+            }
+        }
+    }
+}

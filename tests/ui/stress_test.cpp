@@ -1,0 +1,270 @@
+// The page at its full size (tests/ui/stress/StressPage.qml over tests/ui/stress_view.h),
+// loaded offscreen with the kit's real components.
+//
+//   ui-stress            loads the page, checks that every row has its component and that a
+//                        change reaches them, and exits (the smoke test ctest runs; it never
+//                        fails on timing)
+//   ui-stress --measure [--changes N] [--rebuilds N]
+//                        also reports what the page costs: creation time, resident memory,
+//                        CPU per change that alters every figure (bar animations included) and
+//                        CPU per rebuild that changes nothing
+//
+// ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
+// a component against today's).
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <ctime>
+
+#include "stress_view.h"
+#include "ui_harness.h"
+
+namespace {
+
+double cpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Resident memory of the process now and at its peak, in MB.
+std::pair<double, double> residentMegabytes() {
+    QFile status("/proc/self/status");
+    double now = 0;
+    double peak = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() >= 2 && parts[0] == "VmRSS:") {
+                now = parts[1].toDouble() / 1024;
+            } else if (parts.size() >= 2 && parts[0] == "VmHWM:") {
+                peak = parts[1].toDouble() / 1024;
+            }
+        }
+    }
+    return {now, peak};
+}
+
+QByteArray stressPageQml() {
+    QFile file(qEnvironmentVariable(
+        "ORR_STRESS_QML", QStringLiteral(ORR_SOURCE_DIR "/tests/ui/stress/StressPage.qml")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int countNamed(QQuickItem* item, const QString& name) {
+    if (item == nullptr) {
+        return 0;
+    }
+    int n = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) {
+        n += countNamed(child, name);
+    }
+    return n;
+}
+
+QString firstCritText(orr::uitest::PageUnderTest& page) {
+    QQuickItem* entry = page.find("stressDamage");
+    QQuickItem* text = entry == nullptr ? nullptr : orr::uitest::findItem(entry, "critText");
+    return text == nullptr ? QString() : text->property("text").toString();
+}
+
+// The level moves between 80 and 90: every damage value, stat value and bar width changes.
+void changeEveryFigure(orr::uitest::PageUnderTest& page) {
+    orr::MyHomePageState& s = page.bridge->state();
+    s.level = s.level == 80 ? 90 : 80;
+    page.bridge->requestRebuild();
+}
+
+// Lets the window run for `ms`: it draws a frame whenever something changed or animates.
+void run(orr::uitest::PageUnderTest&, int ms) {
+    QTest::qWait(ms);
+}
+
+void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        orr::uitest::messages().append(text);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    orr::uitest::Session session(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"measure", "Report what the full-size page costs."});
+    parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
+    parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
+    parser.process(*QCoreApplication::instance());
+    const bool measure = parser.isSet("measure");
+
+    qInstallMessageHandler(recordMessage);
+    const QByteArray qml = stressPageQml();
+    if (qml.isEmpty()) {
+        std::fprintf(stderr, "StressPage.qml not found\n");
+        return 1;
+    }
+
+    orr::uitest::PageUnderTest page;
+    orr::ViewParts stressParts(orr::stress::stressParts());
+    page.services.extendView = [&](const orr::MyHomePageState& s, orr::ViewRecord& view) {
+        orr::PageContext context;
+        context.tr = [&page](std::string_view key) { return page.services.table.lookup(key); };
+        context.language = page.services.language.toStdString();
+        orr::ViewRecord changed = stressParts.changed(s, context);
+        if (!changed.fields.empty()) {
+            view.set("stress", std::move(changed));
+        }
+    };
+
+    const double wallStart = QDateTime::currentMSecsSinceEpoch();
+    const double cpuStart = cpuMilliseconds();
+    const bool started = page.start(1280, 1000, qml.constData());
+    const double creationWall = QDateTime::currentMSecsSinceEpoch() - wallStart;
+    const double creationCpu = cpuMilliseconds() - cpuStart;
+    if (!started) {
+        std::fprintf(stderr, "the stress page did not load:\n%s\n",
+                     qPrintable(orr::uitest::messages().join("\n")));
+        return 1;
+    }
+
+    // Every row has its component.
+    QQuickItem* root = page.window->contentItem();
+    const int damage = countNamed(root, "stressDamage");
+    const int legend = countNamed(root, "stressLegend");
+    const int segments = countNamed(root, "stressSegment");
+    const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
+                         countNamed(root, "stressDropDown") + countNamed(root, "stressNumberField");
+    const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
+                     countNamed(root, "nonCritBar");
+    bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
+              segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
+              controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
+                              orr::stress::numberFields;
+
+    // A change reaches the components.
+    const QString before = firstCritText(page);
+    changeEveryFigure(page);
+    page.settle();
+    ok = ok && !before.isEmpty() && firstCritText(page) != before;
+    run(page, 700);
+
+    if (!orr::uitest::messages().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+        ok = false;
+    }
+    std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
+                "controls\n",
+                damage, bars, legend, segments, controls);
+    if (!ok) {
+        std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
+        return 1;
+    }
+    if (!measure) {
+        return 0;
+    }
+
+    const auto [rss, peak] = residentMegabytes();
+
+    // Idle: what the window costs over the same time without a change.
+    const int changes = parser.value("changes").toInt();
+    const int window = 800;
+    double idle = cpuMilliseconds();
+    for (int i = 0; i < 3; ++i) {
+        run(page, window);
+    }
+    idle = (cpuMilliseconds() - idle) / 3;
+
+    // The frames' own share: the scene graph's synchronisation and drawing, by the GUI
+    // thread's clock (offscreen, the scene graph draws with its software renderer on that
+    // thread).
+    int frames = 0;
+    double syncCpu = 0;
+    double drawCpu = 0;
+    double phaseStart = 0;
+    QQuickWindow* w = page.window.get();
+    const auto now = [] { return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID); };
+    QObject::connect(
+        w, &QQuickWindow::beforeSynchronizing, w, [&] { phaseStart = now(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        w, &QQuickWindow::afterSynchronizing, w,
+        [&] {
+            const double t = now();
+            syncCpu += t - phaseStart;
+            phaseStart = t;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        w, &QQuickWindow::afterRendering, w,
+        [&] {
+            drawCpu += now() - phaseStart;
+            ++frames;
+        },
+        Qt::DirectConnection);
+    double changeCpu = 0;
+    double rebuildOnly = 0;
+    for (int i = 0; i < changes; ++i) {
+        const double c0 = cpuMilliseconds();
+        changeEveryFigure(page);
+        const double r0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        page.bridge->flush();
+        rebuildOnly += cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - r0;
+        run(page, window);
+        changeCpu += cpuMilliseconds() - c0;
+    }
+    changeCpu /= changes;
+    rebuildOnly /= changes;
+    const double framesPerChange = static_cast<double>(frames) / changes;
+    syncCpu /= changes;
+    drawCpu /= changes;
+
+    const int rebuilds = parser.value("rebuilds").toInt();
+    const double u0 = cpuMilliseconds();
+    for (int i = 0; i < rebuilds; ++i) {
+        page.bridge->requestRebuild();
+        page.bridge->flush();
+    }
+    const double unchanged = (cpuMilliseconds() - u0) / rebuilds;
+    // The same with the window's events and frames between the rebuilds.
+    run(page, 100);
+    const double e0 = cpuMilliseconds();
+    for (int i = 0; i < 20; ++i) {
+        page.bridge->requestRebuild();
+        QTest::qWait(10);
+    }
+    const double withEvents = (cpuMilliseconds() - e0) / 20;
+    const double e1 = cpuMilliseconds();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(10);
+    }
+    const double eventsOnly = (cpuMilliseconds() - e1) / 20;
+
+    std::printf("scene graph:                   %s\n",
+                page.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+                    ? "software renderer"
+                    : "hardware renderer");
+    std::printf("creation:                      %8.1f ms wall, %8.1f ms CPU\n", creationWall,
+                creationCpu);
+    std::printf("resident memory:               %8.1f MB (peak %.1f MB)\n", rss, peak);
+    std::printf("change of every figure:        %8.2f ms CPU over %d ms, %.2f ms less the idle "
+                "window's %.2f ms, in %.1f frames:\n",
+                changeCpu, window, changeCpu - idle, idle, framesPerChange);
+    std::printf("  the rebuild (view-models, live models and the components' bindings) %8.2f ms\n",
+                rebuildOnly);
+    std::printf("  bar animations, layout and events                                    %8.2f ms\n",
+                changeCpu - idle - rebuildOnly - syncCpu - drawCpu);
+    std::printf("  scene graph synchronisation                                          %8.2f ms\n",
+                syncCpu);
+    std::printf("  drawing (software renderer)                                          %8.2f ms\n",
+                drawCpu);
+    std::printf("rebuild that changes nothing:  %8.3f ms CPU (with the event loop %.3f ms, "
+                "loop alone %.3f ms)\n",
+                unchanged, withEvents, eventsOnly);
+    return 0;
+}

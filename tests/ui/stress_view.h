@@ -1,0 +1,223 @@
+#pragma once
+
+// The page at the size it will have when every panel is there, for measuring (ui-stress and
+// bench-page_view): 220 damage entries (660 bars), 110 legend items with their stat segments,
+// and 150 controls (100 chips, 20 sliders, 15 drop-downs, 15 number fields), as panel rows built
+// from the state the way the panel view-models build theirs. Every figure follows the level, so
+// one level change alters all of them. Test support only: the texts are placeholders.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "handlers/handler_bindings.h"
+#include "handlers/slider_ranges.h"
+#include "page/layout/panel_rows.h"
+#include "page/layout/panel_views.h"
+#include "page/layout/stat_bars.h"
+#include "page/layout/view_parts.h"
+#include "state/field_registry.h"
+#include "state/my_home_page_state.h"
+#include "state/number_text.h"
+#include "state/text_lookup.h"
+
+namespace orr::stress {
+
+inline constexpr int damageEntries = 220;
+inline constexpr int legendItems = 110;
+inline constexpr int chips = 100;
+inline constexpr int sliders = 20;
+inline constexpr int dropDowns = 15;
+inline constexpr int numberFields = 15;
+
+inline const std::array<Colour, 6>& swatches() {
+    static const std::array<Colour, 6> colours{palette(Swatch::red),    palette(Swatch::blue),
+                                               palette(Swatch::green),  palette(Swatch::amber),
+                                               palette(Swatch::purple), palette(Swatch::teal)};
+    return colours;
+}
+
+// Damage entries from the ATK total and the critical stats, each with a factor of its own.
+inline PanelView damagePanel(const MyHomePageState& s, const TextLookup& tr) {
+    const BarElements bars(s.statscale, s.dmgscale, tr);
+    const Colour g5 = palette(Swatch::grey, Shade::s500);
+    const Colour g7 = palette(Swatch::grey, Shade::s700);
+    const Colour g9 = palette(Swatch::grey, Shade::s900);
+    PanelView panel;
+    panel.objectName = "stressDamage";
+    panel.rows.reserve(damageEntries);
+    for (int i = 0; i < damageEntries; ++i) {
+        const double nonCrit = s.allatk * (1.0 + (i % 37) / 10.0);
+        const double crit = nonCrit * (1 + s.allCD / 100);
+        const double expected = nonCrit * (1 + s.allCR / 100 * s.allCD / 100);
+        DamageEntry e = bars.builddamagebarwithcrit(black, "Attack " + std::to_string(i), g5, g7,
+                                                    g9, nonCrit, expected, crit);
+        PanelRow row;
+        row.key = "attack" + std::to_string(i);
+        row.kind = PanelRowKind::damage;
+        row.texts = {std::move(e.title),           std::move(e.nonCritLabel),
+                     std::move(e.nonCritText),     std::move(e.expectationLabel),
+                     std::move(e.expectationText), std::move(e.critLabel),
+                     std::move(e.critText)};
+        row.colours = {e.titleColour, e.nonCritColour, e.expectationColour, e.critColour};
+        row.widths = {e.nonCritWidth, e.expectationWidth, e.critWidth};
+        row.tile = "tile" + std::to_string(i / 20);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+// Legend items and the segments they name, from the stat totals.
+inline PanelView legendPanel(const MyHomePageState& s, const TextLookup& tr) {
+    const BarElements bars(s.statscale, s.dmgscale, tr);
+    const std::array<double, 5> totals{s.allatk, s.allHP, s.alldef, static_cast<double>(s.allEM),
+                                       s.allER};
+    PanelView panel;
+    panel.objectName = "stressLegend";
+    panel.rows.reserve(legendItems);
+    for (int i = 0; i < legendItems; ++i) {
+        const Colour colour = swatches()[static_cast<size_t>(i) % swatches().size()];
+        const double value = totals[static_cast<size_t>(i) % totals.size()] * (1 + i / 100.0);
+        PanelRow row;
+        row.key = "legend" + std::to_string(i);
+        row.kind = PanelRowKind::legend;
+        row.texts = {tr("ATK") + " " + std::to_string(i), roundedText(value, 1)};
+        row.colours = {colour};
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+inline PanelView segmentPanel(const MyHomePageState& s, const TextLookup& tr) {
+    const BarElements bars(s.statscale, s.dmgscale, tr);
+    PanelView panel;
+    panel.objectName = "stressSegments";
+    panel.rows.reserve(legendItems);
+    for (int i = 0; i < legendItems; ++i) {
+        const Colour colour = swatches()[static_cast<size_t>(i) % swatches().size()];
+        const StatSegment segment = bars.buildstatbar(colour, s.allatk / 20 * (1 + i % 7));
+        PanelRow row;
+        row.key = "segment" + std::to_string(i);
+        row.kind = PanelRowKind::segment;
+        row.colours = {segment.colour};
+        row.widths = {segment.width};
+        row.group = "bar" + std::to_string(i / 10);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+// Switch chips on the page's switch flags.
+inline PanelView chipPanel(const MyHomePageState& s, const TextLookup& tr) {
+    const auto flags = switchChipFlags();
+    PanelView panel;
+    panel.objectName = "stressChips";
+    panel.rows.reserve(chips);
+    for (int i = 0; i < chips; ++i) {
+        const std::string_view flag = flags[static_cast<size_t>(i) % flags.size()];
+        const FieldInfo* info = findField(flag);
+        const bool* on = info == nullptr ? nullptr : fieldPointer<bool>(s, *info);
+        PanelRow row;
+        row.key = "chip" + std::to_string(i);
+        row.kind = PanelRowKind::chip;
+        row.texts = {tr(flag), tr(flag)};
+        row.colours = {palette(Swatch::amber), palette(Swatch::amber, Shade::s200)};
+        row.selected = on != nullptr && *on;
+        row.enabled = true;
+        row.handler = "switch";
+        row.field = std::string(flag);
+        row.group = "chips" + std::to_string(i / 8);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+inline int64_t integerField(const MyHomePageState& s, std::string_view name) {
+    const FieldInfo* info = findField(name);
+    const int64_t* v = info == nullptr ? nullptr : fieldPointer<int64_t>(s, *info);
+    return v == nullptr ? 0 : *v;
+}
+
+// Sliders, drop-downs and number fields on the page's own bindings.
+inline PanelView sliderPanel(const MyHomePageState& s, const TextLookup& tr) {
+    PanelView panel;
+    panel.objectName = "stressSliders";
+    const auto ranges = sliderRanges();
+    for (int i = 0; i < sliders; ++i) {
+        const SliderRange& range = ranges[static_cast<size_t>(i) % ranges.size()];
+        const int64_t value = integerField(s, range.field);
+        PanelRow row;
+        row.key = "slider" + std::to_string(i);
+        row.kind = PanelRowKind::slider;
+        row.texts = {tr(range.field), plainText(value)};
+        row.colours = {palette(Swatch::blue), palette(Swatch::blue, Shade::s100)};
+        row.numbers = {sliderControlFrom(range), sliderControlTo(range),
+                       sliderControlPosition(range, static_cast<double>(value)),
+                       static_cast<double>(range.divisions)};
+        row.field = std::string(range.field);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+inline PanelView dropDownPanel(const MyHomePageState& s, const TextLookup& tr) {
+    PanelView panel;
+    panel.objectName = "stressDropDowns";
+    const auto drops = dropDownBindings();
+    for (int i = 0; i < dropDowns; ++i) {
+        const DropDownBinding& drop = drops[static_cast<size_t>(i) % drops.size()];
+        const int64_t value = integerField(s, drop.field);
+        PanelRow row;
+        row.key = "drop" + std::to_string(i);
+        row.kind = PanelRowKind::dropDown;
+        row.texts = {tr(drop.field), plainText(value)};
+        row.current = -1;
+        for (int64_t v = drop.first; v <= drop.last; ++v) {
+            if (v == value) {
+                row.current = static_cast<int64_t>(row.items.size());
+            }
+            row.items.push_back({plainText(v), v});
+        }
+        row.field = std::string(drop.field);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+inline PanelView numberFieldPanel(const MyHomePageState& s, const TextLookup& tr) {
+    PanelView panel;
+    panel.objectName = "stressNumberFields";
+    const auto numbers = numberFieldBindings();
+    for (int i = 0; i < numberFields; ++i) {
+        const NumberFieldBinding& binding = numbers[static_cast<size_t>(i) % numbers.size()];
+        const FieldInfo* controller = findField(binding.controller);
+        const std::string* text =
+            controller == nullptr ? nullptr : fieldPointer<std::string>(s, *controller);
+        PanelRow row;
+        row.key = "number" + std::to_string(i);
+        row.kind = PanelRowKind::numberField;
+        row.texts = {tr(binding.field), text == nullptr ? std::string() : *text};
+        row.numbers = {static_cast<double>(binding.maxDigits)};
+        row.field = std::string(binding.field);
+        panel.rows.push_back(std::move(row));
+    }
+    return panel;
+}
+
+// The full-size panels as parts of the page's view, each rebuilt only when the state changed.
+inline std::vector<ViewPart> stressParts() {
+    const auto part = [](const char* name,
+                         PanelView (*build)(const MyHomePageState&, const TextLookup&)) {
+        return ViewPart{name, ViewInputs::state,
+                        [build](const MyHomePageState& s, const PageContext& c) -> ViewValue {
+                            return panelRowsList(build(s, c.tr));
+                        }};
+    };
+    return {part("damage", damagePanel),           part("legend", legendPanel),
+            part("segments", segmentPanel),        part("chips", chipPanel),
+            part("sliders", sliderPanel),          part("dropDowns", dropDownPanel),
+            part("numberFields", numberFieldPanel)};
+}
+
+} // namespace orr::stress
