@@ -1,3 +1,4 @@
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
 
@@ -117,14 +118,20 @@ QQuickItem* child(QQuickItem* item, const char* name) {
 class AnalysisDialogTest : public orr::uitest::UiTest {
     Q_OBJECT
 
-    // Presses the floating button and waits for the dialog to stand open.
+    // Presses the floating button and waits for the dialog to stand open. The dialog opens and
+    // closes without its animations here, which only cost the tests time.
     static QObject* open(PageUnderTest& page) {
         auto* dialog = page.window->findChild<QObject*>("analysisDialog");
+        for (const char* transition : {"enter", "exit"}) {
+            QQmlProperty::write(dialog, transition, QVariant::fromValue<QObject*>(nullptr));
+        }
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                           page.centre(page.find("analysisButton")));
         if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); })) {
             return nullptr;
         }
+        // Its card laid out and drawn.
+        page.settle();
         return dialog;
     }
 
@@ -277,6 +284,24 @@ private slots:
         // The next opening shows the enemy as it now stands (RES 10: 11.1).
         QVERIFY(open(page));
         QCOMPARE(resText(), QString("DMG+11.1%"));
+    }
+
+    void theCardSpeaksThePagesLanguage() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "selectLanguage",
+                                          Q_ARG(QString, "zh-Hans")));
+        page.settle();
+        QObject* dialog = open(page);
+        QVERIFY(dialog);
+        // From the Chinese table: "Panel Analysis", "Analysis Target:", "Frostflake Arrow All",
+        // "RES debuff" and "DMG"; the step texts stay as they are.
+        QCOMPARE(dialog->property("title").toString(), QString("面板分析"));
+        QCOMPARE(text(page.find("analysisTarget")), QString("分析目标：霜华矢合计"));
+        auto* res = page.find("analysisRow:RES debuff");
+        QCOMPARE(text(child(res, "mainLabel")), QString("减抗+10%"));
+        QCOMPARE(text(child(res, "mainText")), QString("伤害+11.1%"));
+        page.shoot("analysis-ganyu-zh-Hans");
     }
 
     void aNarrowWindowScalesTheCardDownWhole() {

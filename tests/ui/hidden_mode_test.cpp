@@ -32,21 +32,63 @@ QPoint step(StrokeDirection direction) {
 }
 
 // The moves of the given strokes of the page's access code, one after the other.
-std::vector<QPoint> strokeMovesOf(size_t first, size_t last) {
+std::vector<QPoint> strokeMovesOf(size_t first, size_t last, int movesEach = strokeMoves) {
     std::vector<QPoint> moves;
     for (size_t s = first; s < last; ++s) {
-        for (int i = 0; i < strokeMoves; ++i) {
+        for (int i = 0; i < movesEach; ++i) {
             moves.push_back(step(orr::hiddenModeStrokes[s]));
         }
     }
     return moves;
 }
 
-// Where the drags begin: inside the character column, far enough from its edges for the three
-// strokes (none goes further than 130 px from here in any direction).
+// Whether a press at `scenePoint` lands on one of the page's controls: an item below `item`
+// that takes presses, the scrolling views left aside (they only scroll under a drag).
+bool onAControl(const QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) {
+        return false;
+    }
+    const bool inside = item->contains(item->mapFromScene(scenePoint));
+    if (item->clip() && !inside) {
+        return false;
+    }
+    for (const QQuickItem* below : item->childItems()) {
+        if (onAControl(below, scenePoint)) {
+            return true;
+        }
+    }
+    return inside && item->acceptedMouseButtons() != Qt::NoButton &&
+           !item->inherits("QQuickFlickable");
+}
+
+// Where a drag of `moves` can begin: the first place over the grid, scanned in steps of 20 px
+// from 40 px inside it (a drag from the window's left edge opens the drawer), from which the
+// whole drag stays over the grid, inside the window and off every control (a slider moved by the
+// drag would have the page rebuilt, which takes a stroke's progress).
+QPoint clearStart(const PageUnderTest& page, const std::vector<QPoint>& moves) {
+    const QRectF shown = page.sceneRect(page.find("swipeArea"));
+    const QRectF window(0, 0, page.window->width(), page.window->height());
+    const QQuickItem* grid = page.find("pageBody");
+    for (double y = shown.top() + 40; y < shown.bottom(); y += 20) {
+        for (double x = shown.left() + 40; x < shown.right(); x += 20) {
+            QPoint at{int(x), int(y)};
+            bool clear = !onAControl(grid, at);
+            for (size_t i = 0; clear && i < moves.size(); ++i) {
+                at += moves[i];
+                clear = shown.contains(at) && window.contains(at) && !onAControl(grid, at);
+            }
+            if (clear) {
+                return QPoint(int(x), int(y));
+            }
+        }
+    }
+    qWarning("no room over the grid for the drag");
+    return {};
+}
+
+// Where the drags of the access code begin.
 QPoint dragStart(const PageUnderTest& page) {
-    const QRectF column = page.sceneRect(page.find("characterColumn"));
-    return (column.center() - QPointF(0, 100)).toPoint();
+    return clearStart(page, strokeMovesOf(0, orr::hiddenModeStrokes.size()));
 }
 
 // Runs a rebuild still waiting for its frame, which would otherwise come in the middle of the
@@ -104,13 +146,17 @@ private slots:
     }
 
     void theStrokesInOneTouchDragShowTheNoticeToo() {
+        // The page takes the moves of a finger once a frame, their sum at once, so a stroke can
+        // lose to the one before it what the frame that completed that one carried of it. Each
+        // stroke here goes 200 px, as a finger that overshoots a little.
         PageUnderTest page;
         QVERIFY(page.start());
+        const std::vector<QPoint> strokes = strokeMovesOf(0, orr::hiddenModeStrokes.size(), 20);
         QPointingDevice* screen = QTest::createTouchDevice();
-        QPoint at = dragStart(page);
+        QPoint at = clearStart(page, strokes);
         noRebuildPending(page);
         QTest::touchEvent(page.window.get(), screen).press(0, at);
-        for (const QPoint& move : strokeMovesOf(0, orr::hiddenModeStrokes.size())) {
+        for (const QPoint& move : strokes) {
             at += move;
             QTest::touchEvent(page.window.get(), screen).move(0, at);
         }
@@ -134,8 +180,13 @@ private slots:
 
         // The strokes drawn by a second finger while the first one rests.
         QPointingDevice* screen = QTest::createTouchDevice();
-        const QPoint resting = dragStart(page) + QPoint(-60, 0);
+        // The first finger rests where the strokes end, a place kept clear for them.
         at = dragStart(page);
+        QPoint resting = at;
+        for (const QPoint& move : strokes) {
+            resting += move;
+        }
+        noRebuildPending(page);
         QTest::touchEvent(page.window.get(), screen).press(0, resting);
         QTest::touchEvent(page.window.get(), screen).stationary(0).press(1, at);
         for (const QPoint& move : strokes) {
@@ -155,7 +206,8 @@ private slots:
         QVERIFY(page.start());
         const size_t split = 1;
         mouseDrag(page, dragStart(page), strokeMovesOf(0, split));
-        mouseDrag(page, dragStart(page), strokeMovesOf(split, orr::hiddenModeStrokes.size()));
+        const std::vector<QPoint> rest = strokeMovesOf(split, orr::hiddenModeStrokes.size());
+        mouseDrag(page, clearStart(page, rest), rest);
         page.settle();
         QVERIFY(!page.find("notice")->isVisible());
         QVERIFY(!page.bridge->state().spoilermode);
@@ -211,7 +263,8 @@ private slots:
         QVERIFY(page.start(1280, 700));
         auto* scroll = page.find("pageScroll");
         QCOMPARE(scroll->property("contentY").toDouble(), 0.0);
-        mouseDrag(page, dragStart(page) + QPoint(0, 200), std::vector<QPoint>(20, QPoint(0, -10)));
+        const std::vector<QPoint> up(20, QPoint(0, -10));
+        mouseDrag(page, clearStart(page, up), up);
         page.settle();
         QVERIFY2(scroll->property("contentY").toDouble() > 100,
                  qPrintable(scroll->property("contentY").toString()));
