@@ -36,8 +36,15 @@ PanelRow sliderRow(const MyHomePageState& state, const PageContext& context,
     row.texts = {context.tr(slider.label) + ": " + plainText(value), plainText(value)};
     row.colours = {theme.primary, theme.primaryLight};
     if (const SliderRange* range = sliderRangeFor(slider.field, state.yaec2On)) {
-        row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
-                       static_cast<double>(value), static_cast<double>(range->divisions)};
+        const double shown = static_cast<double>(value);
+        row.numbers = {static_cast<double>(range->min),
+                       static_cast<double>(range->max),
+                       shown,
+                       static_cast<double>(range->divisions),
+                       sliderControlFrom(*range),
+                       sliderControlTo(*range),
+                       range->divisions > 0 ? 1.0 : 0.0,
+                       sliderControlPosition(*range, shown)};
     }
     row.field = std::string(slider.field);
     return row;
@@ -174,6 +181,10 @@ std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t 
         lines.push_back(tr("Please click to set stats"));
     }
     return lines;
+}
+
+ColumnBoxColours columnBoxColours() {
+    return {withOpacity(black, 0.54), withOpacity(white, 0.8), palette(Swatch::grey, Shade::s300)};
 }
 
 std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context) {

@@ -27,7 +27,9 @@ namespace orr {
 //     plume) or dropDown:<field> (sands, goblet, circlet), slider:<star field>,
 //     slider:<level field>, subStatCard:N (subStats).
 // A slider row's texts are [label, value label] ("Lv: 80", "80"), its numbers [from, to,
-// value, divisions] of the field's own range, its field the field it stores into. A card's
+// value, divisions] of the field's own range followed by what the page's index slider takes
+// [control from, control to, control step, thumb position] (0..D in steps of 1, the thumb at
+// the value's exact place between the stops), its field the field it stores into. A card's
 // handler names what its tap calls: "showSimpleDialogw", "showSimpleDialogasA",
 // "showSimpleDialogasB", "pieceCardTap", and for the sub-stat cards the piece's editor,
 // "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5". A main-stat drop-down's
@@ -87,6 +89,17 @@ std::string subStatText(const MyHomePageState& state, int64_t piece, int64_t row
 // card's order; with none on, the one line "Please click to set stats" (translated).
 std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t piece,
                                           const TextLookup& tr);
+
+// The colours of the columns' boxes, which carry no meaning of their own: the translucent dark
+// box behind the character header, the light boxes that the equipment column stands its
+// controls in (the weapon's box and the sets' and pieces' box), and the edge of the cards that
+// hold the pictures (in the column and in the pickers).
+struct ColumnBoxColours {
+    Colour header;
+    Colour light;
+    Colour cardEdge;
+};
+ColumnBoxColours columnBoxColours();
 
 // Both columns, in page order: "characterColumn", then "equipmentColumn".
 std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);
