@@ -560,6 +560,8 @@ private slots:
         page.window->resize(360, 740);
         page.settle();
         page.shoot("inputs-columns-narrow");
+        bringIntoView(page, page.find("pieceIcon:1"));
+        page.shoot("inputs-equipment-narrow");
         auto* editor = dialog(page, "pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:1", editor));
         page.settle();

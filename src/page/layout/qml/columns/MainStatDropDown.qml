@@ -24,6 +24,17 @@ IntDropDown {
             currentIndex: current
         })
     font.pixelSize: currentIndex >= 0 ? numbers[currentIndex] : 15
+    leftPadding: 4
+
+    // The shown item's text, given the whole width beside the arrow.
+    contentItem: Text {
+        text: control.displayText
+        textFormat: Text.PlainText
+        font: control.font
+        color: Kit.textColour
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
 
     delegate: ItemDelegate {
         required property int index

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orr.Page
 
 // A picker: a modal dialog of tiles in a list that scrolls, each tile a picture in a card beside
@@ -41,7 +42,17 @@ Dialog {
     width: Math.min(implicitWidth, Overlay.overlay ? Overlay.overlay.width - 32 : implicitWidth)
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
     padding: 12
+    contentWidth: 400
+    contentHeight: tiles.implicitHeight
     title: picker.title
+    Material.accent: Kit.primary
+
+    // A plain card: the style's own casts its shadow through an effect that not every renderer
+    // draws, and then the dialog would stand without its background.
+    background: Rectangle {
+        radius: 4
+        color: Kit.white
+    }
 
     onAboutToShow: choice = null
     onClosed: Calc.setLabel(choice)
@@ -49,8 +60,6 @@ Dialog {
     Flickable {
         objectName: "pickerList"
         anchors.fill: parent
-        implicitWidth: 400
-        implicitHeight: contentHeight
         contentWidth: width
         contentHeight: tiles.implicitHeight
         boundsBehavior: Flickable.StopAtBounds

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orr.Page
 
 // The editor of one artifact piece's sub-stats ("Set artifact stats:"), the same dialog for the
@@ -25,13 +26,21 @@ Dialog {
     width: Math.min(implicitWidth, Overlay.overlay ? Overlay.overlay.width - 16 : implicitWidth)
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
     padding: 12
+    // A row's title part is 400 wide beside its checkbox.
+    contentWidth: 400 + 48
+    contentHeight: editors.implicitHeight
+    Material.accent: Kit.primary
+
+    // A plain card: the style's own casts its shadow through an effect that not every renderer
+    // draws, and then the dialog would stand without its background.
+    background: Rectangle {
+        radius: 4
+        color: Kit.white
+    }
 
     Flickable {
         objectName: "editorRows"
         anchors.fill: parent
-        // A row's title part is 400 wide beside its checkbox.
-        implicitWidth: 400 + 48
-        implicitHeight: contentHeight
         contentWidth: width
         contentHeight: editors.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -60,6 +69,8 @@ Dialog {
                         property: "title"
                         value: editor.title
                         when: editor.shown
+                        // The editor shown next sets its own title; none is restored.
+                        restoreMode: Binding.RestoreNone
                     }
 
                     Repeater {
