@@ -861,8 +861,9 @@ struct CardListing {
 // setPercents. The reaction labels read 1.5 × 100 = 150.0 (Melt of a Cryo attack, Vaporize)
 // and 2 × 100 = 200.0 (Melt of a Pyro attack).
 TEST(DamagePanels, EveryDamageRowInOrderWithItsLabelAndShades) {
-    const auto on = [](std::initializer_list<bool MyHomePageState::*> switches) {
-        return [switches](MyHomePageState& s) {
+    // The switches are copied: an initializer list's elements end with the call that made it.
+    const auto on = [](std::initializer_list<bool MyHomePageState::*> list) {
+        return [switches = std::vector<bool MyHomePageState::*>(list)](MyHomePageState& s) {
             for (bool MyHomePageState::*sw : switches) {
                 s.*sw = true;
             }

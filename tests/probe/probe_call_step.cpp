@@ -93,25 +93,6 @@ std::span<const PickerEntry> setTiles(const MyHomePageState&) {
     return setPickerList();
 }
 
-std::optional<double> sliderPosition(const json& value) {
-    if (value.is_number()) {
-        return value.get<double>();
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (text == "Infinity") {
-            return std::numeric_limits<double>::infinity();
-        }
-        if (text == "-Infinity") {
-            return -std::numeric_limits<double>::infinity();
-        }
-    }
-    return std::nullopt;
-}
-
 // A piece editor: [NAME, null] opens and dismisses it (nothing happens); [NAME, ACTION, ROW,
 // ...] runs the handler of that row and hands its text to setLabel. ACTION: "slider" with the
 // position, "rightArrow", "leftArrow", "checkbox" with true or false, "rowTap".
@@ -131,7 +112,7 @@ void callPieceEditor(ProbeRun& run, const json& args, std::size_t step, const st
     }
     std::optional<std::string> handed;
     if (action == "slider") {
-        const auto v = args.size() == 3 ? sliderPosition(args[2]) : std::nullopt;
+        const auto v = args.size() == 3 ? realFrom(args[2]) : std::nullopt;
         if (!v) {
             badCall(step, name, "expects [\"" + name + "\", \"slider\", ROW, POSITION]");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,6 +105,10 @@ void runPageStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runExportStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runImportStep(ProbeRun& run, const Json& argument, std::size_t step);
 void runCallStep(ProbeRun& run, const Json& argument, std::size_t step);
+
+// A JSON number, or one of the texts "NaN", "Infinity" and "-Infinity", as a real; nothing for
+// any other value.
+std::optional<double> realFrom(const Json& value);
 
 // A ProbeError of kExitBadScript about step `step`.
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why);

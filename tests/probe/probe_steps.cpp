@@ -37,25 +37,6 @@ std::string kindName(FieldKind kind) {
     return "";
 }
 
-std::optional<double> realFrom(const json& value) {
-    if (value.is_number()) {
-        return value.get<double>();
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (text == "Infinity") {
-            return std::numeric_limits<double>::infinity();
-        }
-        if (text == "-Infinity") {
-            return -std::numeric_limits<double>::infinity();
-        }
-    }
-    return std::nullopt;
-}
-
 // The value of `json` as a value of the field's kind, or nothing when it is another kind.
 std::optional<FieldValue> fieldValueFrom(FieldKind kind, const json& value) {
     switch (kind) {
@@ -95,6 +76,25 @@ std::optional<FieldValue> fieldValueFrom(FieldKind kind, const json& value) {
 }
 
 } // namespace
+
+std::optional<double> realFrom(const json& value) {
+    if (value.is_number()) {
+        return value.get<double>();
+    }
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (text == "Infinity") {
+            return std::numeric_limits<double>::infinity();
+        }
+        if (text == "-Infinity") {
+            return -std::numeric_limits<double>::infinity();
+        }
+    }
+    return std::nullopt;
+}
 
 void runSetStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_object()) {

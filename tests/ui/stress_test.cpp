@@ -11,6 +11,11 @@
 //
 // ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
 // a component against today's).
+//
+//   ui-stress --page [--measure ...]
+//                        loads the calculator's own page instead, with every panel that has
+//                        landed, and checks that it loads without a message and that a change
+//                        rebuilds it
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -100,11 +105,13 @@ int main(int argc, char** argv) {
     parser.addOption({"measure", "Report what the full-size page costs."});
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
+    parser.addOption({"page", "Load the calculator's own page instead of the stress page."});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
+    const bool realPage = parser.isSet("page");
 
     qInstallMessageHandler(recordMessage);
-    const QByteArray qml = stressPageQml();
+    const QByteArray qml = realPage ? QByteArray(orr::uitest::pageWindowQml) : stressPageQml();
     if (qml.isEmpty()) {
         std::fprintf(stderr, "StressPage.qml not found\n");
         return 1;
@@ -113,6 +120,9 @@ int main(int argc, char** argv) {
     orr::uitest::PageUnderTest page;
     orr::ViewParts stressParts(orr::stress::stressParts());
     page.services.extendView = [&](const orr::MyHomePageState& s, orr::ViewRecord& view) {
+        if (realPage) {
+            return;
+        }
         orr::PageContext context;
         context.tr = [&page](std::string_view key) { return page.services.table.lookup(key); };
         context.language = page.services.language.toStdString();
@@ -133,37 +143,53 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Every row has its component.
-    QQuickItem* root = page.window->contentItem();
-    const int damage = countNamed(root, "stressDamage");
-    const int legend = countNamed(root, "stressLegend");
-    const int segments = countNamed(root, "stressSegment");
-    const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
-                         countNamed(root, "stressDropDown") + countNamed(root, "stressNumberField");
-    const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
-                     countNamed(root, "nonCritBar");
-    bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
-              segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
-              controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
-                              orr::stress::numberFields;
+    if (realPage) {
+        const int recomputes = page.bridge->recomputeCount();
+        changeEveryFigure(page);
+        page.settle();
+        run(page, 700);
+        if (page.bridge->recomputeCount() == recomputes) {
+            std::fprintf(stderr, "the page did not rebuild after a change\n");
+            return 1;
+        }
+        if (!orr::uitest::messages().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+            return 1;
+        }
+        std::printf("the calculator's page\n");
+    } else {
+        // Every row has its component.
+        QQuickItem* root = page.window->contentItem();
+        const int damage = countNamed(root, "stressDamage");
+        const int legend = countNamed(root, "stressLegend");
+        const int segments = countNamed(root, "stressSegment");
+        const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
+                             countNamed(root, "stressDropDown") +
+                             countNamed(root, "stressNumberField");
+        const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
+                         countNamed(root, "nonCritBar");
+        bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
+                  segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
+                  controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
+                                  orr::stress::numberFields;
 
-    // A change reaches the components.
-    const QString before = firstCritText(page);
-    changeEveryFigure(page);
-    page.settle();
-    ok = ok && !before.isEmpty() && firstCritText(page) != before;
-    run(page, 700);
-
-    if (!orr::uitest::messages().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
-        ok = false;
-    }
-    std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
-                "controls\n",
-                damage, bars, legend, segments, controls);
-    if (!ok) {
-        std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
-        return 1;
+        // A change reaches the components.
+        const QString before = firstCritText(page);
+        changeEveryFigure(page);
+        page.settle();
+        ok = ok && !before.isEmpty() && firstCritText(page) != before;
+        run(page, 700);
+        if (!orr::uitest::messages().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+            ok = false;
+        }
+        std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
+                    "controls\n",
+                    damage, bars, legend, segments, controls);
+        if (!ok) {
+            std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
+            return 1;
+        }
     }
     if (!measure) {
         return 0;

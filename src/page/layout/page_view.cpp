@@ -6,6 +6,7 @@
 #include "page/layout/input_column_views.h"
 #include "page/layout/input_dialogs.h"
 #include "page/layout/options_panel.h"
+#include "page/layout/options_view.h"
 #include "page/layout/panel_views.h"
 #include "page/layout/stat_panels.h"
 #include "style/palette.h"
@@ -77,7 +78,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"optionsPanel", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelRecord(buildOptionsPanel(state, context));
+             return optionsPanelRecord(buildOptionsPanel(state, context));
          }},
         {"damagePanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {

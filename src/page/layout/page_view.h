@@ -13,8 +13,8 @@ namespace orr {
 // reads the theme only), "frame" (app bar, drawer, grid, tools column, bottom bar, floating
 // button), "statsPanels" (the stats column's cards above the Options Panel, a list keyed by
 // objectName with the roles objectName, title, rows), "optionsPanel" (a record: objectName,
-// title, rows), "damagePanels" (the damage column's cards, a list like statsPanels),
-// "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records
+// title, tiles; options_view.h), "damagePanels" (the damage column's cards, a list like
+// statsPanels), "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records
 // weaponPicker, setPickerA, setPickerB) and "pieceEditors" (a list like statsPanels, keyed
 // "pieceEditor:1" to "pieceEditor:5").
 std::vector<ViewPart> pageViewParts();

@@ -404,9 +404,7 @@ void KeyedListModel::update(ViewList&& list) {
 void KeyedListModel::replaceAll(ViewList&& list) {
     const int before = count();
     beginResetModel();
-    for (Row& row : rows_) {
-        dropChildren(row);
-    }
+    std::vector<Row> removed = std::move(rows_);
     rows_.clear();
     roles_ = std::move(list.roles);
     rows_.reserve(list.rows.size());
@@ -414,6 +412,9 @@ void KeyedListModel::replaceAll(ViewList&& list) {
         rows_.push_back(makeRow(std::move(source)));
     }
     endResetModel();
+    for (Row& row : removed) {
+        dropChildren(row); // after their delegates, as in applyKeys
+    }
     if (count() != before) {
         emit countChanged();
     }
@@ -442,12 +443,16 @@ void KeyedListModel::applyKeys(ViewList&& list) {
                findKey(keyTable_, rows_[static_cast<size_t>(first - 1)].key, newKey) < 0) {
             --first;
         }
+        // The rows' nested records go after their delegates: a delegate that outlived its
+        // record would read a null one.
+        std::vector<Row> removed(std::make_move_iterator(rows_.begin() + first),
+                                 std::make_move_iterator(rows_.begin() + i + 1));
         beginRemoveRows(QModelIndex(), first, i);
-        for (int r = first; r <= i; ++r) {
-            dropChildren(rows_[static_cast<size_t>(r)]);
-        }
         rows_.erase(rows_.begin() + first, rows_.begin() + i + 1);
         endRemoveRows();
+        for (Row& row : removed) {
+            dropChildren(row);
+        }
         i = first - 1;
     }
 
