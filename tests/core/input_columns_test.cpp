@@ -1,6 +1,5 @@
 #include "page/layout/input_columns.h"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -86,18 +85,14 @@ TEST(CharacterColumn, HeaderAndFiveLabelledSliders) {
         const char* key;
         const char* text;
         const char* valueLabel;
-        // from, to, value, divisions; the index slider's from, to, step and thumb position
-        std::vector<double> numbers;
+        std::vector<double> numbers; // from, to, value, divisions
     };
     const Row rows[] = {
-        // The thumb at level 80 sits (80 - 1) x 9 / 89 = 711 / 89 stops in, just short of the
-        // eighth stop (which stores 80 as well: 1 + 89 x 8 / 9 = 80.1).
-        {"slider:level", "<Lv>: 80", "80", {1, 90, 80, 9, 0, 9, 1, 711.0 / 89}},
-        // (8 - 1) x 14 / 14 = 7: the talent sliders' stops are the levels themselves.
-        {"slider:normalatklv", "<Normal Attack Lv>: 8", "8", {1, 15, 8, 14, 0, 14, 1, 7}},
-        {"slider:eskilllv", "<Elemental Skill Lv>: 8", "8", {1, 15, 8, 14, 0, 14, 1, 7}},
-        {"slider:eburstlv", "<Elemental Burst Lv>: 8", "8", {1, 15, 8, 14, 0, 14, 1, 7}},
-        {"slider:Constellation", "<Constellation>: 0", "0", {0, 6, 0, 6, 0, 6, 1, 0}},
+        {"slider:level", "<Lv>: 80", "80", {1, 90, 80, 9}},
+        {"slider:normalatklv", "<Normal Attack Lv>: 8", "8", {1, 15, 8, 14}},
+        {"slider:eskilllv", "<Elemental Skill Lv>: 8", "8", {1, 15, 8, 14}},
+        {"slider:eburstlv", "<Elemental Burst Lv>: 8", "8", {1, 15, 8, 14}},
+        {"slider:Constellation", "<Constellation>: 0", "0", {0, 6, 0, 6}},
     };
     const orr::Theme& theme = orr::themeFor(0);
     for (const Row& row : rows) {
@@ -159,13 +154,10 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     EXPECT_EQ(weapon.texts, (std::vector<std::string>{"qrc:/images/weapon/Weapon_Amos.png", ""}));
     EXPECT_EQ(weapon.handler, "showSimpleDialogw");
     EXPECT_EQ(rowOf(view, "slider:weaponlv").texts, (std::vector<std::string>{"<Lv>: 80", "80"}));
-    // The weapon level's thumb: (80 - 1) x 18 / 89 = 1422 / 89 stops in.
-    EXPECT_EQ(rowOf(view, "slider:weaponlv").numbers,
-              (std::vector<double>{1, 90, 80, 18, 0, 18, 1, 1422.0 / 89}));
+    EXPECT_EQ(rowOf(view, "slider:weaponlv").numbers, (std::vector<double>{1, 90, 80, 18}));
     EXPECT_EQ(rowOf(view, "slider:weaponref").texts,
               (std::vector<std::string>{"<Refinement>: 1", "1"}));
-    EXPECT_EQ(rowOf(view, "slider:weaponref").numbers,
-              (std::vector<double>{1, 5, 1, 4, 0, 4, 1, 0}));
+    EXPECT_EQ(rowOf(view, "slider:weaponref").numbers, (std::vector<double>{1, 5, 1, 4}));
     EXPECT_EQ(rowOf(view, "setCard:A").texts,
               (std::vector<std::string>{"qrc:/images/Item_Snowswept_Memory.png", "<2 set>"}));
     EXPECT_EQ(rowOf(view, "setCard:A").handler, "showSimpleDialogasA");
@@ -199,12 +191,10 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
         const std::string star = std::string(1, "fpsgc"[piece.n - 1]) + "star";
         EXPECT_EQ(rowOf(view, "slider:" + star).texts,
                   (std::vector<std::string>{"<Star>: 5", "5"}));
-        EXPECT_EQ(rowOf(view, "slider:" + star).numbers,
-                  (std::vector<double>{4, 5, 5, 1, 0, 1, 1, 1}));
+        EXPECT_EQ(rowOf(view, "slider:" + star).numbers, (std::vector<double>{4, 5, 5, 1}));
     }
     EXPECT_EQ(rowOf(view, "slider:clv").texts, (std::vector<std::string>{"<Lv>: 20", "20"}));
-    // (20 - 1) x 5 / 19 = 5: the last stop.
-    EXPECT_EQ(rowOf(view, "slider:clv").numbers, (std::vector<double>{1, 20, 20, 5, 0, 5, 1, 5}));
+    EXPECT_EQ(rowOf(view, "slider:clv").numbers, (std::vector<double>{1, 20, 20, 5}));
     // The flower's and the plume's main stats are fixed.
     EXPECT_EQ(rowOf(view, "mainStat:1").texts, std::vector<std::string>{"<HP>"});
     EXPECT_EQ(rowOf(view, "mainStat:2").texts, std::vector<std::string>{"<ATK>"});
@@ -375,16 +365,6 @@ TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
                                               row.key);
                 EXPECT_EQ(after.texts.at(1), std::to_string(it->second[static_cast<size_t>(k)]))
                     << row.field << " stop " << k;
-                // The index slider runs 0..D in steps of 1, and its thumb comes back to the
-                // stop it was let go at: a stored value lies less than one stop below its stop
-                // (stop 1 of the level slider, 10.89, stores 10, whose place is 0.91).
-                ASSERT_EQ(after.numbers.size(), 8u) << row.field;
-                EXPECT_EQ(after.numbers[4], 0.0) << row.field;
-                EXPECT_EQ(after.numbers[5], static_cast<double>(divisions)) << row.field;
-                EXPECT_EQ(after.numbers[6], 1.0) << row.field;
-                EXPECT_GT(after.numbers[7], static_cast<double>(k) - 1) << row.field << " " << k;
-                EXPECT_LE(after.numbers[7], static_cast<double>(k)) << row.field << " " << k;
-                EXPECT_EQ(std::lround(after.numbers[7]), k) << row.field << " stop " << k;
             }
         }
     }

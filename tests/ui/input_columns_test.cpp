@@ -44,14 +44,6 @@ std::vector<QQuickItem*> itemsOf(QQuickItem* item, const QString& prefix) {
     return found;
 }
 
-QStringList namesOf(const std::vector<QQuickItem*>& items) {
-    QStringList names;
-    for (const QQuickItem* item : items) {
-        names.append(item->objectName());
-    }
-    return names;
-}
-
 QString textOf(const QQuickItem* item) {
     return item->property("text").toString();
 }
@@ -186,11 +178,11 @@ private slots:
         page.click(goblet);
         auto* popup = goblet->property("popup").value<QObject*>();
         QTRY_VERIFY(popup->property("opened").toBool());
-        auto* pyro = page.find("mainStatItem:5");
+        auto* pyro = page.find("dropDownItem:Pyro Damage%");
         QVERIFY(pyro);
         QCOMPARE(textOf(pyro), QString("Pyro Damage%"));
         QCOMPARE(pyro->property("font").value<QFont>().pixelSize(), 10);
-        QCOMPARE(page.find("mainStatItem:1")->property("font").value<QFont>().pixelSize(), 15);
+        QCOMPARE(page.find("dropDownItem:HP%")->property("font").value<QFont>().pixelSize(), 15);
         page.click(pyro);
         page.settle();
         QCOMPARE(page.bridge->state().artifact4mainstatcat, int64_t(6));

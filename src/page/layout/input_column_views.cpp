@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "page/layout/control_views.h"
 #include "page/layout/input_columns.h"
 #include "page/layout/panel_views.h"
 #include "state/number_text.h"
@@ -13,15 +14,34 @@ namespace orr {
 
 namespace {
 
+// A part's roles: a panel row's, and "control", the kit control's record of a slider or a
+// drop-down (control_views.h).
+const ViewRoles& partRoles() {
+    static const ViewRoles roles = [] {
+        std::vector<std::string> names = recordRoles<PanelRow>().names();
+        names.push_back("control");
+        return ViewRoles(std::move(names));
+    }();
+    return roles;
+}
+
 // The rows of `column` in `group` that are of `kind`, as a keyed list.
 ViewList rowsOf(const PanelView& column, std::string_view group, PanelRowKind kind) {
-    PanelView part;
-    for (const PanelRow& row : column.rows) {
-        if (row.group == group && row.kind == kind) {
-            part.rows.push_back(row);
+    ViewList list(partRoles());
+    for (const PanelRow& source : column.rows) {
+        if (source.group != group || source.kind != kind) {
+            continue;
         }
+        PanelRow row = source;
+        ViewValue control = controlOf(row);
+        ViewRow& out = list.rows.emplace_back(ViewRow{row.key, {}});
+        out.values.reserve(partRoles().size());
+        visitViewFields(row, [&](std::string_view, auto& value) {
+            out.values.push_back(toViewValue(std::move(value)));
+        });
+        out.values.push_back(std::move(control));
     }
-    return panelRowsList(std::move(part));
+    return list;
 }
 
 // Adds the character column's parts to its record.

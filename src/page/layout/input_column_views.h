@@ -8,7 +8,9 @@ namespace orr {
 
 // The input columns as the page draws them. Each column's record holds its rows as
 // buildInputColumns keys them ("rows") and, beside them, the same rows split into the lists that
-// the column's parts draw, each list of one kind, in the column's order:
+// the column's parts draw, each list of one kind, in the column's order, each row with a panel
+// row's roles and "control", the kit control's record of a slider or a drop-down (whose items
+// stand only there):
 //   characterColumn: headerIcons (image) and headerNames (line) of the header, gaps, sliders;
 //     the splash picture is the cell's background and drawn by the frame.
 //   equipmentColumn: weaponCards and weaponSliders of the weapon's box, setCards, and pieces: a

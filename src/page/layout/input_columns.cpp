@@ -36,15 +36,8 @@ PanelRow sliderRow(const MyHomePageState& state, const PageContext& context,
     row.texts = {context.tr(slider.label) + ": " + plainText(value), plainText(value)};
     row.colours = {theme.primary, theme.primaryLight};
     if (const SliderRange* range = sliderRangeFor(slider.field, state.yaec2On)) {
-        const double shown = static_cast<double>(value);
-        row.numbers = {static_cast<double>(range->min),
-                       static_cast<double>(range->max),
-                       shown,
-                       static_cast<double>(range->divisions),
-                       sliderControlFrom(*range),
-                       sliderControlTo(*range),
-                       range->divisions > 0 ? 1.0 : 0.0,
-                       sliderControlPosition(*range, shown)};
+        row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
+                       static_cast<double>(value), static_cast<double>(range->divisions)};
     }
     row.field = std::string(slider.field);
     return row;

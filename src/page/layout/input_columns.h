@@ -27,9 +27,7 @@ namespace orr {
 //     plume) or dropDown:<field> (sands, goblet, circlet), slider:<star field>,
 //     slider:<level field>, subStatCard:N (subStats).
 // A slider row's texts are [label, value label] ("Lv: 80", "80"), its numbers [from, to,
-// value, divisions] of the field's own range followed by what the page's index slider takes
-// [control from, control to, control step, thumb position] (0..D in steps of 1, the thumb at
-// the value's exact place between the stops), its field the field it stores into. A card's
+// value, divisions] of the field's own range, its field the field it stores into. A card's
 // handler names what its tap calls: "showSimpleDialogw", "showSimpleDialogasA",
 // "showSimpleDialogasB", "pieceCardTap", and for the sub-stat cards the piece's editor,
 // "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5". A main-stat drop-down's

@@ -99,7 +99,7 @@ Column {
                     required property string rowKey
                     required property var texts
                     required property var colours
-                    required property var numbers
+                    required property var control
                     required property string field
                     width: root.width
                     height: Math.max(label.implicitHeight, slider.implicitHeight)
@@ -122,10 +122,8 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         x: root.share + (root.share - width) / 2
                         width: Math.min(200, root.share)
-                        texts: line.texts
                         colours: line.colours
-                        numbers: line.numbers
-                        field: line.field
+                        control: line.control
                     }
                 }
             }

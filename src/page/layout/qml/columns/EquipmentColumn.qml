@@ -88,14 +88,14 @@ Column {
                     required property string rowKey
                     required property var texts
                     required property var colours
-                    required property var numbers
+                    required property var control
                     required property string field
                     width: root.boxWidth
                     SliderLine {
                         rowKey: fit.rowKey
                         texts: fit.texts
                         colours: fit.colours
-                        numbers: fit.numbers
+                        control: fit.control
                         field: fit.field
                     }
                 }

@@ -5,44 +5,40 @@ import QtQuick.Controls
 import Orr.Page
 
 // A piece's main-stat drop-down, 110 x 50: the item whose code the field holds (none when no
-// item has it), each item at its own text size (the row's numbers).
+// item has it), each item at its own text size (the row's numbers). `control` is the row's
+// drop-down record.
 IntDropDown {
-    id: control
+    id: root
 
     required property string rowKey
-    required property string field
-    required property var items
-    required property var current
+    required property var control
     required property var numbers
 
     objectName: rowKey
     width: 110
     height: 50
-    view: ({
-            field: field,
-            items: items,
-            currentIndex: current
-        })
+    view: control
     font.pixelSize: currentIndex >= 0 ? numbers[currentIndex] : 15
     leftPadding: 4
 
     // The shown item's text, given the whole width beside the arrow.
     contentItem: Text {
-        text: control.displayText
+        text: root.displayText
         textFormat: Text.PlainText
-        font: control.font
+        font: root.font
         color: Kit.textColour
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
 
-    delegate: ItemDelegate {
+    // The kit's item, at the item's own size.
+    delegate: MenuItem {
         required property int index
         required text
 
-        objectName: "mainStatItem:" + index
-        width: control.popup.width
-        font.pixelSize: control.numbers[index]
-        highlighted: control.highlightedIndex === index
+        objectName: "dropDownItem:" + text
+        width: ListView.view ? ListView.view.width : implicitWidth
+        highlighted: ListView.isCurrentItem
+        font.pixelSize: root.numbers[index]
     }
 }

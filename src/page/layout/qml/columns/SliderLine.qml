@@ -9,7 +9,7 @@ Row {
     required property string rowKey
     required property var texts
     required property var colours
-    required property var numbers
+    required property var control
     required property string field
     property int pixelSize: 20
     property real sliderWidth: 200
@@ -25,9 +25,7 @@ Row {
         objectName: root.rowKey
         anchors.verticalCenter: parent.verticalCenter
         width: root.sliderWidth
-        texts: root.texts
         colours: root.colours
-        numbers: root.numbers
-        field: root.field
+        control: root.control
     }
 }
