@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/piece_editor.h"
 #include "handlers/gestures/custom_gesture_detector.h"
 #include "handlers/gestures/gesture_line.h"
 #include "handlers/hidden_mode.h"
@@ -280,6 +281,44 @@ void PageBridge::onSwipeResult(bool result) {
     services_.console(console.str());
     emit noticeRequested(QString::fromStdString(translate(hiddenModeNoticeKey)));
     requestRebuild();
+}
+
+void PageBridge::handOn(const std::optional<std::string>& text) {
+    if (orr::setLabel(*state_, text)) {
+        requestRebuild();
+    }
+}
+
+QString PageBridge::weaponbox(const QString& key) {
+    return QString::fromStdString(orr::weaponbox(*state_, toStd(key)));
+}
+
+QString PageBridge::artifactboxA(const QString& key) {
+    return QString::fromStdString(orr::artifactboxA(*state_, toStd(key)));
+}
+
+QString PageBridge::artifactboxB(const QString& key) {
+    return QString::fromStdString(orr::artifactboxB(*state_, toStd(key)));
+}
+
+void PageBridge::editorSlider(int piece, int row, double v) {
+    handOn(orr::editorSlider(*state_, piece, row, v));
+}
+
+void PageBridge::editorRightArrow(int piece, int row) {
+    handOn(orr::editorRightArrow(*state_, piece, row));
+}
+
+void PageBridge::editorLeftArrow(int piece, int row) {
+    handOn(orr::editorLeftArrow(*state_, piece, row));
+}
+
+void PageBridge::editorCheckbox(int piece, int row, bool on) {
+    handOn(orr::editorCheckbox(*state_, piece, row, on));
+}
+
+void PageBridge::editorRowTap(int piece, int row) {
+    handOn(orr::editorRowTap(*state_, piece, row));
 }
 
 } // namespace orr

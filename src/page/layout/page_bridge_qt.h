@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -119,6 +120,18 @@ public:
     // The floating button: runs a pending rebuild, builds the panel analysis dialog's content
     // from the state as it stands and opens the dialog.
     Q_INVOKABLE void showSimpleDialogC();
+    // A picker tile's press: applies its weapon or set and returns the picker's result, which
+    // the picker hands to setLabel once it has closed. It requests no rebuild.
+    Q_INVOKABLE QString weaponbox(const QString& key);
+    Q_INVOKABLE QString artifactboxA(const QString& key);
+    Q_INVOKABLE QString artifactboxB(const QString& key);
+    // The controls of piece N's editor, row 1 to 10: each stores and hands its text to
+    // setLabel, which rebuilds the page behind the open dialog; a refused tick hands on nothing.
+    Q_INVOKABLE void editorSlider(int piece, int row, double v);
+    Q_INVOKABLE void editorRightArrow(int piece, int row);
+    Q_INVOKABLE void editorLeftArrow(int piece, int row);
+    Q_INVOKABLE void editorCheckbox(int piece, int row, bool on);
+    Q_INVOKABLE void editorRowTap(int piece, int row);
     Q_INVOKABLE void requestRebuild();
 
     // The panel analysis dialog's content as the last opening built it: a record of the view
@@ -144,6 +157,8 @@ private:
     void rebuildNow();
     // Requests the rebuild that a handler asks for.
     void apply(HandlerEffect effect);
+    // Hands an editor's text, if any, to setLabel.
+    void handOn(const std::optional<std::string>& text);
 
     PageServices services_;
     std::unique_ptr<MyHomePageState> state_;
