@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "page/layout/damage_panels.h"
-#include "page/layout/input_columns.h"
+#include "page/layout/input_column_views.h"
 #include "page/layout/input_dialogs.h"
 #include "page/layout/options_panel.h"
 #include "page/layout/options_view.h"
@@ -52,16 +52,6 @@ std::vector<PanelView> statsCards(const MyHomePageState& state, const PageContex
     return cards;
 }
 
-// The input columns, each as one panel record.
-ViewRecord inputColumnsView(const MyHomePageState& state, const PageContext& context) {
-    ViewRecord columns;
-    for (PanelView& column : buildInputColumns(state, context)) {
-        std::string name = column.objectName;
-        columns.set(name, panelRecord(std::move(column)));
-    }
-    return columns;
-}
-
 // The three pickers as records named weaponPicker, setPickerA and setPickerB.
 ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
     ViewRecord pickers;
@@ -97,7 +87,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"inputColumns", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return inputColumnsView(state, context);
+             return buildInputColumnsView(state, context);
          }},
         {"pickers", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
