@@ -148,16 +148,7 @@ ViewList panelTreeList(PanelView&& panel) {
 }
 
 ViewList panelTreesList(std::vector<PanelView>&& panels) {
-    ViewList list(std::vector<std::string>{"objectName", "title", "rows"});
-    list.rows.reserve(panels.size());
-    for (PanelView& panel : panels) {
-        std::string key = panel.objectName;
-        std::string objectName = panel.objectName;
-        std::string title = panel.title;
-        addRow(list, std::move(key),
-               {std::move(objectName), std::move(title), panelTreeList(std::move(panel))});
-    }
-    return list;
+    return panelsList(std::move(panels), &panelTreeList);
 }
 
 } // namespace orr
