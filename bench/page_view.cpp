@@ -2,8 +2,9 @@
 // it, for each of the ten characters. No QML is attached: this is what the view-models and the
 // live models cost before the page's components react.
 //
-// Two views: "Page", the page's own parts (kit, frame) with every card the page's view-models
-// build (the stats, options and damage cards and the input columns, as keyed panel rows); and
+// Two views: "Page", the page's own view as the page reads it (pageViewParts: kit, frame, the
+// stats and damage cards as trees of keyed rows, the Options Panel, the input columns, the
+// pickers and the piece editors); and
 // "FullSize", the full-size panels of tests/ui/stress_view.h (220 damage entries, 110 legend
 // items and their segments, 150 controls).
 //
@@ -20,8 +21,6 @@
 #include <vector>
 
 #include "page/engine/rebuild.h"
-#include "page/layout/input_columns.h"
-#include "page/layout/page_panels.h"
 #include "page/layout/page_view.h"
 #include "page/layout/panel_views.h"
 #include "page/layout/view_models_qt.h"
@@ -30,19 +29,7 @@
 namespace {
 
 std::vector<orr::ViewPart> pageParts() {
-    using orr::ViewInputs;
-    std::vector<orr::ViewPart> parts = orr::pageViewParts();
-    parts.push_back(
-        {"panels", ViewInputs::state | ViewInputs::theme,
-         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
-             return orr::panelsRecord(orr::buildPagePanels(s, c));
-         }});
-    parts.push_back(
-        {"inputs", ViewInputs::state | ViewInputs::theme,
-         [](const orr::MyHomePageState& s, const orr::PageContext& c) -> orr::ViewValue {
-             return orr::panelsRecord(orr::buildInputColumns(s, c));
-         }});
-    return parts;
+    return orr::pageViewParts();
 }
 
 std::vector<orr::ViewPart> fullSizeParts() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handlers/chip_kind.h"
+#include "page/layout/panel_rows.h"
 #include "page/layout/view_fields.h"
 #include "page/layout/view_record.h"
 #include "state/my_home_page_state.h"
@@ -73,5 +74,11 @@ ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
 
 // A drop-down's items as a list keyed by their values.
 ViewValue toViewValue(std::vector<DropDownItem> items);
+
+// The kit control's record of a panel row, built from the row's own values: a slider's
+// (SliderView: its range, divisions and value among the row's numbers, its value label the
+// row's second text), a number field's (NumberFieldView) or a drop-down's (DropDownView, whose
+// items are moved out of the row); no value for a row of another kind.
+ViewValue controlOf(PanelRow& row);
 
 } // namespace orr

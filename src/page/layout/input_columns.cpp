@@ -176,6 +176,10 @@ std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t 
     return lines;
 }
 
+ColumnBoxColours columnBoxColours() {
+    return {withOpacity(black, 0.54), withOpacity(white, 0.8), palette(Swatch::grey, Shade::s300)};
+}
+
 std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context) {
     std::vector<PanelView> columns;
     columns.push_back(characterColumn(state, context));

@@ -88,6 +88,17 @@ std::string subStatText(const MyHomePageState& state, int64_t piece, int64_t row
 std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t piece,
                                           const TextLookup& tr);
 
+// The colours of the columns' boxes, which carry no meaning of their own: the translucent dark
+// box behind the character header, the light boxes that the equipment column stands its
+// controls in (the weapon's box and the sets' and pieces' box), and the edge of the cards that
+// hold the pictures (in the column and in the pickers).
+struct ColumnBoxColours {
+    Colour header;
+    Colour light;
+    Colour cardEdge;
+};
+ColumnBoxColours columnBoxColours();
+
 // Both columns, in page order: "characterColumn", then "equipmentColumn".
 std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);
 

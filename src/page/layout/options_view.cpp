@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "handlers/chip_kind.h"
-#include "handlers/slider_ranges.h"
 #include "page/layout/control_views.h"
 #include "page/layout/panel_views.h"
 
@@ -109,41 +108,6 @@ const ViewRoles& nodeRoles() {
         return ViewRoles(std::move(names));
     }();
     return roles;
-}
-
-// The kit control's record of a slider, number field or drop-down row; no value otherwise.
-ViewValue controlOf(PanelRow& row) {
-    switch (row.kind) {
-    case PanelRowKind::slider: {
-        if (row.numbers.size() < 4) {
-            ViewRecord view;
-            view.set("field", row.field);
-            return view;
-        }
-        const SliderRange range{row.field, static_cast<int64_t>(row.numbers[0]),
-                                static_cast<int64_t>(row.numbers[1]),
-                                static_cast<int64_t>(row.numbers[3])};
-        return toViewRecord(SliderView{row.field, sliderControlFrom(range), sliderControlTo(range),
-                                       range.divisions > 0 ? 1.0 : 0.0,
-                                       sliderControlPosition(range, row.numbers[2]),
-                                       row.texts.size() > 1 ? row.texts[1] : std::string()});
-    }
-    case PanelRowKind::numberField:
-        return toViewRecord(NumberFieldView{
-            row.field, row.texts.size() > 1 ? row.texts[1] : std::string(),
-            row.numbers.empty() ? int64_t{0} : static_cast<int64_t>(row.numbers[0])});
-    case PanelRowKind::dropDown: {
-        std::vector<DropDownItem> items;
-        items.reserve(row.items.size());
-        for (PanelItem& item : row.items) {
-            items.push_back(DropDownItem{std::move(item.text), item.value});
-        }
-        row.items.clear(); // they stand in the control only
-        return toViewRecord(DropDownView{row.field, std::move(items), row.current.value_or(-1)});
-    }
-    default:
-        return ViewNone{};
-    }
 }
 
 ViewList nodeList(std::vector<OptionNode>&& nodes);

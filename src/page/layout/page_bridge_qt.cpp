@@ -5,10 +5,18 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "editors/piece_editor.h"
+#include "handlers/gestures/custom_gesture_detector.h"
+#include "handlers/gestures/gesture_line.h"
+#include "handlers/hidden_mode.h"
+#include "page/layout/analysis_view.h"
 #include "page/layout/build_files_qt.h"
+#include "page/layout/hidden_mode_strokes.h"
 #include "page/layout/page_view.h"
 #include "page/layout/view_models_qt.h"
 #include "rules/pickers.h"
@@ -37,6 +45,15 @@ std::string toStd(const QString& text) {
 // The engine's dynamic property that holds the bridge its QML sees as "Calc".
 constexpr char bridgeProperty[] = "orrPageBridge";
 
+// The strokes of the hidden mode's access code, in its order.
+std::vector<std::unique_ptr<gestures::Gesture>> hiddenModeGestures() {
+    std::vector<std::unique_ptr<gestures::Gesture>> strokes;
+    for (const gestures::StrokeDirection direction : hiddenModeStrokes) {
+        strokes.push_back(std::make_unique<gestures::GestureLine>(direction));
+    }
+    return strokes;
+}
+
 } // namespace
 
 void writeToStandardOutput(std::string_view text) {
@@ -56,6 +73,11 @@ PageBridge::PageBridge(PageServices services, QObject* parent)
     hooks.requestRebuild = [this] { requestRebuild(); };
     hooks.console = [this](std::string_view text) { services_.console(text); };
     files_ = new BuildFiles(*state_, std::move(hooks), this);
+    // Until the dialog first opens: every field of the dialog's record, and no card.
+    analysis_ = new ViewRecordMap(this);
+    analysis_->update(analysisRecord(AnalysisView{}));
+    detector_ = std::make_unique<gestures::CustomGestureDetector>(
+        hiddenModeGestures(), [this](bool result) { onSwipeResult(result); });
     if (services_.start) {
         services_.start(*state_, [this] { requestRebuild(); });
     }
@@ -126,6 +148,9 @@ void PageBridge::flush() {
 void PageBridge::rebuildNow() {
     pending_ = false;
     ++recomputeCount_;
+    // A rebuild draws the strokes anew: a drag under way keeps its place in the sequence but
+    // loses the progress of the stroke it is drawing.
+    detector_->renewGestures();
     const int64_t themeId = services_.themeId ? services_.themeId() : 0;
     if (services_.recompute) {
         services_.recompute(*state_, themeId);
@@ -216,7 +241,84 @@ void PageBridge::setLabel(const QVariant& text) {
 }
 
 void PageBridge::showSimpleDialogC() {
+    // The dialog shows the numbers of the inputs as they stand, so an input stored in this
+    // frame is computed first.
+    flush();
+    const int64_t themeId = services_.themeId ? services_.themeId() : 0;
+    const TextLookup tr = [this](std::string_view key) { return translate(key); };
+    analysis_->update(analysisRecord(buildAnalysisView(*state_, tr, themeId)));
     emit analysisRequested();
+}
+
+QVariant PageBridge::analysis() const {
+    return QVariant::fromValue(static_cast<QObject*>(analysis_));
+}
+
+void PageBridge::panStart(const QPointF& scenePosition) {
+    panPosition_ = scenePosition;
+    detector_->panStart();
+}
+
+void PageBridge::panMove(const QPointF& scenePosition) {
+    const QPointF delta = scenePosition - panPosition_;
+    panPosition_ = scenePosition;
+    detector_->panUpdate(delta.x(), delta.y());
+}
+
+void PageBridge::panEnd() {
+    detector_->panEnd();
+}
+
+std::string PageBridge::translate(std::string_view key) const {
+    return services_.translate ? services_.translate(key) : std::string(key);
+}
+
+void PageBridge::onSwipeResult(bool result) {
+    std::ostringstream console;
+    if (!hiddenModeResult(*state_, result, console)) {
+        return;
+    }
+    services_.console(console.str());
+    emit noticeRequested(QString::fromStdString(translate(hiddenModeNoticeKey)));
+    requestRebuild();
+}
+
+void PageBridge::handOn(const std::optional<std::string>& text) {
+    if (orr::setLabel(*state_, text)) {
+        requestRebuild();
+    }
+}
+
+QString PageBridge::weaponbox(const QString& key) {
+    return QString::fromStdString(orr::weaponbox(*state_, toStd(key)));
+}
+
+QString PageBridge::artifactboxA(const QString& key) {
+    return QString::fromStdString(orr::artifactboxA(*state_, toStd(key)));
+}
+
+QString PageBridge::artifactboxB(const QString& key) {
+    return QString::fromStdString(orr::artifactboxB(*state_, toStd(key)));
+}
+
+void PageBridge::editorSlider(int piece, int row, double v) {
+    handOn(orr::editorSlider(*state_, piece, row, v));
+}
+
+void PageBridge::editorRightArrow(int piece, int row) {
+    handOn(orr::editorRightArrow(*state_, piece, row));
+}
+
+void PageBridge::editorLeftArrow(int piece, int row) {
+    handOn(orr::editorLeftArrow(*state_, piece, row));
+}
+
+void PageBridge::editorCheckbox(int piece, int row, bool on) {
+    handOn(orr::editorCheckbox(*state_, piece, row, on));
+}
+
+void PageBridge::editorRowTap(int piece, int row) {
+    handOn(orr::editorRowTap(*state_, piece, row));
 }
 
 } // namespace orr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,10 @@ class QQmlEngine;
 class QQuickWindow;
 
 namespace orr {
+
+namespace gestures {
+class CustomGestureDetector;
+}
 
 class BuildFiles;
 class ViewRecordMap;
@@ -71,6 +77,7 @@ class PageBridge : public QObject {
     Q_PROPERTY(QVariant view READ view CONSTANT)
     Q_PROPERTY(orr::BuildFiles* files READ files CONSTANT)
     Q_PROPERTY(int recomputeCount READ recomputeCount NOTIFY rebuilt)
+    Q_PROPERTY(QVariant analysis READ analysis CONSTANT)
 public:
     explicit PageBridge(PageServices services, QObject* parent = nullptr);
     ~PageBridge() override;
@@ -110,20 +117,48 @@ public:
     // Every dialog's result: a text stores and rebuilds (even the same text); null or
     // undefined does nothing.
     Q_INVOKABLE void setLabel(const QVariant& text);
-    // The floating button: opens the panel analysis dialog.
+    // The floating button: runs a pending rebuild, builds the panel analysis dialog's content
+    // from the state as it stands and opens the dialog.
     Q_INVOKABLE void showSimpleDialogC();
+    // A picker tile's press: applies its weapon or set and returns the picker's result, which
+    // the picker hands to setLabel once it has closed. It requests no rebuild.
+    Q_INVOKABLE QString weaponbox(const QString& key);
+    Q_INVOKABLE QString artifactboxA(const QString& key);
+    Q_INVOKABLE QString artifactboxB(const QString& key);
+    // The controls of piece N's editor, row 1 to 10: each stores and hands its text to
+    // setLabel, which rebuilds the page behind the open dialog; a refused tick hands on nothing.
+    Q_INVOKABLE void editorSlider(int piece, int row, double v);
+    Q_INVOKABLE void editorRightArrow(int piece, int row);
+    Q_INVOKABLE void editorLeftArrow(int piece, int row);
+    Q_INVOKABLE void editorCheckbox(int piece, int row, bool on);
+    Q_INVOKABLE void editorRowTap(int piece, int row);
     Q_INVOKABLE void requestRebuild();
+
+    // The panel analysis dialog's content as the last opening built it: a record of the view
+    // that no rebuild touches, so an open dialog keeps the numbers it opened with.
+    QVariant analysis() const;
+
+    // -- the swipe-sequence detector over the page body -----------------------------------
+    // A drag's first point: pressed, moved (its position in the scene), released or cancelled.
+    // The detector sees each move as the change of that position since the previous one.
+    Q_INVOKABLE void panStart(const QPointF& scenePosition);
+    Q_INVOKABLE void panMove(const QPointF& scenePosition);
+    Q_INVOKABLE void panEnd();
 
 signals:
     // After every rebuild: the view has been updated.
     void rebuilt();
     // The page opens the panel analysis dialog.
     void analysisRequested();
+    // The page shows `text` in its notice (the hidden mode's, once the swipe sequence is drawn).
+    void noticeRequested(const QString& text);
 
 private:
     void rebuildNow();
     // Requests the rebuild that a handler asks for.
     void apply(HandlerEffect effect);
+    // Hands an editor's text, if any, to setLabel.
+    void handOn(const std::optional<std::string>& text);
 
     PageServices services_;
     std::unique_ptr<MyHomePageState> state_;
@@ -135,6 +170,16 @@ private:
     bool pending_ = false;
     bool fallbackScheduled_ = false;
     int recomputeCount_ = 0;
+
+    // The text of a key in the current language.
+    std::string translate(std::string_view key) const;
+    // The swipe detector's answer: the hidden mode's notice, console line and rebuild.
+    void onSwipeResult(bool result);
+
+    ViewRecordMap* analysis_ = nullptr;
+    // One detector for the page's life; its strokes start afresh at every rebuild.
+    std::unique_ptr<gestures::CustomGestureDetector> detector_;
+    QPointF panPosition_;
 };
 
 } // namespace orr

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "page/layout/damage_panels.h"
-#include "page/layout/input_columns.h"
+#include "page/layout/input_column_views.h"
 #include "page/layout/input_dialogs.h"
 #include "page/layout/options_panel.h"
 #include "page/layout/options_view.h"
+#include "page/layout/panel_tree.h"
 #include "page/layout/panel_views.h"
 #include "page/layout/stat_panels.h"
 #include "style/palette.h"
@@ -51,16 +52,6 @@ std::vector<PanelView> statsCards(const MyHomePageState& state, const PageContex
     return cards;
 }
 
-// The input columns, each as one panel record.
-ViewRecord inputColumnsView(const MyHomePageState& state, const PageContext& context) {
-    ViewRecord columns;
-    for (PanelView& column : buildInputColumns(state, context)) {
-        std::string name = column.objectName;
-        columns.set(name, panelRecord(std::move(column)));
-    }
-    return columns;
-}
-
 // The three pickers as records named weaponPicker, setPickerA and setPickerB.
 ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
     ViewRecord pickers;
@@ -84,7 +75,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"statsPanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelsList(statsCards(state, context));
+             return panelTreesList(statsCards(state, context));
          }},
         {"optionsPanel", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
@@ -92,11 +83,11 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"damagePanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelsList(buildDamagePanels(state, context));
+             return panelTreesList(buildDamagePanels(state, context));
          }},
         {"inputColumns", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return inputColumnsView(state, context);
+             return buildInputColumnsView(state, context);
          }},
         {"pickers", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {

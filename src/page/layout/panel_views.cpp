@@ -48,7 +48,7 @@ ViewRecord panelRecord(PanelView&& panel) {
     return record;
 }
 
-ViewList panelsList(std::vector<PanelView>&& panels) {
+ViewList panelsList(std::vector<PanelView>&& panels, ViewList (*rows)(PanelView&&)) {
     ViewList list(std::vector<std::string>{"objectName", "title", "rows"});
     list.rows.reserve(panels.size());
     for (PanelView& panel : panels) {
@@ -56,7 +56,7 @@ ViewList panelsList(std::vector<PanelView>&& panels) {
         std::string objectName = panel.objectName;
         std::string title = panel.title;
         addRow(list, std::move(key),
-               {std::move(objectName), std::move(title), panelRowsList(std::move(panel))});
+               {std::move(objectName), std::move(title), rows(std::move(panel))});
     }
     return list;
 }

@@ -25,8 +25,10 @@ ViewRecord panelsRecord(std::vector<PanelView>&& panels);
 ViewRecord panelRecord(PanelView&& panel);
 
 // Panels that come and go as a list keyed by objectName, with the roles objectName, title and
-// rows (each panel's rows' list), in the order given.
-ViewList panelsList(std::vector<PanelView>&& panels);
+// rows (each panel's rows as `rows` lists them: flat, or as the page draws them), in the order
+// given.
+ViewList panelsList(std::vector<PanelView>&& panels,
+                    ViewList (*rows)(PanelView&&) = &panelRowsList);
 
 // The values of a panel row's own types.
 ViewValue toViewValue(PanelRowKind kind);

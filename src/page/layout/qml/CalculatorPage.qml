@@ -86,6 +86,26 @@ Page {
         }
     }
 
+    // The part of the grid's box that the page shows, laid over it: every drag that starts
+    // there feeds the swipe-sequence detector. It only watches (a passive grab) and lets every
+    // event through, so the sliders, chips and scrolling under the drag work as without it. It
+    // lies outside the scrolling view because a view that starts scrolling under a drag drops the
+    // watchers inside it.
+    Item {
+        objectName: "swipeArea"
+        readonly property real shownFrom: Math.max(0, -scroller.contentY)
+        readonly property real shownTo: Math.min(scroller.height, body.height - scroller.contentY)
+
+        x: scroller.x
+        y: scroller.y + shownFrom
+        width: body.width
+        height: Math.max(0, shownTo - shownFrom)
+
+        SwipeFeed {
+            objectName: "swipeFeed"
+        }
+    }
+
     AnalysisButton {
         objectName: "analysisButton"
         anchors.right: parent.right
@@ -115,6 +135,9 @@ Page {
         target: Calc
         function onAnalysisRequested() {
             analysisDialog.open();
+        }
+        function onNoticeRequested(text) {
+            notice.show(text);
         }
     }
 

@@ -1,7 +1,201 @@
-import QtQuick
+pragma ComponentBehavior: Bound
 
-// The equipment column's content: weapon, sets and the five artifact pieces.
-Item {
+import QtQuick
+import Orr.Page
+
+// The equipment column's content, on the cell's pale background: two light boxes, one above the
+// other. The first holds the weapon card with the weapon's level and refinement sliders; the
+// second the two 2-set cards and the five piece rows, each row scaled down as a whole to fit
+// (never up). The cards open the weapon picker, the set pickers and the piece editors; a piece's
+// icon only writes its console line.
+Column {
+    id: root
+
+    readonly property var columns: Calc.view.inputColumns
+    readonly property var column: columns.equipmentColumn
+    readonly property real boxWidth: Math.max(0, width - 20)
+
+    // What a card's tap calls, by the name its row gives.
+    function tap(handler: string) {
+        switch (handler) {
+        case "showSimpleDialogw":
+            weaponPicker.open();
+            break;
+        case "showSimpleDialogasA":
+            setPickerA.open();
+            break;
+        case "showSimpleDialogasB":
+            setPickerB.open();
+            break;
+        case "showSimpleDialog":
+            pieceEditor.openPiece(1);
+            break;
+        case "showSimpleDialog2":
+            pieceEditor.openPiece(2);
+            break;
+        case "showSimpleDialog3":
+            pieceEditor.openPiece(3);
+            break;
+        case "showSimpleDialog4":
+            pieceEditor.openPiece(4);
+            break;
+        case "showSimpleDialog5":
+            pieceEditor.openPiece(5);
+            break;
+        case "pieceCardTap":
+            Calc.tapPieceCard();
+            break;
+        }
+    }
+
     width: parent ? parent.width : 0
-    implicitHeight: 0
+    topPadding: 10
+    bottomPadding: 10
+    spacing: 10
+
+    Rectangle {
+        objectName: "weaponBox"
+        x: 10
+        width: root.boxWidth
+        height: 350
+        radius: 10
+        color: root.columns.lightBox
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 10
+
+            Repeater {
+                model: root.column.weaponCards
+                delegate: PictureCard {
+                    required property string rowKey
+                    required property var texts
+                    required property string handler
+                    objectName: rowKey
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                    width: implicitWidth
+                    height: implicitHeight
+                    picture: texts[0]
+                    pictureSize: 200
+                    onTapped: root.tap(handler)
+                }
+            }
+            Repeater {
+                model: root.column.weaponSliders
+                delegate: ScaleToFit {
+                    id: fit
+                    required property string rowKey
+                    required property var texts
+                    required property var colours
+                    required property var control
+                    required property string field
+                    width: root.boxWidth
+                    SliderLine {
+                        rowKey: fit.rowKey
+                        texts: fit.texts
+                        colours: fit.colours
+                        control: fit.control
+                        field: fit.field
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "piecesBox"
+        x: 10
+        width: root.boxWidth
+        height: pieces.implicitHeight + 20
+        radius: 10
+        color: root.columns.lightBox
+
+        Column {
+            id: pieces
+            y: 10
+            width: parent.width
+            spacing: 10
+
+            ScaleToFit {
+                width: parent.width
+                Row {
+                    spacing: 20
+                    Repeater {
+                        model: root.column.setCards
+                        delegate: Column {
+                            id: setSlot
+                            required property string rowKey
+                            required property var texts
+                            required property string handler
+                            spacing: 4
+                            PictureCard {
+                                objectName: setSlot.rowKey
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: implicitWidth
+                                height: implicitHeight
+                                picture: setSlot.texts[0]
+                                pictureSize: 150
+                                onTapped: root.tap(setSlot.handler)
+                            }
+                            SelectableText {
+                                objectName: "caption:" + setSlot.rowKey
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: implicitWidth
+                                text: setSlot.texts[1]
+                                color: Kit.black
+                                pixelSize: 20
+                            }
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.column.pieces
+                delegate: ScaleToFit {
+                    id: piece
+                    required property string group
+                    required property var cards
+                    required property var lines
+                    required property var dropDowns
+                    required property var sliders
+                    required property var subStats
+                    objectName: "pieceRow:" + group
+                    width: pieces.width
+                    PieceRow {
+                        cards: piece.cards
+                        lines: piece.lines
+                        dropDowns: piece.dropDowns
+                        sliders: piece.sliders
+                        subStats: piece.subStats
+                        onTapped: handler => root.tap(handler)
+                    }
+                }
+            }
+        }
+    }
+
+    PickerDialog {
+        id: weaponPicker
+        objectName: "weaponPicker"
+        picker: Calc.view.pickers.weaponPicker
+        slot: "weapon"
+    }
+    PickerDialog {
+        id: setPickerA
+        objectName: "setPicker:A"
+        picker: Calc.view.pickers.setPickerA
+        slot: "A"
+    }
+    PickerDialog {
+        id: setPickerB
+        objectName: "setPicker:B"
+        picker: Calc.view.pickers.setPickerB
+        slot: "B"
+    }
+    PieceEditor {
+        id: pieceEditor
+        objectName: "pieceEditor"
+    }
 }

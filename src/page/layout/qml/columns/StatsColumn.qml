@@ -5,6 +5,10 @@ import Orr.Page
 Column {
     width: parent ? parent.width : 0
 
+    StatPanels {
+        objectName: "statPanels"
+        width: parent.width
+    }
     OptionsPanel {
         objectName: "optionsPanel"
         width: parent.width

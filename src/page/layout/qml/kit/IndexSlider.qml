@@ -13,6 +13,9 @@ T.Slider {
     property var view
     property color activeColor: Kit.sliderActive
     property color inactiveColor: Kit.sliderInactive
+    // Whether a move goes to the bound field's slider handler; a control that stores elsewhere
+    // (a piece editor's row) turns it off and hands its position on in its own `onMoved`.
+    property bool storesField: true
 
     from: view.from
     to: view.to
@@ -26,7 +29,11 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
 
-    onMoved: Calc.moveSlider(view.field, value)
+    onMoved: {
+        if (storesField) {
+            Calc.moveSlider(view.field, value);
+        }
+    }
 
     // Applied whenever the thumb is let go and whenever the stored position changes.
     Binding on value {

@@ -1,0 +1,56 @@
+import QtQuick
+import Orr.Page
+
+// A piece's sub-stat card: a card around a 170 x 100 box that shows the piece's sub-stat lines,
+// centred, scaled down as a whole when they do not fit (no line is cut). A tap anywhere on it
+// opens the piece's editor.
+Rectangle {
+    id: root
+
+    required property string rowKey
+    required property var texts
+    required property string handler
+    signal tapped(string handler)
+
+    objectName: rowKey
+    implicitWidth: 170 + 8
+    implicitHeight: 100 + 8
+    radius: 8
+    color: Kit.white
+    border.width: 1
+    border.color: Calc.view.inputColumns.cardEdge
+
+    Item {
+        x: 4
+        y: 4
+        width: 170
+        height: 100
+        clip: true
+
+        ScaleToFit {
+            objectName: "subStatLines"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            maxHeight: parent.height
+
+            Column {
+                Repeater {
+                    model: root.texts
+                    delegate: Text {
+                        required property string modelData
+                        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                        text: modelData
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: Kit.textColour
+                    }
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped(root.handler)
+    }
+}

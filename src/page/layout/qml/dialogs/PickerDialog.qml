@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orr.Page
+
+// A picker: a modal dialog of tiles in a list that scrolls, each tile a picture in a card beside
+// its name. A tile's press applies its choice at once and closes the dialog with the picker's
+// result; once it has closed, the result goes to setLabel, which has the page rebuilt. A tap
+// outside or Escape closes it with no result, which changes nothing; a press while it closes is
+// ignored. `picker` is a picker record: objectName, title, rows (each tile's key in `field`).
+Dialog {
+    id: root
+
+    property var picker
+    // What a press applies: "weapon" (the weapon picker), "A" or "B" (the 2-set pickers).
+    property string slot: "weapon"
+    // Weapon tiles are 400 x 150 with a 140 picture and a 200-wide name; set tiles 400 x 110
+    // with a 100 picture, a gap of 10 and the name.
+    readonly property bool weapon: slot === "weapon"
+    // The result of the press that closes the dialog; null until a tile is pressed.
+    property var choice: null
+
+    function press(key: string) {
+        if (choice !== null) {
+            return;
+        }
+        if (slot === "A") {
+            choice = Calc.artifactboxA(key);
+        } else if (slot === "B") {
+            choice = Calc.artifactboxB(key);
+        } else {
+            choice = Calc.weaponbox(key);
+        }
+        close();
+    }
+
+    modal: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(implicitWidth, Overlay.overlay ? Overlay.overlay.width - 32 : implicitWidth)
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
+    padding: 12
+    contentWidth: 400
+    contentHeight: tiles.implicitHeight
+    title: picker.title
+    Material.accent: Kit.primary
+
+    // A plain card: the style's own casts its shadow through an effect that not every renderer
+    // draws, and then the dialog would stand without its background.
+    background: Rectangle {
+        radius: 4
+        color: Kit.white
+    }
+
+    onAboutToShow: choice = null
+    onClosed: Calc.setLabel(choice)
+
+    Flickable {
+        objectName: "pickerList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: tiles.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: tiles
+            width: parent.width
+
+            // The tiles exist while the dialog shows.
+            Repeater {
+                model: root.visible ? root.picker.rows : null
+                delegate: ScaleToFit {
+                    id: tile
+                    required property string rowKey
+                    required property var texts
+                    required property string field
+                    objectName: rowKey
+                    width: tiles.width
+
+                    Item {
+                        width: 400
+                        height: root.weapon ? 150 : 110
+
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 10
+                            PictureCard {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: implicitWidth
+                                height: implicitHeight
+                                picture: tile.texts[1]
+                                pictureSize: root.weapon ? 140 : 100
+                                tappable: false
+                            }
+                            Text {
+                                objectName: "tileName"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: root.weapon ? 200 : 400 - 108 - 10
+                                text: tile.texts[0]
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 20
+                                color: Kit.black
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.press(tile.field)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls.Material.impl
+import Orr.Page
+
+// The raised card at the top of the open analysis card (Calc.analysis): the character's portrait
+// fitted into a square box with rounded corners. It has no press action of its own, so a press
+// on it is a press on the option that holds it.
+Item {
+    id: root
+
+    readonly property var card: Calc.analysis
+
+    implicitWidth: card.portraitSize
+    implicitHeight: card.portraitSize
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.card.portraitRadius
+        color: Kit.white
+        // Raised where the scene graph can draw shadows; the software renderer draws it flat.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: ElevationEffect {
+            elevation: Calc.analysis.portraitElevation
+        }
+    }
+
+    RoundedImage {
+        objectName: "analysisPortraitImage"
+        anchors.fill: parent
+        source: root.card.portrait
+        radius: root.card.portraitRadius
+    }
+}

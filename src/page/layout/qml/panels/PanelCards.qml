@@ -1,0 +1,29 @@
+import QtQuick
+import Orr.Page
+
+// Cards one below the other, from a list keyed by objectName with the roles objectName, title
+// and rows (the card's rows as a tree, drawn by PanelRows). A card that comes or goes is added
+// or removed alone; the others keep what they hold.
+Column {
+    id: root
+
+    property var cards
+
+    Repeater {
+        model: root.cards
+        delegate: PanelCard {
+            id: card
+
+            required objectName
+            required title
+            required property var rows
+
+            width: parent ? parent.width : 0
+
+            PanelRows {
+                width: parent.width
+                rows: card.rows
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Orr.Page
+
+// The rows of one card, one below the other, each drawn by PanelNodes.
+Column {
+    id: root
+
+    property var rows
+
+    Repeater {
+        model: root.rows
+        delegate: PanelNodes {}
+    }
+}

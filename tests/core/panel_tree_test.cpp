@@ -1,0 +1,287 @@
+#include "page/layout/panel_tree.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "page/engine/rebuild.h"
+#include "page/layout/damage_panels.h"
+#include "page/layout/panel_views.h"
+#include "page/layout/stat_panels.h"
+
+namespace {
+
+using orr::PanelRow;
+using orr::PanelRowKind;
+using orr::PanelView;
+using orr::ViewList;
+using orr::ViewNone;
+using orr::ViewRow;
+using orr::ViewValue;
+
+size_t roleOf(const ViewList& list, const std::string& name) {
+    const auto& names = list.roles.names();
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+const ViewList* childrenOf(const ViewList& list, const ViewRow& node) {
+    return std::get_if<ViewList>(&node.values[roleOf(list, "rows")]);
+}
+
+std::string kindOf(const ViewList& list, const ViewRow& node) {
+    return std::get<std::string>(node.values[roleOf(list, "kind")]);
+}
+
+const ViewList* headingRowsOf(const ViewList& list, const ViewRow& node) {
+    return std::get_if<ViewList>(&node.values[roleOf(list, "headingRows")]);
+}
+
+// The tree as text: each node's key, a tile's heading rows in braces, its children in brackets
+// (empty brackets: a node that holds a list with nothing in it; none: a node that holds no
+// list).
+std::string shape(const ViewList& list) {
+    std::string out;
+    for (const ViewRow& node : list.rows) {
+        if (!out.empty()) {
+            out += " ";
+        }
+        out += node.key;
+        if (const ViewList* heading = headingRowsOf(list, node)) {
+            out += "{" + shape(*heading) + "}";
+        }
+        if (const ViewList* children = childrenOf(list, node)) {
+            out += "[" + shape(*children) + "]";
+        }
+    }
+    return out;
+}
+
+PanelRow row(std::string key, PanelRowKind kind, std::string tile = {}) {
+    PanelRow r;
+    r.key = std::move(key);
+    r.kind = kind;
+    r.tile = std::move(tile);
+    return r;
+}
+
+// A row of a tile's heading.
+PanelRow headingRow(std::string key, PanelRowKind kind, std::string tile) {
+    PanelRow r = row(std::move(key), kind, std::move(tile));
+    r.heading = true;
+    return r;
+}
+
+TEST(PanelTree, NestsTheRowsThatStandInsideOthers) {
+    using K = PanelRowKind;
+    struct Case {
+        const char* name;
+        std::vector<PanelRow> rows;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"a total line and its boxed breakdown",
+         {row("atk.total", K::line), row("atk.box", K::box), row("atk.legendRow", K::legendRow),
+          row("atk.legend.1", K::legend), row("atk.legend.4", K::legend),
+          row("atk.barRow", K::barRow), row("atk.segment.1", K::segment),
+          row("atk.segment.4", K::segment), row("gap.1", K::gap)},
+         "atk.total atk.box[atk.legendRow[atk.legend.1 atk.legend.4] "
+         "atk.barRow[atk.segment.1 atk.segment.4]] gap.1"},
+        {"an empty box keeps both markers with nothing in them",
+         {row("catch.box", K::box), row("catch.legendRow", K::legendRow),
+          row("catch.barRow", K::barRow)},
+         "catch.box[catch.legendRow[] catch.barRow[]]"},
+        {"breakdowns without a box share an area each; a spacer stands after its breakdown",
+         {row("normal.headline", K::line), row("normal.legendRow", K::legendRow),
+          row("normal.legend.1", K::legend), row("normal.barRow", K::barRow),
+          row("normal.segment.1", K::segment), row("charged.legendRow", K::legendRow),
+          row("charged.legend.5", K::legend), row("charged.barRow", K::barRow),
+          row("charged.spacer", K::gap), row("plunge.legendRow", K::legendRow),
+          row("plunge.barRow", K::barRow)},
+         "normal.headline breakdown:normal.legendRow[normal.legendRow[normal.legend.1] "
+         "normal.barRow[normal.segment.1]] breakdown:charged.legendRow[charged.legendRow["
+         "charged.legend.5] charged.barRow[]] charged.spacer breakdown:plunge.legendRow["
+         "plunge.legendRow[] plunge.barRow[]]"},
+        {"a bar row alone, and a legend row right after it, make two areas",
+         {row("a.barRow", K::barRow), row("a.segment.1", K::segment),
+          row("b.legendRow", K::legendRow), row("b.legend.1", K::legend)},
+         "breakdown:a.barRow[a.barRow[a.segment.1]] "
+         "breakdown:b.legendRow[b.legendRow[b.legend.1]]"},
+        {"the eight resistances make one line between the drop-down and the card's end",
+         {row("enemytype", K::dropDown), row("res.physical", K::resistance),
+          row("res.pyro", K::resistance), row("res.geo", K::resistance)},
+         "enemytype resistances:res.physical[res.physical res.pyro res.geo]"},
+        {"a tile holds the rows that name it, its heading apart, and no more",
+         {row("A", K::tile), headingRow("A.ganyucaim", K::damage, "A"),
+          row("A.hit1", K::damage, "A"), row("A.ganyucaim.melt", K::damage, "A"),
+          row("gap.1", K::gap), row("K1", K::tile), headingRow("K1.frostflake", K::damage, "K1")},
+         "A{A.ganyucaim}[A.hit1 A.ganyucaim.melt] gap.1 K1{K1.frostflake}[]"},
+        {"a heading of two rows with a gap between them",
+         {row("G", K::tile), headingRow("G.aratakikesagiricomboslash", K::damage, "G"),
+          headingRow("gap.2", K::gap, "G"),
+          headingRow("G.aratakikesagirifinalslash", K::damage, "G"),
+          row("G.saichimonjislash", K::damage, "G")},
+         "G{G.aratakikesagiricomboslash gap.2 G.aratakikesagirifinalslash}[G.saichimonjislash]"},
+        {"a tile right after a tile, the first with no rows",
+         {row("B2", K::tile), row("B3", K::tile), headingRow("B3.soumetsubloom", K::damage, "B3")},
+         "B2{}[] B3{B3.soumetsubloom}[]"},
+        {"rows after a tile that name no tile stand in the card",
+         {row("S7", K::tile), headingRow("S7.icetidevortexpress", K::damage, "S7"),
+          row("S7.roilingrime", K::damage), row("S8.allHP", K::line),
+          row("S8.allHP.bar", K::hpBar)},
+         "S7{S7.icetidevortexpress}[] S7.roilingrime S8.allHP S8.allHP.bar"},
+        {"items without their marker stand alone", {row("x.legend.1", K::legend)}, "x.legend.1"},
+        {"no rows", {}, ""},
+    };
+    for (const Case& c : cases) {
+        PanelView panel;
+        panel.rows = c.rows;
+        EXPECT_EQ(shape(orr::panelTreeList(std::move(panel))), c.expected) << c.name;
+    }
+}
+
+TEST(PanelTree, GroupNodesCarryTheirKindAndABlankRow) {
+    PanelView panel;
+    panel.objectName = "damageplusPanel";
+    panel.rows = {row("n.legendRow", PanelRowKind::legendRow),
+                  row("res.pyro", PanelRowKind::resistance)};
+    panel.rows[1].texts = {"Pyro", "10"};
+    const ViewList tree = orr::panelTreeList(std::move(panel));
+    ASSERT_EQ(tree.rows.size(), 2U);
+    EXPECT_EQ(kindOf(tree, tree.rows[0]), "breakdown");
+    EXPECT_EQ(kindOf(tree, tree.rows[1]), "resistances");
+    EXPECT_EQ(std::get<std::string>(tree.rows[0].values[roleOf(tree, "key")]),
+              "breakdown:n.legendRow");
+    EXPECT_EQ(tree.rows[1].values[roleOf(tree, "texts")], ViewValue(std::vector<std::string>{}));
+    // Named within the card, as the rows are.
+    EXPECT_EQ(tree.rows[0].values[roleOf(tree, "rowName")],
+              ViewValue(std::string("damageplusPanel/breakdown:n.legendRow")));
+    // The row inside keeps its own values.
+    const ViewList* inside = childrenOf(tree, tree.rows[1]);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "texts")],
+              ViewValue(std::vector<std::string>{"Pyro", "10"}));
+    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "rows")], ViewValue(ViewNone{}));
+    EXPECT_EQ(inside->rows[0].values[roleOf(*inside, "rowName")],
+              ViewValue(std::string("damageplusPanel/res.pyro")));
+}
+
+// Every node that stands for a row, in the order a reader meets them, with the values of its
+// row's roles (the node's last three roles, "rowName", "headingRows" and "rows", left out).
+void flatten(const ViewList& list, std::vector<ViewRow>& out) {
+    for (const ViewRow& node : list.rows) {
+        const std::string kind = kindOf(list, node);
+        if (kind != "breakdown" && kind != "resistances") {
+            ViewRow copy{node.key, {node.values.begin(), node.values.end() - 3}};
+            out.push_back(std::move(copy));
+        }
+        if (const ViewList* heading = headingRowsOf(list, node)) {
+            flatten(*heading, out);
+        }
+        if (const ViewList* children = childrenOf(list, node)) {
+            flatten(*children, out);
+        }
+    }
+}
+
+// Where a row ended up: inside which node, and of what kind that node is; and its name.
+void checkPlaces(const ViewList& list, const std::string& parentKind, const std::string& parentKey,
+                 const std::string& panel, const std::string& card) {
+    for (const ViewRow& node : list.rows) {
+        const std::string kind = kindOf(list, node);
+        const std::string tile = std::get<std::string>(node.values[roleOf(list, "tile")]);
+        const std::string where = card + " " + node.key;
+        EXPECT_EQ(node.values[roleOf(list, "rowName")], ViewValue(panel + "/" + node.key)) << where;
+        if (kind == "legend") {
+            EXPECT_EQ(parentKind, "legendRow") << where;
+        } else if (kind == "segment") {
+            EXPECT_EQ(parentKind, "barRow") << where;
+        } else if (kind == "legendRow" || kind == "barRow") {
+            EXPECT_TRUE(parentKind == "box" || parentKind == "breakdown") << where;
+        } else if (kind == "resistance") {
+            EXPECT_EQ(parentKind, "resistances") << where;
+        }
+        const bool heading = node.values[roleOf(list, "heading")] == ViewValue(true);
+        if (!tile.empty()) {
+            EXPECT_EQ(parentKind, heading ? "tile heading" : "tile") << where;
+            EXPECT_EQ(tile, parentKey) << where;
+        } else {
+            EXPECT_NE(parentKind, "tile") << where;
+            EXPECT_NE(parentKind, "tile heading") << where;
+        }
+        if (const ViewList* headingRows = headingRowsOf(list, node)) {
+            EXPECT_EQ(kind, "tile") << where;
+            checkPlaces(*headingRows, "tile heading", node.key, panel, card);
+        }
+        if (const ViewList* children = childrenOf(list, node)) {
+            checkPlaces(*children, kind, node.key, panel, card);
+        }
+    }
+}
+
+TEST(PanelTree, EveryRowOfEveryCardStandsOnceInOrderWhereItBelongs) {
+    struct Setting {
+        const char* name;
+        std::function<void(orr::MyHomePageState&)> apply;
+    };
+    const std::vector<Setting> settings{
+        {"defaults", [](orr::MyHomePageState&) {}},
+        {"switches on",
+         [](orr::MyHomePageState& s) {
+             s.hutaoeOn = s.ittoqOn = s.xiaoqOn = s.lowhpOn = true;
+             s.rustOn = s.witch4On = s.thunderbird4On = s.tenacity4On = true;
+             s.skywardharpOn = s.skywardbladefangOn = s.skywardspinebladeOn = true;
+         }},
+    };
+    orr::PageContext context;
+    context.tr = [](std::string_view key) { return std::string(key); };
+    for (const Setting& setting : settings) {
+        for (int64_t themeId = 0; themeId < 10; ++themeId) {
+            orr::MyHomePageState s;
+            setting.apply(s);
+            orr::rebuild(s, themeId);
+            std::vector<PanelView> cards{orr::buildBasicPanel(s, context),
+                                         orr::buildCritPanel(s, context),
+                                         orr::buildDamageplusPanel(s, context),
+                                         orr::buildReactionPanel(s, context),
+                                         orr::buildEnemyResistancePanel(s, context),
+                                         orr::buildEnemyDefencePanel(s, context)};
+            for (PanelView& card : orr::buildDamagePanels(s, context)) {
+                cards.push_back(std::move(card));
+            }
+            for (PanelView& card : cards) {
+                const std::string name = std::string(setting.name) + " " + std::to_string(themeId) +
+                                         " " + card.objectName;
+                const ViewList flat = orr::panelRowsList(card);
+                const ViewList tree = orr::panelTreeList(PanelView(card));
+                std::vector<ViewRow> met;
+                flatten(tree, met);
+                EXPECT_EQ(met, flat.rows) << name;
+                checkPlaces(tree, "card", "", card.objectName, name);
+            }
+        }
+    }
+}
+
+TEST(PanelTree, CardsAreKeyedByObjectName) {
+    PanelView a;
+    a.objectName = "basicPanel";
+    a.title = "Basic Panel";
+    a.rows = {row("atk.total", PanelRowKind::line)};
+    PanelView b;
+    b.objectName = "critPanel";
+    b.title = "Crit Panel";
+    std::vector<PanelView> cards{a, b};
+    const ViewList list = orr::panelTreesList(std::move(cards));
+    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"objectName", "title", "rows"}));
+    ASSERT_EQ(list.rows.size(), 2U);
+    EXPECT_EQ(list.rows[0].key, "basicPanel");
+    EXPECT_EQ(list.rows[0].values[1], ViewValue(std::string("Basic Panel")));
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[0].values[2])), "atk.total");
+    EXPECT_EQ(list.rows[1].key, "critPanel");
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[1].values[2])), "");
+}
+
+} // namespace

@@ -1,0 +1,566 @@
+// The character and equipment columns, the weapon and set pickers and the piece editor, driven
+// through the page the way a player drives them: by objectName, with clicks, drags and keys.
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+#include "handlers/build_file.h"
+#include "page/layout/build_files_qt.h"
+#include "state/number_text.h"
+#include "ui_harness.h"
+
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+QObject* dialog(const PageUnderTest& page, const QString& name) {
+    return page.window->findChild<QObject*>(name);
+}
+
+QQuickItem* contentOf(QObject* popup) {
+    return popup->property("contentItem").value<QQuickItem*>();
+}
+
+// The items below `item` whose objectName starts with `prefix`, in drawing order.
+void collect(QQuickItem* item, const QString& prefix, std::vector<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().startsWith(prefix)) {
+            found.push_back(child);
+        }
+        collect(child, prefix, found);
+    }
+}
+
+std::vector<QQuickItem*> itemsOf(QQuickItem* item, const QString& prefix) {
+    std::vector<QQuickItem*> found;
+    collect(item, prefix, found);
+    return found;
+}
+
+QString textOf(const QQuickItem* item) {
+    return item->property("text").toString();
+}
+
+// Scrolls every list that holds `item`, innermost first, until the item stands in view.
+void bringIntoView(PageUnderTest& page, QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const double top = at->property("contentY").toDouble();
+        if (r.top() >= top && r.bottom() <= top + at->height()) {
+            continue;
+        }
+        const double room = at->property("contentHeight").toDouble() - at->height();
+        at->setProperty("contentY", std::max(0.0, std::min(r.top() - 10, room)));
+    }
+    page.settle();
+}
+
+// Opens a dialog through the card that opens it and waits until it has opened.
+bool openThrough(PageUnderTest& page, const QString& card, QObject* popup) {
+    QQuickItem* item = page.find(card);
+    if (item == nullptr) {
+        return false;
+    }
+    bringIntoView(page, item);
+    page.click(item);
+    return QTest::qWaitFor([&] { return popup->property("opened").toBool(); });
+}
+
+bool waitClosed(QObject* popup) {
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); });
+}
+
+// Presses a picker's tile by key, scrolled into view.
+bool pressTile(PageUnderTest& page, QObject* picker, const QString& key) {
+    QQuickItem* tile = orr::uitest::findItem(contentOf(picker), "pickerTile:" + key);
+    if (tile == nullptr) {
+        return false;
+    }
+    bringIntoView(page, tile);
+    page.click(tile);
+    return true;
+}
+
+// The sub-stat card's lines, top to bottom.
+QStringList cardLines(const PageUnderTest& page, int piece) {
+    QStringList lines;
+    std::vector<QQuickItem*> pending{page.find("subStatCard:" + QString::number(piece))};
+    while (!pending.empty()) {
+        QQuickItem* item = pending.front();
+        pending.erase(pending.begin());
+        if (item->inherits("QQuickText")) {
+            lines.append(textOf(item));
+        }
+        const auto children = item->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return lines;
+}
+
+QQuickItem* editorRow(QObject* editor, int row) {
+    return orr::uitest::findItem(contentOf(editor), "editorRow:" + QString::number(row));
+}
+
+QQuickItem* partOf(QQuickItem* row, const char* name) {
+    return orr::uitest::findItem(row, name);
+}
+
+void sendMouse(const PageUnderTest& page, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(page.window.get(), &event);
+}
+
+} // namespace
+
+class InputColumnsTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+private slots:
+    void theColumnsShowTheStateAndTheirSlidersStoreStops() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QCOMPARE(textOf(page.find("name")), QString("Ganyu"));
+        QCOMPARE(textOf(page.find("label:level")), QString("Lv: 80"));
+        QCOMPARE(textOf(page.find("label:weaponref")), QString("Refinement: 1"));
+        QCOMPARE(textOf(page.find("caption:setCard:A")), QString("2 set"));
+        QCOMPARE(textOf(page.find("pieceName:4")), QString("Goblet:"));
+        QCOMPARE(textOf(page.find("mainStat:2")), QString("ATK"));
+        QCOMPARE(cardLines(page, 1), QStringList{"Please click to set stats"});
+        // Level 80 puts the thumb (80 - 1) x 9 / 89 stops in, just short of the eighth.
+        QCOMPARE(page.find("slider:level")->property("value").toDouble(), 711.0 / 89);
+
+        // A press at the left end of the level slider stores its first stop; its label follows.
+        auto* level = page.find("slider:level");
+        const QRectF track = page.sceneRect(level);
+        const int before = page.bridge->recomputeCount();
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(track.left() + 2), int(track.center().y())));
+        page.settle();
+        QCOMPARE(page.bridge->state().level, int64_t(1));
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QCOMPARE(textOf(page.find("label:level")), QString("Lv: 1"));
+
+        // The piece level slider at its right end stores 20 (the sands' was 20 already: 5).
+        page.bridge->state().slv = 4;
+        page.bridge->requestRebuild();
+        page.settle();
+        QCOMPARE(page.find("slider:slv")->property("value").toDouble(), 15.0 / 19);
+        auto* sands = page.find("slider:slv");
+        bringIntoView(page, sands);
+        const QRectF sandsTrack = page.sceneRect(sands);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(sandsTrack.right() - 2), int(sandsTrack.center().y())));
+        page.settle();
+        QCOMPARE(page.bridge->state().slv, int64_t(20));
+        QCOMPARE(textOf(page.find("label:slv")), QString("Lv: 20"));
+    }
+
+    void aMainStatDropDownStoresTheChosenCode() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* goblet = page.find("dropDown:artifact4mainstatcat");
+        QVERIFY(goblet);
+        bringIntoView(page, goblet);
+        QCOMPARE(goblet->property("count").toInt(), 11);
+        // The items 1 to 3 at size 15, the others at size 10.
+        page.click(goblet);
+        auto* popup = goblet->property("popup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* pyro = page.find("dropDownItem:Pyro Damage%");
+        QVERIFY(pyro);
+        QCOMPARE(textOf(pyro), QString("Pyro Damage%"));
+        QCOMPARE(pyro->property("font").value<QFont>().pixelSize(), 10);
+        QCOMPARE(page.find("dropDownItem:HP%")->property("font").value<QFont>().pixelSize(), 15);
+        page.click(pyro);
+        page.settle();
+        QCOMPARE(page.bridge->state().artifact4mainstatcat, int64_t(6));
+        QCOMPARE(goblet->property("displayText").toString(), QString("Pyro Damage%"));
+        QCOMPARE(goblet->property("font").value<QFont>().pixelSize(), 10);
+    }
+
+    void thePieceIconWritesItsConsoleLineOnly() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const int before = page.bridge->recomputeCount();
+        bringIntoView(page, page.find("pieceIcon:3"));
+        page.click(page.find("pieceIcon:3"));
+        page.settle();
+        QCOMPARE(page.services.console, std::string("Card tapped.\n"));
+        QCOMPARE(page.bridge->recomputeCount(), before);
+    }
+
+    void theWeaponCardOpensTheCurrentTypesTiles_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("ganyu: the bows") << "ganyu" << 8 << "amos"
+                                         << "bow";
+        QTest::newRow("hutao: the polearms") << "hutao" << 14 << "engulfinglightning"
+                                             << "polearm";
+        QTest::newRow("yae: the catalysts") << "yae" << 6 << "kagura"
+                                            << "catalyst";
+    }
+
+    void theWeaponCardOpensTheCurrentTypesTiles() {
+        QFETCH(QString, character);
+        QFETCH(int, tiles);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QMetaObject::invokeMethod(page.bridge.get(), "selectCharacter", Q_ARG(QString, character));
+        page.settle();
+        auto* picker = dialog(page, "weaponPicker");
+        QVERIFY(openThrough(page, "weaponCard", picker));
+        QCOMPARE(picker->property("title").toString(), QString("Select Weapon:"));
+        const auto found = itemsOf(contentOf(picker), "pickerTile:");
+        QCOMPARE(int(found.size()), tiles);
+        QCOMPARE(found.front()->objectName(), "pickerTile:" + first);
+        QCOMPARE(found.back()->objectName(), "pickerTile:" + last);
+        // "Custom" closes every list.
+        QCOMPARE(textOf(orr::uitest::findItem(found.back(), "tileName")), QString("Custom"));
+        QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        QVERIFY(waitClosed(picker));
+    }
+
+    void aTilePressChangesThePictureWithOneRecompute() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* picker = dialog(page, "weaponPicker");
+        auto* card = page.find("weaponCard");
+        const QString before = card->property("picture").toString();
+        const int recomputes = page.bridge->recomputeCount();
+        QVERIFY(openThrough(page, "weaponCard", picker));
+        QVERIFY(pressTile(page, picker, "skywardharp"));
+        // A second press while the dialog closes is ignored.
+        QVERIFY(picker->property("visible").toBool());
+        QVERIFY(pressTile(page, picker, "rust"));
+        QVERIFY(waitClosed(picker));
+        page.settle();
+        QCOMPARE(page.bridge->state().weapon, std::string("skywardharp"));
+        QCOMPARE(page.bridge->state().dialoglabel, std::string("user1"));
+        QCOMPARE(page.bridge->recomputeCount(), recomputes + 1);
+        QVERIFY(card->property("picture").toString() != before);
+        QVERIFY(card->property("picture").toString().endsWith(".png"));
+    }
+
+    void anOutsideTapOrEscapeClosesAPickerWithNoRecompute() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const int recomputes = page.bridge->recomputeCount();
+        const QString cards[] = {"weaponCard", "setCard:A", "setCard:B"};
+        const QString pickers[] = {"weaponPicker", "setPicker:A", "setPicker:B"};
+        for (int i = 0; i < 3; ++i) {
+            auto* picker = dialog(page, pickers[i]);
+            QVERIFY(openThrough(page, cards[i], picker));
+            QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, QPoint(5, 200));
+            QVERIFY(waitClosed(picker));
+            QVERIFY(openThrough(page, cards[i], picker));
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(waitClosed(picker));
+        }
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), recomputes);
+        QCOMPARE(page.bridge->state().dialoglabel, std::string());
+        QCOMPARE(page.bridge->state().weapon, std::string("amos"));
+        QCOMPARE(page.bridge->state().artifactAselect, std::string("blizzard"));
+        QCOMPARE(page.bridge->state().artifactBselect, std::string("blizzard"));
+    }
+
+    void paleInPickerAThenBSetsBothPaleFlags() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const int recomputes = page.bridge->recomputeCount();
+        auto* a = dialog(page, "setPicker:A");
+        QVERIFY(openThrough(page, "setCard:A", a));
+        QCOMPARE(a->property("title").toString(), QString("Select Artifact 2-Set A:"));
+        const auto sets = itemsOf(contentOf(a), "pickerTile:");
+        QCOMPARE(int(sets.size()), 17);
+        QCOMPARE(sets[8]->objectName(), QString("pickerTile:tsuba"));
+        QCOMPARE(sets[9]->objectName(), QString("pickerTile:witch"));
+        QVERIFY(pressTile(page, a, "pale"));
+        QVERIFY(waitClosed(a));
+        page.settle();
+        QCOMPARE(page.bridge->state().artifactAselect, std::string("pale"));
+        QVERIFY(page.bridge->state().pale2On);
+        QVERIFY(!page.bridge->state().pale4On);
+
+        auto* b = dialog(page, "setPicker:B");
+        QVERIFY(openThrough(page, "setCard:B", b));
+        QCOMPARE(b->property("title").toString(), QString("Select Artifact 2-Set B:"));
+        QVERIFY(pressTile(page, b, "pale"));
+        QVERIFY(waitClosed(b));
+        page.settle();
+        QCOMPARE(page.bridge->state().artifactBselect, std::string("pale"));
+        QVERIFY(page.bridge->state().pale2On);
+        QVERIFY(page.bridge->state().pale4On);
+        QCOMPARE(page.bridge->recomputeCount(), recomputes + 2);
+        QCOMPARE(page.find("setCard:A")->property("picture"),
+                 page.find("setCard:B")->property("picture"));
+    }
+
+    void eachEditorOpensFromItsSubStatCard() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        // One switch on per piece, each a different row, so that every editor shows its own.
+        auto& state = page.bridge->state();
+        state.stat1atkpercentOn = true;
+        state.stat2hppercentOn = true;
+        state.stat3defpercentOn = true;
+        state.stat4CRpercentOn = true;
+        state.stat5CDpercentOn = true;
+        page.bridge->requestRebuild();
+        page.settle();
+        auto* editor = dialog(page, "pieceEditor");
+        const int recomputes = page.bridge->recomputeCount();
+        for (int piece = 1; piece <= 5; ++piece) {
+            QVERIFY(openThrough(page, "subStatCard:" + QString::number(piece), editor));
+            QCOMPARE(editor->property("title").toString(), QString("Set artifact stats:"));
+            QCOMPARE(editor->property("piece").toInt(), piece);
+            const auto rows = itemsOf(contentOf(editor), "editorRow:");
+            QCOMPARE(rows.size(), size_t(10));
+            QCOMPARE(rows.front()->objectName(), QString("editorRow:1"));
+            QCOMPARE(rows.back()->objectName(), QString("editorRow:10"));
+            for (int row = 1; row <= 10; ++row) {
+                const bool ticked =
+                    partOf(rows[size_t(row - 1)], "checkbox")->property("checked").toBool();
+                QCOMPARE(ticked, row == piece);
+            }
+            QCOMPARE(textOf(partOf(rows[8], "rowText")), QString("ATK:0"));
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(waitClosed(editor));
+        }
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), recomputes);
+    }
+
+    void aSliderMoveUpdatesTheRowAndTheCardBehind() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:1", editor));
+        auto* row = editorRow(editor, 1);
+        page.click(partOf(row, "checkbox"));
+        page.settle();
+        QVERIFY(page.bridge->state().stat1atkpercentOn);
+        QCOMPARE(cardLines(page, 1), QStringList{"ATK%:0.0"});
+
+        // A press two thirds along the track of 0..34.8.
+        auto* slider = partOf(row, "editorSlider");
+        const QRectF track = page.sceneRect(slider);
+        const int before = page.bridge->recomputeCount();
+        QTest::mouseClick(
+            page.window.get(), Qt::LeftButton, {},
+            QPoint(int(track.left() + track.width() * 2 / 3), int(track.center().y())));
+        page.settle();
+        const double stored = page.bridge->state().stat1atkpercent;
+        QVERIFY(stored > 20 && stored < 26);
+        // On the grid of one decimal.
+        QCOMPARE(orr::plainText(stored).size(), size_t(4));
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        const QString expected = QString::fromStdString("ATK%:" + orr::plainText(stored));
+        QCOMPARE(textOf(partOf(row, "rowText")), expected);
+        QCOMPARE(cardLines(page, 1), QStringList{expected});
+        QCOMPARE(page.bridge->state().dialoglabel, orr::plainText(stored));
+    }
+
+    void aSliderBeingDraggedSurvivesTheRebuilds() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        // Row 6, Elemental Mastery: whole points 0..138.
+        QPointer<QQuickItem> slider = partOf(editorRow(editor, 6), "editorSlider");
+        const QRectF track = page.sceneRect(slider);
+        const double y = track.center().y();
+        const int before = page.bridge->recomputeCount();
+        sendMouse(page, QEvent::MouseButtonPress, {track.left() + 12, y}, Qt::LeftButton);
+        std::vector<int64_t> stored;
+        for (int i = 1; i <= 4; ++i) {
+            sendMouse(page, QEvent::MouseMove, {track.left() + track.width() * i / 5, y},
+                      Qt::LeftButton);
+            page.settle();
+            stored.push_back(page.bridge->state().stat2EM);
+            QVERIFY(slider);
+            QVERIFY(slider->property("pressed").toBool());
+        }
+        sendMouse(page, QEvent::MouseButtonRelease, {track.left() + track.width() * 4 / 5, y},
+                  Qt::NoButton);
+        page.settle();
+        QVERIFY(slider);
+        // Every move stored a larger value, each rebuilt behind the dialog.
+        for (size_t i = 1; i < stored.size(); ++i) {
+            QVERIFY(stored[i] > stored[i - 1]);
+        }
+        QVERIFY(page.bridge->recomputeCount() >= before + 4);
+        QCOMPARE(textOf(partOf(editorRow(editor, 6), "rowText")),
+                 QString("Elemental Mastery:%1").arg(page.bridge->state().stat2EM));
+        QCOMPARE(slider->property("value").toDouble(), double(page.bridge->state().stat2EM));
+    }
+
+    void aFifthTickStaysClearAndRecomputesNothing() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto& state = page.bridge->state();
+        state.stat2atkpercentOn = true;
+        state.stat2hppercentOn = true;
+        state.stat2CRpercentOn = true;
+        state.stat2CDpercentOn = true;
+        page.bridge->requestRebuild();
+        page.settle();
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        auto* box = partOf(editorRow(editor, 7), "checkbox");
+        const int before = page.bridge->recomputeCount();
+        page.click(box);
+        page.settle();
+        QVERIFY(!box->property("checked").toBool());
+        QVERIFY(!state.stat2ERpercentOn);
+        QCOMPARE(page.bridge->recomputeCount(), before);
+        QCOMPARE(state.dialoglabel, std::string());
+
+        // Unticking one of the four is taken, and then the fifth row can be ticked.
+        page.click(partOf(editorRow(editor, 1), "checkbox"));
+        page.settle();
+        page.click(box);
+        page.settle();
+        QVERIFY(!state.stat2atkpercentOn);
+        QVERIFY(state.stat2ERpercentOn);
+        QVERIFY(box->property("checked").toBool());
+        QCOMPARE(page.bridge->recomputeCount(), before + 2);
+    }
+
+    void anArrowAtTheMaximumRecomputesOnce() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.bridge->state().stat3atkpercent = 34.8;
+        page.bridge->state().stat3hp = 1794;
+        page.bridge->requestRebuild();
+        page.settle();
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:3", editor));
+        const int before = page.bridge->recomputeCount();
+        page.click(partOf(editorRow(editor, 1), "rightArrow"));
+        page.settle();
+        QCOMPARE(page.bridge->state().stat3atkpercent, 34.8);
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QCOMPARE(page.bridge->state().dialoglabel, std::string("34.8"));
+        page.click(partOf(editorRow(editor, 8), "rightArrow"));
+        page.settle();
+        QCOMPARE(page.bridge->state().stat3hp, int64_t(1794));
+        QCOMPARE(page.bridge->recomputeCount(), before + 2);
+
+        // One step down from each, and a tap beside the controls only rebuilds.
+        page.click(partOf(editorRow(editor, 1), "leftArrow"));
+        page.settle();
+        QCOMPARE(page.bridge->state().stat3atkpercent, 34.7);
+        QCOMPARE(textOf(partOf(editorRow(editor, 1), "rowText")), QString("ATK%:34.7"));
+        const QRectF row = page.sceneRect(editorRow(editor, 1));
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(row.left() + 4), int(row.top() + 4)));
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 4);
+        QCOMPARE(page.bridge->state().stat3atkpercent, 34.7);
+    }
+
+    void openingAndDismissingLeavesImportedValuesAsTheyStand() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::MyHomePageState imported;
+        imported.stat4atkpercent = 12.25;
+        imported.stat4atkpercentOn = true;
+        imported.stat4CDpercent = 50.0;
+        imported.stat4CDpercentOn = true;
+        QTemporaryDir dir;
+        QFile file(dir.filePath("ganyu.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(orr::exportBuildFile(imported)));
+        file.close();
+        QMetaObject::invokeMethod(page.bridge->files(), "importFile",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(file.fileName())));
+        page.settle();
+        auto& state = page.bridge->state();
+        QCOMPARE(state.stat4atkpercent, 12.25);
+        QCOMPARE(state.stat4CDpercent, 50.0);
+        QCOMPARE(cardLines(page, 4), (QStringList{"ATK%:12.25", "Critical Damage%:50.0"}));
+
+        auto* editor = dialog(page, "pieceEditor");
+        const int before = page.bridge->recomputeCount();
+        QVERIFY(openThrough(page, "subStatCard:4", editor));
+        page.settle();
+        QCOMPARE(textOf(partOf(editorRow(editor, 1), "rowText")), QString("ATK%:12.25"));
+        QCOMPARE(textOf(partOf(editorRow(editor, 5), "rowText")), QString("Critical Damage%:50.0"));
+        // The thumb of 50.0 stands at the slider's end, 46.8.
+        QCOMPARE(partOf(editorRow(editor, 5), "editorSlider")->property("value").toDouble(), 46.8);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, QPoint(5, 200));
+        QVERIFY(waitClosed(editor));
+        page.settle();
+        QCOMPARE(state.stat4atkpercent, 12.25);
+        QCOMPARE(state.stat4CDpercent, 50.0);
+        QCOMPARE(page.bridge->recomputeCount(), before);
+    }
+
+    // PNGs of both columns, the three pickers and the editor, in the three languages.
+    void shotsInEveryLanguage() {
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 1000));
+        auto& state = page.bridge->state();
+        state.stat5atkpercentOn = true;
+        state.stat5atkpercent = 5.8;
+        state.stat5defOn = true;
+        state.stat5def = 19;
+        state.stat5CRpercentOn = true;
+        state.stat5CRpercent = 10.5;
+        state.stat5EMOn = true;
+        state.stat5EM = 23;
+        state.stat5ERpercentOn = true;
+        state.stat5ERpercent = 11.0;
+        state.artifact4mainstatcat = 4;
+        for (const QString language : {"en", "zh-Hans", "ja-JP"}) {
+            QMetaObject::invokeMethod(page.bridge.get(), "selectLanguage",
+                                      Q_ARG(QString, language));
+            page.settle();
+            page.shoot("inputs-columns-" + language);
+            // The equipment column scrolled to its end.
+            bringIntoView(page, page.find("subStatCard:5"));
+            page.shoot("inputs-pieces-" + language);
+            const QString cards[] = {"weaponCard", "setCard:A", "setCard:B", "subStatCard:5"};
+            const QString dialogs[] = {"weaponPicker", "setPicker:A", "setPicker:B", "pieceEditor"};
+            for (int i = 0; i < 4; ++i) {
+                auto* popup = dialog(page, dialogs[i]);
+                QVERIFY(openThrough(page, cards[i], popup));
+                page.settle();
+                page.shoot("inputs-" + QString(dialogs[i]).replace(':', '-') + "-" + language);
+                QTest::keyClick(page.window.get(), Qt::Key_Escape);
+                QVERIFY(waitClosed(popup));
+            }
+        }
+        // A narrow window: the columns one above the other, the dialogs within the window.
+        page.window->resize(360, 740);
+        page.settle();
+        page.shoot("inputs-columns-narrow");
+        bringIntoView(page, page.find("pieceIcon:1"));
+        page.shoot("inputs-equipment-narrow");
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:1", editor));
+        page.settle();
+        QVERIFY(editor->property("width").toDouble() <= 360);
+        page.shoot("inputs-pieceEditor-narrow");
+    }
+};
+
+ORR_UI_TEST_MAIN(InputColumnsTest)
+#include "input_columns_test.moc"

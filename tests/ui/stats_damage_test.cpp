@@ -1,0 +1,352 @@
+// The stats and damage columns on the page: the enemy controls store through the bridge and
+// the cards show what the state became; a damage tile opens on a tap and stays open while rows
+// come into it; the burst card goes for itto; screenshots of both columns for every character.
+
+#include <QPainter>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+#include "handlers/chip_kind.h"
+#include "ui_harness.h"
+
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+const QStringList characters{"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
+                             "eula",  "itto",    "xiao",  "zhongli", "yae"};
+
+// A column cell's content height: what its column holds.
+double contentHeight(const QQuickItem* cell) {
+    const auto* content = cell->findChild<QQuickItem*>("columnContent");
+    return content == nullptr ? 0 : content->implicitHeight();
+}
+
+// Makes a wide window tall enough that the stats and damage cells show all they hold (above
+// 1200 logical pixels the cells are as high as the window less 200).
+void showWholeColumns(PageUnderTest& page, int width) {
+    page.window->resize(width, 1000);
+    page.settle();
+    const double needed =
+        std::max(contentHeight(page.find("statsColumn")), contentHeight(page.find("damageColumn")));
+    page.window->resize(width, int(std::ceil(needed)) + 220);
+    page.settle();
+}
+
+QString textOf(const QQuickItem* item) {
+    return item == nullptr ? QString("<none>") : item->property("text").toString();
+}
+
+// The text of the item named `part` inside the row named `row`.
+QString textIn(const PageUnderTest& page, const QString& row, const QString& part) {
+    QQuickItem* item = page.find(row);
+    return item == nullptr ? QString("<no row %1>").arg(row)
+                           : textOf(orr::uitest::findItem(item, part));
+}
+
+// An item below `item` (itself included) whose text is `text`.
+QQuickItem* findByText(QQuickItem* item, const QString& text) {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    if (item->isVisible() && item->property("text").toString() == text &&
+        item->inherits("QQuickAbstractButton")) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findByText(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The horizontally scrolling area at or below `item`.
+QQuickItem* scrollerIn(QQuickItem* item) {
+    if (item == nullptr || item->inherits("QQuickFlickable")) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = scrollerIn(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Presses on the slider's thumb, drags it to `x` (a scene position) and lets go.
+void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
+    const QRectF track = page.sceneRect(slider);
+    const double position = slider->property("visualPosition").toDouble();
+    const double scale = track.width() / slider->width();
+    const double thumbX =
+        track.left() + scale * (slider->property("leftPadding").toDouble() +
+                                position * slider->property("availableWidth").toDouble());
+    const int y = int(track.center().y());
+    QTest::mousePress(page.window.get(), Qt::LeftButton, {}, QPoint(int(thumbX), y));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(page.window.get(), QPoint(int(thumbX + (x - thumbX) * i / 10), y));
+    }
+    QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, QPoint(int(x), y));
+    page.settle();
+}
+
+// A picture of an item as drawn, all of it, also what the window does not show.
+QImage grab(PageUnderTest& page, QQuickItem* item) {
+    QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+    if (!result) {
+        return {};
+    }
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    page.window->requestUpdate();
+    if (ready.isEmpty() && !ready.wait(5000)) {
+        return {};
+    }
+    return result->image();
+}
+
+// The stats and the damage column side by side in one PNG.
+void shootColumns(PageUnderTest& page, const QString& name) {
+    const QImage stats = grab(page, page.find("statsColumn"));
+    const QImage damage = grab(page, page.find("damageColumn"));
+    QImage both(stats.width() + 10 + damage.width(), std::max(stats.height(), damage.height()),
+                QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, stats);
+    painter.drawImage(stats.width() + 10, 0, damage);
+    painter.end();
+    const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
+    QDir().mkpath(dir);
+    both.save(dir + "/" + name + ".png");
+}
+
+} // namespace
+
+class StatsDamageTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+private slots:
+    void choosingAnEnemyShowsItsResistances() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        showWholeColumns(page, 1280);
+        auto* row = page.find("enemyResistancePanel/enemytype");
+        QVERIFY(row);
+        auto* dropDown = orr::uitest::findItem(row, "dropDown");
+        QVERIFY(dropDown);
+        QCOMPARE(dropDown->property("displayText").toString(), QString("Hilichurl"));
+        QCOMPARE(textIn(page, "enemyResistancePanel/res.pyro", "value"), QString("10"));
+
+        // The third item, "Ruin Grader", stores the id 74; the sixth, "Pyro Slime", 5.
+        auto* popup = dropDown->property("popup").value<QObject*>();
+        QVERIFY(popup);
+        const auto choose = [&](const QString& text) {
+            QTRY_VERIFY(!popup->property("visible").toBool());
+            page.click(dropDown);
+            QTRY_VERIFY(popup->property("opened").toBool());
+            QQuickItem* item = findByText(page.window->contentItem(), text);
+            QVERIFY(item);
+            const int before = page.bridge->recomputeCount();
+            page.click(item);
+            page.settle();
+            QCOMPARE(page.bridge->recomputeCount(), before + 1);
+            QTRY_COMPARE(dropDown->property("displayText").toString(), text);
+        };
+        choose("Ruin Grader");
+        QCOMPARE(page.bridge->state().enemytype, int64_t(74));
+        choose("Pyro Slime");
+        QCOMPARE(page.bridge->state().enemytype, int64_t(5));
+        // With "Pyro Slime" and no reduction: 999 in the Pyro column, 10 in every other.
+        const QStringList elements{"physical", "pyro",  "hydro", "dendro",
+                                   "electro",  "anemo", "cryo",  "geo"};
+        for (const QString& element : elements) {
+            QCOMPARE(textIn(page, "enemyResistancePanel/res." + element, "value"),
+                     QString(element == "pyro" ? "999" : "10"));
+        }
+        QCOMPARE(textIn(page, "enemyResistancePanel/res.pyro", "label"), QString("Pyro"));
+    }
+
+    void draggingTheEnemySlidersStoresAndShowsTheirValues() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        showWholeColumns(page, 1280);
+        auto* levelRow = page.find("enemyDefencePanel/enemylv");
+        auto* reductionRow = page.find("enemyDefencePanel/enemydefinput");
+        QVERIFY(levelRow && reductionRow);
+        auto* level = orr::uitest::findItem(levelRow, "slider");
+        auto* reduction = orr::uitest::findItem(reductionRow, "slider");
+        QVERIFY(level && reduction);
+        QCOMPARE(textIn(page, "enemyDefencePanel/enemylv", "sliderText"), QString("EnemyLv: 80"));
+
+        // Past the start of the track: the smallest level.
+        dragSlider(page, level, page.sceneRect(level).left() - 40);
+        QCOMPARE(page.bridge->state().enemylv, int64_t(1));
+        QCOMPARE(textIn(page, "enemyDefencePanel/enemylv", "sliderText"), QString("EnemyLv: 1"));
+        QCOMPARE(level->property("value").toDouble(), 1.0);
+
+        // The middle of the reduction's track: about half of 100, stored as an integer.
+        dragSlider(page, reduction, page.sceneRect(reduction).center().x());
+        const int64_t stored = page.bridge->state().enemydefinput;
+        QVERIFY2(stored >= 45 && stored <= 55, qPrintable(QString::number(stored)));
+        QCOMPARE(textIn(page, "enemyDefencePanel/enemydefinput", "sliderText"),
+                 QString("EnemyDefenceDebuff%: %1%").arg(stored));
+        QCOMPARE(reduction->property("value").toDouble(), double(stored));
+
+        // Ayaka's fourth constellation adds 30 to the text, not to the slider.
+        page.bridge->tapChip(int(orr::ChipKind::switching), "ayakac4On", 0, true);
+        page.settle();
+        QCOMPARE(textIn(page, "enemyDefencePanel/enemydefinput", "sliderText"),
+                 QString("EnemyDefenceDebuff%: %1%").arg(stored + 30));
+        QCOMPARE(reduction->property("value").toDouble(), double(stored));
+        QCOMPARE(page.bridge->state().enemydefinput, stored);
+    }
+
+    void aTileOpensOnATapAndStaysOpenWhileItsRowsChange() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.bridge->selectCharacter("hutao");
+        page.settle();
+        showWholeColumns(page, 1280);
+        auto* tile = page.find("normalAttackPanel/F");
+        QVERIFY(tile);
+        auto* header = orr::uitest::findItem(tile, "tileHeader");
+        auto* body = orr::uitest::findItem(tile, "tileBody");
+        QVERIFY(tile && header && body);
+        QCOMPARE(tile->property("expanded").toBool(), false);
+        QVERIFY(!body->isVisible());
+        QVERIFY(!page.find("normalAttackPanel/F.hutaochargedatk.vaporize"));
+
+        // A drag across the heading's damage entry scrolls it sideways and leaves the tile
+        // closed; a tap on it opens the tile.
+        auto* heading = page.find("normalAttackPanel/F.hutaochargedatk");
+        QVERIFY(heading);
+        QVERIFY(heading->isVisible());
+        QQuickItem* area = scrollerIn(heading);
+        QVERIFY(area);
+        QVERIFY(area->property("contentWidth").toDouble() > area->width());
+        const QPoint from = page.centre(heading);
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(page.window.get(), from - QPoint(10 * i, 0), 16);
+        }
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, from - QPoint(120, 0), 16);
+        page.settle();
+        QVERIFY(area->property("contentX").toDouble() > 0);
+        QCOMPARE(tile->property("expanded").toBool(), false);
+        page.click(heading);
+        QTRY_VERIFY(body->isVisible());
+        QCOMPARE(tile->property("expanded").toBool(), true);
+        auto* hit1 = page.find("normalAttackPanel/F.hutaohit1");
+        QVERIFY(hit1 && hit1->isVisible());
+
+        // Paramita Papilio on by its chip: Vaporize and Melt join the open tile right
+        // below its heading, in red.
+        const int before = page.bridge->recomputeCount();
+        QQuickItem* chip = page.find("character.hutaoeOn");
+        QVERIFY(chip);
+        page.click(chip);
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before + 1);
+        QCOMPARE(page.find("normalAttackPanel/F"), tile);
+        QCOMPARE(tile->property("expanded").toBool(), true);
+        auto* vaporize = page.find("normalAttackPanel/F.hutaochargedatk.vaporize");
+        auto* melt = page.find("normalAttackPanel/F.hutaochargedatk.melt");
+        QVERIFY(vaporize && melt);
+        QVERIFY(vaporize->isVisible() && melt->isVisible());
+        QTRY_VERIFY(page.sceneRect(vaporize).top() < page.sceneRect(melt).top());
+        QVERIFY(page.sceneRect(melt).top() < page.sceneRect(hit1).top());
+        QVERIFY(page.sceneRect(heading).bottom() <= page.sceneRect(vaporize).top());
+        QCOMPARE(
+            textIn(page, "normalAttackPanel/F.hutaochargedatk.vaporize", "damageTitle").left(9),
+            QString("Vaporize:"));
+        // The reaction's title in red 500; the heading's critical bar glides to red 600.
+        QCOMPARE(orr::uitest::findItem(vaporize, "damageTitle")->property("color").value<QColor>(),
+                 QColor("#F44336"));
+        QTRY_COMPARE(orr::uitest::findItem(heading, "critBar")->property("color").value<QColor>(),
+                     QColor("#E53935"));
+        showWholeColumns(page, 1280);
+        QTest::qWait(600); // the bars' colours glide over 500 ms
+        shootColumns(page, "stats-damage-hutao-tile-open");
+
+        // Off again: the rows go, the tile stays open; a tap on the chevron closes it.
+        page.click(chip);
+        page.settle();
+        QTRY_VERIFY(!page.find("normalAttackPanel/F.hutaochargedatk.vaporize"));
+        QCOMPARE(tile->property("expanded").toBool(), true);
+        const QRectF headerRect = page.sceneRect(header);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(headerRect.right()) - 12, int(headerRect.center().y())));
+        QTRY_VERIFY(!body->isVisible());
+        QCOMPARE(tile->property("expanded").toBool(), false);
+    }
+
+    void ittoHasNoBurstCardAndTwoHeadingRows() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QVERIFY(page.find("burstPanel"));
+        page.bridge->selectCharacter("itto");
+        page.settle();
+        QTRY_VERIFY(!page.find("burstPanel"));
+        QVERIFY(page.find("normalAttackPanel"));
+        QVERIFY(page.find("skillPanel"));
+        QVERIFY(page.find("reactionDamagePanel"));
+        auto* tileRow = page.find("normalAttackPanel/G");
+        QVERIFY(tileRow);
+        auto* header = orr::uitest::findItem(tileRow, "tileHeader");
+        auto* upper = page.find("normalAttackPanel/G.aratakikesagiricomboslash");
+        auto* lower = page.find("normalAttackPanel/G.aratakikesagirifinalslash");
+        QVERIFY(header && upper && lower);
+        QVERIFY(upper->isVisible() && lower->isVisible());
+        const QRectF headerRect = page.sceneRect(header);
+        QVERIFY(headerRect.contains(page.sceneRect(upper).center()));
+        QVERIFY(headerRect.contains(page.sceneRect(lower).center()));
+        // The gap of 10 between them.
+        QCOMPARE(page.sceneRect(lower).top() - page.sceneRect(upper).bottom(), 10.0);
+
+        page.bridge->selectCharacter("raiden");
+        page.settle();
+        QTRY_VERIFY(page.find("burstPanel"));
+    }
+
+    void columnsOfEveryCharacterAtBothWidths() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        for (const int width : {1280, 575}) {
+            for (const QString& character : characters) {
+                page.bridge->selectCharacter(character);
+                page.settle();
+                if (width > 1200) {
+                    showWholeColumns(page, width);
+                } else {
+                    page.window->resize(width, 1000);
+                    page.settle();
+                }
+                QVERIFY(page.find("damagePanels"));
+                shootColumns(page, QString("stats-damage-%1-%2").arg(character).arg(width));
+            }
+        }
+    }
+
+    void columnsInChineseAndJapanese() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.bridge->selectCharacter("raiden");
+        for (const QString& language : {QString("zh-Hans"), QString("ja-JP")}) {
+            page.bridge->selectLanguage(language);
+            page.settle();
+            showWholeColumns(page, 1280);
+            QVERIFY(textOf(orr::uitest::findItem(page.find("basicPanel"), "panelTitle")) !=
+                    "Basic Panel");
+            shootColumns(page, "stats-damage-raiden-" + language);
+        }
+    }
+};
+
+ORR_UI_TEST_MAIN(StatsDamageTest)
+
+#include "stats_damage_test.moc"
