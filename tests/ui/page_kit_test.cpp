@@ -536,7 +536,7 @@ private slots:
         auto* headline = kit.find("headline");
         QVERIFY(headline);
         const double contentHeight = headline->property("contentHeight").toDouble();
-        QVERIFY(!headline->clip());
+        QVERIFY(!headline->property("interactive").toBool());
         QCOMPARE(scrollBarOf(headline), nullptr); // never needed yet: never made
         QCOMPARE(headline->height(), contentHeight);
 
@@ -546,7 +546,7 @@ private slots:
         auto* bar = scrollBarOf(headline);
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
-        QVERIFY(headline->clip());
+        QVERIFY(headline->property("interactive").toBool());
         QCOMPARE(headline->height(), contentHeight + bar->height());
 
         // A drag across a text selects it and does not scroll.
@@ -567,7 +567,7 @@ private slots:
         kit.page.window->resize(900, 600);
         kit.page.settle();
         QVERIFY(!bar->isVisible());
-        QVERIFY(!headline->clip());
+        QVERIFY(!headline->property("interactive").toBool());
         QCOMPARE(headline->height(), contentHeight);
     }
 

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // A horizontally scrolling area with a scrollbar, as wide as its parent, around one column. The
-// area scrolls, clips and shows its scrollbar only while the column is wider than the area (so a
-// tap on a narrower one reaches what lies below, such as the heading of a tile); the scrollbar is
-// made the first time that happens (most areas never need one).
+// area scrolls and shows its scrollbar only while the column is wider than the area (so a tap on
+// a narrower one reaches what lies below, such as the heading of a tile); the scrollbar is made
+// the first time that happens (most areas never need one).
 Flickable {
     id: root
 
@@ -18,11 +18,11 @@ Flickable {
     contentHeight: column.implicitHeight
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    interactive: clip
-    clip: width > 0 && contentWidth > width
+    interactive: width > 0 && contentWidth > width
+    clip: true
 
-    onClipChanged: {
-        if (clip && ScrollBar.horizontal === null) {
+    onInteractiveChanged: {
+        if (interactive && ScrollBar.horizontal === null) {
             ScrollBar.horizontal = Qt.createComponent("HorizontalScrollBar.qml").createObject(root, {
                 area: root
             });

@@ -35,30 +35,24 @@ Item {
         return editor;
     }
 
-    // A point of `item` in the coordinates of the editor, which lies over the text at the text's
-    // own height, centred in the line box.
+    // A point of `item` in the drawn text's own coordinates, which the editor shares.
     function textPoint(item: Item, x: real, y: real): point {
-        const p = item.mapToItem(root, x, y);
-        return Qt.point(p.x, p.y - (height - label.implicitHeight) / 2);
+        return item.mapToItem(label, x, y);
     }
 
     // Whether a point of `item` lies on the text itself: a single line is only as wide as its
     // text, so a press beside it is not on it.
     function covers(item: Item, x: real, y: real): bool {
-        if (!visible) {
-            return false;
-        }
-        const p = textPoint(item, x, y);
-        const w = wrapMode === Text.NoWrap ? Math.min(label.implicitWidth, width) : width;
-        const left = horizontalAlignment === Text.AlignHCenter ? (width - w) / 2
-                   : horizontalAlignment === Text.AlignRight ? width - w : 0;
-        return p.x >= left && p.x < left + w && p.y >= 0 && p.y < label.implicitHeight;
+        const p = item.mapToItem(label, x, y);
+        return visible && p.x >= 0 && p.y >= 0 && p.x < label.width && p.y < label.height;
     }
 
     Text {
         id: label
-        anchors.fill: parent
-        verticalAlignment: Text.AlignVCenter
+        width: root.wrapMode === Text.NoWrap ? Math.min(implicitWidth, root.width) : root.width
+        x: root.horizontalAlignment === Text.AlignHCenter ? (root.width - width) / 2
+           : root.horizontalAlignment === Text.AlignRight ? root.width - width : 0
+        anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         color: Kit.textColour
         font.pixelSize: 14
