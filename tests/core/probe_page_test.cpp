@@ -18,14 +18,10 @@ namespace {
 using json = Json;
 namespace fs = std::filesystem;
 
+// Each run in a folder of its own: test processes started together never share a script.
 Outcome probe(const std::string& script) {
-    const fs::path path =
-        fs::temp_directory_path() /
-        ("calc-probe-page-test-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
-    const Outcome o = runProbe(path, script);
-    fs::remove(path);
-    return o;
+    const ScratchFolder folder("calc-probe-page-test");
+    return runProbe(folder.path() / "script.json", script);
 }
 
 json outputOf(const Outcome& o) {
