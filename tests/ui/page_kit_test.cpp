@@ -304,6 +304,45 @@ QQuickItem* scrollBarOf(QQuickItem* area) {
 }
 
 // A bar made on its own, as a component makes it with these properties.
+// Forty labelled bars in a column that shows 300 pixels of them, 100 pixels down the window.
+const char* tallQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    width: 400
+    height: 600
+    visible: true
+    Rectangle {
+        y: 100
+        width: 400
+        height: 300
+        clip: true
+        Flickable {
+            objectName: "scroll"
+            anchors.fill: parent
+            contentHeight: rows.implicitHeight
+            Column {
+                id: rows
+                objectName: "rows"
+                width: parent.width
+                Repeater {
+                    model: 40
+                    delegate: LabelledBar {
+                        required property int index
+                        objectName: "row" + index
+                        label: "Row " + index
+                        barColor: "teal"
+                        barWidth: 50
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
 std::unique_ptr<QQuickItem> makeBar(PageUnderTest& page, const QByteArray& properties) {
     QQmlComponent component(page.engine.get());
     component.setData("import Orr.Page\nStatBar { " + properties + " }", QUrl());
@@ -454,6 +493,54 @@ private slots:
         QTest::qWait(100);
         bar.reset();
         QTRY_COMPARE_WITH_TIMEOUT(other->width(), 90.0, 1000);
+    }
+
+    void onlyTheAreasTheWindowShowsAreDrawnAndGlide() {
+        KitPage kit;
+        QVERIFY(kit.start(tallQml));
+        kit.page.settle();
+        const auto row = [&](int i) { return kit.find(QString("row%1").arg(i)); };
+        const auto drawn = [&](int i) {
+            return row(i)->property("contentItem").value<QQuickItem*>()->isVisible();
+        };
+        QVERIFY(row(0) && row(39));
+        const double rowHeight = row(0)->height();
+        QVERIFY(rowHeight > 20);
+        const int shown = static_cast<int>(std::ceil(300 / rowHeight)); // rows 0 .. shown-1
+        QVERIFY(drawn(0) && drawn(shown - 1));
+        QVERIFY(!drawn(shown) && !drawn(39));
+        // A row that is not drawn keeps its place and size.
+        QCOMPARE(row(39)->height(), rowHeight);
+        QCOMPARE(row(39)->y(), 39 * rowHeight);
+        QCOMPARE(kit.find("rows")->implicitHeight(), 40 * rowHeight);
+
+        // A drawn bar glides to a new width; one that is not drawn is there at once.
+        const auto bar = [&](int i) { return child(row(i), "labelledBar"); };
+        for (int i : {0, 39}) {
+            row(i)->setProperty("barWidth", 250.0);
+        }
+        QCOMPARE(bar(39)->width(), 250.0);
+        QTest::qWait(100);
+        QVERIFY(bar(0)->width() > 50 && bar(0)->width() < 250);
+        QTRY_COMPARE_WITH_TIMEOUT(bar(0)->width(), 250.0, 1000);
+
+        // Scrolled to the end: the last rows are drawn, the first are not.
+        auto* scroll = kit.find("scroll");
+        scroll->setProperty("contentY", 40 * rowHeight - 300);
+        kit.page.settle();
+        QVERIFY(drawn(39) && drawn(40 - shown));
+        QVERIFY(!drawn(0) && !drawn(39 - shown));
+
+        // What the window shows counts too: a window 150 high shows 50 pixels of the column.
+        scroll->setProperty("contentY", 0.0);
+        kit.page.window->resize(400, 150);
+        kit.page.settle();
+        QVERIFY(drawn(0));
+        QVERIFY(!drawn(static_cast<int>(std::ceil(50 / rowHeight))));
+        kit.page.window->resize(400, 600);
+        kit.page.settle();
+        QVERIFY(drawn(shown - 1));
+        kit.page.shoot("kit-tall-column");
     }
 
     void oneAreaServesTheTextsOfADamageEntry() {

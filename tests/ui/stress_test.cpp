@@ -9,7 +9,9 @@
 //                        also reports what the page costs against the targets: creation (wall
 //                        and CPU), resident memory, CPU per change that alters every figure
 //                        split into the synchronous rebuild, the first frame after it and the
-//                        bar glides' frames, and CPU per rebuild that changes nothing
+//                        bar glides' frames, the same time with one small bar gliding alone
+//                        (what the renderer costs for any animation of the page), and CPU per
+//                        rebuild that changes nothing
 //
 // ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
 // a component against today's).
@@ -24,11 +26,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "stress_view.h"
 #include "ui_harness.h"
@@ -278,9 +282,42 @@ int main(int argc, char** argv) {
     rebuildCpu /= changes;
     firstFrameCpu /= changes;
     const double framesPerChange = static_cast<double>(frames) / changes;
-    syncCpu /= changes;
-    drawCpu /= changes;
+    // The floor below draws frames of its own: the changes' frames are counted here.
+    const double changeSyncCpu = syncCpu / changes;
+    const double changeDrawCpu = drawCpu / changes;
     const double glidesCpu = changeCpu - rebuildCpu - firstFrameCpu;
+
+    // The renderer's own share: the same window of time with one small bar gliding over the
+    // page (no rebuild, nothing else changing): what any frame of this page costs to draw.
+    double floorCpu = 0;
+    double floorFrames = 0;
+    {
+        QQmlComponent component(page.engine.get());
+        component.setData("import QtQuick\n"
+                          "Rectangle { width: 10; height: 20; color: 'red'; z: 1000\n"
+                          "  NumberAnimation on width { from: 10; to: 110; duration: 500;\n"
+                          "    easing.type: Easing.InQuad; running: false; id: glide }\n"
+                          "  function glideOnce() { glide.restart() } }\n",
+                          QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* bar = qobject_cast<QQuickItem*>(made.get());
+        if (bar == nullptr) {
+            std::fprintf(stderr, "the floor bar did not load\n");
+            return 1;
+        }
+        bar->setParentItem(page.window->contentItem());
+        run(page, 100);
+        const int framesBefore = frames;
+        const double f0 = cpuMilliseconds();
+        for (int i = 0; i < changes; ++i) {
+            QMetaObject::invokeMethod(bar, "glideOnce");
+            run(page, window);
+        }
+        floorCpu = (cpuMilliseconds() - f0) / changes - idle;
+        floorFrames = static_cast<double>(frames - framesBefore) / changes;
+        made.reset();
+        run(page, 100);
+    }
 
     const int rebuilds = parser.value("rebuilds").toInt();
     const double u0 = cpuMilliseconds();
@@ -328,7 +365,10 @@ int main(int argc, char** argv) {
                 framesPerChange - 1, glidesCpu, glidesCpu / std::max(1.0, framesPerChange - 1));
     std::printf("  of all its frames: synchronisation %.1f ms, drawing %.1f ms; the glides' steps, "
                 "layout and events the rest\n",
-                syncCpu, drawCpu);
+                changeSyncCpu, changeDrawCpu);
+    std::printf("  one small bar gliding alone           %9.1f ms CPU     (%.1f frames: what "
+                "the renderer takes to draw this page that often)\n",
+                floorCpu, floorFrames);
     std::printf("a rebuild that changes nothing           %9.3f ms CPU     < 0.5 ms    %s\n",
                 unchanged, verdict(unchanged, 0.5));
     std::printf("  with the event loop between rebuilds   %9.3f ms CPU     (the loop alone %.3f "

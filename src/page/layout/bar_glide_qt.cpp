@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -123,10 +124,11 @@ void BarGlide::setBarWidth(qreal width) {
         if (QQuickItem* item = bar()) {
             item->setImplicitWidth(after);
         }
-        if (complete_) {
+        if (complete_ && drawn()) {
             widthGlide_ = {true, bar() != nullptr ? bar()->width() : before, after, unstamped};
             startGliding();
         } else {
+            widthGlide_.on = false;
             showWidth(after);
         }
     }
@@ -138,10 +140,11 @@ void BarGlide::setBarColor(const QColor& colour) {
         return;
     }
     barColor_ = colour;
-    if (complete_) {
+    if (complete_ && drawn()) {
         colourGlide_ = {true, shownColour_, colour, unstamped};
         startGliding();
     } else {
+        colourGlide_.on = false;
         showColour(colour);
     }
     emit barColorChanged();
@@ -149,6 +152,7 @@ void BarGlide::setBarColor(const QColor& colour) {
 
 void BarGlide::componentComplete() {
     complete_ = true;
+    bar_ = qobject_cast<QQuickItem*>(parent());
     if (QQuickItem* item = bar()) {
         item->setImplicitWidth(restingWidth(barWidth_));
     }
@@ -184,7 +188,16 @@ void BarGlide::startGliding() {
     }
 }
 
+bool BarGlide::drawn() const {
+    const QQuickItem* item = bar();
+    return item != nullptr && item->isVisible();
+}
+
 bool BarGlide::step(int ms) {
+    if (!drawn()) {
+        // Hidden (its entry is off screen): it rests where it is going at once.
+        ms = std::max(widthGlide_.start, colourGlide_.start) + glideMs;
+    }
     if (widthGlide_.on) {
         const int elapsed = ms - widthGlide_.start;
         if (elapsed >= glideMs) {

@@ -15,7 +15,8 @@ namespace orr {
 // an ease-in curve (cubic Bézier 0.42, 0, 1, 1), and a value set again while it glides changes
 // nothing. The item's width glides, so that a row of bars moves along; its implicit width is the
 // width it comes to rest at, so that a box that only holds bars lays nothing out while they
-// glide. A negative or NaN width is 0.
+// glide. A negative or NaN width is 0. A bar that is not drawn (hidden, or in an entry that is off
+// screen) takes a new value at once, and one that stops being drawn mid-glide comes to rest.
 //
 // Every gliding bar of the process moves on one shared animation clock (the application's
 // animation timer, the one QML's animations run on), with no animation object, binding or QML
@@ -46,11 +47,15 @@ signals:
     void barColorChanged();
 
 private:
-    QQuickItem* bar() const { return qobject_cast<QQuickItem*>(parent()); }
+    QQuickItem* bar() const { return bar_ != nullptr ? bar_ : qobject_cast<QQuickItem*>(parent()); }
+    // Whether the bar is drawn now; one that is not (hidden, or its entry off screen) takes a new
+    // width or colour at once.
+    bool drawn() const;
     void showWidth(qreal width);
     void showColour(const QColor& colour);
     void startGliding();
 
+    QQuickItem* bar_ = nullptr; // the item it is declared in, once complete
     qreal barWidth_ = 0;
     QColor barColor_;
     bool complete_ = false;

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Orr.Page
 
 // A horizontally scrolling area with a scrollbar, as wide as its parent, around one column. The
 // area scrolls and shows its scrollbar only while the column is wider than the area (so a tap on
 // a narrower one reaches what lies below, such as the heading of a tile); the scrollbar is made
-// the first time that happens (most areas never need one).
+// the first time that happens (most areas never need one). While the area lies outside what
+// the window shows, its content is not drawn (and its bars do not glide).
 Flickable {
     id: root
 
@@ -31,5 +33,11 @@ Flickable {
 
     Column {
         id: column
+    }
+
+    // Off screen (a page is hundreds of entries tall) the content is not drawn.
+    ShownInWindow {
+        box: root
+        content: root.contentItem
     }
 }

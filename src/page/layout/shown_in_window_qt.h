@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace orr {
+
+// Takes `content` out of the drawing while `box` lies wholly outside what the window shows of
+// it: outside the window, or outside the part of a clipping ancestor (a scrolling column, the
+// page) that the window shows. The kit's horizontally scrolling areas declare one over their
+// content, so that of a page hundreds of entries tall only the few on screen are drawn, synced
+// and animated each frame.
+//
+// `content` is hidden by `visible`, so it should be an item whose size nothing reads from its
+// visibility: the content item of a Flickable whose size follows the content's implicit size
+// (positioners inside it keep laying out their children, whose own visibility is unchanged).
+// `box` keeps its place and size whether its content is drawn or not.
+//
+// Every `ShownInWindow` of a window is decided once a frame, after the frame's layout and before
+// the scene is synchronised, from the items' positions (offsets summed up to the nearest
+// clipping ancestor, each clipping ancestor's shown part once a frame); an ancestor that scales
+// or rotates is mapped exactly.
+class ShownInWindow : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QQuickItem* box READ box WRITE setBox NOTIFY boxChanged)
+    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
+public:
+    explicit ShownInWindow(QObject* parent = nullptr);
+    ~ShownInWindow() override;
+
+    QQuickItem* box() const { return box_; }
+    void setBox(QQuickItem* box);
+    QQuickItem* content() const { return content_; }
+    void setContent(QQuickItem* content);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Shows or hides the content for where the box lies now; `shown` is what the window shows of
+    // the box's nearest clipping ancestor. Used by the window's pass.
+    void apply(bool shown);
+
+signals:
+    void boxChanged();
+    void contentChanged();
+
+private:
+    void follow(QQuickWindow* window);
+    void leave();
+
+    QPointer<QQuickItem> box_;
+    QPointer<QQuickItem> content_;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection windowWatch_;
+    bool complete_ = false;
+    bool shown_ = true;
+};
+
+} // namespace orr
