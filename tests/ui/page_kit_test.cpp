@@ -343,6 +343,50 @@ ApplicationWindow {
 }
 )";
 
+// Forty damage entries in a column that shows 300 pixels of them; `figure` is every entry's
+// non-critical value.
+const char* tallEntriesQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    property string figure: "100"
+    width: 400
+    height: 600
+    visible: true
+    Rectangle {
+        width: 400
+        height: 300
+        clip: true
+        Flickable {
+            objectName: "scroll"
+            anchors.fill: parent
+            contentHeight: rows.implicitHeight
+            Column {
+                id: rows
+                width: parent.width
+                Repeater {
+                    model: 40
+                    delegate: DamageEntry {
+                        required property int index
+                        objectName: "entry" + index
+                        entry: ({
+                            title: "Entry " + index, nonCritLabel: "a:", nonCritText: figure,
+                            expectationLabel: "b:", expectationText: "200", critLabel: "c:",
+                            critText: "300", titleColour: "black", nonCritColour: "grey",
+                            expectationColour: "teal", critColour: "navy",
+                            nonCritWidth: Number(figure) / 10, expectationWidth: 20,
+                            critWidth: 30
+                        })
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
 std::unique_ptr<QQuickItem> makeBar(PageUnderTest& page, const QByteArray& properties) {
     QQmlComponent component(page.engine.get());
     component.setData("import Orr.Page\nStatBar { " + properties + " }", QUrl());
@@ -541,6 +585,43 @@ private slots:
         kit.page.settle();
         QVERIFY(drawn(shown - 1));
         kit.page.shoot("kit-tall-column");
+    }
+
+    void anEntryOffScreenTakesItsFiguresWhenItComesIntoView() {
+        KitPage kit;
+        QVERIFY(kit.start(tallEntriesQml));
+        kit.page.settle();
+        const auto text = [&](int i, const char* name) {
+            return child(kit.find(QString("entry%1").arg(i)), name);
+        };
+        QVERIFY(text(0, "nonCritText") && text(39, "nonCritText"));
+        kit.page.window->setProperty("figure", "123456789");
+        // On screen at once; off screen it lays out nothing until it is shown.
+        QCOMPARE(text(0, "nonCritText")->property("text").toString(), QString("123456789"));
+        kit.page.settle();
+        QCOMPARE(text(39, "nonCritText")->property("text").toString(), QString("100"));
+
+        // Scrolled into view: the first frame that draws it draws its figure laid out.
+        auto* scroll = kit.find("scroll");
+        QSignalSpy drawn(kit.page.window.get(), &QQuickWindow::afterRendering);
+        scroll->setProperty("contentY", kit.find("entry39")->y() - 100);
+        QVERIFY(drawn.wait(1000));
+        QQuickItem* figure = text(39, "nonCritText");
+        QQuickItem* next = text(39, "expectationText");
+        QCOMPARE(figure->property("text").toString(), QString("123456789"));
+        QVERIFY2(next->x() >= figure->x() + figure->implicitWidth(),
+                 qPrintable(QString("%1 < %2 + %3")
+                                .arg(next->x())
+                                .arg(figure->x())
+                                .arg(figure->implicitWidth())));
+        // Its very wide bar gave it a scrollbar: the entries below it moved down in that frame.
+        QQuickItem* above = kit.find("entry38");
+        QQuickItem* shown = kit.find("entry39");
+        QVERIFY(scrollBarOf(shown) != nullptr);
+        QCOMPARE(shown->y(), above->y() + above->height());
+        // Its bar takes the new width and comes to rest there.
+        QTRY_COMPARE_WITH_TIMEOUT(text(39, "nonCritBar")->width(), 12345678.9, 1000);
+        kit.page.shoot("kit-tall-entries");
     }
 
     void oneAreaServesTheTextsOfADamageEntry() {

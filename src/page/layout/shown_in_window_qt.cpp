@@ -220,11 +220,47 @@ void ShownInWindow::follow(QQuickWindow* window) {
     }
 }
 
+namespace {
+
+// Lays out now the rows and columns (positioners) in `item` that wait for it, the innermost
+// first, so that a box laid out again is laid out before the one that holds it.
+void layOutNow(QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        layOutNow(child);
+    }
+    if (item->inherits("QQuickBasePositioner")) {
+        item->ensurePolished();
+    }
+}
+
+// The same for the rows and columns that hold `item`, from the nearest out.
+void layOutAround(QQuickItem* item) {
+    for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->inherits("QQuickBasePositioner")) {
+            up->ensurePolished();
+        }
+    }
+}
+
+} // namespace
+
 void ShownInWindow::apply(bool shown) {
-    if (shown != shown_) {
-        shown_ = shown;
-        if (!content_.isNull()) {
-            content_->setVisible(shown);
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    if (!content_.isNull()) {
+        content_->setVisible(shown);
+    }
+    emit shownChanged();
+    // What the component took on being shown is laid out in this frame, not the next (the window
+    // has laid out its items for this frame already): inside it, and around it should it have
+    // grown or shrunk.
+    if (shown && !content_.isNull()) {
+        layOutNow(content_);
+        if (!box_.isNull()) {
+            layOutAround(box_);
         }
     }
 }

@@ -29,6 +29,7 @@ class ShownInWindow : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QQuickItem* box READ box WRITE setBox NOTIFY boxChanged)
     Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
     explicit ShownInWindow(QObject* parent = nullptr);
     ~ShownInWindow() override;
@@ -37,6 +38,10 @@ public:
     void setBox(QQuickItem* box);
     QQuickItem* content() const { return content_; }
     void setContent(QQuickItem* content);
+    // Whether the content is drawn now. A component can hold its content's values while it is
+    // not (a hidden entry lays out no text) and take them when it is: what changes then is laid
+    // out before that frame is drawn.
+    bool shown() const { return shown_; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -48,6 +53,7 @@ public:
 signals:
     void boxChanged();
     void contentChanged();
+    void shownChanged();
 
 private:
     void follow(QQuickWindow* window);

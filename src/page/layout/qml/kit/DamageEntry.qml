@@ -5,58 +5,67 @@ import Orr.Page
 // labels; and three overlaid bars painted back to front (critical, expectation, non-critical),
 // in a horizontally scrolling area at full width. `entry` is a DamageEntry record, or a row of a
 // list of them, with the fields of src/page/layout/bar_records.def. One selection area serves
-// the entry's seven texts.
+// the entry's seven texts. Off screen the entry holds what it drew last.
 HorizontalScroller {
     id: root
 
     property var entry
+    // What the entry draws: `entry` while the window shows it. Off screen its texts and bars stay
+    // as they were drawn last (none is laid out again), and take `entry` as it stands when the
+    // entry comes into view.
+    property var shownEntry
+    Binding on shownEntry {
+        value: root.entry
+        when: root.shown
+        restoreMode: Binding.RestoreNone
+    }
 
     SelectableLabel {
         id: title
         objectName: "damageTitle"
-        text: root.entry.title
-        color: root.entry.titleColour
+        text: root.shownEntry.title
+        color: root.shownEntry.titleColour
         pixelSize: 15
         lineHeight: 1.1
     }
     Row {
         SelectableLabel {
             id: nonCritLabel
-            text: root.entry.nonCritLabel
+            text: root.shownEntry.nonCritLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: nonCritText
             objectName: "nonCritText"
-            text: root.entry.nonCritText
-            color: root.entry.nonCritColour
+            text: root.shownEntry.nonCritText
+            color: root.shownEntry.nonCritColour
             pixelSize: 15
         }
         SelectableLabel {
             id: expectationLabel
-            text: root.entry.expectationLabel
+            text: root.shownEntry.expectationLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: expectationText
             objectName: "expectationText"
-            text: root.entry.expectationText
-            color: root.entry.expectationColour
+            text: root.shownEntry.expectationText
+            color: root.shownEntry.expectationColour
             pixelSize: 15
         }
         SelectableLabel {
             id: critLabel
-            text: root.entry.critLabel
+            text: root.shownEntry.critLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: critText
             objectName: "critText"
-            text: root.entry.critText
-            color: root.entry.critColour
+            text: root.shownEntry.critText
+            color: root.shownEntry.critColour
             pixelSize: 15
         }
     }
@@ -69,20 +78,20 @@ HorizontalScroller {
         StatBar {
             id: critBar
             objectName: "critBar"
-            barWidth: root.entry.critWidth
-            barColor: root.entry.critColour
+            barWidth: root.shownEntry.critWidth
+            barColor: root.shownEntry.critColour
         }
         StatBar {
             id: expectationBar
             objectName: "expectationBar"
-            barWidth: root.entry.expectationWidth
-            barColor: root.entry.expectationColour
+            barWidth: root.shownEntry.expectationWidth
+            barColor: root.shownEntry.expectationColour
         }
         StatBar {
             id: nonCritBar
             objectName: "nonCritBar"
-            barWidth: root.entry.nonCritWidth
-            barColor: root.entry.nonCritColour
+            barWidth: root.shownEntry.nonCritWidth
+            barColor: root.shownEntry.nonCritColour
         }
     }
     // Over the whole entry, above its texts (out of the column, in the scrolling content).

@@ -11,6 +11,8 @@ Flickable {
     id: root
 
     default property alias content: column.data
+    // Whether the window shows part of the area (its content is drawn only then).
+    readonly property alias shown: culling.shown
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth
@@ -37,6 +39,7 @@ Flickable {
 
     // Off screen (a page is hundreds of entries tall) the content is not drawn.
     ShownInWindow {
+        id: culling
         box: root
         content: root.contentItem
     }
