@@ -304,18 +304,24 @@ QQuickItem* scrollBarOf(QQuickItem* area) {
 }
 
 // A bar made on its own, as a component makes it with these properties.
-// Forty labelled bars in a column that shows 300 pixels of them, 100 pixels down the window.
-const char* tallQml = R"(
+// Forty rows made by `delegate` (a component with a required `index`) in a column that shows
+// 300 pixels of them, `top` pixels down a window 400 x 600; the window's `figure` is a text the
+// rows may show.
+QByteArray tallColumnQml(int top, const char* delegate) {
+    return QByteArray(R"(
 import QtQuick
 import QtQuick.Controls
 import Orr.Page
 
 ApplicationWindow {
+    property string figure: "100"
     width: 400
     height: 600
     visible: true
     Rectangle {
-        y: 100
+        y: )") +
+           QByteArray::number(top) +
+           R"(
         width: 400
         height: 300
         clip: true
@@ -329,46 +335,26 @@ ApplicationWindow {
                 width: parent.width
                 Repeater {
                     model: 40
-                    delegate: LabelledBar {
-                        required property int index
-                        objectName: "row" + index
-                        label: "Row " + index
-                        barColor: "teal"
-                        barWidth: 50
-                    }
+                    delegate: )" +
+           delegate + R"(
                 }
             }
         }
     }
 }
 )";
+}
 
-// Forty damage entries in a column that shows 300 pixels of them; `figure` is every entry's
-// non-critical value.
-const char* tallEntriesQml = R"(
-import QtQuick
-import QtQuick.Controls
-import Orr.Page
+const QByteArray tallBarsQml = tallColumnQml(100, R"(LabelledBar {
+                        required property int index
+                        objectName: "row" + index
+                        label: "Row " + index
+                        barColor: "teal"
+                        barWidth: 50
+                    })");
 
-ApplicationWindow {
-    property string figure: "100"
-    width: 400
-    height: 600
-    visible: true
-    Rectangle {
-        width: 400
-        height: 300
-        clip: true
-        Flickable {
-            objectName: "scroll"
-            anchors.fill: parent
-            contentHeight: rows.implicitHeight
-            Column {
-                id: rows
-                width: parent.width
-                Repeater {
-                    model: 40
-                    delegate: DamageEntry {
+// Every entry's non-critical value is the window's `figure`.
+const QByteArray tallEntriesQml = tallColumnQml(0, R"(DamageEntry {
                         required property int index
                         objectName: "entry" + index
                         entry: ({
@@ -379,13 +365,7 @@ ApplicationWindow {
                             nonCritWidth: Number(figure) / 10, expectationWidth: 20,
                             critWidth: 30
                         })
-                    }
-                }
-            }
-        }
-    }
-}
-)";
+                    })");
 
 std::unique_ptr<QQuickItem> makeBar(PageUnderTest& page, const QByteArray& properties) {
     QQmlComponent component(page.engine.get());
@@ -541,7 +521,7 @@ private slots:
 
     void onlyTheAreasTheWindowShowsAreDrawnAndGlide() {
         KitPage kit;
-        QVERIFY(kit.start(tallQml));
+        QVERIFY(kit.start(tallBarsQml.constData()));
         kit.page.settle();
         const auto row = [&](int i) { return kit.find(QString("row%1").arg(i)); };
         const auto drawn = [&](int i) {
@@ -589,7 +569,7 @@ private slots:
 
     void anEntryOffScreenTakesItsFiguresWhenItComesIntoView() {
         KitPage kit;
-        QVERIFY(kit.start(tallEntriesQml));
+        QVERIFY(kit.start(tallEntriesQml.constData()));
         kit.page.settle();
         const auto text = [&](int i, const char* name) {
             return child(kit.find(QString("entry%1").arg(i)), name);
