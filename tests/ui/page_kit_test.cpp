@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -858,6 +859,33 @@ private slots:
         kit.page.settle();
         QTRY_COMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 20.0);
         QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
+    }
+
+    void aRowOfSegmentsMovesAlongAtEachStepOfAGlide() {
+        KitPage kit;
+        QVERIFY(kit.start());
+        QQuickItem* atk = kit.find("atkSegment");
+        QQuickItem* hp = kit.find("hpSegment");
+        QVERIFY(atk && hp);
+        // Right after each step, before any frame is laid out, the segment beside the gliding one
+        // already stands at its end.
+        int steps = 0;
+        int behind = 0;
+        QObject::connect(child(atk, "segmentBar"), &QQuickItem::widthChanged, atk, [&] {
+            QTimer::singleShot(0, atk, [&] {
+                ++steps;
+                if (hp->x() != atk->width()) {
+                    ++behind;
+                }
+            });
+        });
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
+                                  Q_ARG(double, 0.0));
+        QTRY_COMPARE_WITH_TIMEOUT(child(atk, "segmentBar")->width(), 2000.0 / 70, 1000);
+        QTest::qWait(50);
+        QVERIFY2(steps > 3, qPrintable(QString::number(steps)));
+        QCOMPARE(behind, 0);
+        QCOMPARE(hp->x(), atk->width());
     }
 
     void scaleToFitShrinksButNeverGrows() {

@@ -79,13 +79,30 @@ protected:
     void updateCurrentTime(int ms) override {
         // A glide that starts while the others step is added at the end and stepped as well.
         size_t kept = 0;
+        rows_.clear();
         for (size_t i = 0; i < glides_.size(); ++i) {
             BarGlide* glide = glides_[i];
-            if (glide != nullptr && glide->step(ms)) {
+            if (glide == nullptr) {
+                continue;
+            }
+            QQuickItem* row = glide->row();
+            if (row != nullptr && (rows_.empty() || rows_.back() != row)) {
+                rows_.push_back(row);
+            }
+            if (glide->step(ms)) {
                 glides_[kept++] = glide;
             }
         }
         glides_.resize(kept);
+        // The rows whose bars moved are laid out now, between frames: left to the next frame's
+        // layout, they would change the scene while that frame is laid out, which asks for one
+        // frame more. Only the rows themselves: a row of gliding segments is as wide as they are
+        // at rest, so nothing around it moves.
+        std::sort(rows_.begin(), rows_.end());
+        rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
+        for (QQuickItem* row : rows_) {
+            row->ensurePolished();
+        }
         if (glides_.empty()) {
             pause();
         }
@@ -93,6 +110,7 @@ protected:
 
 private:
     std::vector<BarGlide*> glides_;
+    std::vector<QQuickItem*> rows_;
 };
 
 GlideClock& glideClock() {
@@ -171,6 +189,22 @@ void BarGlide::showColour(const QColor& colour) {
     if (QQuickItem* item = bar()) {
         item->setProperty("color", colour);
     }
+}
+
+QQuickItem* BarGlide::row() {
+    if (!rowFound_) {
+        rowFound_ = true;
+        // The row or column of the bar, or of the box it sits in (a segment of a stat bar).
+        QQuickItem* item = bar();
+        for (int up = 0; up < 2 && item != nullptr; ++up) {
+            item = item->parentItem();
+            if (item != nullptr && item->inherits("QQuickBasePositioner")) {
+                row_ = item;
+                break;
+            }
+        }
+    }
+    return row_.data();
 }
 
 void BarGlide::startGliding() {

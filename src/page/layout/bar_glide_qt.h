@@ -41,6 +41,10 @@ public:
 
     // Moves the glides to `ms` on the shared clock; false once both have ended.
     bool step(int ms);
+    // The row or column (positioner) that lays out the bar or the box it sits in, or null; the
+    // clock lays it out again after each step, so that a row of segments moves along with one
+    // that glides in the same frame.
+    QQuickItem* row();
 
 signals:
     void barWidthChanged();
@@ -56,6 +60,8 @@ private:
     void startGliding();
 
     QQuickItem* bar_ = nullptr; // the item it is declared in, once complete
+    QPointer<QQuickItem> row_;
+    bool rowFound_ = false;
     qreal barWidth_ = 0;
     QColor barColor_;
     bool complete_ = false;

@@ -10,6 +10,10 @@ Item {
     property real barWidth: 0
     property color barColor
 
+    // The width it comes to rest at: a row of segments is as wide as that, so that while they
+    // glide nothing around the row is laid out again.
+    readonly property real restWidth: bar.implicitWidth
+
     implicitWidth: bar.width
     implicitHeight: 20
 

@@ -79,6 +79,16 @@ DelegateChooser {
             required property var rows
 
             objectName: rowName
+            // As wide as its segments at rest, so that while they glide nothing around the row is
+            // laid out again (the segments move along within it).
+            width: {
+                let sum = 0;
+                for (let i = 0; i < children.length; ++i) {
+                    const item = children[i];
+                    sum += item["restWidth"] !== undefined ? item["restWidth"] : item.width;
+                }
+                return sum;
+            }
 
             Repeater {
                 model: barRow.rows
