@@ -199,6 +199,38 @@ void ShownInWindow::setContent(QQuickItem* content) {
     emit contentChanged();
 }
 
+void ShownInWindow::setValue(const QVariant& value) {
+    value_ = value;
+    emit valueChanged();
+    if (shown_ || !decided_) {
+        showValue();
+    }
+}
+
+void ShownInWindow::showValue() {
+    // A record made anew by a binding is another value each time: no comparison saves work here.
+    shownValue_ = value_;
+    emit shownValueChanged();
+}
+
+void ShownInWindow::classBegin() {
+    // Declared in the item it serves, before the item's own content is made: the content starts
+    // hidden, so that the content made next is made hidden (nothing to hide later, item by item),
+    // and the first frame shows what the window shows.
+    if (auto* item = qobject_cast<QQuickItem*>(parent())) {
+        if (box_.isNull()) {
+            box_ = item;
+        }
+        if (content_.isNull()) {
+            content_ = item->property("contentItem").value<QQuickItem*>();
+        }
+    }
+    if (!content_.isNull()) {
+        shown_ = false;
+        content_->setVisible(false);
+    }
+}
+
 void ShownInWindow::componentComplete() {
     complete_ = true;
     if (!box_.isNull()) {
@@ -246,6 +278,7 @@ void layOutAround(QQuickItem* item) {
 } // namespace
 
 void ShownInWindow::apply(bool shown) {
+    decided_ = true;
     if (shown == shown_) {
         return;
     }
@@ -254,6 +287,9 @@ void ShownInWindow::apply(bool shown) {
         content_->setVisible(shown);
     }
     emit shownChanged();
+    if (shown) {
+        showValue();
+    }
     // What the component took on being shown is laid out in this frame, not the next (the window
     // has laid out its items for this frame already): inside it, and around it should it have
     // grown or shrunk.

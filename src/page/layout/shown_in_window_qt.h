@@ -17,7 +17,9 @@ namespace orr {
 // `content` is hidden by `visible`, so it should be an item whose size nothing reads from its
 // visibility: the content item of a Flickable whose size follows the content's implicit size
 // (positioners inside it keep laying out their children, whose own visibility is unchanged).
-// `box` keeps its place and size whether its content is drawn or not.
+// `box` keeps its place and size whether its content is drawn or not. Declared inside an item,
+// `box` is that item and `content` its `contentItem` (a Flickable's), hidden from the start: the
+// window's first frame shows what lies in view.
 //
 // Every `ShownInWindow` of a window is decided once a frame, after the frame's layout and before
 // the scene is synchronised, from the items' positions (offsets summed up to the nearest
@@ -30,6 +32,8 @@ class ShownInWindow : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickItem* box READ box WRITE setBox NOTIFY boxChanged)
     Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(QVariant shownValue READ shownValue NOTIFY shownValueChanged)
 public:
     explicit ShownInWindow(QObject* parent = nullptr);
     ~ShownInWindow() override;
@@ -42,8 +46,14 @@ public:
     // not (a hidden entry lays out no text) and take them when it is: what changes then is laid
     // out before that frame is drawn.
     bool shown() const { return shown_; }
+    // What the content draws from: `shownValue` follows `value` while the content is drawn and
+    // holds the last one drawn while it is not (the content lays nothing out then), taking
+    // `value` as it stands when the content is drawn again.
+    QVariant value() const { return value_; }
+    void setValue(const QVariant& value);
+    QVariant shownValue() const { return shownValue_; }
 
-    void classBegin() override {}
+    void classBegin() override;
     void componentComplete() override;
 
     // Shows or hides the content for where the box lies now; `shown` is what the window shows of
@@ -54,10 +64,13 @@ signals:
     void boxChanged();
     void contentChanged();
     void shownChanged();
+    void valueChanged();
+    void shownValueChanged();
 
 private:
     void follow(QQuickWindow* window);
     void leave();
+    void showValue();
 
     QPointer<QQuickItem> box_;
     QPointer<QQuickItem> content_;
@@ -65,6 +78,9 @@ private:
     QMetaObject::Connection windowWatch_;
     bool complete_ = false;
     bool shown_ = true;
+    bool decided_ = false; // by a frame of the window; until then `value` is drawn as it comes
+    QVariant value_;
+    QVariant shownValue_;
 };
 
 } // namespace orr

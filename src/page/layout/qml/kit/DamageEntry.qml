@@ -10,62 +10,59 @@ HorizontalScroller {
     id: root
 
     property var entry
-    // What the entry draws: `entry` while the window shows it. Off screen its texts and bars stay
-    // as they were drawn last (none is laid out again), and take `entry` as it stands when the
-    // entry comes into view.
-    property var shownEntry
-    Binding on shownEntry {
-        value: root.entry
-        when: root.shown
-        restoreMode: Binding.RestoreNone
-    }
+
+    // What the entry draws (`shownValue`) is `entry` while the window shows it. Off screen its
+    // texts and bars stay as they were drawn last (none is laid out again), and take `entry` as
+    // it stands when the entry comes into view. Handed over as it is set, so that the texts have
+    // it the first time they are made.
+    onEntryChanged: root.value = root.entry
 
     SelectableLabel {
         id: title
         objectName: "damageTitle"
-        text: root.shownEntry.title
-        color: root.shownEntry.titleColour
+        text: root.shownValue.title
+        color: root.shownValue.titleColour
         pixelSize: 15
         lineHeight: 1.1
     }
     Row {
         SelectableLabel {
             id: nonCritLabel
-            text: root.shownEntry.nonCritLabel
+            text: root.shownValue.nonCritLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: nonCritText
             objectName: "nonCritText"
-            text: root.shownEntry.nonCritText
-            color: root.shownEntry.nonCritColour
+            text: root.shownValue.nonCritText
+            color: root.shownValue.nonCritColour
             pixelSize: 15
         }
         SelectableLabel {
             id: expectationLabel
-            text: root.shownEntry.expectationLabel
+            text: root.shownValue.expectationLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: expectationText
             objectName: "expectationText"
-            text: root.shownEntry.expectationText
-            color: root.shownEntry.expectationColour
+            text: root.shownValue.expectationText
+            color: root.shownValue.expectationColour
             pixelSize: 15
         }
         SelectableLabel {
             id: critLabel
-            text: root.shownEntry.critLabel
+            text: root.shownValue.critLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
             id: critText
             objectName: "critText"
-            text: root.shownEntry.critText
-            color: root.shownEntry.critColour
+            text: root.shownValue.critText
+            color: root.shownValue.critColour
             pixelSize: 15
         }
     }
@@ -78,20 +75,20 @@ HorizontalScroller {
         StatBar {
             id: critBar
             objectName: "critBar"
-            barWidth: root.shownEntry.critWidth
-            barColor: root.shownEntry.critColour
+            barWidth: root.shownValue.critWidth
+            barColor: root.shownValue.critColour
         }
         StatBar {
             id: expectationBar
             objectName: "expectationBar"
-            barWidth: root.shownEntry.expectationWidth
-            barColor: root.shownEntry.expectationColour
+            barWidth: root.shownValue.expectationWidth
+            barColor: root.shownValue.expectationColour
         }
         StatBar {
             id: nonCritBar
             objectName: "nonCritBar"
-            barWidth: root.shownEntry.nonCritWidth
-            barColor: root.shownEntry.nonCritColour
+            barWidth: root.shownValue.nonCritWidth
+            barColor: root.shownValue.nonCritColour
         }
     }
     // Over the whole entry, above its texts (out of the column, in the scrolling content).

@@ -13,6 +13,10 @@ Flickable {
     default property alias content: column.data
     // Whether the window shows part of the area (its content is drawn only then).
     readonly property alias shown: culling.shown
+    // What the content draws from: `shownValue` is `value` while the area is shown; off screen it
+    // holds the one drawn last, and takes `value` as it stands when the area comes into view.
+    property alias value: culling.value
+    readonly property alias shownValue: culling.shownValue
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth
@@ -40,7 +44,5 @@ Flickable {
     // Off screen (a page is hundreds of entries tall) the content is not drawn.
     ShownInWindow {
         id: culling
-        box: root
-        content: root.contentItem
     }
 }
