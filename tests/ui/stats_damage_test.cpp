@@ -2,13 +2,16 @@
 // the cards show what the state became; a damage tile opens on a tap and stays open while rows
 // come into it; the burst card goes for itto; screenshots of both columns for every character.
 
+#include <QJSValue>
 #include <QPainter>
 #include <QQuickItemGrabResult>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "handlers/chip_kind.h"
 #include "ui_harness.h"
@@ -123,6 +126,24 @@ void shootColumns(PageUnderTest& page, const QString& name) {
     const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
     QDir().mkpath(dir);
     both.save(dir + "/" + name + ".png");
+}
+
+// Every item named `name` in `item`.
+void findAll(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name) {
+        found.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        findAll(child, name, found);
+    }
+}
+
+// The damage entry a text belongs to: the nearest area that holds an entry.
+QQuickItem* entryOf(QQuickItem* item) {
+    while (item != nullptr && !item->property("entry").isValid()) {
+        item = item->parentItem();
+    }
+    return item;
 }
 
 } // namespace
@@ -330,6 +351,70 @@ private slots:
                 shootColumns(page, QString("stats-damage-%1-%2").arg(character).arg(width));
             }
         }
+    }
+
+    // Entries off screen hold what they drew last: scrolled through while every figure changes,
+    // each entry the window shows is drawn with its figures as they stand, and no layout loops.
+    void scrollingWhileFiguresChangeShowsEveryEntryInViewAsItStands() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.bridge->selectCharacter("hutao");
+        page.window->resize(1280, 700); // cells 500 high: the damage cell scrolls inside
+        page.settle();
+        auto* scroll = page.find("pageScroll");
+        QQuickItem* damage = page.find("damageColumn");
+        QVERIFY(scroll && damage);
+        const QRectF window(0, 0, page.window->width(), page.window->height());
+        // Every tile open, so that the cell holds many entries.
+        const std::function<void(QQuickItem*)> openTiles = [&](QQuickItem* item) {
+            if (item->property("headingRows").isValid()) {
+                item->setProperty("expanded", true);
+            }
+            for (QQuickItem* child : item->childItems()) {
+                openTiles(child);
+            }
+        };
+        openTiles(damage);
+        page.settle();
+        // The damage cell scrolls inside as well.
+        QQuickItem* inner =
+            damage->findChild<QQuickItem*>("columnContent")->parentItem()->parentItem();
+        const double innerEnd = inner->property("contentHeight").toDouble() - inner->height();
+        QVERIFY(innerEnd > 0);
+        int checked = 0;
+        int cameIntoView = 0;
+        QSet<QQuickItem*> drawnBefore;
+        const double end = scroll->property("contentHeight").toDouble() - scroll->height();
+        for (int step = 0; step < 6 || step * 250.0 <= end + 250; ++step) {
+            scroll->setProperty("contentY", std::min(step * 250.0, end));
+            inner->setProperty("contentY", innerEnd * (step % 3) / 2);
+            orr::MyHomePageState& s = page.bridge->state();
+            s.level = s.level == 80 ? 90 : 80;
+            page.bridge->requestRebuild();
+            page.settle();
+            const QRectF shown = window & page.sceneRect(damage);
+            QList<QQuickItem*> texts;
+            findAll(damage, "nonCritText", texts);
+            QSet<QQuickItem*> drawnNow;
+            for (QQuickItem* text : texts) {
+                QQuickItem* entry = entryOf(text);
+                QVERIFY(entry);
+                // (Entries of a closed tile are not shown whatever their place.)
+                if (!entry->isVisible() || !shown.contains(page.sceneRect(entry).center())) {
+                    continue;
+                }
+                ++checked;
+                cameIntoView += drawnBefore.contains(entry) ? 0 : 1;
+                drawnNow.insert(entry);
+                QVERIFY(entry->property("contentItem").value<QQuickItem*>()->isVisible());
+                const QJSValue figures = entry->property("entry").value<QJSValue>();
+                QCOMPARE(text->property("text").toString(),
+                         figures.property("nonCritText").toString());
+            }
+            drawnBefore = drawnNow;
+        }
+        QVERIFY2(checked > 20 && cameIntoView > 10,
+                 qPrintable(QString("%1 %2").arg(checked).arg(cameIntoView)));
     }
 
     void columnsInChineseAndJapanese() {
