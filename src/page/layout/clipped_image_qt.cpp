@@ -34,11 +34,11 @@ void paintClippedImage(QPainter* painter, const QImage& image, const QRectF& box
     painter->drawImage(target, image);
 }
 
-CircleImage::CircleImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+ClippedImage::ClippedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
 }
 
-void CircleImage::setSource(const QUrl& source) {
+void ClippedImage::setSource(const QUrl& source) {
     if (source == source_) {
         return;
     }
@@ -49,21 +49,7 @@ void CircleImage::setSource(const QUrl& source) {
 }
 
 void CircleImage::paint(QPainter* painter) {
-    paintClippedImage(painter, image_, boundingRect(), ImageClip::coveredCircle, 0);
-}
-
-RoundedImage::RoundedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
-void RoundedImage::setSource(const QUrl& source) {
-    if (source == source_) {
-        return;
-    }
-    source_ = source;
-    image_ = loadImage(source);
-    emit sourceChanged();
-    update();
+    paintClippedImage(painter, image(), boundingRect(), ImageClip::coveredCircle, 0);
 }
 
 void RoundedImage::setRadius(qreal radius) {
@@ -76,7 +62,7 @@ void RoundedImage::setRadius(qreal radius) {
 }
 
 void RoundedImage::paint(QPainter* painter) {
-    paintClippedImage(painter, image_, boundingRect(), ImageClip::fittedRoundedBox, radius_);
+    paintClippedImage(painter, image(), boundingRect(), ImageClip::fittedRoundedBox, radius_);
 }
 
 } // namespace orr

@@ -18,49 +18,54 @@ QImage loadImage(const QUrl& source);
 void paintClippedImage(QPainter* painter, const QImage& image, const QRectF& box, ImageClip clip,
                        qreal radius);
 
-// The drawer header's avatar: cut to a circle, scaled to cover it.
-class CircleImage : public QQuickPaintedItem {
+// An image item drawn from `source` (loaded once per address), cut as the type says.
+class ClippedImage : public QQuickPaintedItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
 public:
-    explicit CircleImage(QQuickItem* parent = nullptr);
+    explicit ClippedImage(QQuickItem* parent = nullptr);
 
     QUrl source() const { return source_; }
     void setSource(const QUrl& source);
-    void paint(QPainter* painter) override;
 
 signals:
     void sourceChanged();
+
+protected:
+    const QImage& image() const { return image_; }
 
 private:
     QUrl source_;
     QImage image_;
 };
 
-// The portrait of the panel analysis card: scaled to fit inside its box with its proportions
-// kept, cut to the box with rounded corners of `radius`.
-class RoundedImage : public QQuickPaintedItem {
+// The drawer header's avatar: cut to a circle, scaled to cover it. (The base is named with its
+// namespace so that QML's type description finds it.)
+class CircleImage : public orr::ClippedImage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+public:
+    using ClippedImage::ClippedImage;
+    void paint(QPainter* painter) override;
+};
+
+// The portrait of the panel analysis card: scaled to fit inside its box with its proportions
+// kept, cut to the box with rounded corners of `radius`.
+class RoundedImage : public orr::ClippedImage {
+    Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 public:
-    explicit RoundedImage(QQuickItem* parent = nullptr);
-
-    QUrl source() const { return source_; }
-    void setSource(const QUrl& source);
+    using ClippedImage::ClippedImage;
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);
     void paint(QPainter* painter) override;
 
 signals:
-    void sourceChanged();
     void radiusChanged();
 
 private:
-    QUrl source_;
-    QImage image_;
     qreal radius_ = 0;
 };
 
