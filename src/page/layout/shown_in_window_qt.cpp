@@ -10,15 +10,6 @@ namespace orr {
 
 namespace {
 
-// The nearest item from `item` up (itself included) that clips its children; none: the window's
-// root.
-QQuickItem* clipping(QQuickItem* item) {
-    while (item != nullptr && !item->clip()) {
-        item = item->parentItem();
-    }
-    return item;
-}
-
 QRectF ownRect(const QQuickItem* item) {
     return {0, 0, item->width(), item->height()};
 }
@@ -131,7 +122,8 @@ private:
         if (known != shownParts_.constEnd()) {
             return *known;
         }
-        QQuickItem* above = clipping(clipper->parentItem());
+        QQuickItem* parent = clipper->parentItem();
+        QQuickItem* above = parent != nullptr ? placementOf(parent).clipper : nullptr;
         const QRectF inAbove = clipper->mapRectToItem(above, ownRect(clipper)) & shownPart(above);
         const QRectF shown =
             inAbove.isEmpty() ? QRectF() : clipper->mapRectFromItem(above, inAbove);
