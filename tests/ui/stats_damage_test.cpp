@@ -4,7 +4,6 @@
 
 #include <QJSValue>
 #include <QPainter>
-#include <QQuickItemGrabResult>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,18 +97,42 @@ void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
     page.settle();
 }
 
-// A picture of an item as drawn, all of it, also what the window does not show.
+// A picture of a cell of the page as the player sees it, all of it: the page is scrolled over
+// the cell a window at a time (what lies outside the window is not drawn) and the parts are put
+// together, without the floating button. The page's scroll position is restored.
 QImage grab(PageUnderTest& page, QQuickItem* item) {
-    QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
-    if (!result) {
-        return {};
+    QQuickItem* button = page.find("analysisButton");
+    button->setVisible(false);
+    auto* scroll = page.find("pageScroll");
+    QQuickItem* body = scroll->property("contentItem").value<QQuickItem*>();
+    const double start = scroll->property("contentY").toDouble();
+    const double end = scroll->property("contentHeight").toDouble() - scroll->height();
+    const QRectF cell = item->mapRectToItem(body, QRectF(0, 0, item->width(), item->height()));
+    QImage whole(cell.size().toSize(), QImage::Format_ARGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    for (double top = cell.top(); top < cell.bottom(); top += scroll->height()) {
+        scroll->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
+        page.settle();
+        const QRectF shown = page.sceneRect(scroll) & page.sceneRect(item);
+        const QPointF at = item->mapFromScene(shown.topLeft());
+        painter.drawImage(at, page.window->grabWindow(), shown);
     }
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    page.window->requestUpdate();
-    if (ready.isEmpty() && !ready.wait(5000)) {
-        return {};
+    painter.end();
+    scroll->setProperty("contentY", start);
+    button->setVisible(true);
+    page.settle();
+    return whole;
+}
+
+// Every item named `name` in `item`.
+void findAll(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name) {
+        found.append(item);
     }
-    return result->image();
+    for (QQuickItem* child : item->childItems()) {
+        findAll(child, name, found);
+    }
 }
 
 // The stats and the damage column side by side in one PNG.
@@ -126,16 +149,6 @@ void shootColumns(PageUnderTest& page, const QString& name) {
     const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
     QDir().mkpath(dir);
     both.save(dir + "/" + name + ".png");
-}
-
-// Every item named `name` in `item`.
-void findAll(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
-    if (item->objectName() == name) {
-        found.append(item);
-    }
-    for (QQuickItem* child : item->childItems()) {
-        findAll(child, name, found);
-    }
 }
 
 // The damage entry a text belongs to: the nearest area that holds an entry.
