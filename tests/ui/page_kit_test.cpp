@@ -568,6 +568,52 @@ private slots:
         kit.page.shoot("kit-tall-column");
     }
 
+    void anAreaFollowsTheBoxItIsGivenAndOutlivesIt() {
+        KitPage kit;
+        QVERIFY(kit.start(R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    width: 400
+    height: 300
+    visible: true
+    Item { objectName: "inView"; y: 10; width: 50; height: 50 }
+    Item { objectName: "below"; y: 1000; width: 50; height: 50 }
+    Rectangle { id: content; objectName: "content"; width: 10; height: 10 }
+    ShownInWindow { objectName: "culling"; content: content }
+}
+)"));
+        QObject* culling = kit.page.window->findChild<QObject*>("culling");
+        QQuickItem* content = kit.find("content");
+        QVERIFY(culling && content);
+        const auto boxIs = [&](QQuickItem* box) {
+            culling->setProperty("box", QVariant::fromValue(box));
+            kit.page.settle();
+        };
+        boxIs(kit.find("below"));
+        QVERIFY(!content->isVisible());
+        boxIs(kit.find("inView"));
+        QVERIFY(content->isVisible());
+        boxIs(kit.find("below"));
+        QVERIFY(!content->isVisible());
+        // The box goes: the area has none, lies in no window and hides nothing; the frames after
+        // it go on, and a new box takes it back into the window's pass.
+        delete kit.find("below");
+        kit.page.window->contentItem()->update();
+        kit.page.settle();
+        QVERIFY(culling->property("box").value<QQuickItem*>() == nullptr);
+        QVERIFY(content->isVisible());
+        auto* below = new QQuickItem(kit.page.window->contentItem());
+        below->setY(1000);
+        below->setSize({50, 50});
+        boxIs(below);
+        QVERIFY(!content->isVisible());
+        boxIs(kit.find("inView"));
+        QVERIFY(content->isVisible());
+    }
+
     void anEntryOffScreenTakesItsFiguresWhenItComesIntoView() {
         KitPage kit;
         QVERIFY(kit.start(tallEntriesQml.constData()));

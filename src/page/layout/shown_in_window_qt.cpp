@@ -34,35 +34,69 @@ public:
         return pass != nullptr ? pass : new WindowPass(window);
     }
 
-    void add(ShownInWindow* member) {
-        members_.push_back(member);
+    void add(ShownInWindow* member, QQuickItem* box) {
+        members_.push_back(Member{member, box, undecided});
         window_->update();
     }
 
+    // A member's box changed (or went): decided again in the next frame.
+    void setBox(ShownInWindow* member, QQuickItem* box) {
+        for (Member& m : members_) {
+            if (m.area == member) {
+                m.box = box;
+                m.shown = undecided;
+                window_->update();
+            }
+        }
+    }
+
     void remove(ShownInWindow* member) {
-        const auto at = std::find(members_.begin(), members_.end(), member);
-        if (at != members_.end()) {
-            *at = nullptr;
-            ++removed_;
+        for (Member& m : members_) {
+            if (m.area == member) {
+                m.area = nullptr;
+                ++removed_;
+            }
         }
     }
 
 private:
+    // A member with its box and what was last decided for it, side by side, so that a frame
+    // reads only the boxes' geometry and tells a member only what changed.
+    static constexpr int8_t undecided = -1;
+    struct Member {
+        ShownInWindow* area;
+        QQuickItem* box;
+        int8_t shown;
+    };
+
     void run() {
         if (removed_ > 0) {
-            members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
+            members_.erase(std::remove_if(members_.begin(), members_.end(),
+                                          [](const Member& m) { return m.area == nullptr; }),
+                           members_.end());
             removed_ = 0;
         }
+        ++frame_;
         shownParts_.clear();
-        placements_.clear();
         // By index: a member hidden or shown here can add or remove others (its content's own
         // areas); a removed one is left as a gap, an added one is decided in this pass as well.
         for (size_t i = 0; i < members_.size(); ++i) {
-            if (ShownInWindow* member = members_[i]) {
-                QQuickItem* box = member->box();
-                member->apply(box != nullptr && isShown(box));
+            const Member m = members_[i];
+            if (m.area == nullptr) {
+                continue;
+            }
+            const int8_t shown = m.box != nullptr && isShown(m.box) ? 1 : 0;
+            if (shown != m.shown) {
+                members_[i].shown = shown;
+                m.area->apply(shown == 1);
             }
         }
+        // Placements of items that are gone would stay in the memo for ever: start it afresh
+        // when it has grown well past what a frame uses.
+        if (placements_.size() > 4 * std::max<qsizetype>(placed_, 256)) {
+            placements_.clear();
+        }
+        placed_ = 0;
     }
 
     bool isShown(QQuickItem* box) {
@@ -86,6 +120,12 @@ private:
         QPointF offset;
         bool offsetsOnly = true;
     };
+    // A placement and the frame it was found in: the memo is kept from frame to frame (no
+    // allocation once it holds the page's items) and an older entry is found again.
+    struct Placed {
+        Placement placement;
+        uint64_t frame = 0;
+    };
 
     static bool movesOnly(const QQuickItem* item) {
         return item->scale() == 1 && item->rotation() == 0;
@@ -95,9 +135,9 @@ private:
         if (item->clip()) {
             return {item, QPointF(), true};
         }
-        const auto known = placements_.constFind(item);
-        if (known != placements_.constEnd()) {
-            return *known;
+        Placed& memo = placements_[item];
+        if (memo.frame == frame_) {
+            return memo.placement;
         }
         Placement placement;
         if (QQuickItem* parent = item->parentItem()) {
@@ -107,7 +147,9 @@ private:
         } else {
             placement = {nullptr, item->position(), movesOnly(item)};
         }
-        placements_.insert(item, placement);
+        // The memo may have grown (and moved its entries) while the ancestors were placed.
+        placements_[item] = Placed{placement, frame_};
+        ++placed_;
         return placement;
     }
 
@@ -138,10 +180,12 @@ private:
     }
 
     QQuickWindow* window_;
-    std::vector<ShownInWindow*> members_;
+    std::vector<Member> members_;
     int removed_ = 0;
+    uint64_t frame_ = 0;
+    qsizetype placed_ = 0; // placements found this frame
     QHash<QQuickItem*, QRectF> shownParts_;
-    QHash<QQuickItem*, Placement> placements_;
+    QHash<QQuickItem*, Placed> placements_;
 };
 
 } // namespace
@@ -164,15 +208,16 @@ void ShownInWindow::setBox(QQuickItem* box) {
     if (box == box_) {
         return;
     }
-    if (!box_.isNull()) {
-        disconnect(windowWatch_);
-    }
+    disconnect(windowWatch_);
+    disconnect(boxWatch_);
     box_ = box;
     if (complete_) {
-        follow(box != nullptr ? box->window() : nullptr);
-        if (box != nullptr) {
-            windowWatch_ = connect(box, &QQuickItem::windowChanged, this, &ShownInWindow::follow);
+        QQuickWindow* window = box != nullptr ? box->window() : nullptr;
+        if (window == window_ && window != nullptr) {
+            WindowPass::of(window)->setBox(this, box);
         }
+        follow(window);
+        watchBox();
     }
     emit boxChanged();
 }
@@ -227,8 +272,21 @@ void ShownInWindow::componentComplete() {
     complete_ = true;
     if (!box_.isNull()) {
         follow(box_->window());
-        windowWatch_ = connect(box_, &QQuickItem::windowChanged, this, &ShownInWindow::follow);
+        watchBox();
     }
+}
+
+void ShownInWindow::watchBox() {
+    if (box_.isNull()) {
+        return;
+    }
+    windowWatch_ = connect(box_, &QQuickItem::windowChanged, this, &ShownInWindow::follow);
+    // The window's pass holds the box as it is: a box that goes is taken out of it at once.
+    boxWatch_ = connect(box_, &QObject::destroyed, this, [this] {
+        if (WindowPass* pass = window_.isNull() ? nullptr : WindowPass::find(window_)) {
+            pass->setBox(this, nullptr);
+        }
+    });
 }
 
 void ShownInWindow::follow(QQuickWindow* window) {
@@ -238,7 +296,7 @@ void ShownInWindow::follow(QQuickWindow* window) {
     leave();
     window_ = window;
     if (window != nullptr) {
-        WindowPass::of(window)->add(this);
+        WindowPass::of(window)->add(this, box_);
     } else {
         apply(true);
     }

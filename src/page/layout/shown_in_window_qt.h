@@ -71,11 +71,13 @@ private:
     void follow(QQuickWindow* window);
     void leave();
     void showValue();
+    void watchBox();
 
     QPointer<QQuickItem> box_;
     QPointer<QQuickItem> content_;
     QPointer<QQuickWindow> window_;
     QMetaObject::Connection windowWatch_;
+    QMetaObject::Connection boxWatch_;
     bool complete_ = false;
     bool shown_ = true;
     bool decided_ = false; // by a frame of the window; until then `value` is drawn as it comes
