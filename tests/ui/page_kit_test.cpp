@@ -649,6 +649,20 @@ ApplicationWindow {
         // Its bar takes the new width and comes to rest there.
         QTRY_COMPARE_WITH_TIMEOUT(text(39, "nonCritBar")->width(), 12345678.9, 1000);
         kit.page.shoot("kit-tall-entries");
+
+        // The first entry, scrolled out of view with its scrollbar, draws neither and keeps the
+        // scrollbar's room; scrolled back, it draws both again.
+        QQuickItem* first = kit.find("entry0");
+        QQuickItem* firstBar = scrollBarOf(first);
+        QVERIFY(firstBar != nullptr);
+        const double firstHeight = first->height();
+        QVERIFY(firstHeight > first->property("contentHeight").toDouble());
+        QVERIFY(!firstBar->isVisible());
+        QCOMPARE(kit.find("entry1")->y(), firstHeight);
+        scroll->setProperty("contentY", 0.0);
+        kit.page.settle();
+        QVERIFY(firstBar->isVisible());
+        QCOMPARE(first->height(), firstHeight);
     }
 
     void oneAreaServesTheTextsOfADamageEntry() {

@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Controls
 
 // The scrollbar of a HorizontalScroller, made when its content first grows wider than it: shown
-// while the content is wider than the area, hidden otherwise.
+// while the content is wider than the area, hidden otherwise, and not drawn while the area lies
+// off screen (its room below the content is kept).
 ScrollBar {
-    required property Flickable area
+    required property HorizontalScroller area
+    readonly property bool needed: area.contentWidth > area.width
 
-    policy: area.contentWidth > area.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    visible: needed && area.shown
 }

@@ -20,8 +20,9 @@ Flickable {
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth
+    // The scrollbar's room is kept whether or not it is drawn (off screen it is not).
     height: column.implicitHeight
-            + (ScrollBar.horizontal !== null && ScrollBar.horizontal.visible ? ScrollBar.horizontal.height : 0)
+            + (ScrollBar.horizontal !== null && root.contentWidth > root.width ? ScrollBar.horizontal.height : 0)
     contentWidth: column.implicitWidth
     contentHeight: column.implicitHeight
     flickableDirection: Flickable.HorizontalFlick
