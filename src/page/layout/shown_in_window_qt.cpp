@@ -135,9 +135,9 @@ private:
         if (item->clip()) {
             return {item, QPointF(), true};
         }
-        Placed& memo = placements_[item];
-        if (memo.frame == frame_) {
-            return memo.placement;
+        const auto known = placements_.constFind(item);
+        if (known != placements_.constEnd() && known->frame == frame_) {
+            return known->placement;
         }
         Placement placement;
         if (QQuickItem* parent = item->parentItem()) {
@@ -147,8 +147,7 @@ private:
         } else {
             placement = {nullptr, item->position(), movesOnly(item)};
         }
-        // The memo may have grown (and moved its entries) while the ancestors were placed.
-        placements_[item] = Placed{placement, frame_};
+        placements_.insert(item, Placed{placement, frame_});
         ++placed_;
         return placement;
     }

@@ -6,8 +6,7 @@ import QtQuick.Controls
 // off screen (its room below the content is kept).
 ScrollBar {
     required property HorizontalScroller area
-    readonly property bool needed: area.contentWidth > area.width
 
-    policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-    visible: needed && area.shown
+    policy: area.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    visible: area.overflows && area.shown
 }

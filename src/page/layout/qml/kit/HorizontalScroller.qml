@@ -18,15 +18,20 @@ Flickable {
     property alias value: culling.value
     readonly property alias shownValue: culling.shownValue
 
+    // Whether the content is wider than the area: it scrolls and has a scrollbar only then.
+    readonly property bool overflows: contentWidth > width
+
     width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth
     // The scrollbar's room is kept whether or not it is drawn (off screen it is not).
     height: column.implicitHeight
-            + (ScrollBar.horizontal !== null && root.contentWidth > root.width ? ScrollBar.horizontal.height : 0)
+            + (ScrollBar.horizontal !== null && root.overflows ? ScrollBar.horizontal.height : 0)
     contentWidth: column.implicitWidth
     contentHeight: column.implicitHeight
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
+    // From the sizes themselves, not `overflows`: read through it, a new width could meet the
+    // old comparison while the area is first laid out, and make a scrollbar never needed.
     interactive: width > 0 && contentWidth > width
     clip: true
 
