@@ -17,11 +17,7 @@ namespace {
 // A part's roles: a panel row's, and "control", the kit control's record of a slider or a
 // drop-down (control_views.h).
 const ViewRoles& partRoles() {
-    static const ViewRoles roles = [] {
-        std::vector<std::string> names = recordRoles<PanelRow>().names();
-        names.push_back("control");
-        return ViewRoles(std::move(names));
-    }();
+    static const ViewRoles roles = recordRolesAnd<PanelRow>({"control"});
     return roles;
 }
 

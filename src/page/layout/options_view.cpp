@@ -102,11 +102,7 @@ void settleUnits(std::vector<OptionNode>& nodes) {
 }
 
 const ViewRoles& nodeRoles() {
-    static const ViewRoles roles = [] {
-        std::vector<std::string> names = recordRoles<PanelRow>().names();
-        names.insert(names.end(), {"chipKind", "control", "parts"});
-        return ViewRoles(std::move(names));
-    }();
+    static const ViewRoles roles = recordRolesAnd<PanelRow>({"chipKind", "control", "parts"});
     return roles;
 }
 

@@ -14,13 +14,7 @@ namespace {
 
 // The roles of a panel row, then "rowName", "headingRows" and "rows".
 const ViewRoles& treeRoles() {
-    static const ViewRoles roles = [] {
-        std::vector<std::string> names = recordRoles<PanelRow>().names();
-        names.emplace_back("rowName");
-        names.emplace_back("headingRows");
-        names.emplace_back("rows");
-        return ViewRoles(std::move(names));
-    }();
+    static const ViewRoles roles = recordRolesAnd<PanelRow>({"rowName", "headingRows", "rows"});
     return roles;
 }
 
