@@ -347,6 +347,76 @@ private slots:
         QTRY_VERIFY(page.find("burstPanel"));
     }
 
+    // Below its title the Damageplus Panel holds its groups, and the Reaction Panel below its
+    // total line the Elemental Mastery breakdown and the reaction lines, in a box with 10 of
+    // inner spacing on every side: each line, area and legend item starts 10 inside the box.
+    void damageplusAndReactionCardsHoldTheirLinesInABox() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::MyHomePageState& s = page.bridge->state();
+        s.witch4On = true; // headlines and legend items in the Vaporize, Melt, Overloaded lines
+        s.manualEMOn = true;
+        s.manualEM = 100; // and an Elemental Mastery breakdown with an item
+        page.bridge->requestRebuild();
+        showWholeColumns(page, 1280);
+        struct Case {
+            QString card;
+            QString box;
+            QString above;       // what stands right above the box, outside it
+            QStringList inside;  // rows of the box, from its first, one below the other
+            QString firstLegend; // the first legend item of the box's first area
+        };
+        const QList<Case> cases{
+            {"damageplusPanel",
+             "damageplusPanel/groups.box",
+             "panelTitle",
+             {"damageplusPanel/normal.headline", "damageplusPanel/breakdown:normal.legendRow",
+              "damageplusPanel/charged.headline", "damageplusPanel/breakdown:charged.legendRow"},
+             "damageplusPanel/normal.legend.1"},
+            {"reactionPanel",
+             "reactionPanel/reactions.box",
+             "reactionPanel/em.total",
+             {"reactionPanel/breakdown:em.legendRow", "reactionPanel/vaporize.headline",
+              "reactionPanel/breakdown:vaporize.legendRow", "reactionPanel/melt.headline"},
+             "reactionPanel/em.legend.13"},
+        };
+        for (const Case& c : cases) {
+            QQuickItem* card = page.find(c.card);
+            QQuickItem* box = page.find(c.box);
+            QVERIFY2(card && box, qPrintable(c.box));
+            QQuickItem* title = orr::uitest::findItem(card, "panelTitle");
+            QQuickItem* above = c.above == "panelTitle" ? title : page.find(c.above);
+            QVERIFY2(title && above, qPrintable(c.above));
+            const QRectF boxRect = page.sceneRect(box);
+            // As wide as the card's column: the title's left edge and the card's inner width.
+            QCOMPARE(boxRect.left(), page.sceneRect(title).left());
+            QCOMPARE(boxRect.width(), page.sceneRect(card).width() - 40);
+            // The title's gap of 10 (or the total line) right above it.
+            const double gapAbove = above == title ? 10 : 0;
+            QCOMPARE(boxRect.top(), page.sceneRect(above).bottom() + gapAbove);
+            double top = boxRect.top() + 10;
+            for (const QString& name : c.inside) {
+                QQuickItem* row = page.find(name);
+                QVERIFY2(row && row->isVisible(), qPrintable(name));
+                const QRectF rect = page.sceneRect(row);
+                QCOMPARE(rect.left(), boxRect.left() + 10);
+                QCOMPARE(rect.width(), boxRect.width() - 20);
+                QCOMPARE(rect.top(), top);
+                top = rect.bottom();
+            }
+            QQuickItem* legend = page.find(c.firstLegend);
+            QVERIFY2(legend, qPrintable(c.firstLegend));
+            QCOMPARE(page.sceneRect(legend).left(), boxRect.left() + 10);
+            // The box ends 10 below its column of rows, and ends the card's column itself.
+            QCOMPARE(box->childItems().size(), qsizetype(1));
+            const QRectF rows = page.sceneRect(box->childItems().first());
+            QCOMPARE(rows.top(), boxRect.top() + 10);
+            QCOMPARE(rows.bottom() + 10, boxRect.bottom());
+            QCOMPARE(boxRect.bottom(), page.sceneRect(box->parentItem()).bottom());
+        }
+        shootColumns(page, "stats-boxes-ganyu");
+    }
+
     void columnsOfEveryCharacterAtBothWidths() {
         PageUnderTest page;
         QVERIFY(page.start());

@@ -19,6 +19,8 @@ namespace orr {
 enum class PanelRowKind {
     line,        // a line of text: texts [text], colours [text colour]
     box,         // marker: a breakdown's scrolling box starts
+    columnBox,   // marker: the rest of the card stands in one column inside a box with inner
+                 // spacing 10 on every side
     legendRow,   // marker: the legend items follow
     barRow,      // marker: the bar segments follow
     legend,      // texts [label, value], colours [square]

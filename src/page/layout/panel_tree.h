@@ -15,6 +15,7 @@ namespace orr {
 // card is one node, in the card's order:
 //
 //   box        holds the legendRow and barRow markers that follow it (a breakdown box)
+//   columnBox  holds every row that follows it to the card's end, nested as the card's are
 //   legendRow  holds the legend items that follow it
 //   barRow     holds the segments that follow it
 //   tile       holds the rows that follow it and name it in `tile`: those that are `heading`
