@@ -329,17 +329,24 @@ TEST(PanelTree, CardsAreKeyedByObjectName) {
     a.title = "Basic Panel";
     a.rows = {row("atk.total", PanelRowKind::line)};
     PanelView b;
-    b.objectName = "critPanel";
-    b.title = "Crit Panel";
+    b.objectName = "reactionDamagePanel";
+    b.title = "Elemental Reactions Panel";
+    b.titleCentred = true;
+    b.titleLineHeight = 1.1;
     std::vector<PanelView> cards{a, b};
     const ViewList list = orr::panelTreesList(std::move(cards));
-    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"objectName", "title", "rows"}));
+    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"objectName", "title", "titleCentred",
+                                                            "titleLineHeight", "rows"}));
     ASSERT_EQ(list.rows.size(), 2U);
     EXPECT_EQ(list.rows[0].key, "basicPanel");
     EXPECT_EQ(list.rows[0].values[1], ViewValue(std::string("Basic Panel")));
-    EXPECT_EQ(shape(std::get<ViewList>(list.rows[0].values[2])), "atk.total");
-    EXPECT_EQ(list.rows[1].key, "critPanel");
-    EXPECT_EQ(shape(std::get<ViewList>(list.rows[1].values[2])), "");
+    EXPECT_EQ(list.rows[0].values[2], ViewValue(false));
+    EXPECT_EQ(list.rows[0].values[3], ViewValue(0.0));
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[0].values[4])), "atk.total");
+    EXPECT_EQ(list.rows[1].key, "reactionDamagePanel");
+    EXPECT_EQ(list.rows[1].values[2], ViewValue(true));
+    EXPECT_EQ(list.rows[1].values[3], ViewValue(1.1));
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[1].values[4])), "");
 }
 
 } // namespace

@@ -151,6 +151,39 @@ void shootColumns(PageUnderTest& page, const QString& name) {
     both.save(dir + "/" + name + ".png");
 }
 
+// The Text item that draws a selectable text.
+QQuickItem* drawnText(QQuickItem* selectable) {
+    for (QQuickItem* child : selectable->childItems()) {
+        if (child->inherits("QQuickText")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The first and last column of `rect` in `picture` that hold a dark pixel (text), or -1 and -1.
+std::pair<int, int> inkColumns(const QImage& picture, const QRect& rect) {
+    int first = -1;
+    int last = -1;
+    const QRect within = rect & picture.rect();
+    for (int x = within.left(); x <= within.right(); ++x) {
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The cards of the stats and the damage column (ganyu's: with a burst card).
+const QStringList cardNames{
+    "basicPanel",           "critPanel",         "damageplusPanel",    "reactionPanel",
+    "enemyResistancePanel", "enemyDefencePanel", "optionsPanel",       "normalAttackPanel",
+    "skillPanel",           "burstPanel",        "reactionDamagePanel"};
+
 // The damage entry a text belongs to: the nearest area that holds an entry.
 QQuickItem* entryOf(QQuickItem* item) {
     while (item != nullptr && !item->property("entry").isValid()) {
@@ -415,6 +448,64 @@ private slots:
             QCOMPARE(boxRect.bottom(), page.sceneRect(box->parentItem()).bottom());
         }
         shootColumns(page, "stats-boxes-ganyu");
+    }
+
+    // Each card's title stays inside its card, wrapped onto a second line where the card is too
+    // narrow for it (at 992 wide, "EnemyResistance Panel" and "Elemental Reactions Panel" among
+    // others); it stands at the start edge, but for the reaction damage card's, centred across
+    // the card.
+    void cardTitlesWrapInsideTheirCardsAndStandAsTheirCardsSay() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        for (const int width : {1280, 992}) {
+            if (width > 1200) {
+                showWholeColumns(page, width);
+            } else {
+                page.window->resize(width, 1000);
+                page.settle();
+            }
+            for (const QString& name : cardNames) {
+                const QString where = QString("%1 at %2").arg(name).arg(width);
+                QQuickItem* card = page.find(name);
+                QVERIFY2(card, qPrintable(where));
+                QQuickItem* title = orr::uitest::findItem(card, "panelTitle");
+                QQuickItem* text = title == nullptr ? nullptr : drawnText(title);
+                QVERIFY2(text, qPrintable(where));
+                // As wide as the card's column (its margin and inner spacing off both sides);
+                // the text within that.
+                QCOMPARE(title->width(), card->width() - 40);
+                QVERIFY2(text->property("contentWidth").toDouble() <= title->width(),
+                         qPrintable(where));
+                // One line where it fits, two where it does not; at 992 these two (and a few
+                // more) do not.
+                const bool wraps = text->implicitWidth() > title->width();
+                QVERIFY2(text->property("lineCount").toInt() == (wraps ? 2 : 1), qPrintable(where));
+                if (width == 992 &&
+                    (name == "enemyResistancePanel" || name == "reactionDamagePanel")) {
+                    QVERIFY2(wraps, qPrintable(where));
+                }
+
+                // Where its letters are drawn: none right of the column, up to the card's edge.
+                const QImage picture = grab(page, card);
+                const QRect column =
+                    title->mapRectToItem(card, QRectF(0, 0, title->width(), title->height()))
+                        .toAlignedRect();
+                const QRect toTheEdge(column.topLeft(),
+                                      QPoint(int(card->width()) - 1, column.bottom()));
+                const auto [first, last] = inkColumns(picture, toTheEdge);
+                QVERIFY2(first >= 0, qPrintable(where));
+                QVERIFY2(last <= column.right(), qPrintable(where));
+                const int left = first - column.left();
+                const int right = column.right() - last;
+                if (name == "reactionDamagePanel") {
+                    QVERIFY2(std::abs(left - right) <= 2,
+                             qPrintable(QString("%1: %2 | %3").arg(where).arg(left).arg(right)));
+                } else {
+                    QVERIFY2(left <= 3, qPrintable(QString("%1: %2").arg(where).arg(left)));
+                }
+            }
+            shootColumns(page, QString("stats-damage-titles-%1").arg(width));
+        }
     }
 
     void columnsOfEveryCharacterAtBothWidths() {

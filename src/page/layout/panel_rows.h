@@ -76,6 +76,10 @@ std::string_view panelRowKindName(PanelRowKind kind);
 struct PanelView {
     std::string objectName; // "basicPanel", "optionsPanel", ...
     std::string title;      // translated
+    // Where the title stands across the card: from the start edge, or centred (in a card whose
+    // items are centred across it); and its line box as a multiple of its size (0: the font's).
+    bool titleCentred = false;
+    double titleLineHeight = 0;
     std::vector<PanelRow> rows;
 
     friend bool operator==(const PanelView&, const PanelView&) = default;

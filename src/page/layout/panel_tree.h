@@ -33,8 +33,8 @@ namespace orr {
 // animation) stays with it while rows come and go around or inside it.
 ViewList panelTreeList(PanelView&& panel);
 
-// Cards that come and go, as a list keyed by objectName with the roles objectName, title and
-// rows (each card's tree), in the order given.
+// Cards that come and go, as a list keyed by objectName with the roles objectName, title,
+// titleCentred, titleLineHeight and rows (each card's tree), in the order given.
 ViewList panelTreesList(std::vector<PanelView>&& panels);
 
 } // namespace orr
