@@ -101,6 +101,7 @@ void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
 // the cell a window at a time (what lies outside the window is not drawn) and the parts are put
 // together, without the floating button. The page's scroll position is restored.
 QImage grab(PageUnderTest& page, QQuickItem* item) {
+    orr::uitest::waitForImages(*page.window);
     QQuickItem* button = page.find("analysisButton");
     button->setVisible(false);
     auto* scroll = page.find("pageScroll");
