@@ -9,7 +9,6 @@
 #include "handlers/build_file_members.h"
 #include "handlers/json_members.h"
 #include "rules/artifact_sets.h"
-#include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
@@ -87,19 +86,6 @@ bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value >= low && value <= high;
 }
 
-// A catalogued weapon, or a weapon-type key: the custom weapon of that type.
-bool isWeaponKey(std::string_view key) {
-    if (findWeapon(key) != nullptr) {
-        return true;
-    }
-    for (const WeaponEntry& weapon : weaponCatalogue()) {
-        if (weapon.type == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A level that every row of the artifact main-stat tables holds.
 bool isPieceLevel(const MyHomePageState& state, std::int64_t level) {
     for (const auto& [star, row] : state.flowerhpmap) {
@@ -121,8 +107,11 @@ bool isCharacterLevel(const MyHomePageState& state, std::int64_t n, std::string_
            lookup(state.reactionbasemap, n) != nullptr;
 }
 
-bool isWeaponKeyOf(const MyHomePageState&, std::int64_t, std::string_view key) {
-    return isWeaponKey(key);
+// A key of the weapon pictures: a catalogued weapon, a weapon-type key (the custom weapon of
+// that type) or one of the weapons that no picker offers, which only a build file can choose;
+// weaponstatcontrol gives those, like the custom weapons, no stats.
+bool isWeaponKey(const MyHomePageState& state, std::int64_t, std::string_view key) {
+    return lookup(state.weaponimages, key) != nullptr;
 }
 
 // A key of the weapon level tables of the file's weapon, applied by then.
@@ -168,7 +157,7 @@ constexpr RefusalRule refusalRules[] = {
     {MemberRule::CharacterLevel, 0, 0, "must be a character level (1, 10, 20 ... 90)", isCharacterLevel},
     {MemberRule::TalentLevel, 1, 15, "must be a talent level from 1 to 15"},
     {MemberRule::ConstellationCount, 0, 6, "must be a constellation count from 0 to 6"},
-    {MemberRule::WeaponKey, 0, 0, "must be a weapon key", isWeaponKeyOf},
+    {MemberRule::WeaponKey, 0, 0, "must be a weapon key", isWeaponKey},
     {MemberRule::WeaponLevel, 0, 0, "must be a weapon level (1, 5, 10 ... 90)", isWeaponLevel},
     {MemberRule::Refinement, 1, 5, "must be a refinement from 1 to 5"},
     {MemberRule::SetKey, 0, 0, "must be an artifact set key", isSetKey},

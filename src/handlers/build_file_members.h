@@ -18,7 +18,8 @@ enum class MemberRule : std::uint8_t {
     CharacterLevel,     // a key of the character level tables
     TalentLevel,        // 1 to 15
     ConstellationCount, // 0 to 6
-    WeaponKey,          // a catalogued weapon or a weapon-type key
+    WeaponKey,          // a key of the weapon pictures: a catalogued weapon, a weapon-type
+                        // key or a weapon that no picker offers
     WeaponLevel,        // a key of the weapon level tables
     Refinement,         // 1 to 5
     SetKey,             // an artifact set key

@@ -1,5 +1,6 @@
 #include "handlers/build_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,7 @@
 
 #include "handlers/build_file_members.h"
 #include "page/engine/rebuild.h"
+#include "page/layout/input_columns.h"
 #include "rules/weapon_catalogue.h"
 #include "state/field_registry.h"
 #include "text_test_support.h"
@@ -398,6 +400,98 @@ TEST(BuildFileImport, CustomWeaponOfAWeaponTypeIsAccepted) {
     EXPECT_FALSE(state->amosOn);
 }
 
+// Weapons that no picker offers: a file is the only way to choose one. Each is applied as a
+// weapon without stats or passive, shows its own picture on the weapon card and is written back.
+TEST(BuildFileImport, WeaponsThatNoPickerOffersAreAppliedWithoutStats) {
+    struct Row {
+        const char* fixture;
+        const char* weapon;
+        std::int64_t themeId;
+        std::int64_t weaponlv;
+        std::int64_t weaponref;
+        std::int64_t levelatk; // levelatkmap at the file's character and level
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"alleyhunter_build.txt", "alleyhunter", 0, 90, 5, 295,
+         "qrc:/images/weapon/Weapon_Alley_Hunter.png"},
+        {"messenger_build.txt", "messenger", 1, 40, 2, 323,
+         "qrc:/images/weapon/Weapon_Messenger.png"},
+    };
+    using S = MyHomePageState;
+    const std::map<std::int64_t, double> noLevels;
+    const std::map<std::int64_t, std::int64_t> zeroAtEveryLevel{
+        {1, 0},  {5, 0},  {10, 0}, {15, 0}, {20, 0}, {25, 0}, {30, 0}, {35, 0}, {40, 0}, {45, 0},
+        {50, 0}, {55, 0}, {60, 0}, {65, 0}, {70, 0}, {75, 0}, {80, 0}, {85, 0}, {90, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.weapon);
+        const std::string file = readFixture(row.fixture);
+        auto state = std::make_unique<MyHomePageState>();
+        // Switches of catalogued weapons are on; the last four of the switch table are set
+        // against their start values, which the weapon must leave as they are.
+        state->amosOn = state->skywardharpOn = state->wolfOn = state->brokenpinesOn = true;
+        state->deathmatchmultiOn = state->pjwsstackOn = true;
+        state->unforgedshieldOn = false;
+        state->lowhpOn = true;
+        state->amosstacks = 3;
+
+        const ImportRun run = runImport(file, *state);
+        ASSERT_EQ(run.outcome.kind, ImportOutcome::Kind::Applied) << run.outcome.failure;
+        EXPECT_EQ(run.themeIds, std::vector<std::int64_t>{row.themeId});
+        EXPECT_EQ(state->weapon, row.weapon);
+        EXPECT_EQ(state->weaponlv, row.weaponlv);
+        EXPECT_EQ(state->weaponref, row.weaponref);
+
+        // No catalogue entry: base ATK 0 at every level, every secondary table empty.
+        EXPECT_EQ(state->weaponatkmap, zeroAtEveryLevel);
+        for (const auto table : {&S::weaponatkpercentmap, &S::weapondefpercentmap,
+                                 &S::weaponERpercentmap, &S::weaponPhysicalDMGpercentmap,
+                                 &S::weaponPyroDMGpercentmap, &S::weaponHydroDMGpercentmap,
+                                 &S::weaponCryoDMGpercentmap, &S::weaponElectroDMGpercentmap,
+                                 &S::weaponAnemoDMGpercentmap, &S::weaponGeoDMGpercentmap,
+                                 &S::weaponHPpercentmap, &S::weaponCRmap, &S::weaponCDmap}) {
+            EXPECT_EQ((*state).*table, noLevels);
+        }
+        EXPECT_TRUE(state->weaponEMmap.empty());
+
+        // Every switch of the catalogue off; the four that no weapon changes as they were.
+        for (const auto on : {&S::amosOn, &S::amosstackOn, &S::skywardharpOn, &S::wolfOn,
+                              &S::brokenpinesOn, &S::deathmatchmultiOn, &S::pjwsstackOn}) {
+            EXPECT_FALSE((*state).*on);
+        }
+        EXPECT_FALSE(state->unforgedshieldOn);
+        EXPECT_TRUE(state->vortexshieldOn);
+        EXPECT_TRUE(state->hamayumifullOn);
+        EXPECT_TRUE(state->lowhpOn);
+        EXPECT_EQ(state->amosstacks, 3);
+
+        // The rebuild keeps the file's weapon; it adds nothing to the character's base ATK.
+        rebuild(*state, row.themeId);
+        EXPECT_EQ(state->weapon, row.weapon);
+        EXPECT_EQ(state->weaponatk, 0);
+        EXPECT_EQ(state->basicatk, row.levelatk);
+        EXPECT_EQ(state->weaponatkpercent, 0.0);
+        EXPECT_EQ(state->weaponatkpercentstat, 0.0);
+        EXPECT_EQ(state->weaponCR, 0.0);
+        EXPECT_EQ(state->weaponCD, 0.0);
+        EXPECT_EQ(state->weaponERpercent, 0.0);
+        EXPECT_EQ(state->weaponEM, 0);
+
+        // The weapon card shows the weapon's own picture.
+        PageContext context;
+        context.tr = [](std::string_view key) { return std::string(key); };
+        context.themeId = row.themeId;
+        const PanelView equipment = buildInputColumns(*state, context).at(1);
+        const auto card = std::find_if(equipment.rows.begin(), equipment.rows.end(),
+                                       [](const PanelRow& r) { return r.key == "weaponCard"; });
+        ASSERT_NE(card, equipment.rows.end());
+        EXPECT_EQ(card->texts.at(0), row.picture);
+
+        // Export writes the key back: the file comes out byte for byte.
+        EXPECT_EQ(exportBuildFile(*state), file);
+    }
+}
+
 TEST(BuildFileImport, MissingOrNullMemberAfter124KeepsFieldAndText) {
     struct Row {
         const char* name;
@@ -526,6 +620,8 @@ std::vector<BadFile> badFiles() {
         {"constellation 7", withMember(d, "Constellation", "7"),
          "Error: member \"Constellation\" must be a constellation count from 0 to 6", level},
         {"weapon unknown", withMember(d, "weapon", "\"excalibur\""),
+         "Error: member \"weapon\" must be a weapon key", level},
+        {"weapon in capitals", withMember(d, "weapon", "\"Alleyhunter\""),
          "Error: member \"weapon\" must be a weapon key", level},
         {"weapon level 7", withMember(d, "weaponlv", "7"),
          "Error: member \"weaponlv\" must be a weapon level (1, 5, 10 ... 90)", level},

@@ -132,6 +132,18 @@ TEST(PanelTree, NestsTheRowsThatStandInsideOthers) {
           row("S7.roilingrime", K::damage), row("S8.allHP", K::line),
           row("S8.allHP.bar", K::hpBar)},
          "S7{S7.icetidevortexpress}[] S7.roilingrime S8.allHP S8.allHP.bar"},
+        {"a column box holds every row after it, nested as in the card",
+         {row("em.total", K::line), row("reactions.box", K::columnBox),
+          row("em.legendRow", K::legendRow), row("em.legend.1", K::legend),
+          row("em.barRow", K::barRow), row("em.segment.1", K::segment),
+          row("vaporize.headline", K::line), row("vaporize.legendRow", K::legendRow),
+          row("vaporize.barRow", K::barRow), row("charged.spacer", K::gap)},
+         "em.total reactions.box[breakdown:em.legendRow[em.legendRow[em.legend.1] "
+         "em.barRow[em.segment.1]] vaporize.headline breakdown:vaporize.legendRow["
+         "vaporize.legendRow[] vaporize.barRow[]] charged.spacer]"},
+        {"a column box at the card's end holds nothing",
+         {row("groups.box", K::columnBox)},
+         "groups.box[]"},
         {"items without their marker stand alone", {row("x.legend.1", K::legend)}, "x.legend.1"},
         {"no rows", {}, ""},
     };
@@ -265,23 +277,76 @@ TEST(PanelTree, EveryRowOfEveryCardStandsOnceInOrderWhereItBelongs) {
     }
 }
 
+// The keys of a list's nodes, in order.
+std::vector<std::string> keysOf(const ViewList& list) {
+    std::vector<std::string> keys;
+    for (const ViewRow& node : list.rows) {
+        keys.push_back(node.key);
+    }
+    return keys;
+}
+
+TEST(PanelTree, DamageplusAndReactionCardsHoldTheirLinesInOneBox) {
+    orr::PageContext context;
+    context.tr = [](std::string_view key) { return std::string(key); };
+    orr::MyHomePageState s;
+    s.witch4On = true;
+    orr::rebuild(s, 0);
+
+    // Below the title, the Damageplus Panel is one box holding every group.
+    const ViewList damageplus = orr::panelTreeList(orr::buildDamageplusPanel(s, context));
+    ASSERT_EQ(keysOf(damageplus), std::vector<std::string>{"groups.box"});
+    EXPECT_EQ(kindOf(damageplus, damageplus.rows[0]), "columnBox");
+    const ViewList* groups = childrenOf(damageplus, damageplus.rows[0]);
+    ASSERT_NE(groups, nullptr);
+    // Default ganyu: the amos bonuses give the normal and charged groups their headlines.
+    const std::vector<std::string> groupKeys = keysOf(*groups);
+    ASSERT_GE(groupKeys.size(), 4U);
+    EXPECT_EQ(std::vector<std::string>(groupKeys.begin(), groupKeys.begin() + 4),
+              (std::vector<std::string>{"normal.headline", "breakdown:normal.legendRow",
+                                        "charged.headline", "breakdown:charged.legendRow"}));
+    EXPECT_EQ(groupKeys.back(), "breakdown:burst.legendRow");
+
+    // The Reaction Panel: the total line, then one box holding the Elemental Mastery breakdown
+    // and the seven reaction lines, each line's rows scrolling in an area of their own.
+    const ViewList reaction = orr::panelTreeList(orr::buildReactionPanel(s, context));
+    ASSERT_EQ(keysOf(reaction), (std::vector<std::string>{"em.total", "reactions.box"}));
+    EXPECT_EQ(kindOf(reaction, reaction.rows[1]), "columnBox");
+    const ViewList* lines = childrenOf(reaction, reaction.rows[1]);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(keysOf(*lines),
+              (std::vector<std::string>{
+                  "breakdown:em.legendRow", "vaporize.headline", "breakdown:vaporize.legendRow",
+                  "melt.headline", "breakdown:melt.legendRow", "breakdown:superconduct.legendRow",
+                  "overloaded.headline", "breakdown:overloaded.legendRow",
+                  "breakdown:electrocharged.legendRow", "breakdown:shattered.legendRow",
+                  "breakdown:swirl.legendRow"}));
+}
+
 TEST(PanelTree, CardsAreKeyedByObjectName) {
     PanelView a;
     a.objectName = "basicPanel";
     a.title = "Basic Panel";
     a.rows = {row("atk.total", PanelRowKind::line)};
     PanelView b;
-    b.objectName = "critPanel";
-    b.title = "Crit Panel";
+    b.objectName = "reactionDamagePanel";
+    b.title = "Elemental Reactions Panel";
+    b.titleCentred = true;
+    b.titleLineHeight = 1.1;
     std::vector<PanelView> cards{a, b};
     const ViewList list = orr::panelTreesList(std::move(cards));
-    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"objectName", "title", "rows"}));
+    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"objectName", "title", "titleCentred",
+                                                            "titleLineHeight", "rows"}));
     ASSERT_EQ(list.rows.size(), 2U);
     EXPECT_EQ(list.rows[0].key, "basicPanel");
     EXPECT_EQ(list.rows[0].values[1], ViewValue(std::string("Basic Panel")));
-    EXPECT_EQ(shape(std::get<ViewList>(list.rows[0].values[2])), "atk.total");
-    EXPECT_EQ(list.rows[1].key, "critPanel");
-    EXPECT_EQ(shape(std::get<ViewList>(list.rows[1].values[2])), "");
+    EXPECT_EQ(list.rows[0].values[2], ViewValue(false));
+    EXPECT_EQ(list.rows[0].values[3], ViewValue(0.0));
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[0].values[4])), "atk.total");
+    EXPECT_EQ(list.rows[1].key, "reactionDamagePanel");
+    EXPECT_EQ(list.rows[1].values[2], ViewValue(true));
+    EXPECT_EQ(list.rows[1].values[3], ViewValue(1.1));
+    EXPECT_EQ(shape(std::get<ViewList>(list.rows[1].values[4])), "");
 }
 
 } // namespace

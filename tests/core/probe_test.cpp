@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -345,10 +346,39 @@ TEST(GoldenRunner, BadScenariosThrow) {
     EXPECT_THROW(runGolden(json::parse(R"([])")), ProbeError);
 }
 
+// The working folder of the calling test while it lives: a scratch folder holding the
+// hand-written build files of tests/fixtures as "fixture-" + name, as probe-compare lays them
+// out for its scripts, so a scenario imports one by that relative name. What a scenario exports
+// lands there too.
+class FixtureFolder {
+public:
+    FixtureFolder() : scratch_("golden-scenarios"), before_(fs::current_path()) {
+        const fs::path fixtures = fs::path(ORR_SOURCE_DIR) / "tests" / "fixtures";
+        for (const auto& entry : fs::directory_iterator(fixtures)) {
+            if (entry.is_regular_file()) {
+                fs::copy_file(entry.path(),
+                              scratch_.path() / ("fixture-" + entry.path().filename().string()));
+            }
+        }
+        fs::current_path(scratch_.path());
+    }
+    ~FixtureFolder() {
+        std::error_code ignored;
+        fs::current_path(before_, ignored);
+    }
+    FixtureFolder(const FixtureFolder&) = delete;
+    FixtureFolder& operator=(const FixtureFolder&) = delete;
+
+private:
+    ScratchFolder scratch_;
+    fs::path before_;
+};
+
 // Every scenario in tests/golden holds. A scenario is a JSON file
 // {"steps": [...], "expect": {...}} with expectations worked out by hand.
 TEST(GoldenScenarios, EveryScenarioHolds) {
     const fs::path folder = fs::path(ORR_SOURCE_DIR) / "tests" / "golden";
+    const FixtureFolder workingFolder;
     int scenarios = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") {

@@ -113,6 +113,15 @@ QQuickItem* child(QQuickItem* item, const char* name) {
     return orr::uitest::findItem(item, name);
 }
 
+// Where a text is drawn, in `card`'s coordinates: its laid out lines, scaled as drawn.
+QRectF drawnIn(QQuickItem* card, QQuickItem* text) {
+    const double width = text->property("contentWidth").toDouble();
+    const double height = text->property("contentHeight").toDouble();
+    const auto alignment = text->property("horizontalAlignment").toInt();
+    const double x = alignment == Qt::AlignHCenter ? (text->width() - width) / 2 : 0;
+    return text->mapRectToItem(card, QRectF(x, 0, width, height));
+}
+
 } // namespace
 
 class AnalysisDialogTest : public orr::uitest::UiTest {
@@ -140,9 +149,23 @@ class AnalysisDialogTest : public orr::uitest::UiTest {
     }
 
 private slots:
+    // In English every text is checked; in all three languages every card's size and rows, and
+    // that every row is drawn inside its card (a row too wide for it is scaled down whole).
+    void eachCharacterGetsItsCard_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "zh-Hans", "ja-JP"}) {
+            QTest::newRow(language) << QString(language);
+        }
+    }
+
     void eachCharacterGetsItsCard() {
+        QFETCH(QString, language);
+        const bool english = language == "en";
         PageUnderTest page;
         QVERIFY(page.start());
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "selectLanguage",
+                                          Q_ARG(QString, language)));
+        page.settle();
         for (size_t id = 0; id < cards.size(); ++id) {
             const CardCase& expected = cards[id];
             const QString key = expected.key;
@@ -154,7 +177,9 @@ private slots:
             const int recomputes = page.bridge->recomputeCount();
             QObject* dialog = open(page);
             QVERIFY2(dialog, expected.key);
-            QCOMPARE(dialog->property("title").toString(), QString("Panel Analysis"));
+            if (english) {
+                QCOMPARE(dialog->property("title").toString(), QString("Panel Analysis"));
+            }
             auto* card = page.find("analysisCard");
             QVERIFY2(card, expected.key);
             QCOMPARE(card->width(), expected.width);
@@ -169,39 +194,70 @@ private slots:
                 QVERIFY(!target->isVisible());
                 QVERIFY(!subtitle->isVisible());
                 QVERIFY(notice->isVisible());
-                QCOMPARE(text(notice), QString("There is no panel analysis for current charater"));
+                if (english) {
+                    QCOMPARE(text(notice),
+                             QString("There is no panel analysis for current charater"));
+                }
                 QVERIFY(rows.empty());
             } else {
                 QVERIFY2(target->isVisible(), expected.key);
-                QCOMPARE(text(target), QString(expected.target));
-                QCOMPARE(text(subtitle), QString("DMG EXP plus when getting following bonus"));
+                if (english) {
+                    QCOMPARE(text(target), QString(expected.target));
+                    QCOMPARE(text(subtitle), QString("DMG EXP plus when getting following bonus"));
+                }
                 QVERIFY(!notice->isVisible());
                 QCOMPARE(rows.size(), expected.rows.size());
                 for (size_t r = 0; r < rows.size(); ++r) {
                     const QStringList& labels = expected.rows[r];
                     const bool hasRoll = labels.size() == 2;
-                    QCOMPARE(text(child(rows[r], "mainLabel")), labels[0]);
+                    const QString where = key + " " + labels[0] + " in " + language;
+                    if (english) {
+                        QCOMPARE(text(child(rows[r], "mainLabel")), labels[0]);
+                    }
                     QCOMPARE(child(rows[r], "rollLabel")->isVisible(), hasRoll);
                     QCOMPARE(child(rows[r], "rollText")->isVisible(), hasRoll);
                     if (hasRoll) {
-                        QCOMPARE(text(child(rows[r], "rollLabel")), labels[1]);
+                        if (english) {
+                            QCOMPARE(text(child(rows[r], "rollLabel")), labels[1]);
+                        }
                         QCOMPARE(child(rows[r], "rollText")->property("color").value<QColor>(),
                                  colour(orr::themeFor(int64_t(id)).primaryDark));
                     }
                     QCOMPARE(child(rows[r], "mainText")->property("color").value<QColor>(),
                              QColor(Qt::black));
-                    // Every row lies inside the card, none cut at its right edge.
-                    const QRectF inCard = rows[r]->mapRectToItem(
-                        card, QRectF(0, 0, rows[r]->childrenRect().width(), rows[r]->height()));
-                    QVERIFY2(inCard.right() <= card->width() && inCard.bottom() <= card->height(),
-                             qPrintable(key + " " + labels[0]));
+                    // Every row lies inside the card, none cut at its right edge: each of its
+                    // texts as drawn, from the card's leading edge.
+                    const QRectF first = drawnIn(card, child(rows[r], "mainLabel"));
+                    QVERIFY2(first.left() == 0, qPrintable(where));
+                    for (const char* part : {"mainLabel", "mainText", "rollLabel", "rollText"}) {
+                        QQuickItem* item = child(rows[r], part);
+                        if (!item->isVisible()) {
+                            continue;
+                        }
+                        const QRectF inCard = drawnIn(card, item);
+                        QVERIFY2(
+                            inCard.right() <= card->width() && inCard.bottom() <= card->height(),
+                            qPrintable(QString("%1 %2: %3").arg(where, part).arg(inCard.right())));
+                    }
                 }
-                // Every card's enemy has RES 10 for every element at start: the RES debuff row
-                // compares RES 0 with RES 10, (1 / 0.9) x 100 - 100 = 11.11..., shown 11.1.
-                auto* res = page.find("analysisRow:RES debuff");
-                QCOMPARE(text(child(res, "mainText")), QString("DMG+11.1%"));
+                if (english) {
+                    // Every card's enemy has RES 10 for every element at start: the RES debuff
+                    // row compares RES 0 with RES 10, (1 / 0.9) x 100 - 100 = 11.11..., shown
+                    // 11.1.
+                    auto* res = page.find("analysisRow:RES debuff");
+                    QCOMPARE(text(child(res, "mainText")), QString("DMG+11.1%"));
+                }
             }
-            page.shoot(QString("analysis-%1").arg(key));
+            // The target line, the subtitle and the notice lie inside the card too.
+            for (QQuickItem* line : {target, subtitle, notice}) {
+                if (line->isVisible()) {
+                    const QRectF inCard = drawnIn(card, line);
+                    QVERIFY2(inCard.left() >= 0 && inCard.right() <= card->width(),
+                             qPrintable(key + " " + line->objectName() + " in " + language));
+                }
+            }
+            page.shoot(english ? QString("analysis-%1").arg(key)
+                               : QString("analysis-%1-%2").arg(language, key));
 
             // Escape closes it with no result: nothing stored, no rebuild.
             QTest::keyClick(page.window.get(), Qt::Key_Escape);

@@ -1,9 +1,11 @@
 #include "shell/shell_qt.h"
 
 #include <QImage>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,49 @@ struct Run {
 
 QString savedValue(const QString& key) {
     return QSettings().value(key).toString();
+}
+
+// The pictures of `item` and the items below it that are shown and have a source.
+void shownPictures(QQuickItem* item, QList<QQuickItem*>& found) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (item->inherits("QQuickImageBase") && !item->property("source").toUrl().isEmpty()) {
+        found.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        shownPictures(child, found);
+    }
+}
+
+// Every picture the window shows is loaded, and drawn in a grab of the window: where it lies on
+// screen the grab holds more than one colour (a picture still loading leaves its box one colour).
+// The splash art, the element icon and the weapon's picture are among them.
+void checkEveryPictureDrawn(QQuickWindow& window) {
+    QList<QQuickItem*> pictures;
+    shownPictures(window.contentItem(), pictures);
+    QVERIFY(pictures.size() >= 3);
+    const QImage grab = window.grabWindow();
+    for (QQuickItem* picture : pictures) {
+        const QString source = picture->property("source").toString();
+        const QMetaObject* type = picture->metaObject();
+        const QMetaEnum status = type->enumerator(type->indexOfEnumerator("Status"));
+        QCOMPARE(status.valueToKey(picture->property("status").toInt()), "Ready");
+        const QRect onScreen =
+            picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()))
+                .toAlignedRect() &
+            grab.rect();
+        if (onScreen.isEmpty()) {
+            continue;
+        }
+        QSet<QRgb> colours;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); y += 2) {
+            for (int x = onScreen.left(); x <= onScreen.right(); x += 2) {
+                colours.insert(grab.pixel(x, y));
+            }
+        }
+        QVERIFY2(colours.size() > 1, qPrintable(source));
+    }
 }
 
 } // namespace
@@ -97,6 +142,7 @@ private slots:
         // Matching the device language saves nothing.
         QCOMPARE(savedValue(QStringLiteral("locale")), QString());
         orr::uitest::shoot(*run.window, QStringLiteral("shell-") + language);
+        checkEveryPictureDrawn(*run.window);
     }
 
     void savedLanguageWinsOverTheDevice() {
@@ -146,6 +192,7 @@ private slots:
             QCOMPARE(first.window->grabWindow().pixelColor(4, 4),
                      QColor(QStringLiteral("#4CAF50")));
             orr::uitest::shoot(*first.window, QStringLiteral("shell-theme-7"));
+            checkEveryPictureDrawn(*first.window);
         }
         Run second(QStringLiteral("en_US"));
         QSignalSpy changed(&second.shell->themes(), &orr::ThemeSwitcher::themeChanged);

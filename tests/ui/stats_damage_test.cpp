@@ -101,6 +101,7 @@ void dragSlider(PageUnderTest& page, QQuickItem* slider, double x) {
 // the cell a window at a time (what lies outside the window is not drawn) and the parts are put
 // together, without the floating button. The page's scroll position is restored.
 QImage grab(PageUnderTest& page, QQuickItem* item) {
+    orr::uitest::waitForImages(*page.window);
     QQuickItem* button = page.find("analysisButton");
     button->setVisible(false);
     auto* scroll = page.find("pageScroll");
@@ -150,6 +151,39 @@ void shootColumns(PageUnderTest& page, const QString& name) {
     QDir().mkpath(dir);
     both.save(dir + "/" + name + ".png");
 }
+
+// The Text item that draws a selectable text.
+QQuickItem* drawnText(QQuickItem* selectable) {
+    for (QQuickItem* child : selectable->childItems()) {
+        if (child->inherits("QQuickText")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The first and last column of `rect` in `picture` that hold a dark pixel (text), or -1 and -1.
+std::pair<int, int> inkColumns(const QImage& picture, const QRect& rect) {
+    int first = -1;
+    int last = -1;
+    const QRect within = rect & picture.rect();
+    for (int x = within.left(); x <= within.right(); ++x) {
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The cards of the stats and the damage column (ganyu's: with a burst card).
+const QStringList cardNames{
+    "basicPanel",           "critPanel",         "damageplusPanel",    "reactionPanel",
+    "enemyResistancePanel", "enemyDefencePanel", "optionsPanel",       "normalAttackPanel",
+    "skillPanel",           "burstPanel",        "reactionDamagePanel"};
 
 // The damage entry a text belongs to: the nearest area that holds an entry.
 QQuickItem* entryOf(QQuickItem* item) {
@@ -345,6 +379,134 @@ private slots:
         page.bridge->selectCharacter("raiden");
         page.settle();
         QTRY_VERIFY(page.find("burstPanel"));
+    }
+
+    // Below its title the Damageplus Panel holds its groups, and the Reaction Panel below its
+    // total line the Elemental Mastery breakdown and the reaction lines, in a box with 10 of
+    // inner spacing on every side: each line, area and legend item starts 10 inside the box.
+    void damageplusAndReactionCardsHoldTheirLinesInABox() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::MyHomePageState& s = page.bridge->state();
+        s.witch4On = true; // headlines and legend items in the Vaporize, Melt, Overloaded lines
+        s.manualEMOn = true;
+        s.manualEM = 100; // and an Elemental Mastery breakdown with an item
+        page.bridge->requestRebuild();
+        showWholeColumns(page, 1280);
+        struct Case {
+            QString card;
+            QString box;
+            QString above;       // what stands right above the box, outside it
+            QStringList inside;  // rows of the box, from its first, one below the other
+            QString firstLegend; // the first legend item of the box's first area
+        };
+        const QList<Case> cases{
+            {"damageplusPanel",
+             "damageplusPanel/groups.box",
+             "panelTitle",
+             {"damageplusPanel/normal.headline", "damageplusPanel/breakdown:normal.legendRow",
+              "damageplusPanel/charged.headline", "damageplusPanel/breakdown:charged.legendRow"},
+             "damageplusPanel/normal.legend.1"},
+            {"reactionPanel",
+             "reactionPanel/reactions.box",
+             "reactionPanel/em.total",
+             {"reactionPanel/breakdown:em.legendRow", "reactionPanel/vaporize.headline",
+              "reactionPanel/breakdown:vaporize.legendRow", "reactionPanel/melt.headline"},
+             "reactionPanel/em.legend.13"},
+        };
+        for (const Case& c : cases) {
+            QQuickItem* card = page.find(c.card);
+            QQuickItem* box = page.find(c.box);
+            QVERIFY2(card && box, qPrintable(c.box));
+            QQuickItem* title = orr::uitest::findItem(card, "panelTitle");
+            QQuickItem* above = c.above == "panelTitle" ? title : page.find(c.above);
+            QVERIFY2(title && above, qPrintable(c.above));
+            const QRectF boxRect = page.sceneRect(box);
+            // As wide as the card's column: the title's left edge and the card's inner width.
+            QCOMPARE(boxRect.left(), page.sceneRect(title).left());
+            QCOMPARE(boxRect.width(), page.sceneRect(card).width() - 40);
+            // The title's gap of 10 (or the total line) right above it.
+            const double gapAbove = above == title ? 10 : 0;
+            QCOMPARE(boxRect.top(), page.sceneRect(above).bottom() + gapAbove);
+            double top = boxRect.top() + 10;
+            for (const QString& name : c.inside) {
+                QQuickItem* row = page.find(name);
+                QVERIFY2(row && row->isVisible(), qPrintable(name));
+                const QRectF rect = page.sceneRect(row);
+                QCOMPARE(rect.left(), boxRect.left() + 10);
+                QCOMPARE(rect.width(), boxRect.width() - 20);
+                QCOMPARE(rect.top(), top);
+                top = rect.bottom();
+            }
+            QQuickItem* legend = page.find(c.firstLegend);
+            QVERIFY2(legend, qPrintable(c.firstLegend));
+            QCOMPARE(page.sceneRect(legend).left(), boxRect.left() + 10);
+            // The box ends 10 below its column of rows, and ends the card's column itself.
+            QCOMPARE(box->childItems().size(), qsizetype(1));
+            const QRectF rows = page.sceneRect(box->childItems().first());
+            QCOMPARE(rows.top(), boxRect.top() + 10);
+            QCOMPARE(rows.bottom() + 10, boxRect.bottom());
+            QCOMPARE(boxRect.bottom(), page.sceneRect(box->parentItem()).bottom());
+        }
+        shootColumns(page, "stats-boxes-ganyu");
+    }
+
+    // Each card's title stays inside its card, wrapped onto a second line where the card is too
+    // narrow for it (at 992 wide, "EnemyResistance Panel" and "Elemental Reactions Panel" among
+    // others); it stands at the start edge, but for the reaction damage card's, centred across
+    // the card.
+    void cardTitlesWrapInsideTheirCardsAndStandAsTheirCardsSay() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        for (const int width : {1280, 992}) {
+            if (width > 1200) {
+                showWholeColumns(page, width);
+            } else {
+                page.window->resize(width, 1000);
+                page.settle();
+            }
+            for (const QString& name : cardNames) {
+                const QString where = QString("%1 at %2").arg(name).arg(width);
+                QQuickItem* card = page.find(name);
+                QVERIFY2(card, qPrintable(where));
+                QQuickItem* title = orr::uitest::findItem(card, "panelTitle");
+                QQuickItem* text = title == nullptr ? nullptr : drawnText(title);
+                QVERIFY2(text, qPrintable(where));
+                // As wide as the card's column (its margin and inner spacing off both sides);
+                // the text within that.
+                QCOMPARE(title->width(), card->width() - 40);
+                QVERIFY2(text->property("contentWidth").toDouble() <= title->width(),
+                         qPrintable(where));
+                // One line where it fits, two where it does not; at 992 these two (and a few
+                // more) do not.
+                const bool wraps = text->implicitWidth() > title->width();
+                QVERIFY2(text->property("lineCount").toInt() == (wraps ? 2 : 1), qPrintable(where));
+                if (width == 992 &&
+                    (name == "enemyResistancePanel" || name == "reactionDamagePanel")) {
+                    QVERIFY2(wraps, qPrintable(where));
+                }
+
+                // Where its letters are drawn: none right of the column, up to the card's edge.
+                const QImage picture = grab(page, card);
+                const QRect column =
+                    title->mapRectToItem(card, QRectF(0, 0, title->width(), title->height()))
+                        .toAlignedRect();
+                const QRect toTheEdge(column.topLeft(),
+                                      QPoint(int(card->width()) - 1, column.bottom()));
+                const auto [first, last] = inkColumns(picture, toTheEdge);
+                QVERIFY2(first >= 0, qPrintable(where));
+                QVERIFY2(last <= column.right(), qPrintable(where));
+                const int left = first - column.left();
+                const int right = column.right() - last;
+                if (name == "reactionDamagePanel") {
+                    QVERIFY2(std::abs(left - right) <= 2,
+                             qPrintable(QString("%1: %2 | %3").arg(where).arg(left).arg(right)));
+                } else {
+                    QVERIFY2(left <= 3, qPrintable(QString("%1: %2").arg(where).arg(left)));
+                }
+            }
+            shootColumns(page, QString("stats-damage-titles-%1").arg(width));
+        }
     }
 
     void columnsOfEveryCharacterAtBothWidths() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSettings>
@@ -71,7 +72,38 @@ int run(QObject& test, int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
+namespace {
+
+// The images among `item` and the items below it that are still loading.
+QStringList loadingImages(const QQuickItem* item) {
+    QStringList loading;
+    if (item->inherits("QQuickImageBase")) {
+        const QMetaObject* type = item->metaObject();
+        const QMetaEnum status = type->enumerator(type->indexOfEnumerator("Status"));
+        if (item->property("status").toInt() == status.keyToValue("Loading")) {
+            loading.append(item->property("source").toString());
+        }
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        loading.append(loadingImages(child));
+    }
+    return loading;
+}
+
+} // namespace
+
+bool waitForImages(QQuickWindow& window, int timeoutMs) {
+    const bool ready =
+        QTest::qWaitFor([&] { return loadingImages(window.contentItem()).isEmpty(); }, timeoutMs);
+    if (!ready) {
+        qWarning().noquote() << "images still loading:"
+                             << loadingImages(window.contentItem()).join(", ");
+    }
+    return ready;
+}
+
 void shoot(QQuickWindow& window, const QString& name) {
+    waitForImages(window);
     const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
     QDir().mkpath(dir);
     window.grabWindow().save(dir + "/" + name + ".png");

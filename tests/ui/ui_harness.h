@@ -55,7 +55,12 @@ private:
     std::unique_ptr<State> state;
 };
 
-// Saves a grab of the window as NAME.png into $ORR_UI_SHOTS (the build's shots/ under ctest).
+// Waits until no image of the window is still loading: a picture loaded off the user-interface
+// thread is drawn blank until it is ready. False if one still is after `timeoutMs`.
+bool waitForImages(QQuickWindow& window, int timeoutMs = 5000);
+
+// Saves a grab of the window as NAME.png into $ORR_UI_SHOTS (the build's shots/ under ctest),
+// once every image of the window is ready (a warning, which fails the test, if one is not).
 void shoot(QQuickWindow& window, const QString& name);
 
 // An item by objectName among `item` and the items drawn below it.

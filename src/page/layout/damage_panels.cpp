@@ -43,6 +43,10 @@ PanelRow& addRow(PanelView& view, std::string key, PanelRowKind kind) {
 // The reaction card: each reaction's label, value and unscaled bar, and the gaps between.
 PanelView reactionDamageCard(const MyHomePageState& s, const TextLookup& tr) {
     PanelView view = card("reactionDamagePanel", "Elemental Reactions Panel", tr);
+    // The card's items are centred across it; its rows are as wide as the card, so only the
+    // title shows it.
+    view.titleCentred = true;
+    view.titleLineHeight = 1.1;
     int gaps = 0;
     for (const ReactionCardRow& row : reactionCardRows()) {
         const std::string key(row.key);
@@ -80,6 +84,7 @@ std::vector<PanelView> buildDamagePanels(const MyHomePageState& state, const Pag
     panels.reserve(4);
     panels.push_back(damageCard("normalAttackPanel", "Normal ATK DMG Panel",
                                 normalAttackCardPieces(), state, bars, tr));
+    panels.back().titleLineHeight = 1.1;
     panels.push_back(
         damageCard("skillPanel", "Elemental Skill Panel", skillCardPieces(), state, bars, tr));
     if (hasBurstCard(state)) {

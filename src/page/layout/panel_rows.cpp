@@ -8,6 +8,8 @@ std::string_view panelRowKindName(PanelRowKind kind) {
         return "line";
     case PanelRowKind::box:
         return "box";
+    case PanelRowKind::columnBox:
+        return "columnBox";
     case PanelRowKind::legendRow:
         return "legendRow";
     case PanelRowKind::barRow:

@@ -19,6 +19,8 @@ namespace orr {
 enum class PanelRowKind {
     line,        // a line of text: texts [text], colours [text colour]
     box,         // marker: a breakdown's scrolling box starts
+    columnBox,   // marker: the rest of the card stands in one column inside a box with inner
+                 // spacing 10 on every side
     legendRow,   // marker: the legend items follow
     barRow,      // marker: the bar segments follow
     legend,      // texts [label, value], colours [square]
@@ -74,6 +76,10 @@ std::string_view panelRowKindName(PanelRowKind kind);
 struct PanelView {
     std::string objectName; // "basicPanel", "optionsPanel", ...
     std::string title;      // translated
+    // Where the title stands across the card: from the start edge, or centred (in a card whose
+    // items are centred across it); and its line box as a multiple of its size (0: the font's).
+    bool titleCentred = false;
+    double titleLineHeight = 0;
     std::vector<PanelRow> rows;
 
     friend bool operator==(const PanelView&, const PanelView&) = default;

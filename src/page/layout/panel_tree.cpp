@@ -60,12 +60,19 @@ public:
 
     ViewList card() {
         ViewList nodes(treeRoles());
-        nodes.rows.reserve(rows_.size());
+        nodes.rows.reserve(rows_.size() - at_);
         while (at_ < rows_.size()) {
             switch (rows_[at_].kind) {
             case PanelRowKind::box: {
                 PanelRow box = take();
                 addNode(nodes, panel_, std::move(box), markers());
+                break;
+            }
+            case PanelRowKind::columnBox: {
+                // The rest of the card, laid out as the card's own rows are.
+                PanelRow box = take();
+                ViewList inside = card();
+                addNode(nodes, panel_, std::move(box), std::move(inside));
                 break;
             }
             case PanelRowKind::legendRow:

@@ -15,6 +15,7 @@ namespace orr {
 // card is one node, in the card's order:
 //
 //   box        holds the legendRow and barRow markers that follow it (a breakdown box)
+//   columnBox  holds every row that follows it to the card's end, nested as the card's are
 //   legendRow  holds the legend items that follow it
 //   barRow     holds the segments that follow it
 //   tile       holds the rows that follow it and name it in `tile`: those that are `heading`
@@ -32,8 +33,8 @@ namespace orr {
 // animation) stays with it while rows come and go around or inside it.
 ViewList panelTreeList(PanelView&& panel);
 
-// Cards that come and go, as a list keyed by objectName with the roles objectName, title and
-// rows (each card's tree), in the order given.
+// Cards that come and go, as a list keyed by objectName with the roles objectName, title,
+// titleCentred, titleLineHeight and rows (each card's tree), in the order given.
 ViewList panelTreesList(std::vector<PanelView>&& panels);
 
 } // namespace orr

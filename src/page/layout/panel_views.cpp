@@ -49,14 +49,18 @@ ViewRecord panelRecord(PanelView&& panel) {
 }
 
 ViewList panelsList(std::vector<PanelView>&& panels, ViewList (*rows)(PanelView&&)) {
-    ViewList list(std::vector<std::string>{"objectName", "title", "rows"});
+    ViewList list(
+        std::vector<std::string>{"objectName", "title", "titleCentred", "titleLineHeight", "rows"});
     list.rows.reserve(panels.size());
     for (PanelView& panel : panels) {
         std::string key = panel.objectName;
         std::string objectName = panel.objectName;
         std::string title = panel.title;
-        addRow(list, std::move(key),
-               {std::move(objectName), std::move(title), rows(std::move(panel))});
+        const bool centred = panel.titleCentred;
+        const double lineHeight = panel.titleLineHeight;
+        addRow(
+            list, std::move(key),
+            {std::move(objectName), std::move(title), centred, lineHeight, rows(std::move(panel))});
     }
     return list;
 }

@@ -24,9 +24,9 @@ ViewRecord panelsRecord(std::vector<PanelView>&& panels);
 // One panel as a record: objectName, title and rows (its rows' list).
 ViewRecord panelRecord(PanelView&& panel);
 
-// Panels that come and go as a list keyed by objectName, with the roles objectName, title and
-// rows (each panel's rows as `rows` lists them: flat, or as the page draws them), in the order
-// given.
+// Panels that come and go as a list keyed by objectName, with the roles objectName, title,
+// titleCentred, titleLineHeight and rows (each panel's rows as `rows` lists them: flat, or as
+// the page draws them), in the order given.
 ViewList panelsList(std::vector<PanelView>&& panels,
                     ViewList (*rows)(PanelView&&) = &panelRowsList);
 

@@ -251,6 +251,8 @@ PanelView buildCritPanel(const MyHomePageState& state, const PageContext& contex
 
 PanelView buildDamageplusPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "damageplusPanel", "Damageplus Panel");
+    // Every group stands in one box below the title.
+    card.marker("groups.box", PanelRowKind::columnBox);
     for (const BonusGroup& group : bonusGroups()) {
         const double total = state.*group.total;
         const std::string name(group.breakdown.name);
@@ -269,7 +271,12 @@ PanelView buildDamageplusPanel(const MyHomePageState& state, const PageContext& 
 
 PanelView buildReactionPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "reactionPanel", "Reaction Panel");
-    addStatBlock(card, elementalMasteryTotalLine(), elementalMasteryBreakdown());
+    const Breakdown& mastery = elementalMasteryBreakdown();
+    card.line(std::string(mastery.name) + ".total",
+              totalText(elementalMasteryTotalLine(), card.s, card.tr));
+    // Below the total, one box holds the Elemental Mastery breakdown and the reaction lines.
+    card.marker("reactions.box", PanelRowKind::columnBox);
+    addBreakdown(card, mastery, false);
     for (const ReactionLine& line : reactionLines()) {
         addReactionLine(card, line);
     }

@@ -10,8 +10,9 @@ namespace orr {
 // Row keys: `<b>.total`, `<b>.box`, `<b>.legendRow`, `<b>.legend.<n>`, `<b>.barRow`,
 // `<b>.segment.<n>` for the breakdowns (b = atk, hp, def, er, shield, cr, cd, catch, em; n the
 // source's number, or its item for the element groups); the bonus groups and reactions have
-// `<b>.headline` and no box; `burstcr`, `charged.spacer`, `gap.<k>`; the enemy cards'
-// `enemytype`, `res.<element>`, `enemylv`, `enemydefinput`.
+// `<b>.headline` and no box of their own: they stand, with the Elemental Mastery breakdown, in
+// their card's one `groups.box` or `reactions.box`; `burstcr`, `charged.spacer`, `gap.<k>`; the
+// enemy cards' `enemytype`, `res.<element>`, `enemylv`, `enemydefinput`.
 
 PanelView buildBasicPanel(const MyHomePageState& state, const PageContext& context);
 PanelView buildCritPanel(const MyHomePageState& state, const PageContext& context);

@@ -2,12 +2,16 @@ import QtQuick
 import Orr.Page
 
 // The box of a panel: 10 of margin and 10 of inner spacing on every side, translucent white,
-// corners rounded at 10; inside, the panel's title (selectable, size 20), a gap of 10, and the
-// panel's content in a column.
+// corners rounded at 10; inside, the panel's title (selectable, size 20, wrapped within the card,
+// from the start edge or centred across the card), a gap of 10, and the panel's content in a
+// column.
 Item {
     id: root
 
     property string title
+    property bool titleCentred: false
+    // The title's line box as a multiple of its size (0: the font's own).
+    property real titleLineHeight: 0
     default property alias content: body.data
 
     implicitWidth: body.implicitWidth + 40
@@ -30,8 +34,12 @@ Item {
 
             SelectableText {
                 objectName: "panelTitle"
+                width: parent.width
                 text: root.title
                 pixelSize: 20
+                lineHeight: root.titleLineHeight
+                wrapMode: Text.Wrap
+                horizontalAlignment: root.titleCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             Item {
                 width: 1

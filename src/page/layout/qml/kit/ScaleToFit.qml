@@ -1,12 +1,14 @@
 import QtQuick
 
 // Shows its one child at its natural size, scaled down as a whole (never up) when it does not
-// fit the box's width (and height, when `maxHeight` is set), centred in the box.
+// fit the box's width (and height, when `maxHeight` is set), centred in the box or, with
+// `horizontalAlignment` Qt.AlignLeft, from its leading edge.
 Item {
     id: root
 
     default property alias content: holder.data
     property real maxHeight: 0
+    property int horizontalAlignment: Qt.AlignHCenter
 
     readonly property real contentWidth: holder.childrenRect.width
     readonly property real contentHeight: holder.childrenRect.height
@@ -21,7 +23,7 @@ Item {
         id: holder
         width: root.contentWidth
         height: root.contentHeight
-        x: (root.width - width * root.factor) / 2
+        x: root.horizontalAlignment === Qt.AlignLeft ? 0 : (root.width - width * root.factor) / 2
         transformOrigin: Item.TopLeft
         scale: root.factor
     }

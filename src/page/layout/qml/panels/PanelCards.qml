@@ -1,9 +1,9 @@
 import QtQuick
 import Orr.Page
 
-// Cards one below the other, from a list keyed by objectName with the roles objectName, title
-// and rows (the card's rows as a tree, drawn by PanelRows). A card that comes or goes is added
-// or removed alone; the others keep what they hold.
+// Cards one below the other, from a list keyed by objectName with the roles objectName, title,
+// titleCentred, titleLineHeight and rows (the card's rows as a tree, drawn by PanelRows). A card
+// that comes or goes is added or removed alone; the others keep what they hold.
 Column {
     id: root
 
@@ -16,6 +16,8 @@ Column {
 
             required objectName
             required title
+            required titleCentred
+            required titleLineHeight
             required property var rows
 
             width: parent ? parent.width : 0

@@ -8,8 +8,9 @@ import Orr.Page
 // "<panel>/<key>"). The rows that hold others draw what they hold with this same renderer: a
 // breakdown box (10 of inner spacing) and a breakdown without a box (none, and no height while
 // both its rows are empty) hold a legend row above a bar row in one horizontally scrolling
-// area; a tile; the line of resistances, scaled down as a whole to fit. A bar's width that is
-// negative or not a number is drawn as 0.
+// area; a column box holds the rest of its card in one column, 10 of inner spacing around it; a
+// tile; the line of resistances, scaled down as a whole to fit. A bar's width that is negative
+// or not a number is drawn as 0.
 DelegateChooser {
     id: chooser
 
@@ -34,6 +35,30 @@ DelegateChooser {
 
                 Repeater {
                     model: box.rows
+                    delegate: chooser // qmllint disable unqualified
+                }
+            }
+        }
+    }
+    DelegateChoice {
+        roleValue: "columnBox"
+        Item {
+            id: columnBox
+            required property string rowName
+            required property var rows
+
+            objectName: rowName
+            width: parent ? parent.width : 0
+            height: boxColumn.height + 20
+
+            Column {
+                id: boxColumn
+                x: 10
+                y: 10
+                width: columnBox.width - 20
+
+                Repeater {
+                    model: columnBox.rows
                     delegate: chooser // qmllint disable unqualified
                 }
             }
