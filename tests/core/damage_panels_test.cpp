@@ -1,4 +1,4 @@
-#include "page/layout/damage_panels.h"
+#include "views/cards/damage_cards.h"
 
 #include <cmath>
 #include <functional>
@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "page/engine/damage.h"
-#include "page/engine/rebuild.h"
-#include "page/engine/steps.h"
-#include "shell/translations.h"
-#include "text_test_support.h"
+#include "engine/damage.h"
+#include "engine/rebuild.h"
+#include "engine/steps.h"
+#include "services/translations.h"
+#include "support/text_test_support.h"
+#include "support/translation_checks.h"
 
 namespace orr {
 namespace {
@@ -1724,20 +1725,12 @@ TEST(DamagePanels, ReactionCardColoursAndGaps) {
 // ---------------------------------------------------------------------------------------------
 // Translations
 
-TranslationTable readTable(const std::string& tag) {
-    return TranslationTable::fromJson(
-        texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
-}
-
 // Every key the damage cards look up, for every character with every switch that adds rows
 // on and off and every weapon with rows of its own.
 TEST(DamagePanels, EveryKeyTheCardsShowIsInAllThreeTables) {
     std::set<std::string> keys;
     PageContext context = bracketedContext();
-    context.tr = [&keys](std::string_view key) {
-        keys.insert(std::string(key));
-        return std::string(key);
-    };
+    context.tr = texttest::recordingLookup(keys);
     const char* weapons[] = {"amos",    "skywardpride", "skywardatlas", "snowtomb",
                              "sealord", "dragonspine",  "crescentpike"};
     for (const char* character : allCharacters) {
@@ -1755,21 +1748,11 @@ TEST(DamagePanels, EveryKeyTheCardsShowIsInAllThreeTables) {
     EXPECT_TRUE(keys.count("Vaporize"));
     EXPECT_TRUE(keys.count("Physical DMG"));
     EXPECT_TRUE(keys.count("DMG on Electro"));
-    const auto english = readTable("en");
-    for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
-        for (const auto& key : keys) {
-            EXPECT_TRUE(table.contains(key)) << tag << " lacks \"" << key << "\"";
-            EXPECT_FALSE(table.lookup(key).empty()) << tag << " \"" << key << "\"";
-        }
-    }
-    for (const auto& key : keys) {
-        EXPECT_EQ(english.lookup(key), key) << "English maps each key to itself";
-    }
+    texttest::expectInAllThreeTables(keys, texttest::English::keepsEveryKey);
     // Every key of these cards is English words, so a Chinese or Japanese text equal to its key
     // was left untranslated.
     for (const std::string tag : {"zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
+        const auto table = texttest::readTable(tag);
         for (const auto& key : keys) {
             EXPECT_NE(table.lookup(key), key) << tag << " leaves \"" << key << "\" in English";
         }

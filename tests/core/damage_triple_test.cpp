@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "page/engine/damage.h"
+#include "engine/damage.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {

@@ -9,14 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "handlers/handler_bindings.h"
-#include "options_test_support.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/translations.h"
+#include "services/translations.h"
 #include "style/palette.h"
 #include "style/themes.h"
-#include "text_test_support.h"
+#include "support/options_test_support.h"
+#include "support/text_test_support.h"
+#include "support/translation_checks.h"
 
 namespace {
 
@@ -1039,20 +1040,12 @@ TEST(ManualAdjustsTile, FourRowsOfTwoPairs) {
 // ---------------------------------------------------------------------------------------------
 // Translation keys
 
-orr::TranslationTable readTable(const std::string& tag) {
-    return orr::TranslationTable::fromJson(
-        orr::texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
-}
-
 // Every key the panel looks up, over every character, weapon and set pair with all switches
 // on and off, is in all three tables; the English table maps it to itself.
 TEST(OptionsPanelTexts, EveryKeyIsInAllThreeTables) {
     std::set<std::string> keys;
     orr::PageContext context;
-    context.tr = [&keys](std::string_view key) {
-        keys.insert(std::string(key));
-        return std::string(key);
-    };
+    context.tr = orr::texttest::recordingLookup(keys);
     std::set<std::string> sets;
     for (const auto& flag : orr::setFlags()) {
         sets.insert(std::string(flag.set));
@@ -1088,23 +1081,13 @@ TEST(OptionsPanelTexts, EveryKeyIsInAllThreeTables) {
     EXPECT_TRUE(keys.count("% (MAX "));
     EXPECT_TRUE(keys.count("s"));
     EXPECT_TRUE(keys.count("0.5s"));
-    const auto en = readTable("en");
-    for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
-        for (const auto& key : keys) {
-            EXPECT_TRUE(table.contains(key)) << tag << " lacks \"" << key << "\"";
-            EXPECT_FALSE(table.lookup(key).empty()) << tag << " \"" << key << "\"";
-        }
-    }
-    for (const auto& key : keys) {
-        EXPECT_EQ(en.lookup(key), key);
-    }
+    orr::texttest::expectInAllThreeTables(keys, orr::texttest::English::keepsEveryKey);
 }
 
 TEST(OptionsPanelTexts, LanguagesShowTheirOwnWords) {
-    EXPECT_EQ(readTable("zh-Hans").lookup("Options Panel"), "选项面板");
-    EXPECT_EQ(readTable("ja-JP").lookup("Manual Adjusts"), "手動調整");
-    EXPECT_EQ(readTable("zh-Hans").lookup("s"), "秒");
+    EXPECT_EQ(orr::texttest::readTable("zh-Hans").lookup("Options Panel"), "选项面板");
+    EXPECT_EQ(orr::texttest::readTable("ja-JP").lookup("Manual Adjusts"), "手動調整");
+    EXPECT_EQ(orr::texttest::readTable("zh-Hans").lookup("s"), "秒");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "probe/probe_script.h"
-#include "probe_test_support.h"
-#include "text_test_support.h"
+#include "support/probe_test_support.h"
+#include "support/text_test_support.h"
 
 namespace orr::probe {
 namespace {

@@ -1,4 +1,4 @@
-#include "page/layout/stat_bars.h"
+#include "views/elements/bar_elements.h"
 
 #include <string>
 #include <vector>

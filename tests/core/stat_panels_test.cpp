@@ -12,11 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "page/engine/rebuild.h"
-#include "page/layout/page_panels.h"
-#include "page/layout/stat_panels.h"
-#include "page/layout/stat_sources.h"
+#include "engine/rebuild.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
@@ -24,6 +20,10 @@
 #include "state/number_text.h"
 #include "style/palette.h"
 #include "style/themes.h"
+#include "support/engine_test_support.h"
+#include "views/cards/stats_cards.h"
+#include "views/cards/stats_tables.h"
+#include "views/page/page_cards.h"
 
 namespace orr {
 namespace {

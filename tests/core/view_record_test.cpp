@@ -1,12 +1,12 @@
-#include "page/layout/view_record.h"
+#include "views/base/view_record.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "page/layout/bar_views.h"
-#include "page/layout/panel_views.h"
+#include "views/elements/bar_element_views.h"
+#include "views/rows/panel_lists.h"
 
 namespace {
 

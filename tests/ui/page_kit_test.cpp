@@ -13,11 +13,11 @@
 #include <cmath>
 #include <memory>
 
-#include "page/layout/bar_views.h"
-#include "page/layout/control_views.h"
-#include "page/layout/stat_bars.h"
-#include "page/layout/view_models_qt.h"
+#include "app/live_models.h"
 #include "ui_harness.h"
+#include "views/controls/control_views.h"
+#include "views/elements/bar_element_views.h"
+#include "views/elements/bar_elements.h"
 
 using orr::uitest::PageUnderTest;
 

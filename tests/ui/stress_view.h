@@ -13,14 +13,14 @@
 
 #include "handlers/handler_bindings.h"
 #include "handlers/slider_ranges.h"
-#include "page/layout/panel_rows.h"
-#include "page/layout/panel_views.h"
-#include "page/layout/stat_bars.h"
-#include "page/layout/view_parts.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
 #include "state/text_lookup.h"
+#include "views/elements/bar_elements.h"
+#include "views/page/view_parts.h"
+#include "views/rows/panel_lists.h"
+#include "views/rows/panel_rows.h"
 
 namespace orr::stress {
 

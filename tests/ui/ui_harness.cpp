@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "page/engine/rebuild.h"
-#include "shell/shell_qt.h"
+#include "engine/rebuild.h"
+#include "shell/shell.h"
 
 Q_IMPORT_QML_PLUGIN(Orr_PagePlugin)
 
