@@ -1,13 +1,14 @@
 #pragma once
 
 // What the Options Panel tests share: the page that builds the panel after each rebuild, the
-// lookup that marks every translated piece, finding rows by key, and the tap that hands a chip
-// to its handler family as the page does.
+// lookup that marks every translated piece, a character's state and its panel, finding rows by
+// key, and the tap that hands a chip to its handler family as the page does.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/rebuild.h"
@@ -30,6 +31,23 @@ inline PanelView optionsPanel(const MyHomePageState& state, int64_t themeId) {
     context.windowWidth = 1280;
     context.windowHeight = 1000;
     return buildOptionsPanel(state, context);
+}
+
+// A state of `character`, as it stands before any rebuild.
+inline MyHomePageState stateOf(const std::string& character) {
+    MyHomePageState state;
+    state.currentcharacter = character;
+    return state;
+}
+
+// The theme of the state's character.
+inline int64_t themeOf(const MyHomePageState& state) {
+    return state.characterinfo.at(state.currentcharacter).color;
+}
+
+// The panel for `state` under its character's theme, pieces bracketed.
+inline PanelView panelOf(const MyHomePageState& state) {
+    return optionsPanel(state, themeOf(state));
 }
 
 // The row of that key, or nullptr (reported).
@@ -70,6 +88,9 @@ inline std::vector<std::string> keysOf(const std::vector<PanelRow>& rows) {
     }
     return keys;
 }
+
+// Items as (key, label) pairs, in display order.
+using Labels = std::vector<std::pair<std::string, std::string>>;
 
 // The chips of one tile as (key, label) pairs, in display order.
 inline std::vector<std::pair<std::string, std::string>> chipLabels(const PanelView& panel,
