@@ -62,7 +62,7 @@ DamageTriple attackTriple(const MyHomePageState& s, const AttackRow& row, double
 // Stores a triple into an attack's three result fields.
 void store(MyHomePageState& s, const TripleFields& fields, const DamageTriple& t) {
     s.*fields.nc = t.nc;
-    s.*fields.exp = t.exp;
+    s.*fields.expected = t.expected;
     s.*fields.c = t.c;
 }
 

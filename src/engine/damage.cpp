@@ -36,7 +36,7 @@ DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) 
     DamageTriple t;
     t.c = B * (1.0 + D / 100.0) * bonusFactor * M * R;
     t.nc = B * bonusFactor * M * R;
-    t.exp = t.nc * (1.0 + (D / 100.0) * cappedCritRate(attack.critRate) / 100.0);
+    t.expected = t.nc * (1.0 + (D / 100.0) * cappedCritRate(attack.critRate) / 100.0);
     return t;
 }
 

@@ -59,7 +59,7 @@ struct AttackInputs {
 // Non-critical, expected and critical damage of one attack.
 struct DamageTriple {
     double nc = 0.0;
-    double exp = 0.0;
+    double expected = 0.0;
     double c = 0.0;
 };
 
@@ -75,7 +75,7 @@ DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack);
 // The three result fields of one attack.
 struct TripleFields {
     double MyHomePageState::*nc;
-    double MyHomePageState::*exp;
+    double MyHomePageState::*expected;
     double MyHomePageState::*c;
 };
 

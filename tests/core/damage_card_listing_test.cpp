@@ -316,7 +316,7 @@ TEST(DamagePanels, EveryDamageRowInOrderWithItsLabelAndShades) {
             EXPECT_EQ(r.texts[0], row.title) << row.key;
             const Colour title = row.reaction ? palette(Swatch::red, Shade::s500) : black;
             const std::vector<Colour> colours{title, palette(row.set.swatch, row.set.nc),
-                                              palette(row.set.swatch, row.set.exp),
+                                              palette(row.set.swatch, row.set.expected),
                                               palette(row.set.swatch, row.set.c)};
             EXPECT_EQ(r.colours, colours) << row.key;
         }

@@ -23,20 +23,20 @@ struct ReactionRow {
     const char* key;
     const char* title;
     const char* nc;
-    const char* exp;
+    const char* expected;
     const char* crit;
 };
 
 // The attack under every reaction row below: 1000, 1500 and 2000.
 void setAttacks(MyHomePageState& s) {
-    for (auto [nc, exp, c] :
+    for (auto [nc, expected, c] :
          {ORR_TRIPLE(ganyucaim), ORR_TRIPLE(frostflake), ORR_TRIPLE(frostflakebloom),
           ORR_TRIPLE(frostflakeall), ORR_TRIPLE(hutaochargedatk), ORR_TRIPLE(ryukinsaxifrage),
           ORR_TRIPLE(aurousblaze), ORR_TRIPLE(spiritsoother), ORR_TRIPLE(trailoftheqilin),
           ORR_TRIPLE(hyouka), ORR_TRIPLE(celestialshower), ORR_TRIPLE(soumetsucutting),
           ORR_TRIPLE(soumetsubloom)}) {
         s.*nc = 1000;
-        s.*exp = 1500;
+        s.*expected = 1500;
         s.*c = 2000;
     }
 }
@@ -105,7 +105,7 @@ TEST(DamagePanels, ReactionRowsScaleTheirAttack) {
         const auto panels = panelsFor(stateFor(row.character, row.setup));
         const PanelRow r = rowOf(panels, row.panel, row.key);
         const std::vector<std::string> texts{
-            row.title, "<Non-Crit>:", row.nc, "<Expectation>:", row.exp, "<Crit>:", row.crit};
+            row.title, "<Non-Crit>:", row.nc, "<Expectation>:", row.expected, "<Crit>:", row.crit};
         EXPECT_EQ(r.texts, texts);
     }
 }

@@ -102,7 +102,7 @@ TEST(DamagePanels, ShadeSetsFixedAndSwitched) {
         EXPECT_EQ(r.kind, PanelRowKind::damage);
         const Colour title = row.reactionTitle ? palette(Swatch::red, Shade::s500) : black;
         const std::vector<Colour> expected{title, palette(row.set.swatch, row.set.nc),
-                                           palette(row.set.swatch, row.set.exp),
+                                           palette(row.set.swatch, row.set.expected),
                                            palette(row.set.swatch, row.set.c)};
         EXPECT_EQ(r.colours, expected);
     }

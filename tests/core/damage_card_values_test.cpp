@@ -53,7 +53,7 @@ TEST(DamagePanels, EachRowShowsItsOwnAttack) {
             s.weapon =
                 std::string(row.key).starts_with("M.crescent") ? "crescentpike" : "dragonspine";
             s.*row.fields.nc = 12.34;
-            s.*row.fields.exp = 56.78;
+            s.*row.fields.expected = 56.78;
             s.*row.fields.c = 90.15;
         }));
         const PanelRow r = rowOf(panels, row.panel, row.key);

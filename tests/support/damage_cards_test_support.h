@@ -96,7 +96,7 @@ inline constexpr const char* allCharacters[] = {"ganyu", "yoimiya", "ayaka", "ra
 // critical values.
 struct ShadeTriple {
     Swatch swatch;
-    Shade nc, exp, c;
+    Shade nc, expected, c;
 };
 
 inline constexpr ShadeTriple physicalSet{Swatch::grey, Shade::s500, Shade::s700, Shade::s900};

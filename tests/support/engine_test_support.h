@@ -51,7 +51,7 @@ struct Attack {
 
 // Non-critical, expected and critical damage worked out by hand.
 struct Triple {
-    double nc, exp, c;
+    double nc, expected, c;
 };
 
 // The three values of `attack` against `expected`; `context` (a scenario or a table row)
@@ -61,7 +61,7 @@ inline void expectTriple(const MyHomePageState& s, const Attack& attack, const T
     const std::string what =
         context.empty() ? std::string(attack.name) : context + ": " + attack.name;
     expectNear(s.*attack.fields.nc, expected.nc, what + " nc");
-    expectNear(s.*attack.fields.exp, expected.exp, what + " exp");
+    expectNear(s.*attack.fields.expected, expected.expected, what + " exp");
     expectNear(s.*attack.fields.c, expected.c, what + " c");
 }
 
@@ -69,19 +69,19 @@ inline void expectTriple(const MyHomePageState& s, const Attack& attack, const T
 inline void expectExpectedEqualsCritical(const MyHomePageState& s,
                                          const std::vector<Attack>& attacks) {
     for (const auto& attack : attacks) {
-        expectNear(s.*attack.fields.exp, s.*attack.fields.c, attack.name);
+        expectNear(s.*attack.fields.expected, s.*attack.fields.c, attack.name);
     }
 }
 
 // One row of a table of attacks and their hand-worked triples.
 struct TripleRow {
     Attack attack;
-    double nc, exp, c;
+    double nc, expected, c;
 };
 
 inline void expectTriple(const MyHomePageState& s, const TripleRow& row,
                          const std::string& context = {}) {
-    expectTriple(s, row.attack, {row.nc, row.exp, row.c}, context);
+    expectTriple(s, row.attack, {row.nc, row.expected, row.c}, context);
 }
 
 inline void expectTriples(const MyHomePageState& s, std::initializer_list<TripleRow> rows,

@@ -33,10 +33,10 @@ const QByteArray tallEntriesQml = tallColumnQml(0, R"(DamageEntry {
                         objectName: "entry" + index
                         entry: ({
                             title: "Entry " + index, nonCritLabel: "a:", nonCritText: figure,
-                            expectationLabel: "b:", expectationText: "200", critLabel: "c:",
+                            expectedLabel: "b:", expectedText: "200", critLabel: "c:",
                             critText: "300", titleColour: "black", nonCritColour: "grey",
-                            expectationColour: "teal", critColour: "navy",
-                            nonCritWidth: Number(figure) / 10, expectationWidth: 20,
+                            expectedColour: "teal", critColour: "navy",
+                            nonCritWidth: Number(figure) / 10, expectedWidth: 20,
                             critWidth: 30
                         })
                     })");
@@ -113,7 +113,7 @@ ApplicationWindow {
         scroll->setProperty("contentY", kit.find("entry39")->y() - 100);
         QVERIFY(drawn.wait(1000));
         QQuickItem* figure = text(39, "nonCritText");
-        QQuickItem* next = text(39, "expectationText");
+        QQuickItem* next = text(39, "expectedText");
         QCOMPARE(figure->property("text").toString(), QString("123456789"));
         QVERIFY2(next->x() >= figure->x() + figure->implicitWidth(),
                  qPrintable(QString("%1 < %2 + %3")

@@ -56,12 +56,12 @@ inline PanelView damagePanel(const MyHomePageState& s, const TextLookup& tr) {
         PanelRow row;
         row.key = "attack" + std::to_string(i);
         row.kind = PanelRowKind::damage;
-        row.texts = {std::move(e.title),           std::move(e.nonCritLabel),
-                     std::move(e.nonCritText),     std::move(e.expectationLabel),
-                     std::move(e.expectationText), std::move(e.critLabel),
+        row.texts = {std::move(e.title),        std::move(e.nonCritLabel),
+                     std::move(e.nonCritText),  std::move(e.expectedLabel),
+                     std::move(e.expectedText), std::move(e.critLabel),
                      std::move(e.critText)};
-        row.colours = {e.titleColour, e.nonCritColour, e.expectationColour, e.critColour};
-        row.widths = {e.nonCritWidth, e.expectationWidth, e.critWidth};
+        row.colours = {e.titleColour, e.nonCritColour, e.expectedColour, e.critColour};
+        row.widths = {e.nonCritWidth, e.expectedWidth, e.critWidth};
         row.tile = "tile" + std::to_string(i / 20);
         panel.rows.push_back(std::move(row));
     }

@@ -40,16 +40,16 @@ HorizontalScroller {
             pixelSize: 15
         }
         SelectableLabel {
-            id: expectationLabel
-            text: root.shownValue.expectationLabel
+            id: expectedLabel
+            text: root.shownValue.expectedLabel
             color: Kit.black
             pixelSize: 15
         }
         SelectableLabel {
-            id: expectationText
-            objectName: "expectationText"
-            text: root.shownValue.expectationText
-            color: root.shownValue.expectationColour
+            id: expectedText
+            objectName: "expectedText"
+            text: root.shownValue.expectedText
+            color: root.shownValue.expectedColour
             pixelSize: 15
         }
         SelectableLabel {
@@ -81,8 +81,8 @@ HorizontalScroller {
         StatBar {
             id: expectationBar
             objectName: "expectationBar"
-            barWidth: root.shownValue.expectationWidth
-            barColor: root.shownValue.expectationColour
+            barWidth: root.shownValue.expectedWidth
+            barColor: root.shownValue.expectedColour
         }
         StatBar {
             id: nonCritBar
@@ -95,7 +95,7 @@ HorizontalScroller {
     SelectionArea {
         parent: root.contentItem
         anchors.fill: parent
-        labels: [title, nonCritLabel, nonCritText, expectationLabel, expectationText, critLabel,
+        labels: [title, nonCritLabel, nonCritText, expectedLabel, expectedText, critLabel,
             critText]
     }
 }

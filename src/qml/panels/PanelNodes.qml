@@ -326,16 +326,16 @@ DelegateChooser {
                 title: texts[0],
                 nonCritLabel: texts[1],
                 nonCritText: texts[2],
-                expectationLabel: texts[3],
-                expectationText: texts[4],
+                expectedLabel: texts[3],
+                expectedText: texts[4],
                 critLabel: texts[5],
                 critText: texts[6],
                 titleColour: colours[0],
                 nonCritColour: colours[1],
-                expectationColour: colours[2],
+                expectedColour: colours[2],
                 critColour: colours[3],
                 nonCritWidth: widths[0] > 0 ? widths[0] : 0,
-                expectationWidth: widths[1] > 0 ? widths[1] : 0,
+                expectedWidth: widths[1] > 0 ? widths[1] : 0,
                 critWidth: widths[2] > 0 ? widths[2] : 0
             })
         }

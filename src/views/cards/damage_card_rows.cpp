@@ -38,7 +38,7 @@ struct HeadlineAttack {
     std::string key;
     Shades shades;
     double nc = 0;
-    double exp = 0;
+    double expected = 0;
     double c = 0;
 };
 
@@ -148,13 +148,13 @@ private:
     void damageRow(const CardEntry& e, const Stem& stem, std::string label) {
         const Shades shades = shadesFor(s_, e.shades);
         const double nc = s_.*stem.fields.nc;
-        const double exp = s_.*stem.fields.exp;
+        const double expected = s_.*stem.fields.expected;
         const double c = s_.*stem.fields.c;
         std::string key = joinKey(ref_, stem.name);
         if (!headline_) {
-            headline_ = HeadlineAttack{key, shades, nc, exp, c};
+            headline_ = HeadlineAttack{key, shades, nc, expected, c};
         }
-        entryRow(std::move(key), black, std::move(label), shades, nc, exp, c);
+        entryRow(std::move(key), black, std::move(label), shades, nc, expected, c);
     }
 
     // A reaction row: red title, the attack's shades, each value × factor × percent / 100.
@@ -162,20 +162,20 @@ private:
         const double percent = s_.*rule.percent;
         const auto times = [&](double v) { return v * rule.factor * percent / 100; };
         entryRow(joinKey(attack.key, rule.keyPart), reactionTitleColour(),
-                 reactionLabel(rule, s_, tr_), attack.shades, times(attack.nc), times(attack.exp),
-                 times(attack.c));
+                 reactionLabel(rule, s_, tr_), attack.shades, times(attack.nc),
+                 times(attack.expected), times(attack.c));
     }
 
     void entryRow(std::string key, Colour titleColour, std::string label, const Shades& shades,
-                  double nc, double exp, double c) {
+                  double nc, double expected, double c) {
         const DamageEntry d =
             bars_.builddamagebarwithcrit(titleColour, std::move(label), shades.nonCrit,
-                                         shades.expectation, shades.crit, nc, exp, c);
+                                         shades.expected, shades.crit, nc, expected, c);
         PanelRow& r = add(std::move(key), PanelRowKind::damage);
-        r.texts = {d.title,           d.nonCritLabel, d.nonCritText, d.expectationLabel,
-                   d.expectationText, d.critLabel,    d.critText};
-        r.colours = {d.titleColour, d.nonCritColour, d.expectationColour, d.critColour};
-        r.widths = {d.nonCritWidth, d.expectationWidth, d.critWidth};
+        r.texts = {d.title,        d.nonCritLabel, d.nonCritText, d.expectedLabel,
+                   d.expectedText, d.critLabel,    d.critText};
+        r.colours = {d.titleColour, d.nonCritColour, d.expectedColour, d.critColour};
+        r.widths = {d.nonCritWidth, d.expectedWidth, d.critWidth};
     }
 
     void gapRow(double height) {

@@ -5,8 +5,8 @@
 namespace orr {
 
 Shades shadesOf(ShadeSet set) {
-    const auto three = [](Swatch swatch, Shade nc, Shade exp, Shade c) {
-        return Shades{palette(swatch, nc), palette(swatch, exp), palette(swatch, c)};
+    const auto three = [](Swatch swatch, Shade nc, Shade expected, Shade c) {
+        return Shades{palette(swatch, nc), palette(swatch, expected), palette(swatch, c)};
     };
     switch (set) {
     case ShadeSet::physical:

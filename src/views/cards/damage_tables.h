@@ -23,7 +23,7 @@ enum class ShadeSet { physical, cryo, pyro, pyroDance, electro, geo, anemo };
 
 struct Shades {
     Colour nonCrit;
-    Colour expectation;
+    Colour expected;
     Colour crit;
 };
 

@@ -51,23 +51,23 @@ LabelledBar BarElements::buildstatbarwithstat(std::string label, Colour colour,
 }
 
 DamageEntry BarElements::builddamagebarwithcrit(Colour titleColour, std::string title,
-                                                Colour nonCritColour, Colour expectationColour,
+                                                Colour nonCritColour, Colour expectedColour,
                                                 Colour critColour, double nonCrit, double expected,
                                                 double crit) const {
     DamageEntry entry;
     entry.titleColour = titleColour;
     entry.title = std::move(title);
     entry.nonCritColour = nonCritColour;
-    entry.expectationColour = expectationColour;
+    entry.expectedColour = expectedColour;
     entry.critColour = critColour;
     entry.nonCritLabel = tr_("Non-Crit") + ":";
-    entry.expectationLabel = tr_("Expectation") + ":";
+    entry.expectedLabel = tr_("Expectation") + ":";
     entry.critLabel = tr_("Crit") + ":";
     entry.nonCritText = damageValueText(nonCrit);
-    entry.expectationText = damageValueText(expected);
+    entry.expectedText = damageValueText(expected);
     entry.critText = damageValueText(crit);
     entry.nonCritWidth = damagebarWidth(nonCrit, dmgscale_);
-    entry.expectationWidth = damagebarWidth(expected, dmgscale_);
+    entry.expectedWidth = damagebarWidth(expected, dmgscale_);
     entry.critWidth = damagebarWidth(crit, dmgscale_);
     return entry;
 }

@@ -51,7 +51,7 @@ public:
     LegendItem buildStatRow(Colour colour, std::string label, std::string value) const;
     LabelledBar buildstatbarwithstat(std::string label, Colour colour, double value) const;
     DamageEntry builddamagebarwithcrit(Colour titleColour, std::string title, Colour nonCritColour,
-                                       Colour expectationColour, Colour critColour, double nonCrit,
+                                       Colour expectedColour, Colour critColour, double nonCrit,
                                        double expected, double crit) const;
 
 private:

@@ -31,8 +31,8 @@ enum class PanelRowKind {
     resistance,  // texts [label, value], colours [label, value]
     slider,      // texts [text, value label], colours [active, inactive],
                  // numbers [from, to, value, divisions]
-    damage,      // texts [title, "Non-Crit:", nc, "Expectation:", exp, "Crit:", c],
-                 // colours [title, nc, exp, crit], widths [nc, exp, crit]
+    damage,      // texts [title, "Non-Crit:", nc, "Expectation:", expected, "Crit:", c],
+                 // colours [title, nc, expected, crit], widths [nc, expected, crit]
     tile,        // an expansion tile's heading: texts [title] or [], expanded
     hpBar,       // colours [c], widths [w]
     bar,         // colours [c], widths [w]
