@@ -71,7 +71,9 @@ bool TranslationService::setLanguage(const QString& tag) {
     TranslationTable table;
     try {
         table = loadTable(tag);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
+        // Whatever keeps the table from loading keeps the current language; a switch never
+        // ends the app.
         return false;
     }
     translator.setTable(std::move(table));
