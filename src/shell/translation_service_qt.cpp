@@ -1,12 +1,12 @@
 #include "shell/translation_service_qt.h"
 
 #include "shell/languages.h"
+#include "shell/preferences_qt.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QSettings>
 
 #include <optional>
 #include <stdexcept>
@@ -37,9 +37,8 @@ TranslationService::~TranslationService() {
 }
 
 void TranslationService::initialise() {
-    QSettings settings;
     std::optional<std::string> saved;
-    const QVariant value = settings.value(localeKey);
+    const QVariant value = Preferences().value(localeKey);
     if (value.isValid()) {
         saved = value.toString().toStdString();
     }
@@ -82,7 +81,7 @@ bool TranslationService::setLanguage(const QString& tag) {
         engine->retranslate();
     }
     emit languageChanged();
-    QSettings().setValue(localeKey, tag);
+    Preferences().setValue(localeKey, tag);
     return true;
 }
 

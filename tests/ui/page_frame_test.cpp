@@ -3,7 +3,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,9 +10,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -23,6 +19,7 @@
 #include "handlers/build_file.h"
 #include "page/layout/build_files_qt.h"
 #include "page/layout/page_frame_view.h"
+#include "pipe_watchdog.h"
 #include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
@@ -55,42 +52,6 @@ public:
 private:
     rlimit saved_{};
     sighandler_t previous_ = SIG_DFL;
-};
-
-// Opens the named pipe for writing once `after` has passed without being disarmed, so that a
-// reader that waits on it is released and the test can fail rather than hang.
-class PipeWatchdog {
-public:
-    PipeWatchdog(QByteArray pipe, std::chrono::seconds after)
-        : thread_([this, pipe = std::move(pipe), after] {
-              std::unique_lock lock(mutex_);
-              if (!disarmed_.wait_for(lock, after, [this] { return done_; })) {
-                  fired_ = true;
-                  const int fd = open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) {
-                      close(fd);
-                  }
-              }
-          }) {}
-    ~PipeWatchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        disarmed_.notify_one();
-        thread_.join();
-    }
-    bool fired() const {
-        std::lock_guard lock(mutex_);
-        return fired_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable disarmed_;
-    bool done_ = false;
-    bool fired_ = false;
-    std::thread thread_;
 };
 
 // The content height of a column box: what its column holds.
@@ -543,7 +504,7 @@ private slots:
         {
             // Should the import wait on the pipe after all, a writer comes after 20 s and the
             // test fails instead of hanging.
-            const PipeWatchdog watchdog(pipe, std::chrono::seconds(20));
+            const orr::uitest::PipeWatchdog watchdog(pipe, std::chrono::seconds(20));
             QMetaObject::invokeMethod(page.bridge->files(), "importFile",
                                       Q_ARG(QUrl, QUrl::fromLocalFile(path)));
             QVERIFY2(!watchdog.fired(), "the import waited for a writer of the pipe");
