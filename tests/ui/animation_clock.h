@@ -5,20 +5,39 @@
 // so a glide is looked at 150 ms into its animation time however slowly the machine runs and
 // however late the test gets its turn.
 
+#include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace orr::uitest {
 
 class AnimationClock : public QAnimationDriver {
 public:
     // Takes over from the application's driver (an animation under way goes on from where it
-    // stands, on this clock).
-    AnimationClock() { install(); }
-    ~AnimationClock() override { uninstall(); }
+    // stands, on this clock). Qt's animation timer reads the time of a running driver from the
+    // driver, but the wall clock's while none runs, and stops the driver whenever no animation
+    // runs: an animation of its own that runs while the clock stands keeps this driver running,
+    // so that every step of animation time from here on is one the test made.
+    AnimationClock() {
+        install();
+        keepAlive_.start();
+        running_ = QTest::qWaitFor([this] { return isRunning(); }, 10000);
+        // The timer's first reading takes up whatever time passed before; nothing under test
+        // runs yet.
+        step(0);
+    }
+
+    ~AnimationClock() override {
+        keepAlive_.stop();
+        uninstall();
+    }
 
     AnimationClock(const AnimationClock&) = delete;
     AnimationClock& operator=(const AnimationClock&) = delete;
+
+    // False when Qt never started the driver: then animation time does not move at all.
+    bool running() const { return running_; }
 
     // Moves animation time on by `ms` in steps of one frame (16 ms) or less. Before each step the
     // queued work runs (an animation that has just begun joins the timer), after it the work the
@@ -26,28 +45,33 @@ public:
     void pass(int ms) {
         while (ms > 0) {
             const int frame = ms < 16 ? ms : 16;
-            QCoreApplication::processEvents();
-            // While no animation runs, Qt's timer stops the driver and time has nothing to move.
-            if (isRunning()) {
-                now_ += frame;
-                advance();
-            }
-            QCoreApplication::processEvents();
+            step(frame);
             ms -= frame;
         }
     }
 
     qint64 elapsed() const override { return now_; }
 
-protected:
-    // Qt's timer reads a driver's time from when it was started, as the default driver counts it.
-    void start() override {
-        now_ = 0;
-        QAnimationDriver::start();
+private:
+    // An animation that runs until it is stopped, and does nothing.
+    class KeepAlive : public QAbstractAnimation {
+    public:
+        int duration() const override { return -1; }
+
+    protected:
+        void updateCurrentTime(int) override {}
+    };
+
+    void step(int ms) {
+        QCoreApplication::processEvents();
+        now_ += ms;
+        advance();
+        QCoreApplication::processEvents();
     }
 
-private:
     qint64 now_ = 0;
+    bool running_ = false;
+    KeepAlive keepAlive_;
 };
 
 } // namespace orr::uitest

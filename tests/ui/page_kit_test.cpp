@@ -439,6 +439,7 @@ private slots:
         QCOMPARE(bar->width(), 400.0); // 20000 / 50 x 10 / 10
 
         orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
                                   Q_ARG(double, 4.0)); // stop 4: scale 5, 20000 / 50 x 5 / 10 = 200
         // The rebuild sets the bar's new width: its glide starts at this animation time.
@@ -495,6 +496,7 @@ private slots:
         KitPage kit;
         QVERIFY(kit.start());
         orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         auto bar = makeBar(kit.page, "barColor: \"#000000\"; barWidth: 100");
         QVERIFY(bar);
         bar->setProperty("barWidth", 300.0);
@@ -560,6 +562,7 @@ private slots:
         const auto bar = [&](int i) { return child(row(i), "labelledBar"); };
         {
             orr::uitest::AnimationClock clock;
+            QVERIFY(clock.running());
             for (int i : {0, 39}) {
                 row(i)->setProperty("barWidth", 250.0);
             }
@@ -961,6 +964,7 @@ ApplicationWindow {
             });
         });
         orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
                                   Q_ARG(double, 0.0));
         kit.page.settle();
