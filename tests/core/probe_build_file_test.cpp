@@ -169,34 +169,39 @@ TEST(CalcProbeBuildFile, FilesTheStepsCannotUseAreBadScripts) {
     EXPECT_EQ(readFile(folder / "plain"), "{}");
 }
 
-// An export that fails part-way, under a file-size limit or on a full disk, ends the script with
-// exit code 2 and leaves the earlier file as it was, with no temporary file beside it.
-TEST(CalcProbeBuildFile, AFailedExportKeepsTheEarlierFile) {
-    const std::string earlier = R"({"character":"xiao"})";
-    {
-        const ScratchFolder scratch("calc-probe-build-file-fsize");
-        const fs::path& folder = scratch.path();
-        const fs::path path = folder / "ganyu.txt";
-        std::ofstream(path, std::ios::binary) << earlier;
-        const childtest::ChildOutcome child = childtest::runInChild([&] {
-            childtest::limitFileSize(2048);
-            const Outcome o = probe(folder, R"([{"export": ")" + path.string() + R"("}])");
-            return childtest::ChildResult{o.exitCode, o.err};
-        });
-        ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported);
-        EXPECT_EQ(child.code, kExitBadScript);
-        EXPECT_NE(child.report.find("step 1 (\"export\"): cannot write " + path.string() +
-                                    ": File too large"),
-                  std::string::npos)
-            << child.report;
-        EXPECT_EQ(readFile(path), earlier);
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"ganyu.txt", "script.json"}));
+const std::string kEarlierFile = R"({"character":"xiao"})";
+
+// An export that fails part-way ends the script with exit code 2 and leaves the earlier file as
+// it was, with no temporary file beside it: under a file-size limit ...
+TEST(CalcProbeBuildFile, AnExportBeyondTheFileSizeLimitKeepsTheEarlierFile) {
+    const ScratchFolder scratch("calc-probe-build-file-fsize");
+    const fs::path& folder = scratch.path();
+    const fs::path path = folder / "ganyu.txt";
+    std::ofstream(path, std::ios::binary) << kEarlierFile;
+    const childtest::ChildOutcome child = childtest::runInChild([&] {
+        childtest::limitFileSize(2048);
+        const Outcome o = probe(folder, R"([{"export": ")" + path.string() + R"("}])");
+        return childtest::ChildResult{o.exitCode, o.err};
+    });
+    ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported);
+    EXPECT_EQ(child.code, kExitBadScript);
+    EXPECT_NE(child.report.find("step 1 (\"export\"): cannot write " + path.string() +
+                                ": File too large"),
+              std::string::npos)
+        << child.report;
+    EXPECT_EQ(readFile(path), kEarlierFile);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ganyu.txt", "script.json"}));
+}
+
+// ... and on a full disk: a tmpfs of its own in the child's own mount namespace, which needs root
+// and a system that allows it.
+TEST(CalcProbeBuildFile, AnExportToAFullDiskKeepsTheEarlierFile) {
+    const std::string& earlier = kEarlierFile;
     const ScratchFolder scratch("calc-probe-build-file-full");
     const std::string disk = scratch.path().string();
     const childtest::ChildOutcome child = childtest::runInChild([&] {
