@@ -2,20 +2,25 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <sstream>
 #include <utility>
 
 #include "handlers/build_file.h"
+#include "handlers/file_access.h"
 
 namespace orr {
 
 namespace {
 
-QString localPath(const QUrl& file) {
-    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+// The path of a local file as the file system spells it.
+std::string localPath(const QUrl& file) {
+    return QFile::encodeName(file.toLocalFile()).toStdString();
+}
+
+QString noticeText(const std::string& failure) {
+    return QStringLiteral("Error: ") + QString::fromStdString(failure);
 }
 
 } // namespace
@@ -31,12 +36,14 @@ void BuildFiles::exportData() {
 }
 
 void BuildFiles::saveExport(const QUrl& file) {
-    QSaveFile out(localPath(file));
-    const auto size = static_cast<qint64>(pendingExport_.size());
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(pendingExport_.data(), size) == size && out.commit();
-    if (!written) {
-        emit noticeRequested(QStringLiteral("Error") + out.errorString());
+    if (!file.isLocalFile()) {
+        emit noticeRequested(
+            noticeText("cannot write " + file.toString().toStdString() + ": not a local file"));
+        return;
+    }
+    const WriteOutcome outcome = writeFileReplacing(localPath(file), pendingExport_);
+    if (!outcome.written) {
+        emit noticeRequested(noticeText(outcome.failure));
     }
 }
 
@@ -45,18 +52,22 @@ void BuildFiles::importData() {
 }
 
 void BuildFiles::importFile(const QUrl& file) {
-    QFile in(localPath(file));
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!file.isLocalFile()) {
         return;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
+    const ReadOutcome read = readRegularFile(localPath(file), kBuildFileSizeLimit);
+    switch (read.status) {
+    case ReadOutcome::Status::Read:
+        break;
+    case ReadOutcome::Status::Unreadable:
+        return;
+    case ReadOutcome::Status::NotRegularFile:
+    case ReadOutcome::Status::TooLarge:
+        emit noticeRequested(noticeText(read.failure));
         return;
     }
     std::ostringstream console;
-    const ImportOutcome outcome =
-        importBuildFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                        state_, console, hooks_.setThemeId);
+    const ImportOutcome outcome = importBuildFile(read.bytes, state_, console, hooks_.setThemeId);
     if (hooks_.console && !console.view().empty()) {
         hooks_.console(console.view());
     }

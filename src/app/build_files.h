@@ -15,8 +15,10 @@
 namespace orr {
 
 // The page's build-file actions, "Calc.files" in QML: "Export Data" encodes the state and offers
-// a save dialog, the chosen place gets the file in one piece; "Import Data" offers an open dialog
-// and applies the chosen file. A failed write or import asks the page for the red notice.
+// a save dialog, the chosen place gets the file in one piece (handlers/file_access.h); "Import
+// Data" offers an open dialog and applies the chosen file. A failed write or import, and a
+// chosen file that is no regular file or larger than any build file, asks the page for the red
+// notice.
 class BuildFiles : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,13 +37,15 @@ public:
     // "Export Data": encodes the build file of the state as it is now and asks the page for a
     // place to save it under the suggested name.
     Q_INVOKABLE void exportData();
-    // The save dialog's result: writes the encoded build file there atomically; a failed write
-    // shows the notice.
+    // The save dialog's result: writes the encoded build file there, making missing folders and
+    // replacing an earlier file in one piece; a failed write leaves the earlier file as it was
+    // and shows the notice.
     Q_INVOKABLE void saveExport(const QUrl& file);
     // "Import Data": asks the page for a build file to read.
     Q_INVOKABLE void importData();
     // The open dialog's result: applies the file. An unreadable file or one that is not UTF-8
-    // changes nothing and shows nothing.
+    // changes nothing and shows nothing; a folder, named pipe, device or a file larger than
+    // kBuildFileSizeLimit is refused unread, with the notice, and changes nothing.
     Q_INVOKABLE void importFile(const QUrl& file);
 
 signals:

@@ -100,6 +100,8 @@ public:
 
     // Runs a pending rebuild now (start-up, and tests that have no frame to wait for).
     void flush();
+    // Whether a rebuild has been asked for and not run yet: the next frame runs it.
+    bool rebuildPending() const { return pending_; }
 
     // -- the page's controls: each forwards to its core handler --------------------------
     // Slider: the control's value (its stop index, or its position without divisions).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -17,6 +18,12 @@ namespace orr {
 // The build file of the state's current inputs, as the bytes to write: no spaces, no line
 // breaks, no trailing newline, integers without and reals always with a fraction part.
 std::string exportBuildFile(const MyHomePageState& state);
+
+// The most bytes an import reads: far above any file the export writes (3,359 bytes for the
+// defaults, under 6 KB with every number at its longest), so that a file with extra members
+// still imports, and small enough that reading and checking it never keeps the page waiting.
+// A larger file is refused unread.
+constexpr std::size_t kBuildFileSizeLimit = 256 * 1024;
 
 // The name offered when saving: the current character's key and ".txt" ("ganyu.txt").
 std::string suggestedFileName(const MyHomePageState& state);

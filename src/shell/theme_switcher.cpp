@@ -1,7 +1,8 @@
 #include "shell/theme_switcher.h"
 
+#include "shell/preferences.h"
+
 #include <QMetaObject>
-#include <QSettings>
 
 #include <optional>
 #include <string>
@@ -39,11 +40,11 @@ void ThemeSwitcher::startReadingSavedId() {
 }
 
 void ThemeSwitcher::applySavedId() {
-    QSettings settings;
-    if (settings.status() != QSettings::NoError) {
+    const Preferences preferences;
+    if (preferences.status() != QSettings::NoError) {
         return;
     }
-    id = readSavedThemeId(savedText(settings.value(selectedThemeIdKey)));
+    id = readSavedThemeId(savedText(preferences.value(selectedThemeIdKey)));
     emit themeChanged();
 }
 
@@ -74,7 +75,7 @@ QColor ThemeSwitcher::chipSelected() const {
 void ThemeSwitcher::setThemeId(int newId) {
     id = newId;
     emit themeChanged();
-    QSettings().setValue(selectedThemeIdKey, newId);
+    Preferences().setValue(selectedThemeIdKey, newId);
 }
 
 } // namespace orr

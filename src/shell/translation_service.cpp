@@ -1,12 +1,12 @@
 #include "shell/translation_service.h"
 
 #include "services/languages.h"
+#include "shell/preferences.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QSettings>
 
 #include <optional>
 #include <stdexcept>
@@ -37,9 +37,8 @@ TranslationService::~TranslationService() {
 }
 
 void TranslationService::initialise() {
-    QSettings settings;
     std::optional<std::string> saved;
-    const QVariant value = settings.value(localeKey);
+    const QVariant value = Preferences().value(localeKey);
     if (value.isValid()) {
         saved = value.toString().toStdString();
     }
@@ -71,7 +70,9 @@ bool TranslationService::setLanguage(const QString& tag) {
     TranslationTable table;
     try {
         table = loadTable(tag);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
+        // Whatever keeps the table from loading keeps the current language; a switch never
+        // ends the app.
         return false;
     }
     translator.setTable(std::move(table));
@@ -80,7 +81,7 @@ bool TranslationService::setLanguage(const QString& tag) {
         engine->retranslate();
     }
     emit languageChanged();
-    QSettings().setValue(localeKey, tag);
+    Preferences().setValue(localeKey, tag);
     return true;
 }
 

@@ -109,6 +109,12 @@ TEST(DeploymentSettings, RejectsMissingOrMistypedMembers) {
          R"({"appTitle": "t", "makerWebPage": "x", "bannerAdUnitId": {"android": "a", "ios": "i"},
              "backendOptions": {"android": {"apiKey": 5}, "ios": {}}})",
          "backendOptions.android.apiKey"},
+        // The reader's own refusals beyond syntax come out as the same exception.
+        {"number beyond a double", R"({"appTitle": "t", "makerWebPage": 1e400})", "cannot be read"},
+        {"api key beyond a double",
+         R"({"appTitle": "t", "makerWebPage": "x", "bannerAdUnitId": {"android": "a", "ios": "i"},
+             "backendOptions": {"android": {"apiKey": -2e308}, "ios": {}}})",
+         "cannot be read"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "handlers/build_file.h"
 #include "probe/probe_script.h"
+#include "support/child_process_support.h"
 #include "support/probe_test_support.h"
 #include "support/text_test_support.h"
 
@@ -86,29 +93,147 @@ TEST(CalcProbeBuildFile, BytesThatAreNotUtf8WriteNothing) {
     EXPECT_EQ(o.out.find("themeId"), std::string::npos);
 }
 
-TEST(CalcProbeBuildFile, BadArgumentsAndMissingFiles) {
+TEST(CalcProbeBuildFile, ExportMakesMissingFoldersAndReplacesAnEarlierFile) {
+    const ScratchFolder scratch("calc-probe-build-file-folders");
+    const fs::path& folder = scratch.path();
+    const fs::path path = folder / "new" / "folders" / "ganyu.txt";
+    std::ofstream(folder / "earlier.txt", std::ios::binary) << "{}";
+    const Outcome o = probe(folder, R"([{"export": ")" + path.string() + R"("},
+        {"set": {"level": 90}}, {"export": ")" +
+                                        (folder / "earlier.txt").string() + R"("}])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(readFile(path).starts_with(R"({"character":"ganyu","level":80,)"));
+    EXPECT_TRUE(
+        readFile(folder / "earlier.txt").starts_with(R"({"character":"ganyu","level":90,)"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()),
+              1);
+}
+
+// Every file an export cannot write or an import cannot use makes the script a bad one (exit
+// code 2), named in the message; nothing is imported from a file that is no build file.
+TEST(CalcProbeBuildFile, FilesTheStepsCannotUseAreBadScripts) {
     const ScratchFolder scratch("calc-probe-build-file-bad");
     const fs::path& folder = scratch.path();
+    const std::string root = folder.string();
+    ASSERT_EQ(mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.txt");
+    fs::create_directory(folder / "folder.txt");
+    std::ofstream(folder / "huge.txt", std::ios::binary)
+        << R"({"character":"xiao")" << std::string(kBuildFileSizeLimit, ' ') << "}";
+    std::ofstream(folder / "plain", std::ios::binary) << "{}";
     const struct {
         const char* name;
         std::string script;
-        int exitCode;
-        const char* message;
+        const std::string message;
     } cases[] = {
-        {"export without a path", R"([{"export": 5}])", kExitBadScript,
+        {"export without a path", R"([{"export": 5}])",
          "step 1 (\"export\"): expects the path of the file to write"},
-        {"import with an empty path", R"([{"import": ""}])", kExitBadScript,
+        {"import with an empty path", R"([{"import": ""}])",
          "step 1 (\"import\"): expects the path of the file to read"},
-        {"import of a missing file", R"([{"import": "/nonexistent/build.txt"}])", kExitUsage,
-         "step 1 (\"import\"): cannot read /nonexistent/build.txt"},
-        {"export into a missing folder", R"([{"export": "/nonexistent/build.txt"}])", kExitUsage,
-         "step 1 (\"export\"): cannot write /nonexistent/build.txt"},
+        {"import of a missing file", R"([{"import": "/nonexistent/build.txt"}])",
+         "step 1 (\"import\"): cannot read /nonexistent/build.txt: No such file or directory"},
+        {"import of a folder", R"([{"import": ")" + root + R"(/folder.txt"}])",
+         "step 1 (\"import\"): " + root + "/folder.txt is a folder, not a file"},
+        {"import of a named pipe without a writer", R"([{"import": ")" + root + R"(/pipe.txt"}])",
+         "step 1 (\"import\"): " + root + "/pipe.txt is a named pipe, not a file"},
+        {"import of a device", R"([{"import": "/dev/zero"}])",
+         "step 1 (\"import\"): /dev/zero is a device, not a file"},
+        {"import of a link to a device", R"([{"import": ")" + root + R"(/zero.txt"}])",
+         "step 1 (\"import\"): " + root + "/zero.txt is a device, not a file"},
+        {"import of a file larger than a build file", R"([{"import": ")" + root + R"(/huge.txt"}])",
+         "step 1 (\"import\"): " + root + "/huge.txt holds more than 262144 bytes"},
+        {"export onto a folder", R"([{"export": ")" + root + R"(/folder.txt"}])",
+         "step 1 (\"export\"): cannot write " + root + "/folder.txt: it is a folder"},
+        {"export onto a named pipe", R"([{"export": ")" + root + R"(/pipe.txt"}])",
+         "step 1 (\"export\"): cannot write " + root + "/pipe.txt: it is a named pipe"},
+        {"export below a file", R"([{"export": ")" + root + R"(/plain/x.txt"}])",
+         "step 1 (\"export\"): cannot write " + root + "/plain/x.txt: Not a directory"},
     };
     for (const auto& c : cases) {
-        const Outcome o = probe(folder, c.script);
-        EXPECT_EQ(o.exitCode, c.exitCode) << c.name;
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+        // A step that waited on the pipe or read the device without end would never return:
+        // the child's watchdog ends it.
+        const childtest::ChildOutcome child = childtest::runInChild(
+            [&] {
+                const Outcome o = probe(folder, c.script);
+                return childtest::ChildResult{o.exitCode, o.out + "|" + o.err};
+            },
+            std::chrono::seconds(30));
+        ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported) << c.name;
+        EXPECT_EQ(child.code, kExitBadScript) << c.name;
+        EXPECT_TRUE(child.report.starts_with("|")) << c.name << ": printed " << child.report;
+        EXPECT_NE(child.report.find(c.message), std::string::npos)
+            << c.name << ": " << child.report;
     }
+    EXPECT_TRUE(fs::is_empty(folder / "folder.txt"));
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.txt"));
+    EXPECT_EQ(readFile(folder / "plain"), "{}");
+}
+
+const std::string kEarlierFile = R"({"character":"xiao"})";
+
+// An export that fails part-way ends the script with exit code 2 and leaves the earlier file as
+// it was, with no temporary file beside it: under a file-size limit ...
+TEST(CalcProbeBuildFile, AnExportBeyondTheFileSizeLimitKeepsTheEarlierFile) {
+    const ScratchFolder scratch("calc-probe-build-file-fsize");
+    const fs::path& folder = scratch.path();
+    const fs::path path = folder / "ganyu.txt";
+    std::ofstream(path, std::ios::binary) << kEarlierFile;
+    const childtest::ChildOutcome child = childtest::runInChild([&] {
+        childtest::limitFileSize(2048);
+        const Outcome o = probe(folder, R"([{"export": ")" + path.string() + R"("}])");
+        return childtest::ChildResult{o.exitCode, o.err};
+    });
+    ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported);
+    EXPECT_EQ(child.code, kExitBadScript);
+    EXPECT_NE(child.report.find("step 1 (\"export\"): cannot write " + path.string() +
+                                ": File too large"),
+              std::string::npos)
+        << child.report;
+    EXPECT_EQ(readFile(path), kEarlierFile);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ganyu.txt", "script.json"}));
+}
+
+// ... and on a full disk: a tmpfs of its own in the child's own mount namespace, which needs root
+// and a system that allows it.
+TEST(CalcProbeBuildFile, AnExportToAFullDiskKeepsTheEarlierFile) {
+    const std::string& earlier = kEarlierFile;
+    const ScratchFolder scratch("calc-probe-build-file-full");
+    const std::string disk = scratch.path().string();
+    const childtest::ChildOutcome child = childtest::runInChild([&] {
+        if (std::string why = childtest::mountTmpfs(disk, "64k"); !why.empty()) {
+            return childtest::ChildResult{childtest::kChildSkip, why};
+        }
+        // The script lies beside the disk, which holds only the earlier file and the filler.
+        const ScratchFolder scripts("calc-probe-build-file-full-script");
+        std::ofstream(disk + "/ganyu.txt", std::ios::binary) << earlier;
+        if (!childtest::fillUp(disk)) {
+            return childtest::ChildResult{1, "cannot fill the disk"};
+        }
+        const Outcome o = probe(scripts.path(), R"([{"export": ")" + disk + R"(/ganyu.txt"}])");
+        std::string report =
+            std::to_string(o.exitCode) + "\n" + o.err + readFile(disk + "/ganyu.txt");
+        for (const auto& entry : fs::directory_iterator(disk)) {
+            report += " " + entry.path().filename().string();
+        }
+        return childtest::ChildResult{0, report};
+    });
+    ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported);
+    if (child.code == childtest::kChildSkip) {
+        GTEST_SKIP() << child.report;
+    }
+    EXPECT_TRUE(child.report.starts_with("2\ncalc-probe: ")) << child.report;
+    EXPECT_NE(child.report.find(": step 1 (\"export\"): cannot write " + disk +
+                                "/ganyu.txt: No space left on device\n" + earlier),
+              std::string::npos)
+        << child.report;
+    const bool onlyTheFiller = child.report.ends_with(earlier + " filler ganyu.txt") ||
+                               child.report.ends_with(earlier + " ganyu.txt filler");
+    EXPECT_TRUE(onlyTheFiller) << child.report;
 }
 
 } // namespace

@@ -87,10 +87,17 @@ TEST(CalcProbe, SetStepsChangeFieldsInOrder) {
 
 struct BadScript {
     const char* name;
-    const char* script;
+    std::string script;
     int exitCode;
     const char* message;
 };
+
+// A script nesting `depth` arrays and objects, the innermost arrays as the value of a "set"
+// member, which no field takes.
+std::string nestedValue(std::size_t depth) {
+    return R"([{"set": {"level": )" + std::string(depth - 3, '[') + std::string(depth - 3, ']') +
+           "}}]";
+}
 
 TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
     const BadScript cases[] = {
@@ -124,6 +131,32 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
          "expects a theme id"},
         {"analysis without a switch", R"([{"analysis": 1}])", kExitBadScript,
          "expects true or false"},
+        // Numbers the reader cannot hold: refused while the script is read.
+        {"real beyond a double", R"([{"set": {"allCR": 1e400}}])", kExitBadScript,
+         "number overflow parsing '1e400'"},
+        {"negative real beyond a double", R"([{"set": {"allCR": -1e400}}])", kExitBadScript,
+         "number overflow parsing '-1e400'"},
+        {"theme id beyond a double", R"([{"rebuild": 2e308}])", kExitBadScript, "number overflow"},
+        // Nesting: the script's steps need four levels; 64 are read, more are refused.
+        {"64 levels read, then refused by the step", nestedValue(64), kExitBadScript,
+         "field \"level\" holds an integer"},
+        {"65 levels", nestedValue(65), kExitBadScript,
+         "nests arrays and objects deeper than 64 levels"},
+        {"100,000 levels", nestedValue(100000), kExitBadScript,
+         "nests arrays and objects deeper than 64 levels"},
+        {"100,000 levels of steps", std::string(100000, '[') + std::string(100000, ']'),
+         kExitBadScript, "nests arrays and objects deeper than 64 levels"},
+        // Theme ids: the ten characters, 0 to 9.
+        {"theme id 10", R"([{"rebuild": 10}])", kExitBadScript,
+         "expects a theme id from 0 to 9, not 10"},
+        {"negative theme id", R"([{"rebuild": -1}])", kExitBadScript,
+         "expects a theme id from 0 to 9, not -1"},
+        {"theme id 2^63", R"([{"rebuild": 9223372036854775808}])", kExitBadScript,
+         "expects a theme id from 0 to 9, not 9223372036854775808"},
+        {"theme id 2^64 - 1, not taken for -1", R"([{"rebuild": 18446744073709551615}])",
+         kExitBadScript, "expects a theme id from 0 to 9, not 18446744073709551615"},
+        {"theme id 2^64, read as a real", R"([{"rebuild": 18446744073709551616}])", kExitBadScript,
+         "expects a theme id (an integer)"},
     };
     for (const auto& c : cases) {
         const Outcome o = probe(c.script);

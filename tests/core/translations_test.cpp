@@ -33,15 +33,22 @@ TEST(TranslationTable, LooksKeysUpAndShowsAMissingKeyUnchanged) {
 }
 
 TEST(TranslationTable, RejectsFilesThatAreNotATableOfTexts) {
+    // Every refusal is the one documented exception, whatever part of the reader refuses.
+    const std::string deep =
+        R"({"title": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const struct {
         const char* name;
-        const char* json;
+        std::string json;
     } cases[] = {
         {"broken json", R"({"title": )"},
         {"array", R"(["title"])"},
         {"number value", R"({"title": 3})"},
         {"nested object", R"({"title": {"en": "x"}})"},
         {"empty text", ""},
+        {"number beyond a double", R"({"title": "x", "Stat scale": 1e400})"},
+        {"negative number beyond a double", R"({"title": -1e400})"},
+        {"value nested 100,000 deep", deep},
+        {"text that is not UTF-8", "{\"title\": \"caf\xE9\"}"},
     };
     for (const auto& c : cases) {
         EXPECT_THROW(orr::TranslationTable::fromJson(c.json), std::runtime_error) << c.name;

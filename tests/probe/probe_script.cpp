@@ -152,7 +152,38 @@ const json* addedResult(const json& added, const std::string& name) {
     return part;
 }
 
+// The text of the script file, at most kLargestScript bytes of it. A pipe is read like a file
+// (a script may come from a shell's process substitution); a source without end is cut short and
+// fails.
+constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
+
+bool readScriptText(const char* path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    char chunk[65536];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kLargestScript) {
+            return false;
+        }
+    }
+    return !file.bad();
+}
+
 } // namespace
+
+json parseScript(const std::string& text) {
+    return json::parse(text, [](int depth, json::parse_event_t, json&) {
+        // The outermost array is at depth 0.
+        if (depth >= kDeepestNesting) {
+            throw ProbeError(kExitBadScript, "the script nests arrays and objects deeper than " +
+                                                 std::to_string(kDeepestNesting) + " levels");
+        }
+        return true;
+    });
+}
 
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why) {
     throw ProbeError(kExitBadScript,
@@ -244,15 +275,13 @@ int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream
         err << "usage: calc-probe SCRIPT.json\n";
         return kExitUsage;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
+    std::string text;
+    if (!readScriptText(argv[1], text)) {
         err << "calc-probe: cannot read " << argv[1] << "\n";
         return kExitUsage;
     }
     try {
-        const json script = json::parse(text.str());
+        const json script = parseScript(text);
         ProbeRun run;
         run.console = &out;
         run.notices = &err;
@@ -264,6 +293,10 @@ int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream
         return e.exitCode;
     } catch (const json::parse_error& e) {
         err << "calc-probe: " << argv[1] << ": not JSON: " << e.what() << "\n";
+        return kExitBadScript;
+    } catch (const json::exception& e) {
+        // The reader's other refusals: a number beyond the range of a double (1e400), above all.
+        err << "calc-probe: " << argv[1] << ": cannot be read as a script: " << e.what() << "\n";
         return kExitBadScript;
     }
 }

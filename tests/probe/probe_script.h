@@ -17,7 +17,7 @@
 //   {"set": {"name": value, ...}}  assign fields by exact name through the field registry
 //   {"weapon": "key"}              weaponstatcontrol(state, key)
 //   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
-//   {"rebuild": themeId}           one page computation for that theme id
+//   {"rebuild": themeId}           one page computation for that theme id (0 to 9)
 //   {"analysis": true}             add the panel analysis of the state as it stands to the
 //                                  output under "_analysis" (shape: probe_analysis.h)
 //   {"page": {"language": "en"}}   lay the page out from the state as it stands (no rebuild;
@@ -29,8 +29,11 @@
 //                                  "colours" ("#AARRGGBB"), "widths"} and its other members
 //                                  when set. A later "page" replaces it.
 //   {"export": "PATH"}             write the build file of the state to PATH, the bytes the
-//                                  application writes
-//   {"import": "PATH"}             apply the build file at PATH as the application does: its
+//                                  application writes, as it writes them: missing folders
+//                                  made, an earlier file replaced in one piece or left as it
+//                                  was when the write fails
+//   {"import": "PATH"}             apply the build file at PATH (a regular file of at most
+//                                  kBuildFileSizeLimit bytes) as the application does: its
 //                                  console lines go to standard output before the output line,
 //                                  a failure's notice text to standard error, and the theme id
 //                                  it switches to is added to the output as "themeId"; the
@@ -61,8 +64,12 @@ namespace orr::probe {
 using Json = nlohmann::ordered_json;
 
 // Exit codes of calc-probe.
-constexpr int kExitUsage = 1;     // no script given, or the file cannot be read
-constexpr int kExitBadScript = 2; // not JSON, not an array of steps, unknown name, wrong kind
+constexpr int kExitUsage = 1; // no script given, or the script file cannot be read
+// Not JSON, a number beyond a double, nesting deeper than kDeepestNesting, not an array of steps,
+// an unknown name, a value of the wrong kind or outside what the step takes, a file that an
+// "export" cannot write or an "import" cannot read (a folder, pipe or device, a file larger
+// than a build file can be).
+constexpr int kExitBadScript = 2;
 constexpr int kExitNotLanded = 3; // a step whose subsystem is not part of the build yet
 
 // A failure of a script; `exitCode` is one of the codes above.
@@ -80,6 +87,16 @@ struct ProbeRun {
     std::ostream* console = nullptr;
     std::ostream* notices = nullptr;
 };
+
+// The deepest nesting of arrays and objects a script may have: its steps need four levels (a
+// movement of the swipe sequence inside the call's arguments), and a deeper script is refused
+// while it is read, so that nothing that walks it later can exhaust the stack.
+constexpr int kDeepestNesting = 64;
+
+// The script in `text`. Throws ProbeError (kExitBadScript) for one nested deeper than
+// kDeepestNesting and the JSON reader's exceptions for text that is not JSON or holds a number
+// beyond the range of a double.
+Json parseScript(const std::string& text);
 
 // Runs every step of `script` on `run`, in order. Throws ProbeError.
 void runScript(ProbeRun& run, const Json& script);

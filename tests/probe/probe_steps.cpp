@@ -21,6 +21,9 @@ namespace {
 
 using json = Json;
 
+// The theme ids: the ten characters, 0 "ganyu" to 9 "yae".
+constexpr std::uint64_t kLastThemeId = 9;
+
 std::string kindName(FieldKind kind) {
     switch (kind) {
     case FieldKind::Integer:
@@ -133,6 +136,11 @@ void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
 void runRebuildStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_number_integer()) {
         badStep(step, "rebuild", "expects a theme id (an integer)");
+    }
+    // The reader keeps a number without sign as unsigned: 2^64 - 1 is refused here, not taken
+    // for -1, and a negative id is no unsigned number at all.
+    if (!argument.is_number_unsigned() || argument.get<std::uint64_t>() > kLastThemeId) {
+        badStep(step, "rebuild", "expects a theme id from 0 to 9, not " + argument.dump());
     }
     rebuild(run.state, argument.get<std::int64_t>());
 }

@@ -81,13 +81,22 @@ bool waitClosed(QObject* popup) {
     return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); });
 }
 
-// Presses a picker's tile by key, scrolled into view.
+QQuickItem* tileOf(QObject* picker, const QString& key) {
+    return orr::uitest::findItem(contentOf(picker), "pickerTile:" + key);
+}
+
+// Presses a picker's tile by key, scrolled into view. Bringing it into view lets events run, in
+// which a closing picker takes its tiles away: the tile is looked at again only if it is still
+// there.
 bool pressTile(PageUnderTest& page, QObject* picker, const QString& key) {
-    QQuickItem* tile = orr::uitest::findItem(contentOf(picker), "pickerTile:" + key);
+    QPointer<QQuickItem> tile = tileOf(picker, key);
     if (tile == nullptr) {
         return false;
     }
     bringIntoView(page, tile);
+    if (tile == nullptr) {
+        return false;
+    }
     page.click(tile);
     return true;
 }
@@ -244,10 +253,18 @@ private slots:
         const QString before = card->property("picture").toString();
         const int recomputes = page.bridge->recomputeCount();
         QVERIFY(openThrough(page, "weaponCard", picker));
-        QVERIFY(pressTile(page, picker, "skywardharp"));
-        // A second press while the dialog closes is ignored.
+        // Two tiles in view, pressed one right after the other with no event between: the second
+        // press comes while the dialog closes, and is ignored.
+        QPointer<QQuickItem> first = tileOf(picker, "skywardharp");
+        QVERIFY(first);
+        bringIntoView(page, first);
+        QPointer<QQuickItem> second = tileOf(picker, "rust");
+        QVERIFY(first && second);
+        const QRectF list = page.sceneRect(orr::uitest::findItem(contentOf(picker), "pickerList"));
+        QVERIFY(list.contains(page.sceneRect(first)) && list.contains(page.sceneRect(second)));
+        page.click(first);
         QVERIFY(picker->property("visible").toBool());
-        QVERIFY(pressTile(page, picker, "rust"));
+        page.click(second);
         QVERIFY(waitClosed(picker));
         page.settle();
         QCOMPARE(page.bridge->state().weapon, std::string("skywardharp"));

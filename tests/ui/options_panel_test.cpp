@@ -364,7 +364,10 @@ private slots:
         QQuickItem* item = nullptr;
         QTRY_VERIFY((item = page.page.find("dropDownItem:12")) != nullptr);
         QTRY_VERIFY(item->isVisible());
-        QTest::qWait(300); // the list's opening transition
+        // Once the list has opened (its opening transition ends), a click lands on the item.
+        auto* list = drop->property("popup").value<QObject*>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
         page.page.click(item);
         QCOMPARE(page.page.bridge->state().bennetqlv, int64_t(12));
         page.page.settle();

@@ -3,20 +3,56 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "app/build_files.h"
 #include "handlers/build_file.h"
+#include "pipe_watchdog.h"
 #include "ui_harness.h"
 #include "views/page/frame_view.h"
 
 using orr::uitest::PageUnderTest;
 
 namespace {
+
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+}
+
+// The process's file-size limit lowered to `bytes` while it stands, with SIGXFSZ ignored, so
+// that a write beyond it fails with EFBIG instead of ending the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_ = SIG_DFL;
+};
 
 // The content height of a column box: what its column holds.
 double contentHeight(const QQuickItem* column) {
@@ -331,16 +367,32 @@ private slots:
         const QString path = dir.filePath("ganyu.txt");
         QMetaObject::invokeMethod(page.bridge->files(), "saveExport",
                                   Q_ARG(QUrl, QUrl::fromLocalFile(path)));
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll().toStdString(), expected);
+        QCOMPARE(fileBytes(path), expected);
         QVERIFY(!notice->isVisible());
 
-        QMetaObject::invokeMethod(
-            page.bridge->files(), "saveExport",
-            Q_ARG(QUrl, QUrl::fromLocalFile(dir.filePath("no/such/dir/x.txt"))));
+        // Missing folders are made.
+        const QString deep = dir.filePath("no/such/dir/x.txt");
+        QMetaObject::invokeMethod(page.bridge->files(), "saveExport",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(deep)));
+        QCOMPARE(fileBytes(deep), expected);
+        QVERIFY(!notice->isVisible());
+
+        // A write cut short by the file-size limit keeps the earlier file and shows the notice.
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write(R"({"character":"xiao"})");
+        earlier.close();
+        {
+            const FileSizeLimit limit(2048);
+            QMetaObject::invokeMethod(page.bridge->files(), "saveExport",
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+        }
         QVERIFY(notice->isVisible());
-        QVERIFY(notice->property("text").toString().startsWith("Error"));
+        QCOMPARE(notice->property("text").toString(),
+                 "Error: cannot write " + path + ": File too large");
+        QCOMPARE(fileBytes(path), std::string(R"({"character":"xiao"})"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"ganyu.txt", "no"}));
         page.settle();
         page.shoot("export-failed-notice");
     }
@@ -407,6 +459,64 @@ private slots:
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                           page.centre(page.find("noticeAction")));
         QVERIFY(!notice->isVisible());
+    }
+
+    // What is no build file is refused before anything is read from it, without waiting on a
+    // pipe or reading a device without end: the notice, and the state, console and page as they
+    // were. A valid build file larger than the bound is refused unread too.
+    void importOfWhatIsNoBuildFileShowsTheNoticeAndAppliesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("named pipe without a writer") << "pipe.txt"
+                                                     << "is a named pipe, not a file";
+        QTest::newRow("character device") << "/dev/zero"
+                                          << "is a device, not a file";
+        QTest::newRow("folder") << "folder.txt"
+                                << "is a folder, not a file";
+        QTest::newRow("link to /dev/zero") << "zero.txt"
+                                           << "is a device, not a file";
+        QTest::newRow("valid build file beyond the bound") << "huge.txt"
+                                                           << "holds more than 262144 bytes";
+    }
+
+    void importOfWhatIsNoBuildFileShowsTheNoticeAndAppliesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.txt"));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.txt")));
+        orr::MyHomePageState other;
+        other.currentcharacter = "yae";
+        const std::string padding(orr::kBuildFileSizeLimit, ' ');
+        QFile huge(dir.filePath("huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(QByteArray::fromStdString(padding + orr::exportBuildFile(other)));
+        huge.close();
+
+        PageUnderTest page;
+        QVERIFY(page.start());
+        const std::string before = orr::exportBuildFile(page.bridge->state());
+        const int recomputes = page.bridge->recomputeCount();
+        const QString path = name.startsWith('/') ? name : dir.filePath(name);
+        {
+            // Should the import wait on the pipe after all, a writer comes after 20 s and the
+            // test fails instead of hanging.
+            const orr::uitest::PipeWatchdog watchdog(pipe, std::chrono::seconds(20));
+            QMetaObject::invokeMethod(page.bridge->files(), "importFile",
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+            QVERIFY2(!watchdog.fired(), "the import waited for a writer of the pipe");
+        }
+        auto* notice = page.find("notice");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->property("text").toString(), "Error: " + path + " " + failure);
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), recomputes);
+        QCOMPARE(orr::exportBuildFile(page.bridge->state()), before);
+        QCOMPARE(page.services.console, std::string());
+        QCOMPARE(page.services.themeId, int64_t(0));
     }
 
     void aPieceCardTapWritesItsConsoleLine() {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "animation_clock.h"
 #include "page_kit_support.h"
 #include "ui_harness.h"
 
@@ -55,24 +56,31 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->width(), 400.0); // 20000 / 50 x 10 / 10
 
-        QElapsedTimer clock;
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
                                   Q_ARG(double, 4.0)); // stop 4: scale 5, 20000 / 50 x 5 / 10 = 200
-        clock.start();
-        QTest::qWait(150);
+        // The rebuild sets the bar's new width: its glide starts at this animation time.
+        kit.page.settle();
+        QCOMPARE(bar->width(), 400.0);
+        clock.pass(160);
         const double early = bar->width();
         QVERIFY2(early < 400 && early > 200, qPrintable(QString::number(early)));
 
-        // A rebuild that changes something else while the bar glides.
+        // A rebuild that changes something else while the bar glides leaves it where it is.
         kit.click("chip:jade");
-        QTest::qWait(100);
+        kit.page.settle();
         QVERIFY(kit.page.bridge->state().zhonglieOn);
+        QCOMPARE(bar->width(), early);
+        clock.pass(100);
         const double later = bar->width();
         QVERIFY2(later < early && later > 200, qPrintable(QString::number(later)));
 
-        // Not restarted: it ends 500 ms after it began, not 500 ms after the second rebuild.
-        QTest::qWait(int(std::max<qint64>(0, 620 - clock.elapsed())));
-        QVERIFY(clock.elapsed() < 250 + 500);
+        // Not restarted: it still glides a frame short of 500 ms after it began, and rests at 200
+        // from then on (restarted, it would glide until 660 ms after it began).
+        clock.pass(500 - 16 - 260);
+        QVERIFY2(bar->width() > 200, qPrintable(QString::number(bar->width())));
+        clock.pass(64);
         QCOMPARE(bar->width(), 200.0);
         QCOMPARE(child(kit.find("entry:a"), "expectationBar")->width(), 150.0);
         QCOMPARE(child(kit.find("entry:a"), "nonCritBar")->width(), 100.0);
@@ -105,6 +113,8 @@ private slots:
     void aBarGlidesToItsNewWidthAndColourAndRestsThere() {
         KitPage kit;
         QVERIFY(kit.start());
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         auto bar = makeBar(kit.page, "barColor: \"#000000\"; barWidth: 100");
         QVERIFY(bar);
         bar->setProperty("barWidth", 300.0);
@@ -112,30 +122,39 @@ private slots:
         // The box that holds it knows the width it comes to rest at; the bar still shows 100.
         QCOMPARE(bar->implicitWidth(), 300.0);
         QCOMPARE(bar->width(), 100.0);
-        QTest::qWait(200);
-        // Ease-in: at 200 ms (0.4 of the glide) the curve is at about 0.22, far below half way.
+        clock.pass(208);
+        // Ease-in: at about 200 ms (0.4 of the glide) the curve is at about 0.22, far below half
+        // way.
         const double early = bar->width();
         QVERIFY2(early > 100 && early < 200, qPrintable(QString::number(early)));
         const QColor grey = bar->property("color").value<QColor>();
         QVERIFY2(grey.red() > 0 && grey.red() < 128, qPrintable(grey.name()));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 300.0, 1000);
-        QTRY_COMPARE(bar->property("color").value<QColor>(), QColor("#ffffff"));
+        // At rest from 500 ms on (the glide's first frame may start a frame late).
+        clock.pass(340);
+        QCOMPARE(bar->width(), 300.0);
+        QCOMPARE(bar->property("color").value<QColor>(), QColor("#ffffff"));
 
         // To a negative width it glides to 0; NaN after that changes nothing.
         bar->setProperty("barWidth", -5.0);
         QCOMPARE(bar->implicitWidth(), 0.0);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 0.0, 1000);
+        clock.pass(100);
+        QVERIFY(bar->width() > 0);
+        clock.pass(440);
+        QCOMPARE(bar->width(), 0.0);
         bar->setProperty("barWidth", std::nan(""));
-        QTest::qWait(50);
+        clock.pass(50);
         QCOMPARE(bar->width(), 0.0);
 
         // A bar that goes while it glides leaves the others gliding.
         auto other = makeBar(kit.page, "barColor: \"red\"; barWidth: 10");
         bar->setProperty("barWidth", 50.0);
         other->setProperty("barWidth", 90.0);
-        QTest::qWait(100);
+        clock.pass(100);
         bar.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(other->width(), 90.0, 1000);
+        clock.pass(100);
+        QVERIFY(other->width() > 10 && other->width() < 90);
+        clock.pass(340);
+        QCOMPARE(other->width(), 90.0);
     }
 
     void onlyTheAreasTheWindowShowsAreDrawnAndGlide() {
@@ -159,13 +178,18 @@ private slots:
 
         // A drawn bar glides to a new width; one that is not drawn is there at once.
         const auto bar = [&](int i) { return child(row(i), "labelledBar"); };
-        for (int i : {0, 39}) {
-            row(i)->setProperty("barWidth", 250.0);
+        {
+            orr::uitest::AnimationClock clock;
+            QVERIFY(clock.running());
+            for (int i : {0, 39}) {
+                row(i)->setProperty("barWidth", 250.0);
+            }
+            QCOMPARE(bar(39)->width(), 250.0);
+            clock.pass(100);
+            QVERIFY(bar(0)->width() > 50 && bar(0)->width() < 250);
+            clock.pass(440);
+            QCOMPARE(bar(0)->width(), 250.0);
         }
-        QCOMPARE(bar(39)->width(), 250.0);
-        QTest::qWait(100);
-        QVERIFY(bar(0)->width() > 50 && bar(0)->width() < 250);
-        QTRY_COMPARE_WITH_TIMEOUT(bar(0)->width(), 250.0, 1000);
 
         // Scrolled to the end: the last rows are drawn, the first are not.
         auto* scroll = kit.find("scroll");
@@ -218,11 +242,16 @@ private slots:
                 }
             });
         });
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
         QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
                                   Q_ARG(double, 0.0));
-        QTRY_COMPARE_WITH_TIMEOUT(child(atk, "segmentBar")->width(), 2000.0 / 70, 1000);
-        QTest::qWait(50);
-        QVERIFY2(steps > 3, qPrintable(QString::number(steps)));
+        kit.page.settle();
+        // 500 ms of animation time in frames of 16 ms: about 30 steps, each looked at before the
+        // next.
+        clock.pass(540);
+        QCOMPARE(child(atk, "segmentBar")->width(), 2000.0 / 70);
+        QVERIFY2(steps > 20, qPrintable(QString::number(steps)));
         QCOMPARE(behind, 0);
         QCOMPARE(hp->x(), atk->width());
     }

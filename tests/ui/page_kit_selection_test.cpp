@@ -161,7 +161,7 @@ private slots:
         auto* menu = editor->findChild<QObject*>("selectionMenu");
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
-        QTest::qWait(300); // the menu's opening transition
+        kit.page.settle();
         kit.page.shoot("kit-menu");
         kit.click("selectAllItem");
         QCOMPARE(editor->property("selectedText").toString(), QString("Select me"));
@@ -182,8 +182,15 @@ private slots:
         auto* text = kit.find("selectable");
         const QRectF r = kit.page.sceneRect(text);
         const QPoint onFirstWord(int(r.left()) + 8, int(r.center().y()));
+        const auto selected = [&] {
+            auto* editor = text->property("editor").value<QQuickItem*>();
+            return editor != nullptr ? editor->property("selectedText").toString() : QString();
+        };
         QTest::mousePress(kit.page.window.get(), Qt::LeftButton, {}, onFirstWord);
-        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        // Held until the hold is recognised: the word is selected while the button is down.
+        QTRY_COMPARE_WITH_TIMEOUT(selected(), QString("Select"),
+                                  5000 +
+                                      QGuiApplication::styleHints()->mousePressAndHoldInterval());
         QTest::mouseRelease(kit.page.window.get(), Qt::LeftButton, {}, onFirstWord);
         auto* editor = text->property("editor").value<QQuickItem*>();
         QVERIFY(editor);

@@ -1,18 +1,26 @@
 #include "shell/shell.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "pipe_watchdog.h"
+#include "shell/preferences.h"
 #include "ui_harness.h"
 
 namespace {
@@ -243,6 +251,43 @@ private slots:
         run.start();
         QMetaObject::invokeMethod(run.shell->page(), "tapPieceCard");
         QCOMPARE(run.console, std::string("Card tapped.\n"));
+    }
+
+    // A named pipe in place of a preferences file (nothing ever writes to it) reads as no
+    // preferences: start-up goes on with the device language and theme 0, and a switch saves
+    // nothing there. The watchdog writes to the pipe should anything wait on it after all.
+    void aPreferencesFileThatIsANamedPipeStartsWithDefaults_data() {
+        QTest::addColumn<int>("file");
+        QTest::newRow("the application's file") << 0;
+        QTest::newRow("the organisation's file") << 1;
+    }
+
+    void aPreferencesFileThatIsANamedPipeStartsWithDefaults() {
+        QFETCH(int, file);
+        QSettings().setValue(QStringLiteral("selectedThemeId"), 7);
+        QSettings().setValue(QStringLiteral("locale"), QStringLiteral("zh-Hans"));
+        const QString path = orr::preferenceFiles().value(file);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile::remove(path);
+        const QByteArray pipe = QFile::encodeName(path);
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        // The pipe goes whatever the outcome, so that the next test reads real preferences.
+        const auto removePipe = qScopeGuard([&] { QFile::remove(path); });
+        {
+            const orr::uitest::PipeWatchdog watchdog(pipe, std::chrono::seconds(20));
+            Run run(QStringLiteral("ja_JP"));
+            QSignalSpy changed(&run.shell->themes(), &orr::ThemeSwitcher::themeChanged);
+            run.start();
+            QCOMPARE(run.shell->translations().language(), QStringLiteral("ja-JP"));
+            QTRY_COMPARE(changed.count(), 1);
+            QCOMPARE(run.shell->themes().themeId(), 0);
+            run.shell->themes().setThemeId(4);
+            QVERIFY(run.shell->translations().setLanguage(QStringLiteral("en")));
+            QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel Damage Calculator"));
+            QVERIFY2(!watchdog.fired(), "start-up waited for a writer of the pipe");
+        }
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 
     void aMissingTranslationTableEndsStartUpWithoutAWindow() {

@@ -20,6 +20,13 @@
 //                        loads the calculator's own page instead, with every panel that has
 //                        landed, and checks that it loads without a message and that a change
 //                        rebuilds it
+//   ui-stress --page --soak N
+//                        makes N changes through what the page's controls call (sliders,
+//                        drop-downs, number fields, chips, a picker or piece editor opened and
+//                        closed every 50 changes, a character every 25, a language every 500),
+//                        each followed by its frames, and reports resident
+//                        memory after 100, 1,000, 2,000, 5,000, 10,000 ... changes: what hours of
+//                        use keep
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -34,6 +41,8 @@
 #include <ctime>
 #include <memory>
 
+#include "handlers/chip_kind.h"
+#include "state/field_registry.h"
 #include "stress_view.h"
 #include "ui_harness.h"
 
@@ -43,6 +52,21 @@ double cpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One line of /proc/self/status in MB ("RssAnon", "RssFile", ...).
+double statusMegabytes(const char* name) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 2 && parts[0] == QByteArray(name) + ':') {
+            return parts[1].toDouble() / 1024;
+        }
+    }
+    return 0;
 }
 
 // Resident memory of the process now and at its peak, in MB.
@@ -106,6 +130,84 @@ void run(orr::uitest::PageUnderTest&, int ms) {
     QTest::qWait(ms);
 }
 
+// Opens a picker or a piece editor as its card does, and closes it: a set picker with a press on
+// a tile (a change), the others dismissed. Waits for the dialog's transitions to end.
+void useDialog(orr::uitest::PageUnderTest& page, int n) {
+    static const char* const sets[] = {"witch", "pale", "blizzard", "troupe", "tsuba"};
+    const int which = n % 6;
+    QObject* dialog = nullptr;
+    if (which < 3) {
+        static const char* const pickers[] = {"weaponPicker", "setPicker:A", "setPicker:B"};
+        dialog = page.window->findChild<QObject*>(pickers[which]);
+        if (dialog != nullptr) {
+            QMetaObject::invokeMethod(dialog, "open");
+        }
+    } else {
+        dialog = page.window->findChild<QObject*>("pieceEditor");
+        if (dialog != nullptr) {
+            QMetaObject::invokeMethod(dialog, "openPiece", Q_ARG(int, which - 2));
+        }
+    }
+    if (dialog == nullptr ||
+        !QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 10000)) {
+        return;
+    }
+    if (which == 1 || which == 2) {
+        QMetaObject::invokeMethod(dialog, "press", Q_ARG(QString, sets[n % 5]));
+    } else {
+        QMetaObject::invokeMethod(dialog, "close");
+    }
+    static_cast<void>(
+        QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 10000));
+}
+
+// The change number `n` of a soak, made through the bridge's handlers as the page's controls make
+// them: each kind of control in turn, with values that move.
+void soakChange(orr::uitest::PageUnderTest& page, int n) {
+    static const char* const characters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
+                                             "eula",  "itto",    "xiao",  "zhongli", "yae"};
+    static const char* const languages[] = {"zh-Hans", "ja-JP", "en"};
+    static const char* const sliders[] = {"level",    "normalatklv", "eskilllv", "eburstlv",
+                                          "weaponlv", "flv",         "slv",      "enemylv",
+                                          "dmgscale", "statscale"};
+    static const char* const dropDowns[] = {"artifact3mainstatcat", "artifact4mainstatcat",
+                                            "enemytype", "bennetqlv"};
+    static const char* const fields[] = {"manualatk", "bennetbasicatk", "kazuhaem"};
+    static const char* const chips[] = {"manualatkOn",       "bennetqOn",      "superconductOn",
+                                        "blizzard4frozenOn", "ganyuharmonyOn", "hutaoeOn"};
+    orr::PageBridge& bridge = *page.bridge;
+    if (n % 50 == 12) {
+        useDialog(page, n / 50);
+        return;
+    }
+    if (n % 500 == 499) {
+        bridge.selectLanguage(languages[(n / 500) % 3]);
+        return;
+    }
+    if (n % 25 == 24) {
+        bridge.selectCharacter(characters[(n / 25) % 10]);
+        return;
+    }
+    switch (n % 4) {
+    case 0:
+        bridge.moveSlider(sliders[(n / 4) % 10], (n / 40) % 10);
+        break;
+    case 1:
+        bridge.chooseItem(dropDowns[(n / 4) % 4], 1 + (n / 16) % 5);
+        break;
+    case 2:
+        bridge.editNumberField(fields[(n / 4) % 3], QString::number((n * 37) % 1000));
+        break;
+    default: {
+        const int which = (n / 4) % 6;
+        const orr::FieldInfo* field = orr::findField(chips[which]);
+        const bool on = field != nullptr && std::get<bool>(orr::readField(bridge.state(), *field));
+        bridge.tapChip(static_cast<int>(orr::ChipKind::switching), chips[which], 0, !on);
+        break;
+    }
+    }
+}
+
 void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg) {
         orr::uitest::messages().append(text);
@@ -121,6 +223,7 @@ int main(int argc, char** argv) {
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
     parser.addOption({"page", "Load the calculator's own page instead of the stress page."});
+    parser.addOption({"soak", "Changes through the page's controls, reporting memory.", "N"});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
     const bool realPage = parser.isSet("page");
@@ -210,6 +313,42 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
             return 1;
         }
+    }
+    if (parser.isSet("soak")) {
+        const int total = parser.value("soak").toInt();
+        // Resident memory split into anonymous pages (the heaps) and file pages (libraries and
+        // fonts mapped from disk, which the kernel can drop and read again).
+        const auto report = [](int n) {
+            const auto [now, peakNow] = residentMegabytes();
+            std::printf("%7d  %11.1f  %9.1f  %9.1f  (%.1f)\n", n, now, statusMegabytes("RssAnon"),
+                        statusMegabytes("RssFile"), peakNow);
+            std::fflush(stdout);
+        };
+        const auto reported = [total](int n) {
+            for (const int at : {100, 200, 500, 1000, 2000, 5000}) {
+                if (n == at) {
+                    return true;
+                }
+            }
+            return n % 10000 == 0 || n == total;
+        };
+        std::printf("changes  resident MB  anonymous       file  (peak MB)\n");
+        report(0);
+        for (int n = 1; n <= total; ++n) {
+            soakChange(page, n - 1);
+            if (!page.settle()) {
+                std::fprintf(stderr, "no frame after change %d\n", n);
+                return 1;
+            }
+            if (reported(n)) {
+                report(n);
+            }
+        }
+        if (!orr::uitest::messages().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
+            return 1;
+        }
+        return 0;
     }
     if (!measure) {
         return 0;

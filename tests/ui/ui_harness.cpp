@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <vector>
+
 #include "engine/rebuild.h"
 #include "shell/shell.h"
 
@@ -182,19 +184,60 @@ bool PageUnderTest::start(int width, int height, const char* qml) {
     return QTest::qWaitForWindowExposed(window.get()) && settle();
 }
 
+bool PageUnderTest::nextFrame() {
+    // The window's polish runs once per frame, the page's pending rebuild first, and the
+    // window says so right after it.
+    bool polished = false;
+    QObject watch;
+    QObject::connect(window.get(), &QQuickWindow::afterAnimating, &watch,
+                     [&polished] { polished = true; });
+    window->update();
+    return QTest::qWaitFor([&polished] { return polished; }, 30000);
+}
+
 bool PageUnderTest::settle() {
-    for (int i = 0; i < 3; ++i) {
-        window->requestUpdate();
-        QTest::qWait(30);
+    // The first frame may have been laid out before the caller's last change; the second is laid
+    // out after it. A rebuild asked for while a frame was laid out runs in the next one.
+    for (int frame = 0; frame < 2 || bridge->rebuildPending(); ++frame) {
+        if (frame == 20 || !nextFrame()) {
+            return false;
+        }
     }
     return true;
 }
 
+bool PageUnderTest::holds(const QQuickItem* item) const {
+    // From the window's root, so that the popups' overlay is searched too.
+    const QQuickItem* root = window->contentItem();
+    while (root->parentItem() != nullptr) {
+        root = root->parentItem();
+    }
+    std::vector<const QQuickItem*> pending{root};
+    while (!pending.empty()) {
+        const QQuickItem* at = pending.back();
+        pending.pop_back();
+        if (at == item) {
+            return true;
+        }
+        const auto children = at->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return false;
+}
+
 QRectF PageUnderTest::sceneRect(const QQuickItem* item) const {
+    if (item == nullptr || !holds(item)) {
+        QTest::qFail("the item is no longer in the window", __FILE__, __LINE__);
+        return {};
+    }
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 void PageUnderTest::click(const QQuickItem* item) const {
+    if (item == nullptr || !holds(item)) {
+        QTest::qFail("the item to click is no longer in the window", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre(item));
 }
 

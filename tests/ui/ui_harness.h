@@ -95,8 +95,13 @@ struct PageUnderTest {
     // Starts the page in a window made from `qml` (the calculator page by default).
     bool start(int width = 1280, int height = 1000, const char* qml = pageWindowQml);
 
-    // Lets pending rebuilds and layouts run and a frame be drawn.
+    // Lets pending rebuilds and layouts run and a frame be drawn: waits for frames (not for a
+    // time) until one has been laid out after the call and no rebuild is pending. False when no
+    // frame comes within a generous time.
     bool settle();
+    // Waits until the window has laid out one more frame (its polish, where pending rebuilds and
+    // layouts run). False when none comes within a generous time.
+    bool nextFrame();
 
     // An item by objectName, among the QML objects and the items drawn in the window (delegates
     // of lists and the contents of popups included).
@@ -107,6 +112,12 @@ struct PageUnderTest {
         return qobject_cast<T*>(findItem(window->contentItem(), name));
     }
 
+    // Whether `item` is one of the items of the window now. Only addresses are compared, so a
+    // pointer to an item that has gone since it was found is never followed.
+    bool holds(const QQuickItem* item) const;
+
+    // The item's rectangle in the window, and a click at its centre. An item that is no longer
+    // in the window (destroyed, or on its way out) fails the test instead of being touched.
     QRectF sceneRect(const QQuickItem* item) const;
     QPoint centre(const QQuickItem* item) const { return sceneRect(item).center().toPoint(); }
     void click(const QQuickItem* item) const;

@@ -1,0 +1,326 @@
+#include "handlers/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+namespace orr {
+
+namespace {
+
+// Links followed before a path counts as a loop, as the kernel's own limit.
+constexpr int kMostLinks = 40;
+
+std::string reason(int error) {
+    return std::generic_category().message(error);
+}
+
+FileKind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return FileKind::Regular;
+    }
+    if (S_ISDIR(mode)) {
+        return FileKind::Folder;
+    }
+    if (S_ISFIFO(mode)) {
+        return FileKind::NamedPipe;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return FileKind::Device;
+    }
+    if (S_ISSOCK(mode)) {
+        return FileKind::Socket;
+    }
+    return FileKind::Unknown;
+}
+
+// The folder part of a path ("." when it has none) and its last part.
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The path that `path` leads to once the links at its end are followed; the path itself when
+// its end is no link. Fails with ELOOP after too many links.
+bool followLinks(const std::string& path, std::string& target, int& error) {
+    target = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return true;
+        }
+        std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) +
+                                 1);
+        const ssize_t length = readlink(target.c_str(), buffer.data(), buffer.size());
+        if (length < 0) {
+            error = errno;
+            return false;
+        }
+        std::string next(buffer.data(), static_cast<std::size_t>(length));
+        if (!next.starts_with('/')) {
+            next = folderOf(target) + "/" + next;
+        }
+        target = std::move(next);
+    }
+    error = ELOOP;
+    return false;
+}
+
+// Makes `folder` and every missing folder above it, recording those it made, outermost first.
+bool makeFolders(const std::string& folder, std::vector<std::string>& made, int& error) {
+    std::size_t at = 0;
+    while (at != std::string::npos) {
+        at = folder.find('/', at + 1);
+        const std::string part = folder.substr(0, at);
+        if (part.empty() || part == "." || part == "..") {
+            continue;
+        }
+        if (mkdir(part.c_str(), 0777) == 0) {
+            made.push_back(part);
+            continue;
+        }
+        if (errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+        struct stat info {};
+        if (stat(part.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            error = ENOTDIR;
+            return false;
+        }
+    }
+    return true;
+}
+
+void removeFolders(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        rmdir(it->c_str());
+    }
+}
+
+// A new file beside `target`, hidden by a leading dot and unique to this process and call.
+int createBeside(const std::string& folder, const std::string& name, std::string& created,
+                 int& error) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder + "/." + name + "." + std::to_string(getpid()) + "-" +
+                  std::to_string(counter.fetch_add(1)) + ".tmp";
+        const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    error = errno;
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes, int& error) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a file system that cannot sync a folder still has the file.
+void syncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+WriteOutcome cannotWrite(const std::string& path, std::string_view why) {
+    return {false, "cannot write " + path + ": " + std::string(why)};
+}
+
+ReadOutcome refused(ReadOutcome::Status status, std::string failure) {
+    return {status, {}, std::move(failure)};
+}
+
+ReadOutcome cannotRead(const std::string& path, int error) {
+    return refused(ReadOutcome::Status::Unreadable, "cannot read " + path + ": " + reason(error));
+}
+
+ReadOutcome notAFile(const std::string& path, FileKind kind) {
+    return refused(ReadOutcome::Status::NotRegularFile,
+                   path + " is " + std::string(fileKindName(kind)) + ", not a file");
+}
+
+ReadOutcome tooLarge(const std::string& path, std::size_t limit) {
+    return refused(ReadOutcome::Status::TooLarge,
+                   path + " holds more than " + std::to_string(limit) + " bytes");
+}
+
+} // namespace
+
+FileKind fileKind(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? FileKind::Missing : FileKind::Unknown;
+    }
+    return kindOf(info.st_mode);
+}
+
+std::string_view fileKindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Missing:
+        return "missing";
+    case FileKind::Regular:
+        return "a file";
+    case FileKind::Folder:
+        return "a folder";
+    case FileKind::NamedPipe:
+        return "a named pipe";
+    case FileKind::Device:
+        return "a device";
+    case FileKind::Socket:
+        return "a socket";
+    case FileKind::Unknown:
+        break;
+    }
+    return "not a regular file";
+}
+
+WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes) {
+    std::string target;
+    int error = 0;
+    if (path.empty() || path.ends_with('/')) {
+        return cannotWrite(path, "no file name");
+    }
+    if (!followLinks(path, target, error)) {
+        return cannotWrite(path, reason(error));
+    }
+    // Only a regular file is replaced: a folder, pipe or device in its place is no build file,
+    // and renaming over a device node would take it away.
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return cannotWrite(path, "it is " + std::string(fileKindName(kindOf(old.st_mode))));
+    }
+    if (!replacing && errno != ENOENT) {
+        return cannotWrite(path, reason(errno));
+    }
+
+    const std::string folder = folderOf(target);
+    std::vector<std::string> made;
+    if (!makeFolders(folder, made, error)) {
+        removeFolders(made);
+        return cannotWrite(path, reason(error));
+    }
+    std::string temporary;
+    const int fd = createBeside(folder, nameOf(target), temporary, error);
+    if (fd < 0) {
+        removeFolders(made);
+        return cannotWrite(path, reason(error));
+    }
+    if (replacing) {
+        // The new file keeps the permissions of the one it replaces; failing that, the default.
+        fchmod(fd, old.st_mode & 0777);
+    }
+    bool ok = writeAll(fd, bytes, error);
+    if (ok && fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
+    // close() is where some file systems report a failed write.
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(temporary.c_str());
+        removeFolders(made);
+        return cannotWrite(path, reason(error));
+    }
+    syncFolder(folder);
+    return {true, {}};
+}
+
+ReadOutcome readRegularFile(const std::string& path, std::size_t limit) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return cannotRead(path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return notAFile(path, kindOf(info.st_mode));
+    }
+    // O_NONBLOCK: should a pipe take the file's place after the check above, opening it and
+    // reading from it return at once instead of waiting for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return cannotRead(path, errno);
+    }
+    ReadOutcome outcome;
+    if (fstat(fd, &info) != 0) {
+        outcome = cannotRead(path, errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome = notAFile(path, kindOf(info.st_mode));
+    } else if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > limit) {
+        outcome = tooLarge(path, limit);
+    } else {
+        // Up to one byte beyond the limit: a file that grew since fstat, or one that reports no
+        // size at all, is still caught.
+        std::string bytes(limit + 1, '\0');
+        std::size_t size = 0;
+        int error = 0;
+        while (size < bytes.size()) {
+            const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                error = errno;
+                break;
+            }
+            if (n == 0) {
+                break;
+            }
+            size += static_cast<std::size_t>(n);
+        }
+        if (error != 0) {
+            outcome = cannotRead(path, error);
+        } else if (size > limit) {
+            outcome = tooLarge(path, limit);
+        } else {
+            bytes.resize(size);
+            outcome = {ReadOutcome::Status::Read, std::move(bytes), {}};
+        }
+    }
+    close(fd);
+    return outcome;
+}
+
+} // namespace orr

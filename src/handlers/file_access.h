@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orr {
+
+// The player's files on disk, in plain POSIX so that the page and calc-probe share one way of
+// touching them: a write replaces the file in one piece or leaves it as it was, and a read takes
+// only a regular file of bounded size, so that no pipe, device or huge file can stall or exhaust
+// the caller.
+
+// What a path names once links are followed.
+enum class FileKind {
+    Missing, // nothing, or a link that leads nowhere
+    Regular,
+    Folder,
+    NamedPipe,
+    Device,
+    Socket,
+    Unknown, // stat failed for another reason (no permission on a folder on the way, ...)
+};
+
+FileKind fileKind(const std::string& path);
+
+// The kind in words, as failures name it: "a folder", "a named pipe", ...
+std::string_view fileKindName(FileKind kind);
+
+struct WriteOutcome {
+    bool written = false;
+    // When not written: what went wrong, "cannot write PATH: REASON".
+    std::string failure;
+};
+
+// Writes `bytes` as the file at `path`, creating the folders that are missing and replacing a
+// file that is there (through a link, the file the link names): the bytes go to a new file
+// beside it, every write checked, which is synced and then renamed over the old one. On any
+// failure (a full disk, a file-size limit, an I/O error, a folder that cannot be made, a path
+// that names a folder, pipe or device) the old file keeps its bytes, the new file is removed
+// and so are the folders this call made.
+WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes);
+
+struct ReadOutcome {
+    enum class Status {
+        Read,           // `bytes` holds the whole file
+        Unreadable,     // missing, no permission, an I/O error
+        NotRegularFile, // a folder, named pipe, device or socket: refused without reading
+        TooLarge,       // more than the limit: refused without reading the rest
+    };
+    Status status = Status::Unreadable;
+    std::string bytes;
+    // When not read: what went wrong, naming the path.
+    std::string failure;
+};
+
+// Reads the regular file at `path` (links followed) if it holds at most `limit` bytes. Never
+// waits for a writer: a named pipe or device is refused before it is opened, and is opened
+// without blocking if one takes the path's place in between.
+ReadOutcome readRegularFile(const std::string& path, std::size_t limit);
+
+} // namespace orr
