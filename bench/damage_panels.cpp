@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "page/engine/rebuild.h"
-#include "page/layout/damage_panels.h"
+#include "engine/rebuild.h"
 #include "state/my_home_page_state.h"
+#include "views/cards/damage_cards.h"
 
 namespace {
 

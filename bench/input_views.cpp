@@ -8,11 +8,11 @@
 #include <string>
 
 #include "editors/piece_editor.h"
-#include "page/engine/rebuild.h"
-#include "page/layout/input_columns.h"
-#include "page/layout/input_dialogs.h"
+#include "engine/rebuild.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
+#include "views/controls/input_columns.h"
+#include "views/controls/input_dialogs.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "page/engine/rebuild.h"
-#include "page/layout/page_panels.h"
-#include "shell/translations.h"
+#include "engine/rebuild.h"
+#include "services/translations.h"
 #include "state/my_home_page_state.h"
+#include "views/page/page_cards.h"
 
 namespace {
 

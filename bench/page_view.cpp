@@ -20,11 +20,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "page/engine/rebuild.h"
-#include "page/layout/page_view.h"
-#include "page/layout/panel_views.h"
-#include "page/layout/view_models_qt.h"
+#include "app/live_models.h"
+#include "engine/rebuild.h"
 #include "ui/stress_view.h"
+#include "views/page/page_view.h"
+#include "views/rows/panel_lists.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "page/engine/rebuild.h"
+#include "engine/rebuild.h"
 #include "state/my_home_page_state.h"
 
 namespace {

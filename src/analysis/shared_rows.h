@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/panel_analysis.h"
-#include "page/engine/damage.h"
+#include "engine/damage.h"
 
 namespace orr {
 

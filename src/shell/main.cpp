@@ -1,4 +1,4 @@
-#include "shell/shell_qt.h"
+#include "shell/shell.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>

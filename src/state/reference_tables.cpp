@@ -1,7 +1,5 @@
 #include "state/reference_tables.h"
 
-#include "state/reference_data.h"
-
 #include <cmath>
 
 namespace orr {
@@ -43,15 +41,6 @@ std::optional<int64_t> TalentRow::integerAt(int64_t level) const {
         return std::nullopt;
     }
     return static_cast<int64_t>(std::llround(it->second));
-}
-
-ReferenceTables::ReferenceTables() {
-    data::fillCharacterTables(*this);
-    data::fillImageCatalogues(*this);
-    data::fillArtifactMainStatTables(*this);
-    data::fillEnemyResistanceTable(*this);
-    data::fillTalentTables(*this);
-    data::fillPartyBuffTables(*this);
 }
 
 } // namespace orr

@@ -1,7 +1,5 @@
 #include "style/themes.h"
 
-#include "style/themes_data.h"
-
 #include <charconv>
 
 namespace orr {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,5 +39,15 @@ const Theme& fallbackTheme();
 // integer outside 0..9 reads as 0: such a value names no character, and keeping it would break
 // every later rebuild, run after run.
 int readSavedThemeId(const std::optional<std::string>& savedText);
+
+// The theme table (themes_data.cpp): the swatch of each theme id, and the fallback's.
+struct ThemeRow {
+    int id;
+    Swatch swatch;
+    std::string_view swatchName;
+};
+
+extern const std::array<ThemeRow, themeCount> themeRows;
+extern const ThemeRow fallbackThemeRow;
 
 } // namespace orr

@@ -1,4 +1,4 @@
-#include "style/themes_data.h"
+#include "style/themes.h"
 
 namespace orr {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "analysis/panel_analysis.h"
-#include "engine_test_support.h"
-#include "page/engine/rebuild.h"
+#include "engine/rebuild.h"
 #include "rules/artifact_sets.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "analysis/panel_analysis.h"
 #include "analysis/shared_rows.h"
-#include "analysis_test_support.h"
-#include "engine_test_support.h"
-#include "page/engine/damage.h"
-#include "page/engine/rebuild.h"
+#include "engine/damage.h"
+#include "engine/rebuild.h"
 #include "state/my_home_page_state.h"
+#include "support/analysis_test_support.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

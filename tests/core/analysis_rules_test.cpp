@@ -11,8 +11,8 @@
 
 #include "analysis/panel_analysis.h"
 #include "analysis/shared_rows.h"
-#include "analysis_test_support.h"
 #include "state/my_home_page_state.h"
+#include "support/analysis_test_support.h"
 
 namespace orr {
 namespace {

@@ -10,10 +10,11 @@
 #include <variant>
 
 #include "analysis/panel_analysis.h"
-#include "page/layout/analysis_view.h"
-#include "shell/translations.h"
+#include "services/translations.h"
 #include "state/my_home_page_state.h"
-#include "text_test_support.h"
+#include "support/text_test_support.h"
+#include "support/translation_checks.h"
+#include "views/cards/analysis_card.h"
 
 namespace orr {
 namespace {
@@ -218,19 +219,11 @@ TEST(AnalysisView, RecordForThePage) {
 namespace orr {
 namespace {
 
-TranslationTable readTable(const std::string& tag) {
-    return TranslationTable::fromJson(
-        texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
-}
-
 // Every key the dialog looks up, gathered by building it for every card; the English table
 // maps each to itself.
 TEST(AnalysisTexts, EveryKeyTheDialogShowsIsInAllThreeTables) {
     std::set<std::string> keys;
-    const TextLookup record = [&keys](std::string_view key) {
-        keys.insert(std::string(key));
-        return std::string(key);
-    };
+    const TextLookup record = texttest::recordingLookup(keys);
     for (const AnalysisCard& card : analysisCards()) {
         S s;
         s.currentcharacter = std::string(card.character);
@@ -242,19 +235,9 @@ TEST(AnalysisTexts, EveryKeyTheDialogShowsIsInAllThreeTables) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
     EXPECT_FALSE(keys.count("/"));
-    const auto english = readTable("en");
-    for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
-        for (const auto& key : keys) {
-            EXPECT_TRUE(table.contains(key)) << tag << " lacks \"" << key << "\"";
-            EXPECT_FALSE(table.lookup(key).empty()) << tag << " \"" << key << "\"";
-        }
-    }
-    for (const auto& key : keys) {
-        EXPECT_EQ(english.lookup(key), key);
-    }
-    EXPECT_EQ(readTable("zh-Hans").lookup("Crit Rate"), "暴击率");
-    EXPECT_EQ(readTable("ja-JP").lookup("DMG"), "ダメージ");
+    texttest::expectInAllThreeTables(keys, texttest::English::keepsEveryKey);
+    EXPECT_EQ(texttest::readTable("zh-Hans").lookup("Crit Rate"), "暴击率");
+    EXPECT_EQ(texttest::readTable("ja-JP").lookup("DMG"), "ダメージ");
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine_test_support.h"
 #include "state/field_registry.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

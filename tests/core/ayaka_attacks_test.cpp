@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine_test_support.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/ad_helper.h"
-#include "shell/backend_options.h"
-#include "shell/deployment.h"
+#include "services/ad_helper.h"
+#include "services/backend_options.h"
+#include "services/deployment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shell/banner.h"
-#include "shell/fake_banner.h"
-#include "shell/page_banner.h"
+#include "services/banner.h"
+#include "services/page_banner.h"
 #include "state/my_home_page_state.h"
+#include "support/fake_banner.h"
 
 #include <gtest/gtest.h>
 

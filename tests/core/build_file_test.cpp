@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rebuild.h"
 #include "handlers/build_file_members.h"
-#include "page/engine/rebuild.h"
-#include "page/layout/input_columns.h"
 #include "rules/weapon_catalogue.h"
 #include "state/field_registry.h"
-#include "text_test_support.h"
+#include "support/text_test_support.h"
+#include "views/controls/input_columns.h"
 
 namespace orr {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "page/engine/rebuild.h"
+#include "engine/rebuild.h"
 #include "rules/weapon_control.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "page/engine/damage.h"
+#include "engine/damage.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -67,7 +67,7 @@ TEST(DamageTriple, CritRateIsCappedAtOneHundredAndNotANumberCountsAsCapped) {
                                                 .critDamage = 100.0});
         EXPECT_DOUBLE_EQ(t.nc, 720.0) << row.name;
         EXPECT_DOUBLE_EQ(t.c, 1440.0) << row.name;
-        EXPECT_DOUBLE_EQ(t.exp, row.expected) << row.name;
+        EXPECT_DOUBLE_EQ(t.expected, row.expected) << row.name;
     }
 }
 
@@ -82,7 +82,7 @@ TEST(DamageTriple, BurstSumIsCappedAsOneRate) {
                                             .critRate = burstCritRate(s),
                                             .critDamage = 50.0});
     // 1000 × 0.5 = 500 non-critical, 750 critical; the rate used is 100.
-    EXPECT_DOUBLE_EQ(t.exp, t.c);
+    EXPECT_DOUBLE_EQ(t.expected, t.c);
     EXPECT_DOUBLE_EQ(t.c, 750.0);
 }
 
@@ -94,7 +94,7 @@ TEST(DamageTriple, CritDamageAndDefenceFactorAreTheAttacksOwn) {
         s, {.base = 1000.0, .bonus = {}, .resistance = 1.0, .critRate = 50.0, .critDamage = 170.0});
     EXPECT_DOUBLE_EQ(own.nc, 500.0);
     EXPECT_DOUBLE_EQ(own.c, 1350.0);
-    EXPECT_DOUBLE_EQ(own.exp, 925.0);
+    EXPECT_DOUBLE_EQ(own.expected, 925.0);
 
     // k = 0.4: M = 190 / 266, the same factor on all three values.
     const DamageTriple ignoring = damageTriple(s, {.base = 1000.0,
@@ -105,7 +105,7 @@ TEST(DamageTriple, CritDamageAndDefenceFactorAreTheAttacksOwn) {
                                                    .defenceFactor = 0.4});
     EXPECT_DOUBLE_EQ(ignoring.nc, 1000.0 * 190.0 / 266.0);
     EXPECT_DOUBLE_EQ(ignoring.c, ignoring.nc * 2.0);
-    EXPECT_DOUBLE_EQ(ignoring.exp, ignoring.nc * 1.5);
+    EXPECT_DOUBLE_EQ(ignoring.expected, ignoring.nc * 1.5);
 }
 
 TEST(DamageTriple, ImmuneResistanceGivesZeroEverywhere) {
@@ -116,7 +116,7 @@ TEST(DamageTriple, ImmuneResistanceGivesZeroEverywhere) {
                                             .critRate = 100.0,
                                             .critDamage = 200.0});
     EXPECT_EQ(t.nc, 0.0);
-    EXPECT_EQ(t.exp, 0.0);
+    EXPECT_EQ(t.expected, 0.0);
     EXPECT_EQ(t.c, 0.0);
 }
 

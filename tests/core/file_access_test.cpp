@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "child_process_support.h"
 #include "handlers/build_file.h"
 #include "handlers/build_file_members.h"
 #include "handlers/file_access.h"
-#include "probe_test_support.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
-#include "text_test_support.h"
+#include "support/child_process_support.h"
+#include "support/probe_test_support.h"
+#include "support/text_test_support.h"
 
 namespace orr {
 namespace {

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "handlers/gestures/custom_gesture_detector.h"
-#include "handlers/gestures/gesture_line.h"
+#include "gestures/custom_gesture_detector.h"
+#include "gestures/gesture_line.h"
 
 namespace orr::gestures {
 namespace {

@@ -1,4 +1,4 @@
-#include "page/layout/input_column_views.h"
+#include "views/controls/input_column_views.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "page/layout/input_columns.h"
+#include "views/controls/input_columns.h"
 
 #include <cstdint>
 #include <map>
@@ -11,9 +11,9 @@
 #include "editors/piece_editor.h"
 #include "handlers/build_file.h"
 #include "handlers/page_handlers.h"
-#include "page/layout/input_dialogs.h"
 #include "style/themes.h"
-#include "text_test_support.h"
+#include "support/text_test_support.h"
+#include "views/controls/input_dialogs.h"
 
 namespace {
 

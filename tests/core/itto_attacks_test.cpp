@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine_test_support.h"
-#include "page/engine/characters/characters.h"
+#include "engine/characters/characters.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {
@@ -134,7 +134,7 @@ TEST(IttoAttacks, ConstellationSixChangesOnlyTheSlashesCritValues) {
         // (1 + 170/100) / (1 + 100/100) = 1.35; expectation 1 + 1.7 × 0.5 = 1.85 against 1.5.
         expectNear(on.*attack.fields.c, off.*attack.fields.c * 1.35,
                    std::string(attack.name) + " c");
-        expectNear(on.*attack.fields.exp, off.*attack.fields.exp * 1.85 / 1.5,
+        expectNear(on.*attack.fields.expected, off.*attack.fields.expected * 1.85 / 1.5,
                    std::string(attack.name) + " exp");
     }
     for (const auto& attack : {ittohit1, ittohit4, ittoplunge, ittohplunge, akaushi}) {

@@ -1,4 +1,4 @@
-#include "shell/languages.h"
+#include "services/languages.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "options_test_support.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "style/palette.h"
+#include "support/options_test_support.h"
 
 // Every chip and slider of the Options Panel, tile by tile, in display order: its handler
 // family, its label and the colours it is drawn in. The colours are the material palette's

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "handlers/page_handlers.h"
-#include "options_test_support.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
+#include "support/options_test_support.h"
 
 // Taps on the Options Panel, each handed to its family's handler as the page hands it, with
 // the engine and the panel rebuilt whenever the handler asks for it.

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "options_test_support.h"
-#include "page/layout/option_items.h"
-#include "page/layout/options_view.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
+#include "support/options_test_support.h"
+#include "views/cards/options_tables.h"
+#include "views/cards/options_tree.h"
 
 // The Options Panel as the page draws it: the builder's rows wrapped by their groups into
 // tiles, wrapping rows, units and blocks, and the records the kit's controls read.

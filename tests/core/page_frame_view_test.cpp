@@ -1,4 +1,4 @@
-#include "page/layout/page_frame_view.h"
+#include "views/page/frame_view.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "page/layout/page_view.h"
+#include "views/page/page_view.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST(PageView, PressedShadeDividesEveryChannelBy1Point2) {
 
 } // namespace
 
-#include "page/layout/control_views.h"
+#include "views/controls/control_views.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
 #include "handlers/slider_ranges.h"
-#include "options_test_support.h"
-#include "page/layout/option_items.h"
 #include "state/field_registry.h"
+#include "support/options_test_support.h"
+#include "views/cards/options_tables.h"
 
 namespace {
 

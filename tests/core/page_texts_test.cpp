@@ -3,24 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rebuild.h"
 #include "handlers/page_handlers.h"
-#include "page/engine/rebuild.h"
-#include "page/layout/page_panels.h"
-#include "page/layout/page_view.h"
-#include "page/layout/stat_bars.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_catalogue.h"
 #include "rules/weapon_control.h"
-#include "shell/translations.h"
+#include "services/translations.h"
 #include "state/field_registry.h"
-#include "text_test_support.h"
+#include "support/text_test_support.h"
+#include "support/translation_checks.h"
+#include "views/elements/bar_elements.h"
+#include "views/page/page_cards.h"
+#include "views/page/page_view.h"
 
 namespace {
-
-orr::TranslationTable readTable(const std::string& tag) {
-    return orr::TranslationTable::fromJson(
-        orr::texttest::readFile(std::string(ORR_SOURCE_DIR) + "/assets/langs/" + tag + ".json"));
-}
 
 // Every switch on or off; with them on, the counts that hide a source at 0 are set too.
 void setAllSwitches(orr::MyHomePageState& state, bool on) {
@@ -92,10 +88,7 @@ void addKeysOfThePanels(const orr::TextLookup& record) {
 // Every key the page looks up so far, gathered by building the page for every character.
 std::set<std::string> keysThePageLooksUp() {
     std::set<std::string> keys;
-    const orr::TextLookup record = [&keys](std::string_view key) {
-        keys.insert(std::string(key));
-        return std::string(key);
-    };
+    const orr::TextLookup record = orr::texttest::recordingLookup(keys);
     for (const auto& tile : orr::characterTiles()) {
         orr::MyHomePageState state;
         state.currentcharacter = std::string(tile.key);
@@ -125,36 +118,30 @@ TEST(PageTexts, EveryKeyThePageShowsIsInAllThreeTables) {
     EXPECT_TRUE(keys.count("Timeless Dream%("));
     EXPECT_TRUE(keys.count("Hydro Mimic Raptor"));
     EXPECT_TRUE(keys.count("The Widsith"));
-    for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
-        for (const auto& key : keys) {
-            EXPECT_TRUE(table.contains(key)) << tag << " lacks \"" << key << "\"";
-            EXPECT_FALSE(table.lookup(key).empty()) << tag << " \"" << key << "\"";
-        }
-    }
+    orr::texttest::expectInAllThreeTables(keys, orr::texttest::English::anyText);
 }
 
 TEST(PageTexts, LanguagesShowTheirOwnWords) {
-    EXPECT_EQ(readTable("zh-Hans").lookup("Panel Analysis"), "面板分析");
-    EXPECT_EQ(readTable("ja-JP").lookup("Export Data"), "データをエクスポート");
+    EXPECT_EQ(orr::texttest::readTable("zh-Hans").lookup("Panel Analysis"), "面板分析");
+    EXPECT_EQ(orr::texttest::readTable("ja-JP").lookup("Export Data"), "データをエクスポート");
     // English shows its keys as they are, the drawer's section and the legends alike.
-    EXPECT_EQ(readTable("en").lookup("character"), "character");
-    EXPECT_EQ(readTable("zh-Hans").lookup("Critical Rate"), "暴击率");
-    EXPECT_EQ(readTable("ja-JP").lookup("Elemental Mastery"), "元素熟知");
+    EXPECT_EQ(orr::texttest::readTable("en").lookup("character"), "character");
+    EXPECT_EQ(orr::texttest::readTable("zh-Hans").lookup("Critical Rate"), "暴击率");
+    EXPECT_EQ(orr::texttest::readTable("ja-JP").lookup("Elemental Mastery"), "元素熟知");
 }
 
 // A key that ends in "%(" is followed by a figure and ")" on the page, so its text must end
 // the same way in every language.
 TEST(PageTexts, KeysThatOpenAFigureKeepTheirOpeningInEveryLanguage) {
     for (const std::string tag : {"en", "zh-Hans", "ja-JP"}) {
-        const auto table = readTable(tag);
+        const auto table = orr::texttest::readTable(tag);
         for (const auto& [key, text] : table.all()) {
             if (key.ends_with("%(")) {
                 EXPECT_TRUE(text.ends_with("%(")) << tag << " \"" << key << "\"";
             }
         }
     }
-    EXPECT_TRUE(readTable("en").contains("Timeless Dream%("));
+    EXPECT_TRUE(orr::texttest::readTable("en").contains("Timeless Dream%("));
 }
 
 } // namespace

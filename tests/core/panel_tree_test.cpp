@@ -1,4 +1,4 @@
-#include "page/layout/panel_tree.h"
+#include "views/rows/panel_tree.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "page/engine/rebuild.h"
-#include "page/layout/damage_panels.h"
-#include "page/layout/panel_views.h"
-#include "page/layout/stat_panels.h"
+#include "engine/rebuild.h"
+#include "views/cards/damage_cards.h"
+#include "views/cards/stats_cards.h"
+#include "views/rows/panel_lists.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "child_process_support.h"
 #include "handlers/build_file.h"
 #include "probe/probe_script.h"
-#include "probe_test_support.h"
-#include "text_test_support.h"
+#include "support/child_process_support.h"
+#include "support/probe_test_support.h"
+#include "support/text_test_support.h"
 
 namespace orr::probe {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "page/layout/hidden_mode_strokes.h"
 #include "probe/probe_script.h"
+#include "views/page/hidden_mode_strokes.h"
 
 namespace orr::probe {
 namespace {

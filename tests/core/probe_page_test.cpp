@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "probe/probe_script.h"
-#include "probe_test_support.h"
+#include "support/probe_test_support.h"
 
 namespace orr::probe {
 namespace {

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "probe/probe_script.h"
-#include "probe_test_support.h"
 #include "state/field_registry.h"
+#include "support/probe_test_support.h"
 
 namespace orr::probe {
 namespace {

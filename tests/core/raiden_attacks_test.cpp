@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {

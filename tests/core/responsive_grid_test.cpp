@@ -1,4 +1,4 @@
-#include "page/layout/responsive_grid.h"
+#include "views/page/responsive_grid.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "shell/backend_options.h"
-#include "shell/deployment.h"
-#include "shell/startup.h"
+#include "services/backend_options.h"
+#include "services/deployment.h"
+#include "services/startup.h"
 
 #include <gtest/gtest.h>
 

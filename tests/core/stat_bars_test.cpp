@@ -1,4 +1,4 @@
-#include "page/layout/stat_bars.h"
+#include "views/elements/bar_elements.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ TEST(StatBars, WidthsWithBothScales) {
         const auto entry =
             bars.builddamagebarwithcrit(red, "hit", red, red, red, 10000, 10000, 10000);
         EXPECT_NEAR(entry.nonCritWidth, row.damage10000, 1e-9);
-        EXPECT_NEAR(entry.expectationWidth, row.damage10000, 1e-9);
+        EXPECT_NEAR(entry.expectedWidth, row.damage10000, 1e-9);
         EXPECT_NEAR(entry.critWidth, row.damage10000, 1e-9);
     }
 }
@@ -68,13 +68,13 @@ TEST(StatBars, DamageEntryTextsAndLabels) {
         bars.builddamagebarwithcrit(orr::black, "1-Hit", g5, g7, g9, 98.76, 12, 0.04);
     EXPECT_EQ(entry.title, "1-Hit");
     EXPECT_EQ(entry.nonCritLabel, "<Non-Crit>:");
-    EXPECT_EQ(entry.expectationLabel, "<Expectation>:");
+    EXPECT_EQ(entry.expectedLabel, "<Expectation>:");
     EXPECT_EQ(entry.critLabel, "<Crit>:");
     EXPECT_EQ(entry.nonCritText, "98.8");
-    EXPECT_EQ(entry.expectationText, "12.0");
+    EXPECT_EQ(entry.expectedText, "12.0");
     EXPECT_EQ(entry.critText, "0.0");
     EXPECT_EQ(entry.nonCritColour, g5);
-    EXPECT_EQ(entry.expectationColour, g7);
+    EXPECT_EQ(entry.expectedColour, g7);
     EXPECT_EQ(entry.critColour, g9);
     // A non-critical value above the critical one keeps its own (longer) width.
     EXPECT_GT(entry.nonCritWidth, entry.critWidth);

@@ -1,5 +1,5 @@
-#include "shell/languages.h"
-#include "shell/translations.h"
+#include "services/languages.h"
+#include "services/translations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "page/layout/view_parts.h"
+#include "views/page/view_parts.h"
 
 #include <functional>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "page/layout/page_view.h"
 #include "state/state_digest.h"
+#include "views/page/page_view.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "page/layout/view_record.h"
+#include "views/base/view_record.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "page/layout/bar_views.h"
-#include "page/layout/panel_views.h"
+#include "views/elements/bar_element_views.h"
+#include "views/rows/panel_lists.h"
 
 namespace {
 
@@ -101,16 +101,16 @@ TEST(BarViews, ADamageEntryIsOneFieldPerRole) {
     expected.set("titleColour", red)
         .set("title", "1-Hit Damage")
         .set("nonCritColour", g5)
-        .set("expectationColour", g7)
+        .set("expectedColour", g7)
         .set("critColour", g9)
         .set("nonCritLabel", "<Non-Crit>:")
-        .set("expectationLabel", "<Expectation>:")
+        .set("expectedLabel", "<Expectation>:")
         .set("critLabel", "<Crit>:")
         .set("nonCritText", "10000.0")
-        .set("expectationText", "15000.0")
+        .set("expectedText", "15000.0")
         .set("critText", "20000.0")
         .set("nonCritWidth", 200.0)
-        .set("expectationWidth", 300.0)
+        .set("expectedWidth", 300.0)
         .set("critWidth", 400.0);
     EXPECT_EQ(view, expected);
 

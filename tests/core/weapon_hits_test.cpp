@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine_test_support.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
+#include "support/engine_test_support.h"
 
 namespace orr {
 namespace {
@@ -157,7 +157,7 @@ TEST(WeaponExtraHits, GatedHitsKeepTheirLastValues) {
     for (const auto& f : {vacuumblade, atlas, tuna, crescentpike, dragonspine, dragonspineice,
                           everfrost, everfrostice}) {
         EXPECT_EQ(s.*f.fields.nc, 0.0) << f.name;
-        EXPECT_EQ(s.*f.fields.exp, 0.0) << f.name;
+        EXPECT_EQ(s.*f.fields.expected, 0.0) << f.name;
         EXPECT_EQ(s.*f.fields.c, 0.0) << f.name;
     }
 

@@ -1,4 +1,4 @@
-#include "shell/window_view.h"
+#include "services/window_view.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/rebuild.h"
 #include "handlers/build_file.h"
 #include "handlers/build_file_members.h"
 #include "handlers/json_members.h"
-#include "page/engine/rebuild.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
 #include "state/number_text.h"

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "editors/piece_editor.h"
-#include "handlers/gestures/custom_gesture_detector.h"
-#include "handlers/gestures/gesture_line.h"
+#include "gestures/custom_gesture_detector.h"
+#include "gestures/gesture_line.h"
 #include "handlers/hidden_mode.h"
-#include "page/layout/hidden_mode_strokes.h"
 #include "probe/probe_script.h"
 #include "rules/pickers.h"
+#include "views/page/hidden_mode_strokes.h"
 
 namespace orr::probe {
 namespace {

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "page/layout/page_panels.h"
 #include "probe/probe_script.h"
-#include "shell/languages.h"
-#include "shell/translations.h"
+#include "services/languages.h"
+#include "services/translations.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
 #include "style/themes.h"
+#include "views/page/page_cards.h"
 
 namespace orr::probe {
 namespace {

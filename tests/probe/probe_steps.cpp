@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "page/engine/rebuild.h"
+#include "engine/rebuild.h"
 #include "probe/probe_analysis.h"
 #include "probe/probe_script.h"
 #include "rules/artifact_sets.h"

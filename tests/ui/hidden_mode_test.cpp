@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "page/layout/hidden_mode_strokes.h"
 #include "ui_harness.h"
+#include "views/page/hidden_mode_strokes.h"
 
 using orr::gestures::StrokeDirection;
 using orr::uitest::PageUnderTest;

@@ -1,7 +1,7 @@
 // Every picture that a reference table names resolves in the application's resources.
 
-#include "page/layout/input_columns.h"
 #include "state/reference_tables.h"
+#include "views/controls/input_columns.h"
 
 #include <QFile>
 #include <QImage>

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/build_files.h"
 #include "handlers/build_file.h"
-#include "page/layout/build_files_qt.h"
 #include "state/number_text.h"
 #include "ui_harness.h"
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "page/layout/view_models_qt.h"
+#include "app/live_models.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "ui_harness.h"

@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/build_files.h"
 #include "handlers/build_file.h"
-#include "page/layout/build_files_qt.h"
-#include "page/layout/page_frame_view.h"
 #include "pipe_watchdog.h"
 #include "ui_harness.h"
+#include "views/page/frame_view.h"
 
 using orr::uitest::PageUnderTest;
 

@@ -1,4 +1,4 @@
-#include "shell/shell_qt.h"
+#include "shell/shell.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +20,7 @@
 #include <string>
 
 #include "pipe_watchdog.h"
-#include "shell/preferences_qt.h"
+#include "shell/preferences.h"
 #include "ui_harness.h"
 
 namespace {

@@ -13,14 +13,14 @@
 
 #include "handlers/handler_bindings.h"
 #include "handlers/slider_ranges.h"
-#include "page/layout/panel_rows.h"
-#include "page/layout/panel_views.h"
-#include "page/layout/stat_bars.h"
-#include "page/layout/view_parts.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
 #include "state/text_lookup.h"
+#include "views/elements/bar_elements.h"
+#include "views/page/view_parts.h"
+#include "views/rows/panel_lists.h"
+#include "views/rows/panel_rows.h"
 
 namespace orr::stress {
 
@@ -56,12 +56,12 @@ inline PanelView damagePanel(const MyHomePageState& s, const TextLookup& tr) {
         PanelRow row;
         row.key = "attack" + std::to_string(i);
         row.kind = PanelRowKind::damage;
-        row.texts = {std::move(e.title),           std::move(e.nonCritLabel),
-                     std::move(e.nonCritText),     std::move(e.expectationLabel),
-                     std::move(e.expectationText), std::move(e.critLabel),
+        row.texts = {std::move(e.title),        std::move(e.nonCritLabel),
+                     std::move(e.nonCritText),  std::move(e.expectedLabel),
+                     std::move(e.expectedText), std::move(e.critLabel),
                      std::move(e.critText)};
-        row.colours = {e.titleColour, e.nonCritColour, e.expectationColour, e.critColour};
-        row.widths = {e.nonCritWidth, e.expectationWidth, e.critWidth};
+        row.colours = {e.titleColour, e.nonCritColour, e.expectedColour, e.critColour};
+        row.widths = {e.nonCritWidth, e.expectedWidth, e.critWidth};
         row.tile = "tile" + std::to_string(i / 20);
         panel.rows.push_back(std::move(row));
     }

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "page/engine/rebuild.h"
-#include "shell/shell_qt.h"
+#include "engine/rebuild.h"
+#include "shell/shell.h"
 
 Q_IMPORT_QML_PLUGIN(Orr_PagePlugin)
 

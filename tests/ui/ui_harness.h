@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "page/layout/page_bridge_qt.h"
-#include "shell/translations.h"
+#include "app/page_bridge.h"
+#include "services/translations.h"
 
 namespace orr::uitest {
 

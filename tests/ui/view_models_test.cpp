@@ -9,7 +9,7 @@
 #include <map>
 #include <random>
 
-#include "page/layout/view_models_qt.h"
+#include "app/live_models.h"
 #include "ui_harness.h"
 
 using orr::KeyedListModel;

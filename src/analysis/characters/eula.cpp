@@ -1,6 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
-#include "page/engine/damage.h"
+#include "engine/damage.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {

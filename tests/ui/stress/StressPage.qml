@@ -155,16 +155,16 @@ ApplicationWindow {
                             title: texts[0],
                             nonCritLabel: texts[1],
                             nonCritText: texts[2],
-                            expectationLabel: texts[3],
-                            expectationText: texts[4],
+                            expectedLabel: texts[3],
+                            expectedText: texts[4],
                             critLabel: texts[5],
                             critText: texts[6],
                             titleColour: colours[0],
                             nonCritColour: colours[1],
-                            expectationColour: colours[2],
+                            expectedColour: colours[2],
                             critColour: colours[3],
                             nonCritWidth: widths[0],
-                            expectationWidth: widths[1],
+                            expectedWidth: widths[1],
                             critWidth: widths[2]
                         })
                     }

@@ -1,0 +1,83 @@
+#include "app/build_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sstream>
+#include <utility>
+
+#include "handlers/build_file.h"
+#include "handlers/file_access.h"
+
+namespace orr {
+
+namespace {
+
+// The path of a local file as the file system spells it.
+std::string localPath(const QUrl& file) {
+    return QFile::encodeName(file.toLocalFile()).toStdString();
+}
+
+QString noticeText(const std::string& failure) {
+    return QStringLiteral("Error: ") + QString::fromStdString(failure);
+}
+
+} // namespace
+
+BuildFiles::BuildFiles(MyHomePageState& state, Hooks hooks, QObject* parent)
+    : QObject(parent), state_(state), hooks_(std::move(hooks)) {}
+
+void BuildFiles::exportData() {
+    pendingExport_ = exportBuildFile(state_);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QString::fromStdString(suggestedFileName(state_));
+    emit exportRequested(QUrl::fromLocalFile(QDir(folder).filePath(name)));
+}
+
+void BuildFiles::saveExport(const QUrl& file) {
+    if (!file.isLocalFile()) {
+        emit noticeRequested(
+            noticeText("cannot write " + file.toString().toStdString() + ": not a local file"));
+        return;
+    }
+    const WriteOutcome outcome = writeFileReplacing(localPath(file), pendingExport_);
+    if (!outcome.written) {
+        emit noticeRequested(noticeText(outcome.failure));
+    }
+}
+
+void BuildFiles::importData() {
+    emit importRequested();
+}
+
+void BuildFiles::importFile(const QUrl& file) {
+    if (!file.isLocalFile()) {
+        return;
+    }
+    const ReadOutcome read = readRegularFile(localPath(file), kBuildFileSizeLimit);
+    switch (read.status) {
+    case ReadOutcome::Status::Read:
+        break;
+    case ReadOutcome::Status::Unreadable:
+        return;
+    case ReadOutcome::Status::NotRegularFile:
+    case ReadOutcome::Status::TooLarge:
+        emit noticeRequested(noticeText(read.failure));
+        return;
+    }
+    std::ostringstream console;
+    const ImportOutcome outcome = importBuildFile(read.bytes, state_, console, hooks_.setThemeId);
+    if (hooks_.console && !console.view().empty()) {
+        hooks_.console(console.view());
+    }
+    if (outcome.kind == ImportOutcome::Kind::Nothing) {
+        return;
+    }
+    hooks_.requestRebuild();
+    if (outcome.kind == ImportOutcome::Kind::Failed) {
+        emit noticeRequested(QString::fromStdString(outcome.noticeText()));
+    }
+}
+
+} // namespace orr

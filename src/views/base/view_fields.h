@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "views/base/view_record.h"
+
+namespace orr {
+
+// Records whose fields are declared once, in a list of the manner of state/fields.def:
+//
+//   ORR_VIEW_RECORD(Record)                               a record; its fields follow
+//   ORR_VIEW_FIELD(Record, type, member, role, initial)   one field: its C++ type and member,
+//                                                         the name QML reads it by, and the
+//                                                         value a new record holds
+//   ORR_VIEW_RECORD_END(Record)
+//
+// The header that owns the records includes the list twice: once for the structs and once for
+// `visitViewFields(record, visit)`, which calls visit(role, member) for each field in order.
+// From that visitor come the record's roles, its values as one list row or as one view record,
+// so the names stand in the list and nowhere else.
+
+// The roles of a declared record, in the list's order; one copy shared by every list of it.
+template <class R> const ViewRoles& recordRoles() {
+    static const ViewRoles roles = [] {
+        std::vector<std::string> names;
+        R blank{};
+        visitViewFields(blank,
+                        [&names](std::string_view role, const auto&) { names.emplace_back(role); });
+        return ViewRoles(std::move(names));
+    }();
+    return roles;
+}
+
+// The roles of a declared record followed by `more`: a list whose rows carry a record and values
+// of their own after it.
+template <class R> ViewRoles recordRolesAnd(std::initializer_list<const char*> more) {
+    std::vector<std::string> names = recordRoles<R>().names();
+    names.insert(names.end(), more.begin(), more.end());
+    return ViewRoles(std::move(names));
+}
+
+// An empty list whose rows are records of type R.
+template <class R> ViewList recordList() {
+    return ViewList(recordRoles<R>());
+}
+
+// Appends a record as one row of `list` (a list made by recordList<R>()); its values are moved.
+template <class R> void addRecordRow(ViewList& list, std::string key, R record) {
+    ViewRow& row = list.rows.emplace_back(ViewRow{std::move(key), {}});
+    row.values.reserve(recordRoles<R>().size());
+    visitViewFields(record, [&row](std::string_view, auto& value) {
+        row.values.push_back(toViewValue(std::move(value)));
+    });
+}
+
+// A record as a view record with one field per role.
+template <class R> ViewRecord toViewRecord(R record) {
+    ViewRecord view;
+    view.fields.reserve(recordRoles<R>().size());
+    visitViewFields(record, [&view](std::string_view role, auto& value) {
+        view.fields.push_back(ViewField{std::string(role), toViewValue(std::move(value))});
+    });
+    return view;
+}
+
+} // namespace orr
+
+// The two uses of a record list, for the header that owns it.
+#define ORR_VIEW_STRUCT_BEGIN(R) struct R {
+#define ORR_VIEW_STRUCT_FIELD(R, type, member, role, initial) type member = initial;
+#define ORR_VIEW_STRUCT_END(R)                                                                     \
+    friend bool operator==(const R&, const R&) = default;                                          \
+    }                                                                                              \
+    ;
+#define ORR_VIEW_VISIT_BEGIN(R)                                                                    \
+    template <class Rec, class Visit>                                                              \
+    requires std::is_same_v<std::remove_cvref_t<Rec>, R>                                           \
+    void visitViewFields(Rec&& record, Visit&& visit) {
+#define ORR_VIEW_VISIT_FIELD(R, type, member, role, initial) visit(#role, record.member);
+#define ORR_VIEW_VISIT_END(R) }

@@ -1,0 +1,87 @@
+#include "views/cards/options_tables.h"
+
+#include <array>
+
+#include "state/number_text.h"
+
+namespace orr {
+
+namespace {
+
+using L = LabelInput;
+using S = MyHomePageState;
+using enum Swatch;
+using enum Shade;
+
+constexpr std::string_view display = displayOnlyFamily;
+
+// clang-format off
+// Tile "Character": the talent controls, then the constellation chips of the current
+// character, in display order; "" rows stand for every character.
+constexpr CharacterOptionRow rows[] = {
+    {"", heading("talents", "Talents")},
+    {"", gap()},
+    {"ganyu", switchChip("ganyuundividedheartOn", "Undivided Heart: CRIT Rate + 20%", sw(amber), sw(amber, s200), "ganyu")},
+    {"ganyu", switchChip("ganyuharmonyOn", "Harmony between Heaven and Earth: Cryo DMG + 20%", sw(amber), sw(amber, s200), "ganyu")},
+    {"yoimiya", slider("yoimiyatricksstacks", "Tricks of the Trouble-Maker:2% pryo per stack", sw(red), sw(red, s200), "yoimiya")},
+    {"ayaka", switchChip("ayakaamatsumiOn", "Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +30%", sw(blue), sw(blue, s200), "ayaka")},
+    {"ayaka", switchChip("ayakakantenOn", "Kanten Senmyou Blessing:Cryo DMG +18%", sw(blue), sw(blue, s200), "ayaka")},
+    {"raiden", shownChip(emptyFamily, "enlightenedOne", [](const L& l) { return l.t("Enlightened One:Musou Isshin Energy restoration +") + fixedText(l.state.musouisshinenergyrestorationpercent, 1) + "%(" + fixedText(l.state.musouisshinenergyrestorationvalue, 1) + l.t(") & Electro DMG +") + fixedText((l.state.allER - 100) * 0.4, 1) + "%"; }, always, sw(purple, s200), sw(purple, s200), "raiden")},
+    {"raiden", slider("raidenresolvestacks", [](const L& l) { return l.t("Resolve Stack") + ": " + plainText(l.state.raidenresolvestacks); }, sw(purple), sw(purple, s200), "raiden.resolve")},
+    {"hutao", switchChip("lowhpOn", "Sanguine Rouge:When HP is less than 50%, Pyro DMG +33%", sw(amber), sw(amber, s200), "hutao")},
+    {"hutao", switchChip("hutaoeOn", "Paramita Papilio:ATK increase based on Max HP", sw(red), sw(red, s200), "hutao")},
+    {"eula", withTooltip(switchChip("eulagrimheart1On", [](const L& l) { return l.t("Grimheart1: Physical RES & Cyro RES - ") + plainText(l.state.icetideresdecreasepercent) + "%"; }, sw(amber), sw(amber, s200), "eula.grimheart1"), [](const L& l) { return l.t("Grimheart1: Physical RES & Cyro RES - "); })},
+    {"", gap()},
+    {"eula", withTooltip(switchChip("eulagrimheart2On", [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + ") + plainText(30 * l.state.eulagrimheartstacks) + "%"; }, sw(amber), sw(amber, s200), "eula.grimheart2"), [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + "); })},
+    {"eula", slider("eulagrimheartstacks", [](const L& l) { return l.t("Grimheart Stack") + ": " + plainText(l.state.eulagrimheartstacks); }, sw(blue), sw(blue, s200), "eula.grimheart2")},
+    {"eula", slider("eulalightfallstacks", [](const L& l) { return l.t("Glacial Illumination Stack") + ": " + plainText(l.state.eulalightfallstacks); }, sw(blue), sw(blue, s200), "eula.lightfall")},
+    {"itto", switchChip("ittoqOn", "Royal Descent:Behold, Itto the Evil", themeChip, themeChip, "itto.descent")},
+    {"itto", gap()},
+    {"itto", switchChip("ittotalentOn", "Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by 35% of Itto's DEF", themeChip, themeChip, "itto.bloodline")},
+    {"xiao", switchChip("xiaoqOn", [](const L& l) { return l.t("Bane of All Evil: Normal/Charged/Plunging Attack DMG + ") + plainText(l.state.baneofallevilbonusdmgpercent) + "%"; }, sw(green), themeChip, "xiao.bane")},
+    {"xiao", gap()},
+    {"xiao", shownChip(display, "conqueror", [](const L& l) { return l.t("Conqueror of Evil: DMG + ") + plainText(l.state.xiaoconquerorpercent) + "%"; }, [](const S& s) { return s.xiaoqOn; }, sw(green), themeChip, "xiao.conqueror")},
+    {"xiao", gap()},
+    {"xiao", stackRow("xiaoconquerorpercent", themeChip, themeChip, "xiao.conquerorstacks")},
+    {"xiao", gap()},
+    {"xiao", shownChip(display, "dissolution", [](const L& l) { return l.t("Dissolution Eon: Skill DMG + ") + plainText(l.state.xiaodissolutionpercent) + "%"; }, always, sw(green), themeChip, "xiao.dissolution")},
+    {"xiao", gap()},
+    {"xiao", stackRow("xiaodissolutionpercent", themeChip, themeChip, "xiao.dissolutionstacks")},
+    {"xiao", gap()},
+    {"zhongli", switchChip("zhonglieOn", "Jade Shield:Enemy All res - 20%", sw(amber), sw(amber, s200), "zhongli.jadeshield")},
+    {"zhongli", gap()},
+    {"zhongli", switchChip("zhonglieOn", "Resonant Waves: When Jade Shield takes DMG + 5% Shield Strengh", sw(amber), sw(amber, s200), "zhongli.resonant", "zhonglieOn:2")},
+    {"zhongli", slider("zhongliresonantstacks", [](const L& l) { return l.t("Resonant Waves Stack") + ": " + plainText(l.state.zhongliresonantstacks); }, sw(amber), sw(amber, s200), "zhongli.resonant")},
+    {"zhongli", gap()},
+    {"zhongli", shownChip(display, "dominance", "Dominance of Earth: Zhongli deals bonus DMG based on Max HP", always, sw(amber), sw(amber, s200), "zhongli.dominance")},
+    {"yae", shownChip(display, "enlightenedBlessing", [](const L& l) { return l.t("Enlightened Blessing") + ":" + l.t("Elemental Skill DMG") + " +" + fixedText(static_cast<double>(l.state.allEM) * 0.15, 1) + "%"; }, always, sw(purple, s300), themeChip, "yae.blessing")},
+    {"yae", gap()},
+    {"yae", slider("yaesakuralv", [](const L& l) { return l.t("Sesshou Sakura LV") + ": " + plainText(l.state.yaesakuralv); }, sw(purple), sw(purple, s300), "yae.sakura")},
+    {"", heading("constellation", "Constellation")},
+    {"", gap()},
+    {"ganyu", switchChip("ganyuc1On", "Constellation1: Enemy Cryo Res -15%", themeChip, themeChip, "ganyu.constellation")},
+    {"yoimiya", switchChip("yoimiyabonfiresOn", "A Procession of Bonfires: Pyro DMG +25%", themeChip, themeChip, "yoimiya.constellation")},
+    {"ayaka", switchChip("ayakac4On", "Constellation4: Enemy DEF -30%", themeChip, themeChip, "ayaka.constellation")},
+    {"ayaka", switchChip("ayakac6On", "Constellation6: Charged Atk DMG +298%", themeChip, themeChip, "ayaka.constellation")},
+    {"raiden", switchChip("raidenc2On", "Constellation2: Musou no Hitotachi and Musou Isshin ignore 60% of opponents' DEF", themeChip, themeChip, "raiden.constellation")},
+    {"hutao", switchChip("hutaoc2On", "Constellation2: Blood Blossom DMG +10% Max HP", themeChip, themeChip, "hutao.constellation")},
+    {"hutao", switchChip("hutaoc6On", "Constellation6: Crit Rate + 100%", themeChip, themeChip, "hutao.constellation")},
+    {"eula", switchChip("eulac1On", "Constellation1: Physical DMG +30%", themeChip, themeChip, "eula.constellation")},
+    {"eula", switchChip("eulac4On", "Constellation4: Lightfall SwordsDMG +25% (enemy less than 50% HP)", themeChip, themeChip, "eula.constellation")},
+    {"itto", switchChip("ittoc6On", "Constellation6: Charged Attacks Crit DMG +70%", themeChip, themeChip, "itto.constellation")},
+    {"yae", switchChip("yaec2On", "Constellation2: Sesshou Sakura increased to LV2 ~ LV4, range + 60%", sw(purple, s300), themeChip, "yae.c2")},
+    {"yae", gap()},
+    {"yae", switchChip("yaec4On", "Constellation4: When Sesshou Sakura hits, Electro DMG + 20% for 5s", sw(purple, s300), themeChip, "yae.c4")},
+    {"yae", gap()},
+    {"yae", switchChip("yaec6On", "Constellation6: Sesshou Sakura ignore 60% DEF", sw(purple, s300), themeChip, "yae.c6")},
+    {"", gap()},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const CharacterOptionRow> characterOptionRows() {
+    return rows;
+}
+
+} // namespace orr

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/my_home_page_state.h"
+#include "views/base/page_context.h"
+#include "views/rows/panel_rows.h"
+
+namespace orr {
+
+// The first two cells of the page: the character column (header, level, talents,
+// constellation) and the equipment column (weapon card with its sliders, the two 2-set cards,
+// one row per artifact piece). Both only show fields; their controls hand their input to the
+// page's handlers, their cards open the pickers and the piece editors.
+//
+// Rows, keyed by the objectName the column gives the control:
+//   characterColumn: splash (image), elementIcon (image), name (line) in group "header";
+//     gap.1 (gap 200); slider:level, slider:normalatklv, slider:eskilllv, slider:eburstlv,
+//     slider:Constellation.
+//   equipmentColumn: weaponCard (card), slider:weaponlv, slider:weaponref in group "weapon";
+//     setCard:A, setCard:B (cards with the caption "2 set") in group "sets"; then per piece N
+//     in group "piece:N": pieceIcon:N (card), pieceName:N (line), mainStat:N (line; flower and
+//     plume) or dropDown:<field> (sands, goblet, circlet), slider:<star field>,
+//     slider:<level field>, subStatCard:N (subStats).
+// A slider row's texts are [label, value label] ("Lv: 80", "80"), its numbers [from, to,
+// value, divisions] of the field's own range, its field the field it stores into. A card's
+// handler names what its tap calls: "showSimpleDialogw", "showSimpleDialogasA",
+// "showSimpleDialogasB", "pieceCardTap", and for the sub-stat cards the piece's editor,
+// "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5". A main-stat drop-down's
+// numbers hold each item's text size.
+
+// A slider of the columns: its label key and the field it stores into.
+struct ColumnSlider {
+    std::string_view label;
+    std::string_view field;
+};
+
+// The character column's sliders, top to bottom.
+std::span<const ColumnSlider> characterSliders();
+
+// The weapon card's sliders, top to bottom.
+std::span<const ColumnSlider> weaponSliders();
+
+// One artifact piece of the equipment column.
+struct PieceRow {
+    int64_t piece;                  // 1 flower, 2 plume, 3 sands, 4 goblet, 5 circlet
+    std::string_view icon;          // the icon's asset path
+    std::string_view name;          // name key ("Flower:")
+    std::string_view mainStat;      // the fixed main stat's label key; "" where a drop-down is
+    std::string_view mainStatField; // the main-stat drop-down's field; "" for none
+    std::string_view star;          // star field
+    std::string_view level;         // level field
+    std::string_view editor;        // what a tap on the sub-stat card calls
+};
+
+// The five pieces, in the column's order.
+std::span<const PieceRow> pieceRows();
+
+// One item of a main-stat drop-down: the code it stores, its label key and whether "%"
+// follows the translated label.
+struct MainStatItem {
+    int64_t code;
+    std::string_view label;
+    bool percent;
+};
+
+// The items of the main-stat drop-down on `field` (`artifact3mainstatcat`,
+// `artifact4mainstatcat`, `artifact5mainstatcat`), in ascending code; none for other fields.
+std::span<const MainStatItem> mainStatItems(std::string_view field);
+
+// The text size of a main-stat item: 15 for the codes 1 to 3, 10 for the others.
+double mainStatItemSize(int64_t code);
+
+// The editor rows in the order the sub-stat card lists them (flat ATK before flat HP).
+std::span<const int64_t> subStatCardOrder();
+
+// A sub-stat as the card and the editor write it: the translated label, the suffix and the
+// value text, with nothing between them ("ATK%:5.0", "Elemental Mastery:23").
+std::string subStatText(const MyHomePageState& state, int64_t piece, int64_t row,
+                        const TextLookup& tr);
+
+// The lines of piece N's sub-stat card: one per switch that is on (however many), in the
+// card's order; with none on, the one line "Please click to set stats" (translated).
+std::vector<std::string> subStatCardLines(const MyHomePageState& state, int64_t piece,
+                                          const TextLookup& tr);
+
+// The colours of the columns' boxes, which carry no meaning of their own: the translucent dark
+// box behind the character header, the light boxes that the equipment column stands its
+// controls in (the weapon's box and the sets' and pieces' box), and the edge of the cards that
+// hold the pictures (in the column and in the pickers).
+struct ColumnBoxColours {
+    Colour header;
+    Colour light;
+    Colour cardEdge;
+};
+ColumnBoxColours columnBoxColours();
+
+// Both columns, in page order: "characterColumn", then "equipmentColumn".
+std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);
+
+} // namespace orr

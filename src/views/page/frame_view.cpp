@@ -1,0 +1,99 @@
+#include "views/page/frame_view.h"
+
+#include "handlers/page_handlers.h"
+#include "state/lookup.h"
+#include "style/palette.h"
+#include "style/themes.h"
+#include "views/base/image_url.h"
+#include "views/controls/control_views.h"
+
+namespace orr {
+
+double pageHeightFor(double windowHeight) {
+    const double h = windowHeight - 200;
+    // Also 800 when the height is not a number.
+    return h > 800 ? h : 800;
+}
+
+double tallColumnHeight(double windowWidth, double pageheight) {
+    return windowWidth > 1200 ? pageheight : -1.0;
+}
+
+namespace {
+
+ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) {
+    ViewList characters({"key", "text", "themeId"});
+    for (const CharacterTile& tile : characterTiles()) {
+        addRow(characters, std::string(tile.key), {tile.key, context.tr(tile.key), tile.themeId});
+    }
+    ViewList languages({"tag", "text"});
+    for (const LanguageTile& tile : languageTiles()) {
+        addRow(languages, std::string(tile.tag), {tile.tag, tile.label});
+    }
+    const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
+    ViewRecord drawer;
+    drawer.set("headerName", context.tr(state.currentcharacter))
+        .set("headerSecondLine", info != nullptr ? info->en : std::string())
+        .set("headerIcon", imageUrl(info != nullptr ? info->iconimage : std::string()))
+        .set("sectionColour", palette(Swatch::grey, Shade::s400))
+        .set("characterSection", context.tr("character"))
+        .set("characters", std::move(characters))
+        .set("languagesSection", context.tr("Languages"))
+        .set("languages", std::move(languages))
+        .set("othersSection", context.tr("Others"))
+        .set("websiteText", context.tr("Official Website"));
+    return drawer;
+}
+
+ViewRecord scaleBoxView(const MyHomePageState& state, const PageContext& context,
+                        std::string_view labelKey, std::string_view field) {
+    ViewRecord box;
+    box.set("label", context.tr(labelKey)).set("slider", sliderView(state, field));
+    return box;
+}
+
+ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
+    ViewRecord tools;
+    tools.set("background", palette(Swatch::grey, Shade::s50))
+        .set("importText", context.tr("Import Data"))
+        .set("exportText", context.tr("Export Data"))
+        .set("statScale", scaleBoxView(state, context, "Stat scale", "statscale"))
+        .set("dmgScale", scaleBoxView(state, context, "Dmg scale", "dmgscale"))
+        .set("sliderActive", palette(Swatch::grey))
+        .set("sliderInactive", palette(Swatch::grey, Shade::s200))
+        .set("creditLine", context.makerWebPage);
+    return tools;
+}
+
+} // namespace
+
+ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& context) {
+    const Theme& theme = themeFor(context.themeId);
+    const double pageheight = pageHeightFor(context.windowHeight);
+    const ScreenClass screen = screenClassFor(context.windowWidth);
+    const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
+
+    ViewRecord frame;
+    frame.set("pageheight", pageheight)
+        .set("columnSpan", spanFor(columnCellSpans, screen))
+        .set("toolsSpan", spanFor(toolsCellSpans, screen))
+        .set("characterColumnHeight", pageheight)
+        .set("tallColumnHeight", tallColumnHeight(context.windowWidth, pageheight))
+        .set("primary", theme.primary)
+        .set("primaryLight", theme.primaryLight)
+        .set("titleText", context.tr("title"))
+        .set("versionText", "ver " + context.tr(state.currentcharacter) + " 1.0")
+        .set("characterBackground", theme.primaryLight)
+        .set("splashImage", imageUrl(info != nullptr ? info->splashimage : std::string()))
+        .set("equipmentBackground", palette(Swatch::lightGreen, Shade::s50))
+        .set("statsBackground", palette(Swatch::yellow, Shade::s50))
+        .set("damageBackground", palette(Swatch::red, Shade::s50))
+        .set("drawer", drawerView(state, context))
+        .set("tools", toolsView(state, context))
+        .set("bannerShown", state.banneradready)
+        .set("analysisTooltip", context.tr("Panel Analysis"))
+        .set("analysisTitle", context.tr("Panel Analysis"));
+    return frame;
+}
+
+} // namespace orr

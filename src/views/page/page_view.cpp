@@ -1,0 +1,113 @@
+#include "views/page/page_view.h"
+
+#include <cmath>
+
+#include "style/palette.h"
+#include "style/themes.h"
+#include "views/cards/damage_cards.h"
+#include "views/cards/options_card.h"
+#include "views/cards/options_tree.h"
+#include "views/cards/stats_cards.h"
+#include "views/controls/input_column_views.h"
+#include "views/controls/input_dialogs.h"
+#include "views/page/frame_view.h"
+#include "views/rows/panel_lists.h"
+#include "views/rows/panel_tree.h"
+
+namespace orr {
+
+namespace {
+
+// What the page's components share: text colours, the panel card, chips, sliders, notices and
+// the theme's buttons by default, and the texts of the selection menu.
+ViewRecord buildKitView(const PageContext& context) {
+    const Theme& theme = themeFor(context.themeId);
+    ViewRecord kit;
+    kit.set("textColour", withOpacity(black, 0.87))
+        .set("black", black)
+        .set("white", white)
+        .set("cardColour", withOpacity(white, 0.8))
+        .set("selectionColour", theme.primaryLight)
+        .set("chipSelected", theme.chipSelected)
+        .set("chipBackground", theme.chipBackground)
+        .set("sliderActive", theme.primary)
+        .set("sliderInactive", theme.primaryLight)
+        .set("noticeColour", palette(Swatch::red))
+        .set("primary", theme.primary)
+        .set("primaryPressed", pressedShade(theme.primary))
+        .set("copyText", context.tr("Copy"))
+        .set("selectAllText", context.tr("Select all"));
+    return kit;
+}
+
+// The stats column's cards above the Options Panel, in page order.
+std::vector<PanelView> statsCards(const MyHomePageState& state, const PageContext& context) {
+    std::vector<PanelView> cards;
+    cards.reserve(6);
+    cards.push_back(buildBasicPanel(state, context));
+    cards.push_back(buildCritPanel(state, context));
+    cards.push_back(buildDamageplusPanel(state, context));
+    cards.push_back(buildReactionPanel(state, context));
+    cards.push_back(buildEnemyResistancePanel(state, context));
+    cards.push_back(buildEnemyDefencePanel(state, context));
+    return cards;
+}
+
+// The three pickers as records named weaponPicker, setPickerA and setPickerB.
+ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
+    ViewRecord pickers;
+    pickers.set("weaponPicker", panelRecord(buildPickerView(state, context, Picker::weapon)))
+        .set("setPickerA", panelRecord(buildPickerView(state, context, Picker::setA)))
+        .set("setPickerB", panelRecord(buildPickerView(state, context, Picker::setB)));
+    return pickers;
+}
+
+} // namespace
+
+std::vector<ViewPart> pageViewParts() {
+    return {
+        {"kit", ViewInputs::theme,
+         [](const MyHomePageState&, const PageContext& context) -> ViewValue {
+             return buildKitView(context);
+         }},
+        {"frame", ViewInputs::state | ViewInputs::theme | ViewInputs::window,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return buildFrameView(state, context);
+         }},
+        {"statsPanels", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelTreesList(statsCards(state, context));
+         }},
+        {"optionsPanel", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return optionsPanelRecord(buildOptionsPanel(state, context));
+         }},
+        {"damagePanels", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelTreesList(buildDamagePanels(state, context));
+         }},
+        {"inputColumns", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return buildInputColumnsView(state, context);
+         }},
+        {"pickers", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return pickersView(state, context);
+         }},
+        {"pieceEditors", ViewInputs::state | ViewInputs::theme,
+         [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
+             return panelsList(buildPieceEditors(state, context));
+         }},
+    };
+}
+
+Colour pressedShade(Colour colour) {
+    auto darker = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel / 1.2)); };
+    return Colour{darker(colour.r), darker(colour.g), darker(colour.b), colour.a};
+}
+
+ViewRecord buildPageView(const MyHomePageState& state, const PageContext& context) {
+    return ViewParts(pageViewParts()).all(state, context);
+}
+
+} // namespace orr

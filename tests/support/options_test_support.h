@@ -1,0 +1,153 @@
+#pragma once
+
+// What the Options Panel tests share: the page that builds the panel after each rebuild, the
+// lookup that marks every translated piece, a character's state and its panel, finding rows by
+// key, and the tap that hands a chip to its handler family as the page does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/rebuild.h"
+#include "handlers/page_handlers.h"
+#include "state/my_home_page_state.h"
+#include "views/cards/options_card.h"
+
+namespace orr::optionstest {
+
+// Every translated piece shows as "<key>", so a label tells which of its pieces were looked up.
+inline std::string bracketed(std::string_view key) {
+    return "<" + std::string(key) + ">";
+}
+
+// The panel as the page shows it for `state` under the theme `themeId`, pieces bracketed.
+inline PanelView optionsPanel(const MyHomePageState& state, int64_t themeId) {
+    PageContext context;
+    context.tr = bracketed;
+    context.themeId = themeId;
+    context.windowWidth = 1280;
+    context.windowHeight = 1000;
+    return buildOptionsPanel(state, context);
+}
+
+// A state of `character`, as it stands before any rebuild.
+inline MyHomePageState stateOf(const std::string& character) {
+    MyHomePageState state;
+    state.currentcharacter = character;
+    return state;
+}
+
+// The theme of the state's character.
+inline int64_t themeOf(const MyHomePageState& state) {
+    return state.characterinfo.at(state.currentcharacter).color;
+}
+
+// The panel for `state` under its character's theme, pieces bracketed.
+inline PanelView panelOf(const MyHomePageState& state) {
+    return optionsPanel(state, themeOf(state));
+}
+
+// The row of that key, or nullptr (reported).
+inline const PanelRow* findRow(const PanelView& panel, std::string_view key) {
+    for (const PanelRow& row : panel.rows) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    ADD_FAILURE() << "no row " << key;
+    return nullptr;
+}
+
+inline bool hasRow(const PanelView& panel, std::string_view key) {
+    for (const PanelRow& row : panel.rows) {
+        if (row.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The items of one tile (its own heading row excluded), in display order.
+inline std::vector<PanelRow> tileItems(const PanelView& panel, std::string_view tile) {
+    std::vector<PanelRow> items;
+    for (const PanelRow& row : panel.rows) {
+        if (row.tile == tile) {
+            items.push_back(row);
+        }
+    }
+    return items;
+}
+
+inline std::vector<std::string> keysOf(const std::vector<PanelRow>& rows) {
+    std::vector<std::string> keys;
+    for (const PanelRow& row : rows) {
+        keys.push_back(row.key);
+    }
+    return keys;
+}
+
+// Items as (key, label) pairs, in display order.
+using Labels = std::vector<std::pair<std::string, std::string>>;
+
+// The chips of one tile as (key, label) pairs, in display order.
+inline std::vector<std::pair<std::string, std::string>> chipLabels(const PanelView& panel,
+                                                                   std::string_view tile) {
+    std::vector<std::pair<std::string, std::string>> chips;
+    for (const PanelRow& row : tileItems(panel, tile)) {
+        if (row.kind == PanelRowKind::chip) {
+            chips.emplace_back(row.key, row.texts.at(0));
+        }
+    }
+    return chips;
+}
+
+// A tap on a chip, handed to the core entry point the way the page forwards it: its family, its
+// field and count, and the opposite of what it shows. A family name that is no ChipKind's throws.
+inline HandlerEffect tapChip(MyHomePageState& state, const PanelRow& chip) {
+    return chipHandler(state, chipKindNamed(chip.handler), chip.field, chip.count,
+                       !chip.selected.value_or(false));
+}
+
+// The page of one character: a rebuild (engine and panel) whenever a handler asks for one.
+class OptionsPage {
+public:
+    explicit OptionsPage(std::string_view character) {
+        state.currentcharacter = std::string(character);
+        themeId = state.characterinfo.at(state.currentcharacter).color;
+        show();
+    }
+
+    void show() {
+        rebuild(state, themeId);
+        panel = optionsPanel(state, themeId);
+        ++rebuilds;
+    }
+
+    const PanelRow& row(std::string_view key) const {
+        static const PanelRow none;
+        const PanelRow* found = findRow(panel, key);
+        return found == nullptr ? none : *found;
+    }
+
+    bool selected(std::string_view key) const { return row(key).selected.value_or(false); }
+
+    // Taps the chip as shown now; rebuilds when its handler asks for it.
+    HandlerEffect tap(std::string_view key) {
+        const PanelRow chip = row(key);
+        const HandlerEffect effect = tapChip(state, chip);
+        if (effect == HandlerEffect::Rebuild) {
+            show();
+        }
+        return effect;
+    }
+
+    MyHomePageState state;
+    int64_t themeId = 0;
+    PanelView panel;
+    int rebuilds = 0;
+};
+
+} // namespace orr::optionstest

@@ -1,0 +1,337 @@
+#pragma once
+
+// What the tests of the component kit share. They drive the kit the way the panels drive it: a
+// view built by the core from the state after every rebuild, shown through live records and
+// keyed lists. Here: the demo panel a view-model builds from the state, the windows that show
+// it, the page that drives them, and finding, counting and dragging the items drawn.
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QQuickItem>
+#include <QString>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/live_models.h"
+#include "ui_harness.h"
+#include "views/controls/control_views.h"
+#include "views/elements/bar_element_views.h"
+#include "views/elements/bar_elements.h"
+
+namespace orr::kittest {
+
+// The demo panel: a card with a tile of damage entries, chips, a number field, a drop-down, a
+// slider, a legend item, stat segments, a labelled bar, a box that scales its text to fit and a
+// selectable text, in a window with a notice.
+inline constexpr const char* kitQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var demo: Calc.view.demo
+    width: 900
+    height: 1000
+    visible: true
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        Column {
+            id: column
+            width: parent.width
+            PanelCard {
+                objectName: "demoCard"
+                width: parent.width
+                title: demo.title
+                ExpansionTile {
+                    objectName: "demoTile"
+                    width: parent.width
+                    title: demo.tileTitle
+                    Repeater {
+                        model: demo.entries
+                        delegate: DamageEntry {
+                            required property string rowKey
+                            required entry
+                            objectName: "entry:" + rowKey
+                        }
+                    }
+                }
+                ChipRow {
+                    objectName: "huskChips"
+                    width: parent.width
+                    chips: demo.huskChips
+                }
+                ChipRow {
+                    objectName: "switchChips"
+                    width: parent.width
+                    chips: demo.switchChips
+                }
+                Row {
+                    spacing: 10
+                    NumberField {
+                        objectName: "kazuhaField"
+                        view: demo.kazuha
+                        caption: demo.kazuhaCaption
+                    }
+                    IntDropDown {
+                        objectName: "bennetDrop"
+                        view: demo.bennetLevel
+                    }
+                    IndexSlider {
+                        objectName: "levelSlider"
+                        view: demo.levelSlider
+                    }
+                }
+                Row {
+                    LegendItem {
+                        swatchColor: demo.legend.colour
+                        label: demo.legend.label
+                        value: demo.legend.value
+                    }
+                }
+                Row {
+                    StatSegment {
+                        objectName: "atkSegment"
+                        barWidth: demo.segment.barWidth
+                        barColor: demo.segment.barColour
+                    }
+                    StatSegment {
+                        objectName: "hpSegment"
+                        barWidth: demo.hpSegment.barWidth
+                        barColor: demo.hpSegment.barColour
+                    }
+                }
+                LabelledBar {
+                    objectName: "shieldBar"
+                    label: demo.shield.label
+                    barColor: demo.shield.barColour
+                    barWidth: demo.shield.barWidth
+                }
+                ScaleToFit {
+                    objectName: "fitBox"
+                    width: 200
+                    Text {
+                        objectName: "wideText"
+                        text: "A text far wider than the two hundred pixels of its box"
+                        font.pixelSize: 20
+                    }
+                }
+                SelectableText {
+                    objectName: "selectable"
+                    text: "Select me"
+                    pixelSize: 15
+                    lineHeight: 1.1
+                }
+            }
+        }
+    }
+    SnackBar {
+        objectName: "demoNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}
+)";
+
+// A damage entry as the heading of a tile (as the damage cards head their tiles) and a legend
+// item, in a window the tests narrow to make the entry scroll.
+inline constexpr const char* headingQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var demo: Calc.view.demo
+    width: 900
+    height: 600
+    visible: true
+    Column {
+        width: parent.width
+        ExpansionTile {
+            objectName: "headedTile"
+            width: parent.width
+            heading: Component {
+                DamageEntry {
+                    objectName: "headline"
+                    entry: demo.headline
+                }
+            }
+            Text {
+                text: "The tile's rows"
+            }
+        }
+        LegendItem {
+            objectName: "legend"
+            swatchColor: demo.legend.colour
+            label: demo.legend.label
+            value: demo.legend.value
+        }
+    }
+}
+)";
+
+// Forty rows made by `delegate` (a component with a required `index`) in a column that shows
+// 300 pixels of them, `top` pixels down a window 400 x 600; the window's `figure` is a text the
+// rows may show.
+inline QByteArray tallColumnQml(int top, const char* delegate) {
+    return QByteArray(R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    property string figure: "100"
+    width: 400
+    height: 600
+    visible: true
+    Rectangle {
+        y: )") +
+           QByteArray::number(top) +
+           R"(
+        width: 400
+        height: 300
+        clip: true
+        Flickable {
+            objectName: "scroll"
+            anchors.fill: parent
+            contentHeight: rows.implicitHeight
+            Column {
+                id: rows
+                objectName: "rows"
+                width: parent.width
+                Repeater {
+                    model: 40
+                    delegate: )" +
+           delegate + R"(
+                }
+            }
+        }
+    }
+}
+)";
+}
+
+// What the demo panel shows, built from the state as a panel's view-model would.
+inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
+    const orr::BarElements bars(state.statscale, state.dmgscale,
+                                [](std::string_view k) { return std::string(k); });
+    using orr::Shade;
+    using orr::Swatch;
+    const orr::Colour g5 = orr::palette(Swatch::grey, Shade::s500);
+    const orr::Colour g7 = orr::palette(Swatch::grey, Shade::s700);
+    const orr::Colour g9 = orr::palette(Swatch::grey, Shade::s900);
+    orr::ViewList entries({"entry"});
+    orr::addRow(entries, "a",
+                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "1-Hit Damage", g5,
+                                                                  g7, g9, 10000, 15000, 20000))});
+    orr::addRow(entries, "b",
+                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "2-Hit Damage", g5,
+                                                                  g7, g9, 500, 600, 700))});
+    const orr::Colour amber = orr::palette(Swatch::amber);
+    const orr::Colour amber200 = orr::palette(Swatch::amber, Shade::s200);
+    std::vector<orr::DropDownItem> levels;
+    for (int64_t v = 1; v <= 13; ++v) {
+        levels.push_back({std::to_string(v), v});
+    }
+    orr::ViewRecord demo;
+    demo.set("title", "Demo Panel")
+        .set("tileTitle", "Attacks")
+        .set("headline", orr::damageEntryView(bars.builddamagebarwithcrit(
+                             orr::black, "Charged Attack", g5, g7, g9, 10000, 15000, 20000)))
+        .set("entries", std::move(entries))
+        .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
+        .set("switchChips",
+             orr::chipList({
+                 {"jade", orr::ChipKind::switching, "zhonglieOn", 0, "Jade Shield", "Jade Shield",
+                  state.zhonglieOn, amber, amber200},
+                 {"waves", orr::ChipKind::switching, "zhonglieOn", 0, "Resonant Waves",
+                  "Resonant Waves", state.zhonglieOn, amber, amber200},
+                 {"dominance", orr::ChipKind::displayOnly, "", 0, "Dominance of Earth",
+                  "Dominance of Earth", true, amber, amber200},
+             }))
+        .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
+        .set("kazuhaCaption", "Kazuha EM:")
+        .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))
+        .set("levelSlider", orr::sliderView(state, "level"))
+        .set("legend",
+             orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level", "342")))
+        .set("segment", orr::statSegmentView(bars.buildstatbar(orr::palette(Swatch::red), 2000)))
+        .set("hpSegment",
+             orr::statSegmentView(bars.buildstatbarhp(orr::palette(Swatch::yellow), 15000)))
+        .set("shield", orr::labelledBarView(bars.buildstatbarwithstat(
+                           "Shield", orr::palette(Swatch::yellow, Shade::s600), 10000)));
+    return demo;
+}
+
+struct KitPage {
+    uitest::PageUnderTest page;
+
+    bool start(const char* qml = kitQml) {
+        page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
+            view.set("demo", buildDemo(state));
+        };
+        return page.start(900, 1000, qml);
+    }
+
+    QQuickItem* find(const QString& name) const { return page.find(name); }
+
+    // A click near the right end of an item, away from its texts.
+    void clickBeside(const QString& name) {
+        QQuickItem* item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        const QRectF r = page.sceneRect(item);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(r.right() - 40), int(r.center().y())));
+    }
+
+    void click(const QString& name) {
+        QQuickItem* item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          page.sceneRect(item).center().toPoint());
+    }
+};
+
+// Every item drawn in the window, depth first.
+inline void collectItems(QQuickItem* item, QList<QQuickItem*>& items) {
+    items.append(item);
+    for (QQuickItem* child : item->childItems()) {
+        collectItems(child, items);
+    }
+}
+
+inline QList<QQuickItem*> drawnItems(const uitest::PageUnderTest& page) {
+    QList<QQuickItem*> items;
+    collectItems(page.window->contentItem(), items);
+    return items;
+}
+
+// How many editors the page holds.
+inline int editors(const uitest::PageUnderTest& page) {
+    int count = 0;
+    for (QQuickItem* item : drawnItems(page)) {
+        count += item->inherits("QQuickTextEdit") ? 1 : 0;
+    }
+    return count;
+}
+
+inline QQuickItem* child(QQuickItem* parent, const QString& name) {
+    return orr::uitest::findItem(parent, name);
+}
+
+// A drag with the left button from `from` to `to`, in ten moves.
+inline void drag(QWindow* window, QPoint from, QPoint to) {
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / 10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+} // namespace orr::kittest
