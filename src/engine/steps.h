@@ -32,8 +32,18 @@ void reactions(MyHomePageState& s);          // step 9
 void genericAttacks(MyHomePageState& s);     // step 10
 void normalAttackTotals(MyHomePageState& s); // step 12
 
-// The current character's attack blocks of the given rebuild steps (11, 13, 14, 15).
-void characterAttacks(MyHomePageState& s, int step);
+// The rebuild steps that run the current character's attack block, by their numbers in the
+// rebuild order and the characters whose blocks they run: one before the normal-attack totals
+// (step 12), three after them.
+enum class AttackStep {
+    ayakaGanyuYoimiya = 11,
+    raidenHutao = 13,
+    eulaIttoXiao = 14,
+    zhongliYae = 15, // then the weapons' extra hits
+};
+
+// The current character's attack block, when the character table puts it in `step`.
+void characterAttacks(MyHomePageState& s, AttackStep step);
 // The weapons' extra hits, the end of step 15.
 void weaponExtraHits(MyHomePageState& s);
 

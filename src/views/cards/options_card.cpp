@@ -173,7 +173,7 @@ private:
         const int64_t value = countOf(state_, item.field);
         row.texts = {label(item), plainText(value)};
         row.colours = {trackColour(item.on, theme_), trackColour(item.off, theme_)};
-        if (const SliderRange* range = sliderRangeFor(item.field, state_.yaec2On)) {
+        if (const SliderRange* range = sliderRangeFor(item.field, state_)) {
             row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
                            static_cast<double>(value), static_cast<double>(range->divisions)};
         }
