@@ -1,5 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/elements.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 
@@ -9,13 +10,12 @@ namespace {
 
 // The charged attack: Pyro while Paramita Papilio is on, else Physical.
 SharedRowInputs chargedAttack(const MyHomePageState& s) {
-    const bool pyro = s.hutaoeOn;
+    const Element& element = hutaoSkillElement.in(s);
     return {s.allCR,
             s.allCD,
-            {pyro ? s.bonusPyroDMGpercent : s.bonusPhysicalDMGpercent, s.bonusChargedATKDMGpercent,
-             s.bonusDMGpercent},
-            pyro ? "pyro" : "physical",
-            pyro ? s.enemyPyroresv : s.enemyPhysicalresv};
+            {s.*element.bonus, s.bonusChargedATKDMGpercent, s.bonusDMGpercent},
+            element.key,
+            s.*element.resistance};
 }
 
 // HP row: h × `lvlhp` more HP, turned into ATK by the three terms that take a share of HP,

@@ -1,5 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/elements.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -10,13 +11,12 @@ namespace {
 // read `allCD` as it stands, on purpose: the sixth constellation's CRIT DMG, which the page
 // adds to this attack, changes no gain.
 SharedRowInputs comboSlash(const MyHomePageState& s) {
-    const bool geo = s.ittoqOn;
+    const Element& element = ittoBurstElement.in(s);
     return {s.allCR,
             s.allCD,
-            {geo ? s.bonusGeoDMGpercent : s.bonusPhysicalDMGpercent, s.bonusChargedATKDMGpercent,
-             s.bonusDMGpercent},
-            geo ? "geo" : "physical",
-            geo ? s.enemyGeoresv : s.enemyPhysicalresv};
+            {s.*element.bonus, s.bonusChargedATKDMGpercent, s.bonusDMGpercent},
+            element.key,
+            s.*element.resistance};
 }
 
 double multiplier(const MyHomePageState& s) {

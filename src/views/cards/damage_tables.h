@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/damage.h"
+#include "engine/elements.h"
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"
@@ -35,6 +36,32 @@ struct ShadeRule {
     ShadeSet set = ShadeSet::physical;
     bool MyHomePageState::*switchedBy = nullptr;
 };
+
+// The shade set of the attacks of an element (its key: "pyro", "geo", "anemo", ...).
+constexpr ShadeSet shadeSetOf(std::string_view elementKey) {
+    if (elementKey == "cryo") {
+        return ShadeSet::cryo;
+    }
+    if (elementKey == "pyro") {
+        return ShadeSet::pyro;
+    }
+    if (elementKey == "electro") {
+        return ShadeSet::electro;
+    }
+    if (elementKey == "geo") {
+        return ShadeSet::geo;
+    }
+    if (elementKey == "anemo") {
+        return ShadeSet::anemo;
+    }
+    return ShadeSet::physical;
+}
+
+// The rows of the attacks that a character's element switch turns: its element's shades while
+// the switch is on, Physical while it is off.
+constexpr ShadeRule switchedShades(const ElementSwitch& elementSwitch) {
+    return {shadeSetOf(elementSwitch.element->key), elementSwitch.switchOn};
+}
 
 Shades shadesFor(const MyHomePageState& s, ShadeRule rule);
 

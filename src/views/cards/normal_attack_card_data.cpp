@@ -12,10 +12,10 @@ constexpr ShadeRule physical{ShadeSet::physical};
 constexpr ShadeRule cryo{ShadeSet::cryo};
 constexpr ShadeRule pyro{ShadeSet::pyro};
 constexpr ShadeRule electro{ShadeSet::electro};
-// The tiles whose rows take the element of the character's state while it is on.
-constexpr ShadeRule pyroOnHutaoE{ShadeSet::pyro, &S::hutaoeOn};
-constexpr ShadeRule geoOnIttoQ{ShadeSet::geo, &S::ittoqOn};
-constexpr ShadeRule anemoOnXiaoQ{ShadeSet::anemo, &S::xiaoqOn};
+// The tiles whose rows take the element of the character's element switch while it is on.
+constexpr ShadeRule pyroOnHutaoE = switchedShades(hutaoSkillElement);
+constexpr ShadeRule geoOnIttoQ = switchedShades(ittoBurstElement);
+constexpr ShadeRule anemoOnXiaoQ = switchedShades(xiaoBurstElement);
 
 // clang-format off
 // The attacks of hits 1 to 6 and of the three plunge rows, by the character's own stems.
@@ -79,7 +79,7 @@ constexpr CardEntry tileE[] = {
 // Tile F, "hutao": Pyro while `hutaoeOn`, else Physical; the reactions only while it is on.
 constexpr CardEntry tileF[] = {
     row("Charged Attack Damage", &S::chargedattackdmgpercent, spaced, ORR_STEM(hutaochargedatk), pyroOnHutaoE),
-    reactions(ReactionsOf::pyro, {.switchOn = &S::hutaoeOn}),
+    reactions(ReactionsOf::pyro, {.switchOn = hutaoSkillElement.switchOn}),
     hits(5, hutaoHitStems, {once, once, once, thrice, once}, pyroOnHutaoE),
     plunges(hutaoPlungeStems, pyroOnHutaoE),
 };
