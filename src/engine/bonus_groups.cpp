@@ -6,6 +6,7 @@
 
 #include "engine/stat_terms.h"
 #include "engine/steps.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -105,14 +106,15 @@ double allDamageBonus(const S& s) {
     return sum;
 }
 
-// The charged group counted as if the Amos flight stacks were min(amosstacks + 3, 5).
+// The charged group counted as if the Amos flight stacks were min(amosstacks + 3, 5): five
+// stacks in place of `amosstacks`, or three stacks more.
 double bloomGroup(const S& s) {
-    const auto r = s.weaponref;
+    const int64_t perStack = weapon_passive::amosStackDamage.at(s.weaponref);
     if (s.amosstacks >= 3) {
-        return s.bonusChargedATKDMGpercent - flat(s.amosstackOn, (2 * r + 6) * s.amosstacks) +
-               flat(s.amosstackOn, 5 * (2 * r + 6));
+        return s.bonusChargedATKDMGpercent - flat(s.amosstackOn, perStack * s.amosstacks) +
+               flat(s.amosstackOn, 5 * perStack);
     }
-    return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 6 * r + 18);
+    return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 3 * perStack);
 }
 
 // Each adds the element's extra terms, one by one in order, to the element's running sum.

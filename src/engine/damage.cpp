@@ -1,6 +1,7 @@
 #include "engine/damage.h"
 
 #include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "rules/weapon_keys.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
@@ -86,7 +87,7 @@ double redhornAddition(const MyHomePageState& s) {
         return 0.0;
     }
     const auto r = s.weaponref;
-    return s.alldef * static_cast<double>(10 * r + 30) / 100.0;
+    return s.alldef * static_cast<double>(weapon_passive::redhornAddition.at(r)) / 100.0;
 }
 
 double zhongliAddition(const MyHomePageState& s) {

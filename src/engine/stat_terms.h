@@ -35,6 +35,12 @@ struct WholeTerm {
 double valueOf(const StatTerm& term, const MyHomePageState& s);
 int64_t valueOf(const WholeTerm& term, const MyHomePageState& s);
 
+// Whole-number percents of the sets and options that a term adds as a real share of a base
+// stat, for the labels that show them as whole numbers.
+int64_t huskStacksBonus(const MyHomePageState& s);   // husk 4-piece: 6 x stacks, DEF and Geo
+int64_t grimheartDefBonus(const MyHomePageState& s); // Eula's Grimheart: 30 x stacks, DEF
+int64_t paleAtkBonus(const MyHomePageState& s);      // pale 4-piece: 9 x stacks, ATK
+
 // Energy Recharge.
 extern const WholeTerm tsubaEnergyRecharge;
 extern const WholeTerm engulfingEnergyRecharge;

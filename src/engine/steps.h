@@ -54,12 +54,6 @@ void weaponExtraHits(MyHomePageState& s);
 void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>>& table,
                    double fallback, double& field);
 
-// What "skywardatlas" adds to `bonusDMGpercent` (step 5) while it is the weapon: 3r + 9. The
-// atlas's own extra hit (step 15) takes it back out of its bonus sum.
-inline int64_t atlasAllDamageShare(int64_t r) {
-    return 3 * r + 9;
-}
-
 // `value` while `condition` holds, else 0: one conditional term of a sum.
 template <class T> T when(bool condition, T value) {
     return condition ? value : T{};
