@@ -1,6 +1,7 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
 #include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 
@@ -23,14 +24,13 @@ SharedRowInputs chargedAttack(const MyHomePageState& s) {
 // purpose: the row gives the rise of ATK alone.
 double hpGain(const MyHomePageState& s, double h) {
     const double addedHp = static_cast<double>(s.lvlhp) * h;
-    const double r = static_cast<double>(s.weaponref);
     const bool homa = s.weapon == "homa";
     double A = s.allatk;
     if (homa) {
-        A = A + (addedHp * (0.6 + 0.2 * r)) / 100.0;
+        A = A + (addedHp * weapon_passive::homaAtk.at(s.weaponref)) / 100.0;
     }
     if (homa && s.lowhpOn) {
-        A = A + (addedHp * (0.8 + 0.2 * r)) / 100.0;
+        A = A + (addedHp * weapon_passive::homaLowHpAtk.at(s.weaponref)) / 100.0;
     }
     if (s.currentcharacter == "hutao" && s.hutaoeOn) {
         // A skill level outside the talent table (only a build file can bring one) adds nothing,

@@ -17,4 +17,9 @@ void xiaoAttacks(MyHomePageState& s);
 void zhongliAttacks(MyHomePageState& s);
 void yaeAttacks(MyHomePageState& s);
 
+// Hu Tao's Spirit Soother multiplier in percent: the low-HP row replaces the ordinary one while
+// `lowhpOn`, the switch that also raises her Pyro bonus, so both effects come together. The
+// burst card's label shows it.
+double spiritSootherMultiplier(const MyHomePageState& s);
+
 } // namespace orr

@@ -42,13 +42,11 @@ const AttackRow bloodBlossom{ORR_TRIPLE(bloodblossom), &S::bloodblossomdmgpercen
 const AttackRow spiritSoother{ORR_TRIPLE(spiritsoother), nullptr, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst};
 // clang-format on
 
-// Spirit Soother's multiplier: the low-HP row replaces the ordinary one while `lowhpOn`, the
-// switch that also raises her Pyro bonus, so both effects come together.
-double spiritSootherMultiplier(const S& s) {
+} // namespace
+
+double spiritSootherMultiplier(const MyHomePageState& s) {
     return s.lowhpOn ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent;
 }
-
-} // namespace
 
 void hutaoAttacks(MyHomePageState& s) {
     for (const auto& row : switchedAttackRows) {

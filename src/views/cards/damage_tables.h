@@ -8,6 +8,7 @@
 
 #include "engine/damage.h"
 #include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"
@@ -92,12 +93,6 @@ struct ValueField {
 #field, &::orr::MyHomePageState::field                                                     \
     }
 
-// A weapon row's percent: perRefinement × r + base, r = `weaponref`, shown as an integer.
-struct RefinementPercent {
-    int64_t perRefinement = 0;
-    int64_t base = 0;
-};
-
 // When an entry shows: always; while a switch is on; or while `weapon` is the weapon key.
 struct ShownWhen {
     bool MyHomePageState::*switchOn = nullptr;
@@ -136,7 +131,8 @@ struct CardEntry {
     std::string_view key{};
     std::string_view gluedKey{};
     double MyHomePageState::*percent = nullptr;
-    RefinementPercent weaponPercent{};
+    // A weapon row's percent: its extra hit's multiplier at r = `weaponref`, an integer.
+    Refined weaponPercent{};
     Suffix suffix = Suffix::once;
     LabelBuilder label = nullptr;
     // The attack of a row; the attacks of hits (1 to n) and of the plunge rows.
@@ -174,9 +170,10 @@ constexpr CardEntry glued(std::string_view key, std::string_view gluedKey,
             .shades = shades};
 }
 
-// A weapon row: Physical, its percent from the refinement, shown while `shown` holds.
-constexpr CardEntry weaponRow(std::string_view key, std::string_view gluedKey,
-                              RefinementPercent percent, Stem stem, ShownWhen shown) {
+// A weapon row: Physical, its percent the engine's multiplier of the extra hit at the
+// refinement, shown while `shown` holds.
+constexpr CardEntry weaponRow(std::string_view key, std::string_view gluedKey, Refined percent,
+                              Stem stem, ShownWhen shown) {
     return {.key = key,
             .gluedKey = gluedKey,
             .weaponPercent = percent,

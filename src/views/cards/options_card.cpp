@@ -230,8 +230,10 @@ void characterTile(TileRows& tile, const MyHomePageState& state) {
 }
 
 bool blockShown(const WeaponBlock& block, const MyHomePageState& state) {
-    return (!block.flag.empty() && flagOf(state, block.flag)) ||
-           (!block.weapon.empty() && state.weapon == block.weapon) ||
+    if (!block.flag.empty()) {
+        return flagOf(state, block.flag);
+    }
+    return state.weapon == block.key ||
            (!block.otherWeapon.empty() && state.weapon == block.otherWeapon);
 }
 
@@ -245,11 +247,11 @@ void weaponTile(TileRows& tile, const MyHomePageState& state) {
             continue;
         }
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].block != block.number) {
+            if (rows[i].block != block.key) {
                 continue;
             }
             tile.add(rows[i].item);
-            const bool rowEnds = i + 1 == rows.size() || rows[i + 1].block != block.number ||
+            const bool rowEnds = i + 1 == rows.size() || rows[i + 1].block != block.key ||
                                  rows[i + 1].item.group != rows[i].item.group;
             if (rowEnds) {
                 tile.addGap();
