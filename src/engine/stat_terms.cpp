@@ -32,6 +32,13 @@ int64_t valueOf(const WholeTerm& term, const MyHomePageState& s) {
     return term.counts(s) ? term.amount(s) : 0;
 }
 
+double valueOf(const GroupTerm& term, const MyHomePageState& s) {
+    if (term.whole != nullptr) {
+        return static_cast<double>(valueOf(*term.whole, s));
+    }
+    return valueOf(*term.real, s);
+}
+
 namespace {
 
 using S = MyHomePageState;
