@@ -260,7 +260,7 @@ bool yaeCurrent(const S& s) {
     return characterIs(s, "yae");
 }
 double enlightenedBlessing(const S& s) {
-    return 0.15 * real(s.allEM);
+    return enlightenedBlessingRate * real(s.allEM);
 }
 
 bool xiaoCurrent(const S& s) {
@@ -314,7 +314,7 @@ bool sanguineRouge(const S& s) {
     return characterIs(s, "hutao") && s.lowhpOn;
 }
 double enlightenedOne(const S& s) {
-    return 0.4 * (s.allER - 100.0);
+    return enlightenedOneRate * (s.allER - 100.0);
 }
 bool yaeC4(const S& s) {
     return yaeCurrent(s) && s.yaec4On;

@@ -75,6 +75,13 @@ enum class BonusGroupName {
 // Panel's legend lists the same terms; a test holds the two lists together.
 std::span<const GroupTerm> bonusGroupTerms(BonusGroupName group);
 
+// The bonuses that grow by a rate per point of a stat: Yae's Enlightened Blessing adds 0.15
+// points of skill bonus per point of Elemental Mastery, Raiden's Enlightened One 0.4 points of
+// Electro bonus per point of Energy Recharge above 100. The panel analysis raises them by its
+// steps.
+inline constexpr double enlightenedBlessingRate = 0.15;
+inline constexpr double enlightenedOneRate = 0.4;
+
 // Whole-number percents of the sets and options that a term adds as a real share of a base
 // stat, for the labels that show them as whole numbers.
 int64_t huskStacksBonus(const MyHomePageState& s);   // husk 4-piece: 6 x stacks, DEF and Geo
