@@ -25,24 +25,38 @@ double flat(bool condition, int64_t amount) {
 // they are, so a sum of whole numbers is exact whatever its order; the real terms (Bane of
 // All Evil, Enlightened Blessing, tsuba, the Raiden terms, witch, Kazuha, Enlightened One) are
 // added where they stand.
-// clang-format off
-constexpr GroupTerm normalTerms[] = {amosDamage, amosStacksDamage, rustNormal, reminiscenceDamage, amatsumiDamage, gladiatorNormal, thunderingPulseNormal, blackSwordDamage, shenheHoldDamage, yunjinNormal, bolideDamage, baneOfAllEvilDamage, hamayumiNormal, whiteTasselNormal};
-constexpr GroupTerm chargedTerms[] = {amosDamage, reminiscenceDamage, amosStacksDamage, amatsumiDamage, rustCharged, ayakaC6Charged, troupeCharged, blackSwordDamage, shenheHoldDamage, bolideDamage, baneOfAllEvilDamage, hamayumiCharged};
+constexpr GroupTerm normalTerms[] = {
+    amosDamage,      amosStacksDamage,      rustNormal,       reminiscenceDamage, amatsumiDamage,
+    gladiatorNormal, thunderingPulseNormal, blackSwordDamage, shenheHoldDamage,   yunjinNormal,
+    bolideDamage,    baneOfAllEvilDamage,   hamayumiNormal,   whiteTasselNormal};
+constexpr GroupTerm chargedTerms[] = {amosDamage,     reminiscenceDamage,  amosStacksDamage,
+                                      amatsumiDamage, rustCharged,         ayakaC6Charged,
+                                      troupeCharged,  blackSwordDamage,    shenheHoldDamage,
+                                      bolideDamage,   baneOfAllEvilDamage, hamayumiCharged};
 constexpr GroupTerm plungeTerms[] = {reminiscenceDamage, shenheHoldDamage, baneOfAllEvilDamage};
-constexpr GroupTerm skillTerms[] = {shenhePressDamage, yaeSkill, polarStarDamage, dissolutionSkill, kaguraSkill};
-constexpr GroupTerm burstTerms[] = {royalBurst, tsubaBurst, catchBurst, polarStarDamage, transcendenceBurst, raidenPartyBurst, sealordBurst, shenhePressDamage};
+constexpr GroupTerm skillTerms[] = {shenhePressDamage, yaeSkill, polarStarDamage, dissolutionSkill,
+                                    kaguraSkill};
+constexpr GroupTerm burstTerms[] = {royalBurst,      tsubaBurst,         catchBurst,
+                                    polarStarDamage, transcendenceBurst, raidenPartyBurst,
+                                    sealordBurst,    shenhePressDamage};
 // Every term is a whole number, so the all-damage bonus is a whole number.
-constexpr GroupTerm allTerms[] = {atlasAllDamage, thundersootherAllDamage, monaAllDamage, pjwsAllDamage, dragonsBaneAllDamage, manualAllDamage, skywardPrideAllDamage, lostPrayerAllDamage, serpentAllDamage, geoResonanceAllDamage, conquerorAllDamage, kaguraAllDamage, widsithAllDamage};
+constexpr GroupTerm allTerms[] = {atlasAllDamage,        thundersootherAllDamage, monaAllDamage,
+                                  pjwsAllDamage,         dragonsBaneAllDamage,    manualAllDamage,
+                                  skywardPrideAllDamage, lostPrayerAllDamage,     serpentAllDamage,
+                                  geoResonanceAllDamage, conquerorAllDamage,      kaguraAllDamage,
+                                  widsithAllDamage};
 
 // The element bonuses' extra terms, added one by one to the level, weapon and goblet parts.
 constexpr GroupTerm physicalTerms[] = {palePhysical, eulaC1Physical, bloodPhysical};
-constexpr GroupTerm pyroTerms[] = {tricksPyro, bonfiresPyro, mistsplitterElement, emblemPyro, witchPyro, sanguineRougePyro, kazuhaElement};
+constexpr GroupTerm pyroTerms[] = {tricksPyro, bonfiresPyro,      mistsplitterElement, emblemPyro,
+                                   witchPyro,  sanguineRougePyro, kazuhaElement};
 constexpr GroupTerm hydroTerms[] = {mistsplitterElement, kazuhaElement, emblemHydro};
-constexpr GroupTerm cryoTerms[] = {blizzardCryo, kazuhaElement, harmonyCryo, kantenCryo, shenheBurstCryo, mistsplitterElement, emblemCryo};
-constexpr GroupTerm electroTerms[] = {kazuhaElement, thunderbirdElectro, mistsplitterElement, emblemElectro, enlightenedElectro, yaeC4Electro};
+constexpr GroupTerm cryoTerms[] = {blizzardCryo,    kazuhaElement,       harmonyCryo, kantenCryo,
+                                   shenheBurstCryo, mistsplitterElement, emblemCryo};
+constexpr GroupTerm electroTerms[] = {kazuhaElement, thunderbirdElectro, mistsplitterElement,
+                                      emblemElectro, enlightenedElectro, yaeC4Electro};
 constexpr GroupTerm anemoTerms[] = {viridescentAnemo, mistsplitterElement, emblemAnemo};
 constexpr GroupTerm geoTerms[] = {mistsplitterElement, emblemGeo, huskGeo, gorouGeo, archaicGeo};
-// clang-format on
 
 // `sum` with each term added to it in turn.
 double withTerms(double sum, std::span<const GroupTerm> terms, const S& s) {

@@ -103,6 +103,26 @@ double partyAtk(int64_t memberBasicAtk, std::optional<double> percent) {
     return static_cast<double>(memberBasicAtk) * *percent / 100.0;
 }
 
+// The shapes of a term whose amount is a real number: a share of a base stat, an amount of its
+// own, or an amount of its own with the percent the panels show beside its name.
+using Counts = bool (*)(const S&);
+using Real = double (*)(const S&);
+constexpr StatTerm ofBaseHp(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::lvlhp};
+}
+constexpr StatTerm ofBaseDef(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::lvldef};
+}
+constexpr StatTerm ofBaseAtk(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::basicatk};
+}
+constexpr StatTerm realAmount(Counts counts, Real amount) {
+    return {.counts = counts, .amount = amount};
+}
+constexpr StatTerm shownPercent(Counts counts, Real percent, Real amount) {
+    return {.counts = counts, .percent = percent, .amount = amount};
+}
+
 // The named rules, in the order of the table.
 
 int64_t gorouSkillDefPoints(const S& s) {
@@ -355,48 +375,48 @@ int64_t paleAtkBonus(const MyHomePageState& s) {
 const WholeTerm tsubaEnergyRecharge{on<&S::tsuba2On>, fixed<20>};
 const WholeTerm engulfingEnergyRecharge{on<&S::engulfingerOn>, refined<wp::timelessDreamEnergyRecharge>};
 
-const StatTerm jadeCutterHp{.counts = on<&S::jadecutterOn>, .percent = refinedPercent<wp::jadeCutterHp>, .base = &S::lvlhp};
-const StatTerm tenacityHp{.counts = on<&S::tenacity2On>, .percent = fixedPercent<20>, .base = &S::lvlhp};
-const StatTerm homaHp{.counts = holds<&weapon_key::homa>, .percent = refinedPercent<wp::homaHp>, .base = &S::lvlhp};
+const StatTerm jadeCutterHp = ofBaseHp(on<&S::jadecutterOn>, refinedPercent<wp::jadeCutterHp>);
+const StatTerm tenacityHp = ofBaseHp(on<&S::tenacity2On>, fixedPercent<20>);
+const StatTerm homaHp = ofBaseHp(holds<&weapon_key::homa>, refinedPercent<wp::homaHp>);
 
-const StatTerm deathmatchDef{.counts = on<&S::deathmatchmultiOn>, .percent = refinedPercent<wp::deathmatchMulti>, .base = &S::lvldef};
-const StatTerm redhornDef{.counts = holds<&weapon_key::redhorn>, .percent = refinedPercent<wp::redhornDef>, .base = &S::lvldef};
-const StatTerm huskDef{.counts = on<&S::husk2On>, .percent = fixedPercent<30>, .base = &S::lvldef};
-const StatTerm huskStacksDef{.counts = on<&S::husk4On>, .percent = huskStacksDefPercent, .base = &S::lvldef};
-const StatTerm grimheartDef{.counts = on<&S::eulagrimheart2On>, .percent = grimheartDefPercent, .base = &S::lvldef};
-const StatTerm gorouSkillDef{.counts = on<&S::goroue1On>, .amount = gorouSkillDefAmount};
-const StatTerm gorouTalentDef{.counts = on<&S::goroutalentOn>, .percent = fixedPercent<25>, .base = &S::lvldef};
+const StatTerm deathmatchDef = ofBaseDef(on<&S::deathmatchmultiOn>, refinedPercent<wp::deathmatchMulti>);
+const StatTerm redhornDef = ofBaseDef(holds<&weapon_key::redhorn>, refinedPercent<wp::redhornDef>);
+const StatTerm huskDef = ofBaseDef(on<&S::husk2On>, fixedPercent<30>);
+const StatTerm huskStacksDef = ofBaseDef(on<&S::husk4On>, huskStacksDefPercent);
+const StatTerm grimheartDef = ofBaseDef(on<&S::eulagrimheart2On>, grimheartDefPercent);
+const StatTerm gorouSkillDef = realAmount(on<&S::goroue1On>, gorouSkillDefAmount);
+const StatTerm gorouTalentDef = ofBaseDef(on<&S::goroutalentOn>, fixedPercent<25>);
 
-const StatTerm prototypeCrescentAtk{.counts = on<&S::prototypecrescentOn>, .percent = refinedPercent<wp::prototypeCrescentAtk>, .base = &S::basicatk};
-const StatTerm deathmatchMultiAtk{.counts = on<&S::deathmatchmultiOn>, .percent = refinedPercent<wp::deathmatchMulti>, .base = &S::basicatk};
-const StatTerm deathmatchSingleAtk{.counts = on<&S::deathmatchsingleOn>, .percent = refinedPercent<wp::deathmatchSingle>, .base = &S::basicatk};
-const StatTerm pyroResonanceAtk{.counts = on<&S::pyro2On>, .percent = fixedPercent<25>, .base = &S::basicatk};
-const StatTerm gladiatorAtk{.counts = on<&S::gladiator2On>, .percent = fixedPercent<18>, .base = &S::basicatk};
-const StatTerm reminiscenceAtk{.counts = on<&S::reminiscenceofshime2On>, .percent = fixedPercent<18>, .base = &S::basicatk};
-const StatTerm royalAtk{.counts = on<&S::royal4On>, .percent = fixedPercent<20>, .base = &S::basicatk};
-const StatTerm dragonSlayersAtk{.counts = on<&S::dragonslayerOn>, .percent = fixedPercent<48>, .base = &S::basicatk};
-const StatTerm bennettAtk{.counts = on<&S::bennetqOn>, .amount = bennettBurstAtk};
-const StatTerm kujoAtk{.counts = on<&S::kujoeOn>, .amount = kujoSkillAtk};
-const StatTerm manualFlatAtk{.counts = on<&S::manualatkOn>, .amount = manualAtkAmount};
-const StatTerm manualPercentAtk{.counts = on<&S::manualatkpercentOn>, .percent = manualAtkPercent, .base = &S::basicatk};
-const StatTerm blackcliffAtk{.counts = on<&S::blackcliffOn>, .percent = blackcliffPercent, .amount = blackcliffAmount};
-const StatTerm pjwsAtk{.counts = on<&S::pjwsstackOn>, .percent = eagleSpearPercent, .amount = eagleSpearAmount};
-const StatTerm thunderingPulseAtk{.counts = on<&S::thunderingpulseOn>, .percent = refinedPercent<wp::thunderingPulseAtk>, .base = &S::basicatk};
-const StatTerm jadeCutterAtk{.counts = on<&S::jadecutterOn>, .amount = hpShare<wp::jadeCutterAtk>};
-const StatTerm homaAtk{.counts = holds<&weapon_key::homa>, .amount = hpShare<wp::homaAtk>};
-const StatTerm homaLowHpAtk{.counts = homaLowHp, .amount = hpShare<wp::homaLowHpAtk>};
-const StatTerm widsithAtk{.counts = widsithSings<1>, .percent = refinedPercent<wp::widsithAtk>, .base = &S::basicatk};
-const StatTerm paramitaAtk{.counts = paramita, .amount = paramitaAmount};
-const StatTerm engulfingAtk{.counts = on<&S::engulfingatkOn>, .percent = timelessDreamPercent, .amount = timelessDreamAmount};
-const StatTerm brokenPinesAtk{.counts = holds<&weapon_key::brokenpines>, .percent = refinedPercent<wp::rebelsBannerAtk>, .base = &S::basicatk};
-const StatTerm brokenPinesSecondAtk{.counts = on<&S::brokenpinesOn>, .percent = refinedPercent<wp::rebelsBannerSecondAtk>, .base = &S::basicatk};
-const StatTerm paleAtk{.counts = on<&S::pale4On>, .percent = paleAtkPercent, .base = &S::basicatk};
-const StatTerm wolfAtk{.counts = holds<&weapon_key::wolf>, .percent = refinedPercent<wp::wolfAtk>, .base = &S::basicatk};
-const StatTerm wolfSecondAtk{.counts = wolfHowls, .percent = refinedPercent<wp::wolfSecondAtk>, .base = &S::basicatk};
-const StatTerm unforgedAtk{.counts = unforgedHeld, .percent = unforgedPercent, .amount = unforgedAmount};
-const StatTerm vortexAtk{.counts = holds<&weapon_key::vortex>, .percent = vortexPercent, .amount = vortexAmount};
-const StatTerm polarStarAtk{.counts = holds<&weapon_key::polarstar>, .percent = polarStarPercent, .base = &S::basicatk};
-const StatTerm ittoBurstAtk{.counts = ittoBurst, .amount = ittoBurstAmount};
+const StatTerm prototypeCrescentAtk = ofBaseAtk(on<&S::prototypecrescentOn>, refinedPercent<wp::prototypeCrescentAtk>);
+const StatTerm deathmatchMultiAtk = ofBaseAtk(on<&S::deathmatchmultiOn>, refinedPercent<wp::deathmatchMulti>);
+const StatTerm deathmatchSingleAtk = ofBaseAtk(on<&S::deathmatchsingleOn>, refinedPercent<wp::deathmatchSingle>);
+const StatTerm pyroResonanceAtk = ofBaseAtk(on<&S::pyro2On>, fixedPercent<25>);
+const StatTerm gladiatorAtk = ofBaseAtk(on<&S::gladiator2On>, fixedPercent<18>);
+const StatTerm reminiscenceAtk = ofBaseAtk(on<&S::reminiscenceofshime2On>, fixedPercent<18>);
+const StatTerm royalAtk = ofBaseAtk(on<&S::royal4On>, fixedPercent<20>);
+const StatTerm dragonSlayersAtk = ofBaseAtk(on<&S::dragonslayerOn>, fixedPercent<48>);
+const StatTerm bennettAtk = realAmount(on<&S::bennetqOn>, bennettBurstAtk);
+const StatTerm kujoAtk = realAmount(on<&S::kujoeOn>, kujoSkillAtk);
+const StatTerm manualFlatAtk = realAmount(on<&S::manualatkOn>, manualAtkAmount);
+const StatTerm manualPercentAtk = ofBaseAtk(on<&S::manualatkpercentOn>, manualAtkPercent);
+const StatTerm blackcliffAtk = shownPercent(on<&S::blackcliffOn>, blackcliffPercent, blackcliffAmount);
+const StatTerm pjwsAtk = shownPercent(on<&S::pjwsstackOn>, eagleSpearPercent, eagleSpearAmount);
+const StatTerm thunderingPulseAtk = ofBaseAtk(on<&S::thunderingpulseOn>, refinedPercent<wp::thunderingPulseAtk>);
+const StatTerm jadeCutterAtk = realAmount(on<&S::jadecutterOn>, hpShare<wp::jadeCutterAtk>);
+const StatTerm homaAtk = realAmount(holds<&weapon_key::homa>, hpShare<wp::homaAtk>);
+const StatTerm homaLowHpAtk = realAmount(homaLowHp, hpShare<wp::homaLowHpAtk>);
+const StatTerm widsithAtk = ofBaseAtk(widsithSings<1>, refinedPercent<wp::widsithAtk>);
+const StatTerm paramitaAtk = realAmount(paramita, paramitaAmount);
+const StatTerm engulfingAtk = shownPercent(on<&S::engulfingatkOn>, timelessDreamPercent, timelessDreamAmount);
+const StatTerm brokenPinesAtk = ofBaseAtk(holds<&weapon_key::brokenpines>, refinedPercent<wp::rebelsBannerAtk>);
+const StatTerm brokenPinesSecondAtk = ofBaseAtk(on<&S::brokenpinesOn>, refinedPercent<wp::rebelsBannerSecondAtk>);
+const StatTerm paleAtk = ofBaseAtk(on<&S::pale4On>, paleAtkPercent);
+const StatTerm wolfAtk = ofBaseAtk(holds<&weapon_key::wolf>, refinedPercent<wp::wolfAtk>);
+const StatTerm wolfSecondAtk = ofBaseAtk(wolfHowls, refinedPercent<wp::wolfSecondAtk>);
+const StatTerm unforgedAtk = shownPercent(unforgedHeld, unforgedPercent, unforgedAmount);
+const StatTerm vortexAtk = shownPercent(holds<&weapon_key::vortex>, vortexPercent, vortexAmount);
+const StatTerm polarStarAtk = ofBaseAtk(holds<&weapon_key::polarstar>, polarStarPercent);
+const StatTerm ittoBurstAtk = realAmount(ittoBurst, ittoBurstAmount);
 
 const WholeTerm troupeEm{on<&S::troupe2On>, fixed<80>};
 const WholeTerm widsithEm{widsithSings<3>, refined<wp::widsithEm>};
@@ -410,7 +430,7 @@ const WholeTerm blizzardFrozenCritRate{on<&S::blizzard4frozenOn>, fixed<20>};
 const WholeTerm cryoResonanceCritRate{on<&S::cryo2On>, fixed<15>};
 const WholeTerm manualCritRate{on<&S::manualCRpercentOn>, wholeField<&S::manualCRpercent>};
 const WholeTerm hutaoC6CritRate{on<&S::hutaoc6On>, fixed<100>};
-const StatTerm catchBurstCritRate{.counts = holds<&weapon_key::theCatch>, .amount = refinedReal<wp::catchBurstCritRate>};
+const StatTerm catchBurstCritRate = realAmount(holds<&weapon_key::theCatch>, refinedReal<wp::catchBurstCritRate>);
 const WholeTerm echoingBalladCritDamage{on<&S::skywardharpOn>, refined<wp::echoingBalladCritDamage>};
 const WholeTerm manualCritDamage{on<&S::manualCDpercentOn>, wholeField<&S::manualCDpercent>};
 
@@ -430,7 +450,7 @@ const WholeTerm gladiatorNormal{gladiatorMelee, fixed<35>};
 const WholeTerm blackSwordDamage{on<&S::theblackswordOn>, refined<wp::blackSwordDamage>};
 const WholeTerm shenheHoldDamage{on<&S::shenheeholdOn>, fixed<15>};
 const WholeTerm yunjinNormal{on<&S::yunjinc2On>, fixed<15>};
-const StatTerm baneOfAllEvilDamage{.counts = xiaoBurst, .amount = realField<&S::baneofallevilbonusdmgpercent>};
+const StatTerm baneOfAllEvilDamage = realAmount(xiaoBurst, realField<&S::baneofallevilbonusdmgpercent>);
 const WholeTerm bolideDamage{on<&S::bolide4On>, fixed<40>};
 const WholeTerm hamayumiNormal{holds<&weapon_key::hamayumi>, hamayumiNormalAmount};
 const WholeTerm hamayumiCharged{holds<&weapon_key::hamayumi>, hamayumiChargedAmount};
@@ -440,14 +460,14 @@ const WholeTerm troupeCharged{on<&S::troupe4On>, fixed<35>};
 const WholeTerm ayakaC6Charged{on<&S::ayakac6On>, fixed<298>};
 const WholeTerm shenhePressDamage{on<&S::shenheepressOn>, fixed<15>};
 const WholeTerm polarStarDamage{holds<&weapon_key::polarstar>, refined<wp::polarStarDamage>};
-const StatTerm yaeSkill{.counts = yaeCurrent, .amount = enlightenedBlessing};
+const StatTerm yaeSkill = realAmount(yaeCurrent, enlightenedBlessing);
 const WholeTerm dissolutionSkill{xiaoCurrent, wholeField<&S::xiaodissolutionpercent>};
 const WholeTerm kaguraSkill{holds<&weapon_key::kagura>, perStack<wp::kaguraSkill, &S::kagurastacks>};
 const WholeTerm royalBurst{on<&S::royal2On>, fixed<20>};
-const StatTerm tsubaBurst{.counts = on<&S::tsuba4On>, .amount = tsuba};
+const StatTerm tsubaBurst = realAmount(on<&S::tsuba4On>, tsuba);
 const WholeTerm catchBurst{holds<&weapon_key::theCatch>, refined<wp::catchBurst>};
-const StatTerm transcendenceBurst{.counts = raidenCurrent, .amount = transcendence};
-const StatTerm raidenPartyBurst{.counts = raidenParty, .amount = raidenPartyAmount};
+const StatTerm transcendenceBurst = realAmount(raidenCurrent, transcendence);
+const StatTerm raidenPartyBurst = realAmount(raidenParty, raidenPartyAmount);
 const WholeTerm sealordBurst{holds<&weapon_key::sealord>, refined<wp::sealordBurst>};
 const WholeTerm atlasAllDamage{holds<&weapon_key::skywardatlas>, refined<wp::skywardAtlasDamage>};
 const WholeTerm thundersootherAllDamage{on<&S::thundersoother4On>, fixed<35>};
@@ -456,7 +476,8 @@ const WholeTerm pjwsAllDamage{on<&S::pjwsfullOn>, refined<wp::eagleSpearDamage>}
 const WholeTerm dragonsBaneAllDamage{on<&S::dragonsbaneOn>, refined<wp::dragonsBaneDamage>};
 const WholeTerm manualAllDamage{on<&S::manualDMGpercentOn>, wholeField<&S::manualDMGpercent>};
 const WholeTerm skywardPrideAllDamage{holds<&weapon_key::skywardpride>, refined<wp::skywardPrideDamage>};
-const WholeTerm lostPrayerAllDamage{holds<&weapon_key::lostprayer>, perStack<wp::lostPrayerDamage, &S::lostprayerstacks>};
+const WholeTerm lostPrayerAllDamage{holds<&weapon_key::lostprayer>,
+                                    perStack<wp::lostPrayerDamage, &S::lostprayerstacks>};
 const WholeTerm serpentAllDamage{holds<&weapon_key::serpent>, perStack<wp::wavesplitterDamage, &S::serpentstacks>};
 const WholeTerm geoResonanceAllDamage{on<&S::geo2On>, fixed<15>};
 const WholeTerm conquerorAllDamage{xiaoBurst, wholeField<&S::xiaoconquerorpercent>};
@@ -468,21 +489,21 @@ const WholeTerm eulaC1Physical{eulaC1, fixed<30>};
 const WholeTerm bloodPhysical{on<&S::blood2On>, fixed<25>};
 const WholeTerm tricksPyro{always, tricksBonus};
 const WholeTerm bonfiresPyro{on<&S::yoimiyabonfiresOn>, fixed<25>};
-const StatTerm witchPyro{.counts = on<&S::witch2On>, .amount = witchPyroAmount};
+const StatTerm witchPyro = realAmount(on<&S::witch2On>, witchPyroAmount);
 const WholeTerm sanguineRougePyro{sanguineRouge, fixed<33>};
 const WholeTerm blizzardCryo{on<&S::blizzard2On>, fixed<15>};
 const WholeTerm harmonyCryo{on<&S::ganyuharmonyOn>, fixed<20>};
 const WholeTerm kantenCryo{on<&S::ayakakantenOn>, fixed<18>};
 const WholeTerm shenheBurstCryo{on<&S::shenheqOn>, fixed<15>};
 const WholeTerm thunderbirdElectro{on<&S::thunderbird2On>, fixed<15>};
-const StatTerm enlightenedElectro{.counts = raidenCurrent, .amount = enlightenedOne};
+const StatTerm enlightenedElectro = realAmount(raidenCurrent, enlightenedOne);
 const WholeTerm yaeC4Electro{yaeC4, fixed<20>};
 const WholeTerm viridescentAnemo{on<&S::viridescent2On>, fixed<15>};
 const WholeTerm huskGeo{on<&S::husk4On>, huskStacksBonus};
 const WholeTerm gorouGeo{on<&S::goroue3On>, fixed<15>};
 const WholeTerm archaicGeo{on<&S::archaic2On>, fixed<15>};
 const WholeTerm mistsplitterElement{on<&S::mistsplitterOn>, refined<wp::mistsplitterElement>};
-const StatTerm kazuhaElement{.counts = on<&S::kazuhatOn>, .amount = kazuhaAmount};
+const StatTerm kazuhaElement = realAmount(on<&S::kazuhatOn>, kazuhaAmount);
 const WholeTerm emblemPyro{emblemFor<element::pyro>, emblemAmount};
 const WholeTerm emblemHydro{emblemFor<element::hydro>, emblemAmount};
 const WholeTerm emblemCryo{emblemFor<element::cryo>, emblemAmount};
