@@ -7,10 +7,6 @@
 
 namespace orr {
 
-double critExpectation(double critRate, double critDamage) {
-    return 1.0 + ((critDamage / 100.0) * cappedCritRate(critRate)) / 100.0;
-}
-
 double throughDefence(const MyHomePageState& s, double value) {
     const int64_t levelTerm = s.level + 100;
     const int64_t enemyLevelTerm = s.enemylv + 100;
@@ -20,26 +16,17 @@ double throughDefence(const MyHomePageState& s, double value) {
     return value * static_cast<double>(levelTerm) / divisor;
 }
 
-double amplifyingBonus(int64_t elementalMastery) {
-    const int64_t numerator = 25 * elementalMastery;
-    const int64_t denominator = 9 * elementalMastery + 12600;
-    return static_cast<double>(numerator) / static_cast<double>(denominator);
-}
-
 double simpleAtkGain(const MyHomePageState& s, double a) {
     return ((a * static_cast<double>(s.basicatk)) * 100.0) / s.allatk;
 }
 
 double critRateGain(double critRate, double critDamage, double c) {
-    const double raised = (critDamage / 100.0) * cappedCritRate(critRate + c);
-    const double N = (1.0 + raised / 100.0) * 100.0;
-    const double current = (critDamage / 100.0) * cappedCritRate(critRate);
-    return N / (1.0 + current / 100.0) - 100.0;
+    const double N = critExpectation(critRate + c, critDamage) * 100.0;
+    return N / critExpectation(critRate, critDamage) - 100.0;
 }
 
 double critDamageGain(double critRate, double critDamage, double d) {
-    const double raised = ((critDamage + d) / 100.0) * cappedCritRate(critRate);
-    const double N = (1.0 + raised / 100.0) * 100.0;
+    const double N = critExpectation(critRate, critDamage + d) * 100.0;
     return N / critExpectation(critRate, critDamage) - 100.0;
 }
 

@@ -12,16 +12,14 @@ namespace orr {
 // same way. Each is evaluated term by term in the order written; integer fields stay integers
 // until they meet a real, and every "/" is real division.
 
-// F(C, D) = 1 + ((D / 100) × cap(C)) / 100, the crit expectation factor.
-double critExpectation(double critRate, double critDamage);
+// The crit expectation factor F(C, D) and the amplifying bonus amp(x) are the engine's
+// (`critExpectation`, `amplifyingBonus`).
 
 // v × (`level` + 100) / ((1 − `enemydefdebuff` / 100) × (`enemylv` + 100) + 100 + `level`):
 // the defence multiplier applied where a card's own rule puts it, numerator first.
+// Not the engine's `defenceMultiplier`: v is multiplied by `level` + 100 before the one
+// division, so the last bits follow the analysis's order rather than the page's quotient.
 double throughDefence(const MyHomePageState& s, double value);
-
-// amp(x) = (25 × x) / (9 × x + 12600): the amplifying reactions' Elemental Mastery bonus, a
-// fraction; numerator and denominator are whole numbers.
-double amplifyingBonus(int64_t elementalMastery);
 
 // The simple ATK row: ((a × `basicatk`) × 100) / `allatk`. Nothing is subtracted: the
 // attack grows with `allatk` alone, so the quotient already is the rise.

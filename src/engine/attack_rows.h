@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/damage.h"
+#include "engine/elements.h"
 
 namespace orr {
 
@@ -45,11 +46,10 @@ struct OwnRules {
     double (*defenceFactor)(const MyHomePageState&) = nullptr;
 };
 
-// The element of the attacks that a switch of the character's state turns from Physical to
-// `element`: the element bonus and the resistance multiplier are chosen together.
-template <bool MyHomePageState::*switchOn, ElementPair (*element)(const MyHomePageState&)>
-ElementPair physicalUnless(const MyHomePageState& s) {
-    return s.*switchOn ? element(s) : physicalElement(s);
+// The element of the attacks that a character's element switch turns from Physical to its
+// element: the element bonus and the resistance multiplier are chosen together.
+template <const ElementSwitch& Switch> ElementPair switchedElement(const MyHomePageState& s) {
+    return elementPair(s, Switch.in(s));
 }
 
 // One attack: where its triple goes and what it is computed from.

@@ -2,10 +2,12 @@
 // bonuses of Physical and the six elements.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/stat_terms.h"
 #include "engine/steps.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -14,141 +16,71 @@ namespace {
 
 using S = MyHomePageState;
 
-// A whole-number term as the double it adds. Sums of whole numbers are exact in doubles, so
-// adding them one by one gives the whole-number sum.
-double flat(const WholeTerm& term, const S& s) {
-    return static_cast<double>(valueOf(term, s));
-}
-
 // `amount` while `condition` holds, else 0, as a double.
 double flat(bool condition, int64_t amount) {
     return static_cast<double>(when(condition, amount));
 }
 
-double normalAttackGroup(const S& s) {
-    double sum = flat(amosDamage, s);
-    sum += flat(amosStacksDamage, s);
-    sum += flat(rustNormal, s);
-    sum += flat(reminiscenceDamage, s);
-    sum += flat(amatsumiDamage, s);
-    sum += flat(gladiatorNormal, s);
-    sum += flat(thunderingPulseNormal, s);
-    sum += flat(blackSwordDamage, s);
-    sum += flat(shenheHoldDamage, s);
-    sum += flat(yunjinNormal, s);
-    sum += flat(bolideDamage, s);
-    sum += valueOf(baneOfAllEvilDamage, s);
-    sum += flat(hamayumiNormal, s);
-    sum += flat(whiteTasselNormal, s);
-    return sum;
-}
-
-double chargedAttackGroup(const S& s) {
-    double sum = flat(amosDamage, s);
-    sum += flat(reminiscenceDamage, s);
-    sum += flat(amosStacksDamage, s);
-    sum += flat(amatsumiDamage, s);
-    sum += flat(rustCharged, s);
-    sum += flat(ayakaC6Charged, s);
-    sum += flat(troupeCharged, s);
-    sum += flat(blackSwordDamage, s);
-    sum += flat(shenheHoldDamage, s);
-    sum += flat(bolideDamage, s);
-    sum += valueOf(baneOfAllEvilDamage, s);
-    sum += flat(hamayumiCharged, s);
-    return sum;
-}
-
-double plungeAttackGroup(const S& s) {
-    double sum = flat(reminiscenceDamage, s);
-    sum += flat(shenheHoldDamage, s);
-    sum += valueOf(baneOfAllEvilDamage, s);
-    return sum;
-}
-
-double skillGroup(const S& s) {
-    double sum = flat(shenhePressDamage, s);
-    sum += valueOf(yaeSkill, s);
-    sum += flat(polarStarDamage, s);
-    sum += flat(dissolutionSkill, s);
-    sum += flat(kaguraSkill, s);
-    return sum;
-}
-
-double burstGroup(const S& s) {
-    double sum = flat(royalBurst, s);
-    sum += valueOf(tsubaBurst, s);
-    sum += flat(catchBurst, s);
-    sum += flat(polarStarDamage, s);
-    sum += valueOf(transcendenceBurst, s);
-    sum += valueOf(raidenPartyBurst, s);
-    sum += flat(sealordBurst, s);
-    sum += flat(shenhePressDamage, s);
-    return sum;
-}
-
+// The terms of each sum, in the order they are added. Whole-number terms add as the doubles
+// they are, so a sum of whole numbers is exact whatever its order; the real terms (Bane of
+// All Evil, Enlightened Blessing, tsuba, the Raiden terms, witch, Kazuha, Enlightened One) are
+// added where they stand.
+constexpr GroupTerm normalTerms[] = {
+    amosDamage,      amosStacksDamage,      rustNormal,       reminiscenceDamage, amatsumiDamage,
+    gladiatorNormal, thunderingPulseNormal, blackSwordDamage, shenheHoldDamage,   yunjinNormal,
+    bolideDamage,    baneOfAllEvilDamage,   hamayumiNormal,   whiteTasselNormal};
+constexpr GroupTerm chargedTerms[] = {amosDamage,     reminiscenceDamage,  amosStacksDamage,
+                                      amatsumiDamage, rustCharged,         ayakaC6Charged,
+                                      troupeCharged,  blackSwordDamage,    shenheHoldDamage,
+                                      bolideDamage,   baneOfAllEvilDamage, hamayumiCharged};
+constexpr GroupTerm plungeTerms[] = {reminiscenceDamage, shenheHoldDamage, baneOfAllEvilDamage};
+constexpr GroupTerm skillTerms[] = {shenhePressDamage, yaeSkill, polarStarDamage, dissolutionSkill,
+                                    kaguraSkill};
+constexpr GroupTerm burstTerms[] = {royalBurst,      tsubaBurst,         catchBurst,
+                                    polarStarDamage, transcendenceBurst, raidenPartyBurst,
+                                    sealordBurst,    shenhePressDamage};
 // Every term is a whole number, so the all-damage bonus is a whole number.
-double allDamageBonus(const S& s) {
-    double sum = flat(atlasAllDamage, s);
-    sum += flat(thundersootherAllDamage, s);
-    sum += flat(monaAllDamage, s);
-    sum += flat(pjwsAllDamage, s);
-    sum += flat(dragonsBaneAllDamage, s);
-    sum += flat(manualAllDamage, s);
-    sum += flat(skywardPrideAllDamage, s);
-    sum += flat(lostPrayerAllDamage, s);
-    sum += flat(serpentAllDamage, s);
-    sum += flat(geoResonanceAllDamage, s);
-    sum += flat(conquerorAllDamage, s);
-    sum += flat(kaguraAllDamage, s);
-    sum += flat(widsithAllDamage, s);
+constexpr GroupTerm allTerms[] = {atlasAllDamage,        thundersootherAllDamage, monaAllDamage,
+                                  pjwsAllDamage,         dragonsBaneAllDamage,    manualAllDamage,
+                                  skywardPrideAllDamage, lostPrayerAllDamage,     serpentAllDamage,
+                                  geoResonanceAllDamage, conquerorAllDamage,      kaguraAllDamage,
+                                  widsithAllDamage};
+
+// The element bonuses' extra terms, added one by one to the level, weapon and goblet parts.
+constexpr GroupTerm physicalTerms[] = {palePhysical, eulaC1Physical, bloodPhysical};
+constexpr GroupTerm pyroTerms[] = {tricksPyro, bonfiresPyro,      mistsplitterElement, emblemPyro,
+                                   witchPyro,  sanguineRougePyro, kazuhaElement};
+constexpr GroupTerm hydroTerms[] = {mistsplitterElement, kazuhaElement, emblemHydro};
+constexpr GroupTerm cryoTerms[] = {blizzardCryo,    kazuhaElement,       harmonyCryo, kantenCryo,
+                                   shenheBurstCryo, mistsplitterElement, emblemCryo};
+constexpr GroupTerm electroTerms[] = {kazuhaElement, thunderbirdElectro, mistsplitterElement,
+                                      emblemElectro, enlightenedElectro, yaeC4Electro};
+constexpr GroupTerm anemoTerms[] = {viridescentAnemo, mistsplitterElement, emblemAnemo};
+constexpr GroupTerm geoTerms[] = {mistsplitterElement, emblemGeo, huskGeo, gorouGeo, archaicGeo};
+
+// `sum` with each term added to it in turn.
+double withTerms(double sum, std::span<const GroupTerm> terms, const S& s) {
+    for (const GroupTerm& term : terms) {
+        sum += valueOf(term, s);
+    }
     return sum;
 }
 
-// The charged group counted as if the Amos flight stacks were min(amosstacks + 3, 5).
+// A group's sum: its first term, then the others added to it in turn.
+double groupSum(BonusGroupName group, const S& s) {
+    const std::span<const GroupTerm> terms = bonusGroupTerms(group);
+    return withTerms(valueOf(terms.front(), s), terms.subspan(1), s);
+}
+
+// The charged group counted as if the Amos flight stacks were min(amosstacks + 3, 5): five
+// stacks in place of `amosstacks`, or three stacks more.
 double bloomGroup(const S& s) {
-    const auto r = s.weaponref;
+    const int64_t perStack = weapon_passive::amosStackDamage.at(s.weaponref);
     if (s.amosstacks >= 3) {
-        return s.bonusChargedATKDMGpercent - flat(s.amosstackOn, (2 * r + 6) * s.amosstacks) +
-               flat(s.amosstackOn, 5 * (2 * r + 6));
+        return s.bonusChargedATKDMGpercent - flat(s.amosstackOn, perStack * s.amosstacks) +
+               flat(s.amosstackOn, 5 * perStack);
     }
-    return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 6 * r + 18);
-}
-
-// Each adds the element's extra terms, one by one in order, to the element's running sum.
-double physicalExtras(const S& s, double sum) {
-    return sum + flat(palePhysical, s) + flat(eulaC1Physical, s) + flat(bloodPhysical, s);
-}
-
-double pyroExtras(const S& s, double sum) {
-    return sum + flat(tricksPyro, s) + flat(bonfiresPyro, s) + flat(mistsplitterElement, s) +
-           flat(emblemPyro, s) + valueOf(witchPyro, s) + flat(sanguineRougePyro, s) +
-           valueOf(kazuhaElement, s);
-}
-
-double hydroExtras(const S& s, double sum) {
-    return sum + flat(mistsplitterElement, s) + valueOf(kazuhaElement, s) + flat(emblemHydro, s);
-}
-
-double cryoExtras(const S& s, double sum) {
-    return sum + flat(blizzardCryo, s) + valueOf(kazuhaElement, s) + flat(harmonyCryo, s) +
-           flat(kantenCryo, s) + flat(shenheBurstCryo, s) + flat(mistsplitterElement, s) +
-           flat(emblemCryo, s);
-}
-
-double electroExtras(const S& s, double sum) {
-    return sum + valueOf(kazuhaElement, s) + flat(thunderbirdElectro, s) +
-           flat(mistsplitterElement, s) + flat(emblemElectro, s) + valueOf(enlightenedElectro, s) +
-           flat(yaeC4Electro, s);
-}
-
-double anemoExtras(const S& s, double sum) {
-    return sum + flat(viridescentAnemo, s) + flat(mistsplitterElement, s) + flat(emblemAnemo, s);
-}
-
-double geoExtras(const S& s, double sum) {
-    return sum + flat(mistsplitterElement, s) + flat(emblemGeo, s) + flat(huskGeo, s) +
-           flat(gorouGeo, s) + flat(archaicGeo, s);
+    return s.bonusChargedATKDMGpercent + flat(s.amosstackOn, 3 * perStack);
 }
 
 using LevelElementTable = decltype(S::levelPyroDMGpercentmap);
@@ -166,20 +98,20 @@ struct ElementBonusRow {
     double S::*counted;
     int64_t gobletCode;
     double S::*bonus;
-    double (*extras)(const S&, double);
+    BonusGroupName extras;
 };
 
 // Physical, Pyro, Hydro, Cryo, Electro, Anemo, Geo: the goblet's six element codes read one
 // shared table.
 // clang-format off
 const std::array<ElementBonusRow, 7> elementBonusRows{{
-    {&S::levelPhysicalDMGpercent, &S::levelPhysicalDMGpercentmap, &S::weaponPhysicalDMGpercent, &S::weaponPhysicalDMGpercentmap, &S::a4PhysicalDMGpercentMain, &S::gobletPhysicalDMGpercentmap, &S::a4PhysicalDMGpercent, 5, &S::bonusPhysicalDMGpercent, physicalExtras},
-    {&S::levelPyroDMGpercent, &S::levelPyroDMGpercentmap, &S::weaponPyroDMGpercent, &S::weaponPyroDMGpercentmap, &S::a4PyroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4PyroDMGpercent, 6, &S::bonusPyroDMGpercent, pyroExtras},
-    {&S::levelHydroDMGpercent, &S::levelHydroDMGpercentmap, &S::weaponHydroDMGpercent, &S::weaponHydroDMGpercentmap, &S::a4HydroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4HydroDMGpercent, 7, &S::bonusHydroDMGpercent, hydroExtras},
-    {&S::levelCryoDMGpercent, &S::levelCryoDMGpercentmap, &S::weaponCryoDMGpercent, &S::weaponCryoDMGpercentmap, &S::a4CryoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4CryoDMGpercent, 8, &S::bonusCryoDMGpercent, cryoExtras},
-    {&S::levelElectroDMGpercent, &S::levelElectroDMGpercentmap, &S::weaponElectroDMGpercent, &S::weaponElectroDMGpercentmap, &S::a4ElectroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4ElectroDMGpercent, 9, &S::bonusElectroDMGpercent, electroExtras},
-    {&S::levelAnemoDMGpercent, &S::levelAnemoDMGpercentmap, &S::weaponAnemoDMGpercent, &S::weaponAnemoDMGpercentmap, &S::a4AnemoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4AnemoDMGpercent, 10, &S::bonusAnemoDMGpercent, anemoExtras},
-    {&S::levelGeoDMGpercent, nullptr, &S::weaponGeoDMGpercent, &S::weaponGeoDMGpercentmap, &S::a4GeoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4GeoDMGpercent, 11, &S::bonusGeoDMGpercent, geoExtras},
+    {&S::levelPhysicalDMGpercent, &S::levelPhysicalDMGpercentmap, &S::weaponPhysicalDMGpercent, &S::weaponPhysicalDMGpercentmap, &S::a4PhysicalDMGpercentMain, &S::gobletPhysicalDMGpercentmap, &S::a4PhysicalDMGpercent, 5, &S::bonusPhysicalDMGpercent, BonusGroupName::physical},
+    {&S::levelPyroDMGpercent, &S::levelPyroDMGpercentmap, &S::weaponPyroDMGpercent, &S::weaponPyroDMGpercentmap, &S::a4PyroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4PyroDMGpercent, 6, &S::bonusPyroDMGpercent, BonusGroupName::pyro},
+    {&S::levelHydroDMGpercent, &S::levelHydroDMGpercentmap, &S::weaponHydroDMGpercent, &S::weaponHydroDMGpercentmap, &S::a4HydroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4HydroDMGpercent, 7, &S::bonusHydroDMGpercent, BonusGroupName::hydro},
+    {&S::levelCryoDMGpercent, &S::levelCryoDMGpercentmap, &S::weaponCryoDMGpercent, &S::weaponCryoDMGpercentmap, &S::a4CryoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4CryoDMGpercent, 8, &S::bonusCryoDMGpercent, BonusGroupName::cryo},
+    {&S::levelElectroDMGpercent, &S::levelElectroDMGpercentmap, &S::weaponElectroDMGpercent, &S::weaponElectroDMGpercentmap, &S::a4ElectroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4ElectroDMGpercent, 9, &S::bonusElectroDMGpercent, BonusGroupName::electro},
+    {&S::levelAnemoDMGpercent, &S::levelAnemoDMGpercentmap, &S::weaponAnemoDMGpercent, &S::weaponAnemoDMGpercentmap, &S::a4AnemoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4AnemoDMGpercent, 10, &S::bonusAnemoDMGpercent, BonusGroupName::anemo},
+    {&S::levelGeoDMGpercent, nullptr, &S::weaponGeoDMGpercent, &S::weaponGeoDMGpercentmap, &S::a4GeoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4GeoDMGpercent, 11, &S::bonusGeoDMGpercent, BonusGroupName::geo},
 }};
 // clang-format on
 
@@ -195,13 +127,45 @@ void levelElementPart(S& s, const ElementBonusRow& row) {
 
 } // namespace
 
+std::span<const GroupTerm> bonusGroupTerms(BonusGroupName group) {
+    switch (group) {
+    case BonusGroupName::normal:
+        return normalTerms;
+    case BonusGroupName::charged:
+        return chargedTerms;
+    case BonusGroupName::plunge:
+        return plungeTerms;
+    case BonusGroupName::physical:
+        return physicalTerms;
+    case BonusGroupName::pyro:
+        return pyroTerms;
+    case BonusGroupName::hydro:
+        return hydroTerms;
+    case BonusGroupName::cryo:
+        return cryoTerms;
+    case BonusGroupName::electro:
+        return electroTerms;
+    case BonusGroupName::anemo:
+        return anemoTerms;
+    case BonusGroupName::geo:
+        return geoTerms;
+    case BonusGroupName::skill:
+        return skillTerms;
+    case BonusGroupName::burst:
+        return burstTerms;
+    case BonusGroupName::all:
+        break;
+    }
+    return allTerms;
+}
+
 void bonusGroups(MyHomePageState& s) {
-    s.bonusNormalATKDMGpercent = normalAttackGroup(s);
-    s.bonusChargedATKDMGpercent = chargedAttackGroup(s);
-    s.bonusPlungeATKDMGpercent = plungeAttackGroup(s);
-    s.bonusSkillDMGpercent = skillGroup(s);
-    s.bonusBurstDMGpercent = burstGroup(s);
-    s.bonusDMGpercent = allDamageBonus(s);
+    s.bonusNormalATKDMGpercent = groupSum(BonusGroupName::normal, s);
+    s.bonusChargedATKDMGpercent = groupSum(BonusGroupName::charged, s);
+    s.bonusPlungeATKDMGpercent = groupSum(BonusGroupName::plunge, s);
+    s.bonusSkillDMGpercent = groupSum(BonusGroupName::skill, s);
+    s.bonusBurstDMGpercent = groupSum(BonusGroupName::burst, s);
+    s.bonusDMGpercent = groupSum(BonusGroupName::all, s);
     s.bloomBonusChargedATKDMGpercent = bloomGroup(s);
 }
 
@@ -216,7 +180,7 @@ void elementBonuses(MyHomePageState& s) {
         }
         s.*row.counted = when(s.artifact4mainstatcat == row.gobletCode, s.*row.gobletValue);
         const double sum = s.*row.levelField + s.*row.weaponField + s.*row.counted;
-        s.*row.bonus = row.extras(s, sum);
+        s.*row.bonus = withTerms(sum, bonusGroupTerms(row.extras), s);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/damage.h"
 
+#include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "rules/weapon_keys.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
@@ -26,6 +28,10 @@ double cappedCritRate(double critRate) {
     return critRate < 100.0 ? critRate : 100.0;
 }
 
+double critExpectation(double critRate, double critDamage) {
+    return 1.0 + ((critDamage / 100.0) * cappedCritRate(critRate)) / 100.0;
+}
+
 DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) {
     const double B = attack.base;
     const double D = attack.critDamage;
@@ -36,34 +42,44 @@ DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack) 
     DamageTriple t;
     t.c = B * (1.0 + D / 100.0) * bonusFactor * M * R;
     t.nc = B * bonusFactor * M * R;
-    t.expected = t.nc * (1.0 + (D / 100.0) * cappedCritRate(attack.critRate) / 100.0);
+    t.expected = t.nc * critExpectation(attack.critRate, D);
     return t;
+}
+
+double amplifyingBonus(int64_t elementalMastery) {
+    const int64_t numerator = 25 * elementalMastery;
+    const int64_t denominator = 9 * elementalMastery + 12600;
+    return static_cast<double>(numerator) / static_cast<double>(denominator);
 }
 
 double burstCritRate(const MyHomePageState& s) {
     return s.allCR + s.burstCR;
 }
 
+ElementPair elementPair(const MyHomePageState& s, const Element& element) {
+    return {s.*element.bonus, s.*element.multiplier};
+}
+
 ElementPair physicalElement(const MyHomePageState& s) {
-    return {s.bonusPhysicalDMGpercent, s.enemyPhysicalres};
+    return elementPair(s, element::physical);
 }
 ElementPair pyroElement(const MyHomePageState& s) {
-    return {s.bonusPyroDMGpercent, s.enemyPyrores};
+    return elementPair(s, element::pyro);
 }
 ElementPair hydroElement(const MyHomePageState& s) {
-    return {s.bonusHydroDMGpercent, s.enemyHydrores};
+    return elementPair(s, element::hydro);
 }
 ElementPair cryoElement(const MyHomePageState& s) {
-    return {s.bonusCryoDMGpercent, s.enemyCryores};
+    return elementPair(s, element::cryo);
 }
 ElementPair electroElement(const MyHomePageState& s) {
-    return {s.bonusElectroDMGpercent, s.enemyElectrores};
+    return elementPair(s, element::electro);
 }
 ElementPair anemoElement(const MyHomePageState& s) {
-    return {s.bonusAnemoDMGpercent, s.enemyAnemores};
+    return elementPair(s, element::anemo);
 }
 ElementPair geoElement(const MyHomePageState& s) {
-    return {s.bonusGeoDMGpercent, s.enemyGeores};
+    return elementPair(s, element::geo);
 }
 
 double redhornAddition(const MyHomePageState& s) {
@@ -71,7 +87,7 @@ double redhornAddition(const MyHomePageState& s) {
         return 0.0;
     }
     const auto r = s.weaponref;
-    return s.alldef * static_cast<double>(10 * r + 30) / 100.0;
+    return s.alldef * static_cast<double>(weapon_passive::redhornAddition.at(r)) / 100.0;
 }
 
 double zhongliAddition(const MyHomePageState& s) {

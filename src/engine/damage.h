@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace orr {
@@ -67,10 +68,18 @@ struct DamageTriple {
 // There is no lower limit.
 double cappedCritRate(double critRate);
 
+// F(C, D) = 1 + ((D / 100) × cap(C)) / 100, the crit expectation factor: what the expected
+// damage is of the non-critical one. The panel analysis divides one F by another.
+double critExpectation(double critRate, double critDamage);
+
 // critical = B × (1 + D/100) × (1 + P/100) × M × R; non-critical = B × (1 + P/100) × M × R;
-// expected = non-critical × (1 + (D/100) × C'/100) with C' = C capped at 100 (NaN counts
-// as 100), computed in that order.
+// expected = non-critical × F(C, D), computed in that order.
 DamageTriple damageTriple(const MyHomePageState& s, const AttackInputs& attack);
+
+// amp(x) = (25 × x) / (9 × x + 12600): the amplifying reactions' (Melt, Vaporize) Elemental
+// Mastery bonus for an Elemental Mastery x, a fraction; numerator and denominator are whole
+// numbers. The reactions step stores it; the panel analysis raises x by its EM steps.
+double amplifyingBonus(int64_t elementalMastery);
 
 // The three result fields of one attack.
 struct TripleFields {
@@ -94,11 +103,16 @@ inline double scaled(double stat, double multiplierPercent) {
 // The CRIT Rate of the burst attacks that take the weapon's extra burst CRIT Rate.
 double burstCritRate(const MyHomePageState& s);
 
+struct Element;
+
 // The element of an attack: its element bonus and the enemy's resistance multiplier.
 struct ElementPair {
     double bonus;
     double resistance;
 };
+
+// The pair of `element` (engine/elements.h) in `s`.
+ElementPair elementPair(const MyHomePageState& s, const Element& element);
 
 ElementPair physicalElement(const MyHomePageState& s);
 ElementPair pyroElement(const MyHomePageState& s);

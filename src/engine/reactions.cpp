@@ -1,6 +1,7 @@
 // Step 9: the Elemental Mastery reaction bonuses, the reaction bonuses in percent and the
 // transformative reaction damages. No defence multiplier and no CRIT value enter them.
 
+#include "engine/damage.h"
 #include "engine/stat_terms.h"
 #include "engine/steps.h"
 #include "state/my_home_page_state.h"
@@ -10,7 +11,7 @@ namespace orr {
 void reactions(MyHomePageState& s) {
     const int64_t E = s.allEM;
     // Fractions, not percent numbers.
-    s.basicmeltpercent = static_cast<double>(25 * E) / static_cast<double>(9 * E + 12600);
+    s.basicmeltpercent = amplifyingBonus(E);
     s.basicsuperconductpercent = static_cast<double>(16 * E) / static_cast<double>(E + 2000);
 
     const double T = s.basicsuperconductpercent;

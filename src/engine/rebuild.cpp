@@ -30,11 +30,11 @@ void rebuild(MyHomePageState& s, int64_t themeId) {
     reactions(s);
     genericAttacks(s);
 
-    characterAttacks(s, 11);
+    characterAttacks(s, AttackStep::ayakaGanyuYoimiya);
     normalAttackTotals(s);
-    characterAttacks(s, 13);
-    characterAttacks(s, 14);
-    characterAttacks(s, 15);
+    characterAttacks(s, AttackStep::raidenHutao);
+    characterAttacks(s, AttackStep::eulaIttoXiao);
+    characterAttacks(s, AttackStep::zhongliYae);
     weaponExtraHits(s);
 }
 

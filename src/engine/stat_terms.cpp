@@ -1,5 +1,8 @@
 // The conditional terms of the stat totals, bonus groups, element bonuses and reaction bonuses:
-// when each counts and what it adds. r is the weapon refinement.
+// when each counts and what it adds. r is the weapon refinement. The table at the end gives
+// every term one row: a condition and an amount (or a percent of a base stat), each a named
+// rule above it or one of the common shapes (a switch, the weapon held, a fixed number, a
+// weapon passive's number at r).
 
 #include "engine/stat_terms.h"
 
@@ -7,7 +10,9 @@
 #include <string_view>
 
 #include "engine/character_info.h"
+#include "engine/elements.h"
 #include "engine/steps.h"
+#include "engine/weapon_passives.h"
 #include "rules/weapon_keys.h"
 #include "state/my_home_page_state.h"
 
@@ -27,24 +32,66 @@ int64_t valueOf(const WholeTerm& term, const MyHomePageState& s) {
     return term.counts(s) ? term.amount(s) : 0;
 }
 
+double valueOf(const GroupTerm& term, const MyHomePageState& s) {
+    if (term.whole != nullptr) {
+        return static_cast<double>(valueOf(*term.whole, s));
+    }
+    return valueOf(*term.real, s);
+}
+
 namespace {
 
 using S = MyHomePageState;
+namespace wp = weapon_passive;
 
 double real(int64_t v) {
     return static_cast<double>(v);
 }
 
+bool characterIs(const S& s, std::string_view key) {
+    return s.currentcharacter == key;
+}
+
+// The common shapes of a condition.
 bool always(const S&) {
     return true;
 }
-
-bool weaponIs(const S& s, std::string_view key) {
-    return s.weapon == key;
+template <bool S::*Switch> bool on(const S& s) {
+    return s.*Switch;
+}
+template <const std::string_view* Key> bool holds(const S& s) {
+    return s.weapon == *Key;
 }
 
-bool characterIs(const S& s, std::string_view key) {
-    return s.currentcharacter == key;
+// The common shapes of an amount: a fixed number, a whole-number field, a weapon passive's
+// number at r (per stack where a stack count multiplies it), and a percent of a base stat.
+template <int64_t N> int64_t fixed(const S&) {
+    return N;
+}
+template <int64_t S::*Field> int64_t wholeField(const S& s) {
+    return s.*Field;
+}
+template <double S::*Field> double realField(const S& s) {
+    return s.*Field;
+}
+template <const Refined& Passive> int64_t refined(const S& s) {
+    return Passive.at(s.weaponref);
+}
+template <const Refined& Passive, int64_t S::*Stacks> int64_t perStack(const S& s) {
+    return Passive.at(s.weaponref) * (s.*Stacks);
+}
+template <const RefinedReal& Passive> double refinedReal(const S& s) {
+    return Passive.at(s.weaponref);
+}
+template <int64_t N> double fixedPercent(const S&) {
+    return static_cast<double>(N);
+}
+template <const Refined& Passive> double refinedPercent(const S& s) {
+    return real(Passive.at(s.weaponref));
+}
+// A weapon passive's share of Max HP: `allHP` x p / 100.
+template <const RefinedReal& Passive> double hpShare(const S& s) {
+    return s.allHP * Passive.at(s.weaponref) / 100.0;
 }
 
 // A party member's ATK buff: its base ATK x the table's percent / 100; a level outside the
@@ -56,48 +103,188 @@ double partyAtk(int64_t memberBasicAtk, std::optional<double> percent) {
     return static_cast<double>(memberBasicAtk) * *percent / 100.0;
 }
 
-// E: min((allER - 100) x (7r + 21) / 100, 10r + 70); the cap also stands when the share is
-// not a number.
+// The shapes of a term whose amount is a real number: a share of a base stat, an amount of its
+// own, or an amount of its own with the percent the panels show beside its name.
+using Counts = bool (*)(const S&);
+using Real = double (*)(const S&);
+constexpr StatTerm ofBaseHp(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::lvlhp};
+}
+constexpr StatTerm ofBaseDef(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::lvldef};
+}
+constexpr StatTerm ofBaseAtk(Counts counts, Real percent) {
+    return {.counts = counts, .percent = percent, .base = &S::basicatk};
+}
+constexpr StatTerm realAmount(Counts counts, Real amount) {
+    return {.counts = counts, .amount = amount};
+}
+constexpr StatTerm shownPercent(Counts counts, Real percent, Real amount) {
+    return {.counts = counts, .percent = percent, .amount = amount};
+}
+
+// The named rules, in the order of the table.
+
+int64_t gorouSkillDefPoints(const S& s) {
+    return entry(s.gorouedefmap, s.gorouelv).value_or(0);
+}
+double gorouSkillDefAmount(const S& s) {
+    return real(gorouSkillDefPoints(s));
+}
+
+double huskStacksDefPercent(const S& s) {
+    return real(huskStacksBonus(s));
+}
+
+double grimheartDefPercent(const S& s) {
+    return real(grimheartDefBonus(s));
+}
+
+double bennettBurstAtk(const S& s) {
+    return partyAtk(s.bennetbasicatk, entry(s.bennetqatkmap, s.bennetqlv));
+}
+double kujoSkillAtk(const S& s) {
+    return partyAtk(s.kujobasicatk, entry(s.kujoeatkmap, s.kujoelv));
+}
+
+double manualAtkAmount(const S& s) {
+    return real(s.manualatk);
+}
+double manualAtkPercent(const S& s) {
+    return real(s.manualatkpercent);
+}
+
+// Blackcliff: (3r + 9) x stacks; its amount takes the percent of one stack, then the stacks.
+double blackcliffPercent(const S& s) {
+    return real(wp::blackcliffAtk.at(s.weaponref) * s.blackcliffstacks);
+}
+double blackcliffAmount(const S& s) {
+    return percentOf(real(s.basicatk), real(wp::blackcliffAtk.at(s.weaponref))) *
+           real(s.blackcliffstacks);
+}
+
+// The jade-winged spear: 2.5 + 0.7r per stack.
+double eagleSpearPercent(const S& s) {
+    return wp::eagleSpearAtk.at(s.weaponref);
+}
+double eagleSpearAmount(const S& s) {
+    return percentOf(real(s.basicatk), wp::eagleSpearAtk.at(s.weaponref)) * real(s.pjwsstacks);
+}
+
+bool homaLowHp(const S& s) {
+    return holds<&weapon_key::homa>(s) && s.lowhpOn;
+}
+
+template <int64_t Song> bool widsithSings(const S& s) {
+    return holds<&weapon_key::widsith>(s) && s.widsithsong == Song;
+}
+
+// No cap on the share of HP.
+bool paramita(const S& s) {
+    return characterIs(s, "hutao") && s.hutaoeOn;
+}
+double paramitaAmount(const S& s) {
+    const auto percent = talentValue(s.hutaotalents, "paramita atk increase", s.eskilllv);
+    return percent ? s.allHP * *percent / 100.0 : 0.0;
+}
+
+// E: Timeless Dream's share of Energy Recharge.
 double timelessDreamPercent(const S& s) {
-    const auto r = s.weaponref;
-    const double cap = real(10 * r + 70);
-    const double share = (s.allER - 100.0) * real(7 * r + 21) / 100.0;
-    return share < cap ? share : cap;
+    return timelessDreamAtkPercent(s.allER, s.weaponref);
+}
+double timelessDreamAmount(const S& s) {
+    return real(s.basicatk) / 100.0 * timelessDreamPercent(s);
+}
+
+double paleAtkPercent(const S& s) {
+    return real(paleAtkBonus(s));
+}
+
+bool wolfHowls(const S& s) {
+    return holds<&weapon_key::wolf>(s) && s.wolfOn;
 }
 
 // G and V: (r + 3) x stacks, doubled while the weapon's shield is up.
 double goldenMajestyPercent(const S& s, int64_t stacks, bool shielded) {
-    return real(s.weaponref + 3) * real(stacks) * (shielded ? 2.0 : 1.0);
+    return real(wp::goldenMajestyAtk.at(s.weaponref)) * real(stacks) * (shielded ? 2.0 : 1.0);
 }
-
 double goldenMajestyAtk(const S& s, int64_t stacks, bool shielded) {
-    return percentOf(real(s.basicatk), real(s.weaponref + 3)) * real(stacks) *
+    return percentOf(real(s.basicatk), real(wp::goldenMajestyAtk.at(s.weaponref))) * real(stacks) *
            (shielded ? 2.0 : 1.0);
+}
+bool unforgedHeld(const S& s) {
+    return holds<&weapon_key::unforged>(s) || holds<&weapon_key::memoryofdust>(s);
+}
+double unforgedPercent(const S& s) {
+    return goldenMajestyPercent(s, s.unforgedstacks, s.unforgedshieldOn);
+}
+double unforgedAmount(const S& s) {
+    return goldenMajestyAtk(s, s.unforgedstacks, s.unforgedshieldOn);
+}
+double vortexPercent(const S& s) {
+    return goldenMajestyPercent(s, s.vortexstacks, s.vortexshieldOn);
+}
+double vortexAmount(const S& s) {
+    return goldenMajestyAtk(s, s.vortexstacks, s.vortexshieldOn);
 }
 
 // P: 12r + 36 at four stacks, else (7.5 + 2.5r) x stacks.
 double polarStarPercent(const S& s) {
     const auto r = s.weaponref;
     if (s.polarstarstacks == 4) {
-        return real(12 * r + 36);
+        return real(wp::polarStarFullAtk.at(r));
     }
-    return (7.5 + 2.5 * real(r)) * real(s.polarstarstacks);
+    return wp::polarStarStackAtk.at(r) * real(s.polarstarstacks);
 }
 
-// Thundering Pulse stacks: 3r + 9 at one stack, 6r + 18 at two, 10r + 30 otherwise.
-int64_t thunderingPulseStackBonus(const S& s) {
-    const auto r = s.weaponref;
-    if (s.thunderingpulsestacks == 1) {
-        return 3 * r + 9;
-    }
-    if (s.thunderingpulsestacks == 2) {
-        return 6 * r + 18;
-    }
-    return 10 * r + 30;
+bool ittoBurst(const S& s) {
+    return characterIs(s, "itto") && s.ittoqOn;
+}
+double ittoBurstAmount(const S& s) {
+    return s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0;
+}
+
+bool undividedHeart(const S& s) {
+    return characterIs(s, "ganyu") && s.ganyuundividedheartOn;
+}
+
+bool resonantWaves(const S& s) {
+    return characterIs(s, "zhongli") && s.zhonglieOn;
+}
+int64_t resonantWavesBonus(const S& s) {
+    return 5 * s.zhongliresonantstacks;
+}
+
+int64_t thunderSeal(const S& s) {
+    return thunderSealBonus(s.weaponref, s.thunderingpulsestacks);
+}
+
+// Not for bow and catalyst users.
+bool gladiatorMelee(const S& s) {
+    const std::string_view wtype = currentWeaponType(s);
+    return s.gladiator4On && wtype != weapon_type::bow && wtype != weapon_type::catalyst;
 }
 
 bool xiaoBurst(const S& s) {
     return characterIs(s, "xiao") && s.xiaoqOn;
+}
+
+int64_t hamayumiNormalAmount(const S& s) {
+    return hamayumiNormalBonus(s.weaponref, s.hamayumifullOn);
+}
+int64_t hamayumiChargedAmount(const S& s) {
+    return hamayumiChargedBonus(s.weaponref, s.hamayumifullOn);
+}
+
+bool yaeCurrent(const S& s) {
+    return characterIs(s, "yae");
+}
+double enlightenedBlessing(const S& s) {
+    return enlightenedBlessingRate * real(s.allEM);
+}
+
+bool xiaoCurrent(const S& s) {
+    return characterIs(s, "xiao");
 }
 
 // Tsuba 4-piece: allER / 4, or 75 when that is at least 75.
@@ -106,170 +293,227 @@ double tsuba(const S& s) {
     return share >= 75.0 ? 75.0 : share;
 }
 
-// Mistsplitter's Emblem for `element`: 2r + 6 at one stack, 4r + 12 at two, 7r + 21 otherwise.
-bool emblemCounts(const S& s, std::string_view element) {
-    return s.mistsplitterstackOn && currentElement(s) == element;
+bool raidenCurrent(const S& s) {
+    return characterIs(s, "raiden");
+}
+double transcendence(const S& s) {
+    return s.transcendenceburstbuff * 90.0;
 }
 
+// Raiden's skill as a party buff: the current character's burst energy x the rate of the
+// skill's level; not while raiden herself is current.
+bool raidenParty(const S& s) {
+    return s.raideneOn && !raidenCurrent(s);
+}
+double raidenPartyAmount(const S& s) {
+    const auto rate = entry(s.raideneburstbonusmap, s.raidenelv);
+    return rate ? real(currentEnergy(s)) * *rate : 0.0;
+}
+
+int64_t monaBurstBonus(const S& s) {
+    return entry(s.monaqdmgmap, s.monaqlv).value_or(0);
+}
+
+bool kaguraFull(const S& s) {
+    return holds<&weapon_key::kagura>(s) && s.kagurastacks == 3;
+}
+
+int64_t paleBonus(const S& s) {
+    return s.pale4On && s.palestacks == 2 ? 50 : 25;
+}
+bool eulaC1(const S& s) {
+    return characterIs(s, "eula") && s.eulac1On;
+}
+int64_t tricksBonus(const S& s) {
+    return 2 * s.yoimiyatricksstacks;
+}
+double witchPyroAmount(const S& s) {
+    return 15.0 + when(s.witch4On, 7.5 * real(s.witchstacks));
+}
+bool sanguineRouge(const S& s) {
+    return characterIs(s, "hutao") && s.lowhpOn;
+}
+double enlightenedOne(const S& s) {
+    return enlightenedOneRate * (s.allER - 100.0);
+}
+bool yaeC4(const S& s) {
+    return yaeCurrent(s) && s.yaec4On;
+}
+double kazuhaAmount(const S& s) {
+    return 0.04 * real(s.kazuhaem);
+}
+
+// Mistsplitter's Emblem counts only for the current character's element.
+template <const Element& E> bool emblemFor(const S& s) {
+    return s.mistsplitterstackOn && currentElement(s) == E.key;
+}
 int64_t emblemAmount(const S& s) {
-    const auto r = s.weaponref;
-    if (s.mistsplitterstacks == 1) {
-        return 2 * r + 6;
-    }
-    if (s.mistsplitterstacks == 2) {
-        return 4 * r + 12;
-    }
-    return 7 * r + 21;
+    return mistsplitterEmblemBonus(s.weaponref, s.mistsplitterstacks);
 }
 
 } // namespace
 
+double timelessDreamAtkPercent(double allER, int64_t r) {
+    const double cap = real(wp::timelessDreamMaximum.at(r));
+    const double share = (allER - 100.0) * real(wp::timelessDreamShare.at(r)) / 100.0;
+    return share < cap ? share : cap;
+}
+
+int64_t huskStacksBonus(const MyHomePageState& s) {
+    return 6 * s.huskstacks;
+}
+
+int64_t grimheartDefBonus(const MyHomePageState& s) {
+    return 30 * s.eulagrimheartstacks;
+}
+
+int64_t paleAtkBonus(const MyHomePageState& s) {
+    return 9 * s.palestacks;
+}
+
 // clang-format off
-const WholeTerm tsubaEnergyRecharge{[](const S& s) { return s.tsuba2On; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm engulfingEnergyRecharge{[](const S& s) { return s.engulfingerOn; }, [](const S& s) -> int64_t { return 5 * s.weaponref + 25; }};
+const WholeTerm tsubaEnergyRecharge{on<&S::tsuba2On>, fixed<20>};
+const WholeTerm engulfingEnergyRecharge{on<&S::engulfingerOn>, refined<wp::timelessDreamEnergyRecharge>};
 
-const StatTerm jadeCutterHp{.counts = [](const S& s) { return s.jadecutterOn; }, .percent = [](const S& s) { return real(5 * s.weaponref + 15); }, .base = &S::lvlhp};
-const StatTerm tenacityHp{.counts = [](const S& s) { return s.tenacity2On; }, .percent = [](const S&) { return 20.0; }, .base = &S::lvlhp};
-const StatTerm homaHp{.counts = [](const S& s) { return weaponIs(s, weapon_key::homa); }, .percent = [](const S& s) { return real(5 * s.weaponref + 15); }, .base = &S::lvlhp};
+const StatTerm jadeCutterHp = ofBaseHp(on<&S::jadecutterOn>, refinedPercent<wp::jadeCutterHp>);
+const StatTerm tenacityHp = ofBaseHp(on<&S::tenacity2On>, fixedPercent<20>);
+const StatTerm homaHp = ofBaseHp(holds<&weapon_key::homa>, refinedPercent<wp::homaHp>);
 
-const StatTerm deathmatchDef{.counts = [](const S& s) { return s.deathmatchmultiOn; }, .percent = [](const S& s) { return real(4 * s.weaponref + 12); }, .base = &S::lvldef};
-const StatTerm redhornDef{.counts = [](const S& s) { return weaponIs(s, weapon_key::redhorn); }, .percent = [](const S& s) { return real(7 * s.weaponref + 21); }, .base = &S::lvldef};
-const StatTerm huskDef{.counts = [](const S& s) { return s.husk2On; }, .percent = [](const S&) { return 30.0; }, .base = &S::lvldef};
-const StatTerm huskStacksDef{.counts = [](const S& s) { return s.husk4On; }, .percent = [](const S& s) { return real(6 * s.huskstacks); }, .base = &S::lvldef};
-const StatTerm grimheartDef{.counts = [](const S& s) { return s.eulagrimheart2On; }, .percent = [](const S& s) { return real(30 * s.eulagrimheartstacks); }, .base = &S::lvldef};
-const StatTerm gorouSkillDef{.counts = [](const S& s) { return s.goroue1On; }, .amount = [](const S& s) { return real(entry(s.gorouedefmap, s.gorouelv).value_or(0)); }};
-const StatTerm gorouTalentDef{.counts = [](const S& s) { return s.goroutalentOn; }, .percent = [](const S&) { return 25.0; }, .base = &S::lvldef};
+const StatTerm deathmatchDef = ofBaseDef(on<&S::deathmatchmultiOn>, refinedPercent<wp::deathmatchMulti>);
+const StatTerm redhornDef = ofBaseDef(holds<&weapon_key::redhorn>, refinedPercent<wp::redhornDef>);
+const StatTerm huskDef = ofBaseDef(on<&S::husk2On>, fixedPercent<30>);
+const StatTerm huskStacksDef = ofBaseDef(on<&S::husk4On>, huskStacksDefPercent);
+const StatTerm grimheartDef = ofBaseDef(on<&S::eulagrimheart2On>, grimheartDefPercent);
+const StatTerm gorouSkillDef = realAmount(on<&S::goroue1On>, gorouSkillDefAmount);
+const StatTerm gorouTalentDef = ofBaseDef(on<&S::goroutalentOn>, fixedPercent<25>);
 
-const StatTerm prototypeCrescentAtk{.counts = [](const S& s) { return s.prototypecrescentOn; }, .percent = [](const S& s) { return real(9 * s.weaponref + 27); }, .base = &S::basicatk};
-const StatTerm deathmatchMultiAtk{.counts = [](const S& s) { return s.deathmatchmultiOn; }, .percent = [](const S& s) { return real(4 * s.weaponref + 12); }, .base = &S::basicatk};
-const StatTerm deathmatchSingleAtk{.counts = [](const S& s) { return s.deathmatchsingleOn; }, .percent = [](const S& s) { return real(6 * s.weaponref + 18); }, .base = &S::basicatk};
-const StatTerm pyroResonanceAtk{.counts = [](const S& s) { return s.pyro2On; }, .percent = [](const S&) { return 25.0; }, .base = &S::basicatk};
-const StatTerm gladiatorAtk{.counts = [](const S& s) { return s.gladiator2On; }, .percent = [](const S&) { return 18.0; }, .base = &S::basicatk};
-const StatTerm reminiscenceAtk{.counts = [](const S& s) { return s.reminiscenceofshime2On; }, .percent = [](const S&) { return 18.0; }, .base = &S::basicatk};
-const StatTerm royalAtk{.counts = [](const S& s) { return s.royal4On; }, .percent = [](const S&) { return 20.0; }, .base = &S::basicatk};
-const StatTerm dragonSlayersAtk{.counts = [](const S& s) { return s.dragonslayerOn; }, .percent = [](const S&) { return 48.0; }, .base = &S::basicatk};
-const StatTerm bennettAtk{.counts = [](const S& s) { return s.bennetqOn; }, .amount = [](const S& s) { return partyAtk(s.bennetbasicatk, entry(s.bennetqatkmap, s.bennetqlv)); }};
-const StatTerm kujoAtk{.counts = [](const S& s) { return s.kujoeOn; }, .amount = [](const S& s) { return partyAtk(s.kujobasicatk, entry(s.kujoeatkmap, s.kujoelv)); }};
-const StatTerm manualFlatAtk{.counts = [](const S& s) { return s.manualatkOn; }, .amount = [](const S& s) { return real(s.manualatk); }};
-const StatTerm manualPercentAtk{.counts = [](const S& s) { return s.manualatkpercentOn; }, .percent = [](const S& s) { return real(s.manualatkpercent); }, .base = &S::basicatk};
-const StatTerm blackcliffAtk{.counts = [](const S& s) { return s.blackcliffOn; }, .percent = [](const S& s) { return real((3 * s.weaponref + 9) * s.blackcliffstacks); }, .amount = [](const S& s) { return percentOf(real(s.basicatk), real(3 * s.weaponref + 9)) * real(s.blackcliffstacks); }};
-const StatTerm pjwsAtk{.counts = [](const S& s) { return s.pjwsstackOn; }, .percent = [](const S& s) { return 2.5 + 0.7 * real(s.weaponref); }, .amount = [](const S& s) { return percentOf(real(s.basicatk), 2.5 + 0.7 * real(s.weaponref)) * real(s.pjwsstacks); }};
-const StatTerm thunderingPulseAtk{.counts = [](const S& s) { return s.thunderingpulseOn; }, .percent = [](const S& s) { return real(5 * s.weaponref + 15); }, .base = &S::basicatk};
-const StatTerm jadeCutterAtk{.counts = [](const S& s) { return s.jadecutterOn; }, .amount = [](const S& s) { return s.allHP * (0.9 + 0.3 * real(s.weaponref)) / 100.0; }};
-const StatTerm homaAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::homa); }, .amount = [](const S& s) { return s.allHP * (0.6 + 0.2 * real(s.weaponref)) / 100.0; }};
-const StatTerm homaLowHpAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::homa) && s.lowhpOn; }, .amount = [](const S& s) { return s.allHP * (0.8 + 0.2 * real(s.weaponref)) / 100.0; }};
-const StatTerm widsithAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::widsith) && s.widsithsong == 1; }, .percent = [](const S& s) { return real(15 * s.weaponref + 45); }, .base = &S::basicatk};
-// No cap on the share of HP.
-const StatTerm paramitaAtk{.counts = [](const S& s) { return characterIs(s, "hutao") && s.hutaoeOn; }, .amount = [](const S& s) { const auto percent = talentValue(s.hutaotalents, "paramita atk increase", s.eskilllv); return percent ? s.allHP * *percent / 100.0 : 0.0; }};
-const StatTerm engulfingAtk{.counts = [](const S& s) { return s.engulfingatkOn; }, .percent = timelessDreamPercent, .amount = [](const S& s) { return real(s.basicatk) / 100.0 * timelessDreamPercent(s); }};
-const StatTerm brokenPinesAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::brokenpines); }, .percent = [](const S& s) { return real(4 * s.weaponref + 12); }, .base = &S::basicatk};
-const StatTerm brokenPinesSecondAtk{.counts = [](const S& s) { return s.brokenpinesOn; }, .percent = [](const S& s) { return real(5 * s.weaponref + 15); }, .base = &S::basicatk};
-const StatTerm paleAtk{.counts = [](const S& s) { return s.pale4On; }, .percent = [](const S& s) { return real(9 * s.palestacks); }, .base = &S::basicatk};
-const StatTerm wolfAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::wolf); }, .percent = [](const S& s) { return real(5 * s.weaponref + 15); }, .base = &S::basicatk};
-const StatTerm wolfSecondAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::wolf) && s.wolfOn; }, .percent = [](const S& s) { return real(10 * s.weaponref + 30); }, .base = &S::basicatk};
-const StatTerm unforgedAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::unforged) || weaponIs(s, weapon_key::memoryofdust); }, .percent = [](const S& s) { return goldenMajestyPercent(s, s.unforgedstacks, s.unforgedshieldOn); }, .amount = [](const S& s) { return goldenMajestyAtk(s, s.unforgedstacks, s.unforgedshieldOn); }};
-const StatTerm vortexAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::vortex); }, .percent = [](const S& s) { return goldenMajestyPercent(s, s.vortexstacks, s.vortexshieldOn); }, .amount = [](const S& s) { return goldenMajestyAtk(s, s.vortexstacks, s.vortexshieldOn); }};
-const StatTerm polarStarAtk{.counts = [](const S& s) { return weaponIs(s, weapon_key::polarstar); }, .percent = polarStarPercent, .base = &S::basicatk};
-const StatTerm ittoBurstAtk{.counts = [](const S& s) { return characterIs(s, "itto") && s.ittoqOn; }, .amount = [](const S& s) { return s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0; }};
+const StatTerm prototypeCrescentAtk = ofBaseAtk(on<&S::prototypecrescentOn>, refinedPercent<wp::prototypeCrescentAtk>);
+const StatTerm deathmatchMultiAtk = ofBaseAtk(on<&S::deathmatchmultiOn>, refinedPercent<wp::deathmatchMulti>);
+const StatTerm deathmatchSingleAtk = ofBaseAtk(on<&S::deathmatchsingleOn>, refinedPercent<wp::deathmatchSingle>);
+const StatTerm pyroResonanceAtk = ofBaseAtk(on<&S::pyro2On>, fixedPercent<25>);
+const StatTerm gladiatorAtk = ofBaseAtk(on<&S::gladiator2On>, fixedPercent<18>);
+const StatTerm reminiscenceAtk = ofBaseAtk(on<&S::reminiscenceofshime2On>, fixedPercent<18>);
+const StatTerm royalAtk = ofBaseAtk(on<&S::royal4On>, fixedPercent<20>);
+const StatTerm dragonSlayersAtk = ofBaseAtk(on<&S::dragonslayerOn>, fixedPercent<48>);
+const StatTerm bennettAtk = realAmount(on<&S::bennetqOn>, bennettBurstAtk);
+const StatTerm kujoAtk = realAmount(on<&S::kujoeOn>, kujoSkillAtk);
+const StatTerm manualFlatAtk = realAmount(on<&S::manualatkOn>, manualAtkAmount);
+const StatTerm manualPercentAtk = ofBaseAtk(on<&S::manualatkpercentOn>, manualAtkPercent);
+const StatTerm blackcliffAtk = shownPercent(on<&S::blackcliffOn>, blackcliffPercent, blackcliffAmount);
+const StatTerm pjwsAtk = shownPercent(on<&S::pjwsstackOn>, eagleSpearPercent, eagleSpearAmount);
+const StatTerm thunderingPulseAtk = ofBaseAtk(on<&S::thunderingpulseOn>, refinedPercent<wp::thunderingPulseAtk>);
+const StatTerm jadeCutterAtk = realAmount(on<&S::jadecutterOn>, hpShare<wp::jadeCutterAtk>);
+const StatTerm homaAtk = realAmount(holds<&weapon_key::homa>, hpShare<wp::homaAtk>);
+const StatTerm homaLowHpAtk = realAmount(homaLowHp, hpShare<wp::homaLowHpAtk>);
+const StatTerm widsithAtk = ofBaseAtk(widsithSings<1>, refinedPercent<wp::widsithAtk>);
+const StatTerm paramitaAtk = realAmount(paramita, paramitaAmount);
+const StatTerm engulfingAtk = shownPercent(on<&S::engulfingatkOn>, timelessDreamPercent, timelessDreamAmount);
+const StatTerm brokenPinesAtk = ofBaseAtk(holds<&weapon_key::brokenpines>, refinedPercent<wp::rebelsBannerAtk>);
+const StatTerm brokenPinesSecondAtk = ofBaseAtk(on<&S::brokenpinesOn>, refinedPercent<wp::rebelsBannerSecondAtk>);
+const StatTerm paleAtk = ofBaseAtk(on<&S::pale4On>, paleAtkPercent);
+const StatTerm wolfAtk = ofBaseAtk(holds<&weapon_key::wolf>, refinedPercent<wp::wolfAtk>);
+const StatTerm wolfSecondAtk = ofBaseAtk(wolfHowls, refinedPercent<wp::wolfSecondAtk>);
+const StatTerm unforgedAtk = shownPercent(unforgedHeld, unforgedPercent, unforgedAmount);
+const StatTerm vortexAtk = shownPercent(holds<&weapon_key::vortex>, vortexPercent, vortexAmount);
+const StatTerm polarStarAtk = ofBaseAtk(holds<&weapon_key::polarstar>, polarStarPercent);
+const StatTerm ittoBurstAtk = realAmount(ittoBurst, ittoBurstAmount);
 
-const WholeTerm troupeEm{[](const S& s) { return s.troupe2On; }, [](const S&) -> int64_t { return 80; }};
-const WholeTerm widsithEm{[](const S& s) { return weaponIs(s, weapon_key::widsith) && s.widsithsong == 3; }, [](const S& s) -> int64_t { return 60 * s.weaponref + 180; }};
-const WholeTerm manualEm{[](const S& s) { return s.manualEMOn; }, [](const S& s) { return s.manualEM; }};
+const WholeTerm troupeEm{on<&S::troupe2On>, fixed<80>};
+const WholeTerm widsithEm{widsithSings<3>, refined<wp::widsithEm>};
+const WholeTerm manualEm{on<&S::manualEMOn>, wholeField<&S::manualEM>};
 
-const WholeTerm undividedHeartCritRate{[](const S& s) { return characterIs(s, "ganyu") && s.ganyuundividedheartOn; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm skywardBladeCritRate{[](const S& s) { return s.skywardbladeOn; }, [](const S& s) -> int64_t { return s.weaponref + 3; }};
-const WholeTerm skywardSpineCritRate{[](const S& s) { return s.skywardspineOn; }, [](const S& s) -> int64_t { return 2 * s.weaponref + 6; }};
-const WholeTerm blizzardCritRate{[](const S& s) { return s.blizzard4On; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm blizzardFrozenCritRate{[](const S& s) { return s.blizzard4frozenOn; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm cryoResonanceCritRate{[](const S& s) { return s.cryo2On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm manualCritRate{[](const S& s) { return s.manualCRpercentOn; }, [](const S& s) { return s.manualCRpercent; }};
-const WholeTerm hutaoC6CritRate{[](const S& s) { return s.hutaoc6On; }, [](const S&) -> int64_t { return 100; }};
-const StatTerm catchBurstCritRate{.counts = [](const S& s) { return weaponIs(s, weapon_key::theCatch); }, .amount = [](const S& s) { return 4.5 + 1.5 * real(s.weaponref); }};
-const WholeTerm echoingBalladCritDamage{[](const S& s) { return s.skywardharpOn; }, [](const S& s) -> int64_t { return 5 * s.weaponref + 15; }};
-const WholeTerm manualCritDamage{[](const S& s) { return s.manualCDpercentOn; }, [](const S& s) { return s.manualCDpercent; }};
+const WholeTerm undividedHeartCritRate{undividedHeart, fixed<20>};
+const WholeTerm skywardBladeCritRate{on<&S::skywardbladeOn>, refined<wp::skywardBladeCritRate>};
+const WholeTerm skywardSpineCritRate{on<&S::skywardspineOn>, refined<wp::blackWingCritRate>};
+const WholeTerm blizzardCritRate{on<&S::blizzard4On>, fixed<20>};
+const WholeTerm blizzardFrozenCritRate{on<&S::blizzard4frozenOn>, fixed<20>};
+const WholeTerm cryoResonanceCritRate{on<&S::cryo2On>, fixed<15>};
+const WholeTerm manualCritRate{on<&S::manualCRpercentOn>, wholeField<&S::manualCRpercent>};
+const WholeTerm hutaoC6CritRate{on<&S::hutaoc6On>, fixed<100>};
+const StatTerm catchBurstCritRate = realAmount(holds<&weapon_key::theCatch>, refinedReal<wp::catchBurstCritRate>);
+const WholeTerm echoingBalladCritDamage{on<&S::skywardharpOn>, refined<wp::echoingBalladCritDamage>};
+const WholeTerm manualCritDamage{on<&S::manualCDpercentOn>, wholeField<&S::manualCDpercent>};
 
-const WholeTerm bolideShield{[](const S& s) { return s.bolide2On; }, [](const S&) -> int64_t { return 35; }};
-const WholeTerm tenacityShield{[](const S& s) { return s.tenacity4On; }, [](const S&) -> int64_t { return 30; }};
-const WholeTerm vortexShield{[](const S& s) { return weaponIs(s, weapon_key::vortex); }, [](const S& s) -> int64_t { return 5 * s.weaponref + 15; }};
-const WholeTerm resonantWavesShield{[](const S& s) { return characterIs(s, "zhongli") && s.zhonglieOn; }, [](const S& s) -> int64_t { return 5 * s.zhongliresonantstacks; }};
+const WholeTerm bolideShield{on<&S::bolide2On>, fixed<35>};
+const WholeTerm tenacityShield{on<&S::tenacity4On>, fixed<30>};
+const WholeTerm vortexShield{holds<&weapon_key::vortex>, refined<wp::vortexShield>};
+const WholeTerm resonantWavesShield{resonantWaves, resonantWavesBonus};
 
-const WholeTerm amosDamage{[](const S& s) { return s.amosOn; }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const WholeTerm amosStacksDamage{[](const S& s) { return s.amosstackOn; }, [](const S& s) -> int64_t { return (2 * s.weaponref + 6) * s.amosstacks; }};
-const WholeTerm thunderingPulseNormal{[](const S& s) { return s.thunderingpulsestackOn; }, thunderingPulseStackBonus};
-const WholeTerm rustNormal{[](const S& s) { return s.rustOn; }, [](const S& s) -> int64_t { return 10 * s.weaponref + 30; }};
-const WholeTerm rustCharged{[](const S& s) { return s.rustOn; }, [](const S&) -> int64_t { return -10; }};
-const WholeTerm reminiscenceDamage{[](const S& s) { return s.reminiscenceofshime4On; }, [](const S&) -> int64_t { return 50; }};
-const WholeTerm amatsumiDamage{[](const S& s) { return s.ayakaamatsumiOn; }, [](const S&) -> int64_t { return 30; }};
-// Not for bow and catalyst users.
-const WholeTerm gladiatorNormal{[](const S& s) { const std::string_view wtype = currentWeaponType(s); return s.gladiator4On && wtype != weapon_type::bow && wtype != weapon_type::catalyst; }, [](const S&) -> int64_t { return 35; }};
-const WholeTerm blackSwordDamage{[](const S& s) { return s.theblackswordOn; }, [](const S& s) -> int64_t { return 5 * s.weaponref + 15; }};
-const WholeTerm shenheHoldDamage{[](const S& s) { return s.shenheeholdOn; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm yunjinNormal{[](const S& s) { return s.yunjinc2On; }, [](const S&) -> int64_t { return 15; }};
-const StatTerm baneOfAllEvilDamage{.counts = xiaoBurst, .amount = [](const S& s) { return s.baneofallevilbonusdmgpercent; }};
-const WholeTerm bolideDamage{[](const S& s) { return s.bolide4On; }, [](const S&) -> int64_t { return 40; }};
-const WholeTerm hamayumiNormal{[](const S& s) { return weaponIs(s, weapon_key::hamayumi); }, [](const S& s) -> int64_t { return s.hamayumifullOn ? 8 * s.weaponref + 24 : 4 * s.weaponref + 12; }};
-const WholeTerm hamayumiCharged{[](const S& s) { return weaponIs(s, weapon_key::hamayumi); }, [](const S& s) -> int64_t { return s.hamayumifullOn ? 6 * s.weaponref + 18 : 3 * s.weaponref + 9; }};
-const WholeTerm whiteTasselNormal{[](const S& s) { return weaponIs(s, weapon_key::whitetassel); }, [](const S& s) -> int64_t { return 6 * s.weaponref + 18; }};
+const WholeTerm amosDamage{on<&S::amosOn>, refined<wp::amosDamage>};
+const WholeTerm amosStacksDamage{on<&S::amosstackOn>, perStack<wp::amosStackDamage, &S::amosstacks>};
+const WholeTerm thunderingPulseNormal{on<&S::thunderingpulsestackOn>, thunderSeal};
+const WholeTerm rustNormal{on<&S::rustOn>, refined<wp::rustNormal>};
+const WholeTerm rustCharged{on<&S::rustOn>, fixed<-10>};
+const WholeTerm reminiscenceDamage{on<&S::reminiscenceofshime4On>, fixed<50>};
+const WholeTerm amatsumiDamage{on<&S::ayakaamatsumiOn>, fixed<30>};
+const WholeTerm gladiatorNormal{gladiatorMelee, fixed<35>};
+const WholeTerm blackSwordDamage{on<&S::theblackswordOn>, refined<wp::blackSwordDamage>};
+const WholeTerm shenheHoldDamage{on<&S::shenheeholdOn>, fixed<15>};
+const WholeTerm yunjinNormal{on<&S::yunjinc2On>, fixed<15>};
+const StatTerm baneOfAllEvilDamage = realAmount(xiaoBurst, realField<&S::baneofallevilbonusdmgpercent>);
+const WholeTerm bolideDamage{on<&S::bolide4On>, fixed<40>};
+const WholeTerm hamayumiNormal{holds<&weapon_key::hamayumi>, hamayumiNormalAmount};
+const WholeTerm hamayumiCharged{holds<&weapon_key::hamayumi>, hamayumiChargedAmount};
+const WholeTerm whiteTasselNormal{holds<&weapon_key::whitetassel>, refined<wp::whiteTasselNormal>};
 // Whatever the weapon type, unlike the gladiator term of the normal group.
-const WholeTerm troupeCharged{[](const S& s) { return s.troupe4On; }, [](const S&) -> int64_t { return 35; }};
-const WholeTerm ayakaC6Charged{[](const S& s) { return s.ayakac6On; }, [](const S&) -> int64_t { return 298; }};
-const WholeTerm shenhePressDamage{[](const S& s) { return s.shenheepressOn; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm polarStarDamage{[](const S& s) { return weaponIs(s, weapon_key::polarstar); }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const StatTerm yaeSkill{.counts = [](const S& s) { return characterIs(s, "yae"); }, .amount = [](const S& s) { return 0.15 * real(s.allEM); }};
-const WholeTerm dissolutionSkill{[](const S& s) { return characterIs(s, "xiao"); }, [](const S& s) { return s.xiaodissolutionpercent; }};
-const WholeTerm kaguraSkill{[](const S& s) { return weaponIs(s, weapon_key::kagura); }, [](const S& s) -> int64_t { return (3 * s.weaponref + 9) * s.kagurastacks; }};
-const WholeTerm royalBurst{[](const S& s) { return s.royal2On; }, [](const S&) -> int64_t { return 20; }};
-const StatTerm tsubaBurst{.counts = [](const S& s) { return s.tsuba4On; }, .amount = tsuba};
-const WholeTerm catchBurst{[](const S& s) { return weaponIs(s, weapon_key::theCatch); }, [](const S& s) -> int64_t { return 4 * s.weaponref + 12; }};
-const StatTerm transcendenceBurst{.counts = [](const S& s) { return characterIs(s, "raiden"); }, .amount = [](const S& s) { return s.transcendenceburstbuff * 90.0; }};
-// Raiden's skill as a party buff: the current character's burst energy x the rate of the
-// skill's level; not while raiden herself is current.
-const StatTerm raidenPartyBurst{.counts = [](const S& s) { return s.raideneOn && !characterIs(s, "raiden"); }, .amount = [](const S& s) { const auto rate = entry(s.raideneburstbonusmap, s.raidenelv); return rate ? real(currentEnergy(s)) * *rate : 0.0; }};
-const WholeTerm sealordBurst{[](const S& s) { return weaponIs(s, weapon_key::sealord); }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const WholeTerm atlasAllDamage{[](const S& s) { return weaponIs(s, weapon_key::skywardatlas); }, [](const S& s) { return atlasAllDamageShare(s.weaponref); }};
-const WholeTerm thundersootherAllDamage{[](const S& s) { return s.thundersoother4On; }, [](const S&) -> int64_t { return 35; }};
-const WholeTerm monaAllDamage{[](const S& s) { return s.monaqOn; }, [](const S& s) { return entry(s.monaqdmgmap, s.monaqlv).value_or(0); }};
-const WholeTerm pjwsAllDamage{[](const S& s) { return s.pjwsfullOn; }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const WholeTerm dragonsBaneAllDamage{[](const S& s) { return s.dragonsbaneOn; }, [](const S& s) -> int64_t { return 4 * s.weaponref + 16; }};
-const WholeTerm manualAllDamage{[](const S& s) { return s.manualDMGpercentOn; }, [](const S& s) { return s.manualDMGpercent; }};
-const WholeTerm skywardPrideAllDamage{[](const S& s) { return weaponIs(s, weapon_key::skywardpride); }, [](const S& s) -> int64_t { return 2 * s.weaponref + 6; }};
-const WholeTerm lostPrayerAllDamage{[](const S& s) { return weaponIs(s, weapon_key::lostprayer); }, [](const S& s) -> int64_t { return (2 * s.weaponref + 6) * s.lostprayerstacks; }};
-const WholeTerm serpentAllDamage{[](const S& s) { return weaponIs(s, weapon_key::serpent); }, [](const S& s) -> int64_t { return (s.weaponref + 5) * s.serpentstacks; }};
-const WholeTerm geoResonanceAllDamage{[](const S& s) { return s.geo2On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm conquerorAllDamage{xiaoBurst, [](const S& s) { return s.xiaoconquerorpercent; }};
-const WholeTerm kaguraAllDamage{[](const S& s) { return weaponIs(s, weapon_key::kagura) && s.kagurastacks == 3; }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const WholeTerm widsithAllDamage{[](const S& s) { return weaponIs(s, weapon_key::widsith) && s.widsithsong == 2; }, [](const S& s) -> int64_t { return 12 * s.weaponref + 36; }};
+const WholeTerm troupeCharged{on<&S::troupe4On>, fixed<35>};
+const WholeTerm ayakaC6Charged{on<&S::ayakac6On>, fixed<298>};
+const WholeTerm shenhePressDamage{on<&S::shenheepressOn>, fixed<15>};
+const WholeTerm polarStarDamage{holds<&weapon_key::polarstar>, refined<wp::polarStarDamage>};
+const StatTerm yaeSkill = realAmount(yaeCurrent, enlightenedBlessing);
+const WholeTerm dissolutionSkill{xiaoCurrent, wholeField<&S::xiaodissolutionpercent>};
+const WholeTerm kaguraSkill{holds<&weapon_key::kagura>, perStack<wp::kaguraSkill, &S::kagurastacks>};
+const WholeTerm royalBurst{on<&S::royal2On>, fixed<20>};
+const StatTerm tsubaBurst = realAmount(on<&S::tsuba4On>, tsuba);
+const WholeTerm catchBurst{holds<&weapon_key::theCatch>, refined<wp::catchBurst>};
+const StatTerm transcendenceBurst = realAmount(raidenCurrent, transcendence);
+const StatTerm raidenPartyBurst = realAmount(raidenParty, raidenPartyAmount);
+const WholeTerm sealordBurst{holds<&weapon_key::sealord>, refined<wp::sealordBurst>};
+const WholeTerm atlasAllDamage{holds<&weapon_key::skywardatlas>, refined<wp::skywardAtlasDamage>};
+const WholeTerm thundersootherAllDamage{on<&S::thundersoother4On>, fixed<35>};
+const WholeTerm monaAllDamage{on<&S::monaqOn>, monaBurstBonus};
+const WholeTerm pjwsAllDamage{on<&S::pjwsfullOn>, refined<wp::eagleSpearDamage>};
+const WholeTerm dragonsBaneAllDamage{on<&S::dragonsbaneOn>, refined<wp::dragonsBaneDamage>};
+const WholeTerm manualAllDamage{on<&S::manualDMGpercentOn>, wholeField<&S::manualDMGpercent>};
+const WholeTerm skywardPrideAllDamage{holds<&weapon_key::skywardpride>, refined<wp::skywardPrideDamage>};
+const WholeTerm lostPrayerAllDamage{holds<&weapon_key::lostprayer>,
+                                    perStack<wp::lostPrayerDamage, &S::lostprayerstacks>};
+const WholeTerm serpentAllDamage{holds<&weapon_key::serpent>, perStack<wp::wavesplitterDamage, &S::serpentstacks>};
+const WholeTerm geoResonanceAllDamage{on<&S::geo2On>, fixed<15>};
+const WholeTerm conquerorAllDamage{xiaoBurst, wholeField<&S::xiaoconquerorpercent>};
+const WholeTerm kaguraAllDamage{kaguraFull, refined<wp::kaguraDamage>};
+const WholeTerm widsithAllDamage{widsithSings<2>, refined<wp::widsithDamage>};
 
-const WholeTerm palePhysical{[](const S& s) { return s.pale2On; }, [](const S& s) -> int64_t { return s.pale4On && s.palestacks == 2 ? 50 : 25; }};
-const WholeTerm eulaC1Physical{[](const S& s) { return characterIs(s, "eula") && s.eulac1On; }, [](const S&) -> int64_t { return 30; }};
-const WholeTerm bloodPhysical{[](const S& s) { return s.blood2On; }, [](const S&) -> int64_t { return 25; }};
-const WholeTerm tricksPyro{always, [](const S& s) -> int64_t { return 2 * s.yoimiyatricksstacks; }};
-const WholeTerm bonfiresPyro{[](const S& s) { return s.yoimiyabonfiresOn; }, [](const S&) -> int64_t { return 25; }};
-const StatTerm witchPyro{.counts = [](const S& s) { return s.witch2On; }, .amount = [](const S& s) { return 15.0 + when(s.witch4On, 7.5 * real(s.witchstacks)); }};
-const WholeTerm sanguineRougePyro{[](const S& s) { return characterIs(s, "hutao") && s.lowhpOn; }, [](const S&) -> int64_t { return 33; }};
-const WholeTerm blizzardCryo{[](const S& s) { return s.blizzard2On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm harmonyCryo{[](const S& s) { return s.ganyuharmonyOn; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm kantenCryo{[](const S& s) { return s.ayakakantenOn; }, [](const S&) -> int64_t { return 18; }};
-const WholeTerm shenheBurstCryo{[](const S& s) { return s.shenheqOn; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm thunderbirdElectro{[](const S& s) { return s.thunderbird2On; }, [](const S&) -> int64_t { return 15; }};
-const StatTerm enlightenedElectro{.counts = [](const S& s) { return characterIs(s, "raiden"); }, .amount = [](const S& s) { return 0.4 * (s.allER - 100.0); }};
-const WholeTerm yaeC4Electro{[](const S& s) { return characterIs(s, "yae") && s.yaec4On; }, [](const S&) -> int64_t { return 20; }};
-const WholeTerm viridescentAnemo{[](const S& s) { return s.viridescent2On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm huskGeo{[](const S& s) { return s.husk4On; }, [](const S& s) -> int64_t { return 6 * s.huskstacks; }};
-const WholeTerm gorouGeo{[](const S& s) { return s.goroue3On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm archaicGeo{[](const S& s) { return s.archaic2On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm mistsplitterElement{[](const S& s) { return s.mistsplitterOn; }, [](const S& s) -> int64_t { return 3 * s.weaponref + 9; }};
-const StatTerm kazuhaElement{.counts = [](const S& s) { return s.kazuhatOn; }, .amount = [](const S& s) { return 0.04 * real(s.kazuhaem); }};
-const WholeTerm emblemPyro{[](const S& s) { return emblemCounts(s, "pyro"); }, emblemAmount};
-const WholeTerm emblemHydro{[](const S& s) { return emblemCounts(s, "hydro"); }, emblemAmount};
-const WholeTerm emblemCryo{[](const S& s) { return emblemCounts(s, "cryo"); }, emblemAmount};
-const WholeTerm emblemElectro{[](const S& s) { return emblemCounts(s, "electro"); }, emblemAmount};
-const WholeTerm emblemAnemo{[](const S& s) { return emblemCounts(s, "anemo"); }, emblemAmount};
-const WholeTerm emblemGeo{[](const S& s) { return emblemCounts(s, "geo"); }, emblemAmount};
+const WholeTerm palePhysical{on<&S::pale2On>, paleBonus};
+const WholeTerm eulaC1Physical{eulaC1, fixed<30>};
+const WholeTerm bloodPhysical{on<&S::blood2On>, fixed<25>};
+const WholeTerm tricksPyro{always, tricksBonus};
+const WholeTerm bonfiresPyro{on<&S::yoimiyabonfiresOn>, fixed<25>};
+const StatTerm witchPyro = realAmount(on<&S::witch2On>, witchPyroAmount);
+const WholeTerm sanguineRougePyro{sanguineRouge, fixed<33>};
+const WholeTerm blizzardCryo{on<&S::blizzard2On>, fixed<15>};
+const WholeTerm harmonyCryo{on<&S::ganyuharmonyOn>, fixed<20>};
+const WholeTerm kantenCryo{on<&S::ayakakantenOn>, fixed<18>};
+const WholeTerm shenheBurstCryo{on<&S::shenheqOn>, fixed<15>};
+const WholeTerm thunderbirdElectro{on<&S::thunderbird2On>, fixed<15>};
+const StatTerm enlightenedElectro = realAmount(raidenCurrent, enlightenedOne);
+const WholeTerm yaeC4Electro{yaeC4, fixed<20>};
+const WholeTerm viridescentAnemo{on<&S::viridescent2On>, fixed<15>};
+const WholeTerm huskGeo{on<&S::husk4On>, huskStacksBonus};
+const WholeTerm gorouGeo{on<&S::goroue3On>, fixed<15>};
+const WholeTerm archaicGeo{on<&S::archaic2On>, fixed<15>};
+const WholeTerm mistsplitterElement{on<&S::mistsplitterOn>, refined<wp::mistsplitterElement>};
+const StatTerm kazuhaElement = realAmount(on<&S::kazuhatOn>, kazuhaAmount);
+const WholeTerm emblemPyro{emblemFor<element::pyro>, emblemAmount};
+const WholeTerm emblemHydro{emblemFor<element::hydro>, emblemAmount};
+const WholeTerm emblemCryo{emblemFor<element::cryo>, emblemAmount};
+const WholeTerm emblemElectro{emblemFor<element::electro>, emblemAmount};
+const WholeTerm emblemAnemo{emblemFor<element::anemo>, emblemAmount};
+const WholeTerm emblemGeo{emblemFor<element::geo>, emblemAmount};
 
-const WholeTerm witchAmplifyingReaction{[](const S& s) { return s.witch4On; }, [](const S&) -> int64_t { return 15; }};
-const WholeTerm witchOverloadReaction{[](const S& s) { return s.witch4On; }, [](const S&) -> int64_t { return 40; }};
-const WholeTerm thunderbirdReaction{[](const S& s) { return s.thunderbird4On; }, [](const S&) -> int64_t { return 40; }};
+const WholeTerm witchAmplifyingReaction{on<&S::witch4On>, fixed<15>};
+const WholeTerm witchOverloadReaction{on<&S::witch4On>, fixed<40>};
+const WholeTerm thunderbirdReaction{on<&S::thunderbird4On>, fixed<40>};
 // clang-format on
 
 } // namespace orr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace orr {
 
@@ -34,6 +35,58 @@ struct WholeTerm {
 // What the term adds to its sum in this state: its amount while it counts, else 0.
 double valueOf(const StatTerm& term, const MyHomePageState& s);
 int64_t valueOf(const WholeTerm& term, const MyHomePageState& s);
+
+// One term of a damage-bonus sum: a whole-number term or a real one.
+struct GroupTerm {
+    const WholeTerm* whole = nullptr;
+    const StatTerm* real = nullptr;
+
+    constexpr GroupTerm() = default;
+    constexpr GroupTerm(const WholeTerm& term) : whole(&term) {}
+    constexpr GroupTerm(const StatTerm& term) : real(&term) {}
+
+    // Whether the term names a term at all (a default one names none).
+    constexpr bool named() const { return whole != nullptr || real != nullptr; }
+    friend constexpr bool operator==(const GroupTerm&, const GroupTerm&) = default;
+};
+
+// What the term adds to its sum in this state, a whole number as the double it is.
+double valueOf(const GroupTerm& term, const MyHomePageState& s);
+
+// The thirteen damage-bonus sums of step 5 and 6: the attack-kind groups, the all-damage bonus,
+// and the element bonuses (whose terms come after the level, weapon and goblet parts).
+enum class BonusGroupName {
+    normal,
+    charged,
+    plunge,
+    physical,
+    pyro,
+    hydro,
+    cryo,
+    electro,
+    anemo,
+    geo,
+    skill,
+    burst,
+    all
+};
+
+// The terms of one group in the order the engine adds them (bonus_groups.cpp). The Damageplus
+// Panel's legend lists the same terms; a test holds the two lists together.
+std::span<const GroupTerm> bonusGroupTerms(BonusGroupName group);
+
+// The bonuses that grow by a rate per point of a stat: Yae's Enlightened Blessing adds 0.15
+// points of skill bonus per point of Elemental Mastery, Raiden's Enlightened One 0.4 points of
+// Electro bonus per point of Energy Recharge above 100. The panel analysis raises them by its
+// steps.
+inline constexpr double enlightenedBlessingRate = 0.15;
+inline constexpr double enlightenedOneRate = 0.4;
+
+// Whole-number percents of the sets and options that a term adds as a real share of a base
+// stat, for the labels that show them as whole numbers.
+int64_t huskStacksBonus(const MyHomePageState& s);   // husk 4-piece: 6 x stacks, DEF and Geo
+int64_t grimheartDefBonus(const MyHomePageState& s); // Eula's Grimheart: 30 x stacks, DEF
+int64_t paleAtkBonus(const MyHomePageState& s);      // pale 4-piece: 9 x stacks, ATK
 
 // Energy Recharge.
 extern const WholeTerm tsubaEnergyRecharge;

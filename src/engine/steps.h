@@ -32,8 +32,18 @@ void reactions(MyHomePageState& s);          // step 9
 void genericAttacks(MyHomePageState& s);     // step 10
 void normalAttackTotals(MyHomePageState& s); // step 12
 
-// The current character's attack blocks of the given rebuild steps (11, 13, 14, 15).
-void characterAttacks(MyHomePageState& s, int step);
+// The rebuild steps that run the current character's attack block, by their numbers in the
+// rebuild order and the characters whose blocks they run: one before the normal-attack totals
+// (step 12), three after them.
+enum class AttackStep {
+    ayakaGanyuYoimiya = 11,
+    raidenHutao = 13,
+    eulaIttoXiao = 14,
+    zhongliYae = 15, // then the weapons' extra hits
+};
+
+// The current character's attack block, when the character table puts it in `step`.
+void characterAttacks(MyHomePageState& s, AttackStep step);
 // The weapons' extra hits, the end of step 15.
 void weaponExtraHits(MyHomePageState& s);
 
@@ -43,12 +53,6 @@ void weaponExtraHits(MyHomePageState& s);
 // missing.
 void ascensionStat(const MyHomePageState& s, const TextTable<NumberTable<double>>& table,
                    double fallback, double& field);
-
-// What "skywardatlas" adds to `bonusDMGpercent` (step 5) while it is the weapon: 3r + 9. The
-// atlas's own extra hit (step 15) takes it back out of its bonus sum.
-inline int64_t atlasAllDamageShare(int64_t r) {
-    return 3 * r + 9;
-}
 
 // `value` while `condition` holds, else 0: one conditional term of a sum.
 template <class T> T when(bool condition, T value) {

@@ -35,7 +35,7 @@ constexpr std::array<LanguageTile, 3> languageTileTable{{
 } // namespace
 
 HandlerEffect sliderHandler(MyHomePageState& state, std::string_view field, double controlValue) {
-    const SliderRange* slider = sliderRangeFor(field, state.yaec2On);
+    const SliderRange* slider = sliderRangeFor(field, state);
     auto* target = boundMember<int64_t>(state, field);
     if (slider == nullptr || target == nullptr) {
         return HandlerEffect::None;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/my_home_page_state.h"
+
 namespace orr {
 
-const SliderRange* sliderRangeFor(std::string_view field, bool yaec2On) {
-    if (yaec2On && field == yaesakuralvC2Slider.field) {
+const SliderRange* sliderRangeFor(std::string_view field, const MyHomePageState& state) {
+    if (state.yaec2On && field == yaesakuralvC2Slider.field) {
         return &yaesakuralvC2Slider;
     }
     const auto sliders = sliderRanges();

@@ -7,6 +7,8 @@
 
 namespace orr {
 
+struct MyHomePageState;
+
 // One slider of the page: the field it stores into, its range and its division count.
 // A slider with divisions stops only at its D + 1 stops; one without (divisions 0) hands
 // over any position of its range.
@@ -24,9 +26,9 @@ std::span<const SliderRange> sliderRanges();
 // The Sesshou Sakura level slider while `yaec2On` is on.
 extern const SliderRange yaesakuralvC2Slider;
 
-// The slider bound to `field`, or nullptr when no slider stores into it. `yaec2On` picks the
-// range of the Sesshou Sakura level slider.
-const SliderRange* sliderRangeFor(std::string_view field, bool yaec2On);
+// The slider bound to `field` in `state`, or nullptr when no slider stores into it. The state
+// picks the range of the Sesshou Sakura level slider (`yaec2On`).
+const SliderRange* sliderRangeFor(std::string_view field, const MyHomePageState& state);
 
 // Stop k of a slider with divisions: min + (max - min) x k / D.
 double sliderStop(const SliderRange& slider, int64_t k);

@@ -71,6 +71,71 @@ TEST(DamageTriple, CritRateIsCappedAtOneHundredAndNotANumberCountsAsCapped) {
     }
 }
 
+// F(C, D) = 1 + ((D / 100) × cap(C)) / 100, worked out by hand; every value below is exact in
+// doubles, so the factor must be bit for bit.
+TEST(CritExpectation, RaisesByTheCritDamageShareOfTheCappedRate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double critRate, critDamage, expected;
+    } rows[] = {
+        // (1 × 50) / 100 = 0.5.
+        {"half the time, double damage", 50.0, 100.0, 1.5},
+        // (2 × 25) / 100 = 0.5.
+        {"a quarter of the time, triple damage", 25.0, 200.0, 1.5},
+        // (1 × 75) / 100 = 0.75.
+        {"three quarters of the time", 75.0, 100.0, 1.75},
+        // cap(150) = 100: (0.5 × 100) / 100 = 0.5.
+        {"rate above one hundred counts as one hundred", 150.0, 50.0, 1.5},
+        // cap(NaN) = 100: (0.75 × 100) / 100 = 0.75.
+        {"rate that is not a number counts as one hundred", nan, 75.0, 1.75},
+        // No lower limit: (1 × −25) / 100 = −0.25.
+        {"negative rate lowers the expectation", -25.0, 100.0, 0.75},
+        {"no CRIT DMG", 80.0, 0.0, 1.0},
+        {"no CRIT Rate", 0.0, 300.0, 1.0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(critExpectation(row.critRate, row.critDamage), row.expected) << row.name;
+    }
+}
+
+// The triple's expectation is the non-critical value times that factor, whatever the attack.
+TEST(CritExpectation, IsWhatTheTripleMultipliesTheNonCriticalValueBy) {
+    const MyHomePageState s = levelNinety();
+    const struct {
+        double critRate, critDamage;
+    } rows[] = {{5.0, 50.0}, {62.4, 188.8}, {100.0, 10.0}, {-3.0, 77.7}};
+    for (const auto& row : rows) {
+        const DamageTriple t = damageTriple(s, {.base = 1234.5,
+                                                .bonus = {46.6, 15.0},
+                                                .resistance = 0.9,
+                                                .critRate = row.critRate,
+                                                .critDamage = row.critDamage});
+        EXPECT_EQ(t.expected, t.nc * critExpectation(row.critRate, row.critDamage))
+            << row.critRate << " " << row.critDamage;
+    }
+}
+
+// amp(x) = (25x) / (9x + 12600), one division of two whole numbers.
+TEST(AmplifyingBonus, IsOneDivisionOfWholeNumbers) {
+    const struct {
+        const char* name;
+        int64_t elementalMastery;
+        double expected;
+    } rows[] = {
+        {"no Elemental Mastery", 0, 0.0},
+        // 2500 / 13500 = 5 / 27.
+        {"one hundred", 100, 5.0 / 27.0},
+        // 90000 / 45000.
+        {"where the bonus doubles the damage", 3600, 2.0},
+        // 5750 / 14670.
+        {"one roll of twenty-three", 230, 5750.0 / 14670.0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(amplifyingBonus(row.elementalMastery), row.expected) << row.name;
+    }
+}
+
 TEST(DamageTriple, BurstSumIsCappedAsOneRate) {
     MyHomePageState s = levelNinety();
     s.allCR = 95.0;

@@ -108,14 +108,12 @@ void expectWellWrapped(const PanelView& panel, const std::string& what) {
     }
 }
 
-// The weapon that shows each block: its key, or for a block shown by a switch the weapon whose
-// switch it is ("amosOn": "amos").
+// The weapon that shows each block: its key (for a block shown by a switch, the weapon that
+// switches it on when applied).
 std::vector<std::string> blockWeapons() {
     std::vector<std::string> weapons;
     for (const orr::WeaponBlock& block : orr::weaponBlocks()) {
-        const std::string_view flag = block.flag;
-        weapons.emplace_back(!block.weapon.empty() ? block.weapon
-                                                   : flag.substr(0, flag.size() - 2));
+        weapons.emplace_back(block.key);
     }
     return weapons;
 }

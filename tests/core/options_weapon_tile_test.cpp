@@ -3,7 +3,9 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "style/palette.h"
 #include "style/themes.h"
 #include "support/options_test_support.h"
+#include "views/cards/options_tables.h"
 
 namespace {
 
@@ -315,6 +318,29 @@ TEST(WeaponTile, SelectedFromTheSwitchesAndCounts) {
             EXPECT_EQ(chip->selected, std::optional<bool>(row.selected)) << row.shows;
         }
     }
+}
+
+// Rows join their block by the weapon's key: block keys are catalogued weapons, each once; every
+// row names one of them; and the rows make one run per block, in the blocks' order, so no block
+// lacks rows and none is split.
+TEST(WeaponTile, RowsJoinTheirBlockByTheWeaponsKey) {
+    std::set<std::string_view> keys;
+    std::vector<std::string_view> blockOrder;
+    for (const orr::WeaponBlock& block : orr::weaponBlocks()) {
+        EXPECT_TRUE(keys.insert(block.key).second) << block.key;
+        EXPECT_NE(orr::findWeapon(block.key), nullptr) << block.key;
+        blockOrder.push_back(block.key);
+    }
+    EXPECT_EQ(blockOrder.size(), 33u);
+    const auto rows = orr::weaponOptionRows();
+    std::vector<std::string_view> runs;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(keys.count(rows[i].block), 1u) << rows[i].block;
+        if (i == 0 || rows[i - 1].block != rows[i].block) {
+            runs.push_back(rows[i].block);
+        }
+    }
+    EXPECT_EQ(runs, blockOrder);
 }
 
 // Weapon chips set only their selected colour: every unselected background is the theme's.

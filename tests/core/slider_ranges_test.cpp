@@ -3,13 +3,23 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "state/my_home_page_state.h"
+
 namespace {
 
 using orr::SliderRange;
+
+// The slider of `field` in a state whose Sesshou Sakura constellation is `yaec2On`.
+const SliderRange* rangeFor(std::string_view field, bool yaec2On) {
+    orr::MyHomePageState state;
+    state.yaec2On = yaec2On;
+    return orr::sliderRangeFor(field, state);
+}
 
 // The value stored at each stop k = 0..D, worked out by hand from min + (max - min) x k / D
 // truncated toward zero (e.g. level: 1 + 89 x 1 / 9 = 10.89 -> 10).
@@ -79,7 +89,7 @@ TEST(SliderStops, EverySliderWithDivisionsStoresTheLevelKeys) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field + (row.yaec2On ? " (yaec2On)" : ""));
-        const SliderRange* slider = orr::sliderRangeFor(row.field, row.yaec2On);
+        const SliderRange* slider = rangeFor(row.field, row.yaec2On);
         ASSERT_NE(slider, nullptr);
         ASSERT_EQ(slider->divisions + 1, static_cast<int64_t>(row.stored.size()));
         for (int64_t k = 0; k <= slider->divisions; ++k) {
@@ -91,12 +101,12 @@ TEST(SliderStops, EverySliderWithDivisionsStoresTheLevelKeys) {
 }
 
 TEST(SliderStops, TheInexactStopsTruncateDown) {
-    const SliderRange* level = orr::sliderRangeFor("level", false);
+    const SliderRange* level = rangeFor("level", false);
     ASSERT_NE(level, nullptr);
     EXPECT_NEAR(orr::sliderStop(*level, 1), 10.888888888888889, 1e-12);
     EXPECT_NEAR(orr::sliderStop(*level, 3), 30.666666666666668, 1e-12); // the fourth stop stores 30
     EXPECT_EQ(orr::sliderStoredValue(*level, 3.0), 30);
-    const SliderRange* piece = orr::sliderRangeFor("slv", false);
+    const SliderRange* piece = rangeFor("slv", false);
     ASSERT_NE(piece, nullptr);
     EXPECT_DOUBLE_EQ(orr::sliderStop(*piece, 4), 16.2);
 }
@@ -104,25 +114,25 @@ TEST(SliderStops, TheInexactStopsTruncateDown) {
 TEST(SliderStops, EverySliderIsListedOnce) {
     // 27 sliders on 27 fields; the Sesshou Sakura slider changes only its range.
     EXPECT_EQ(orr::sliderRanges().size(), 27u);
-    EXPECT_EQ(orr::sliderRangeFor("lvlhp", false), nullptr);
-    EXPECT_EQ(orr::sliderRangeFor("yaesakuralv", true)->min, 2);
-    EXPECT_EQ(orr::sliderRangeFor("yaesakuralv", false)->min, 1);
+    EXPECT_EQ(rangeFor("lvlhp", false), nullptr);
+    EXPECT_EQ(rangeFor("yaesakuralv", true)->min, 2);
+    EXPECT_EQ(rangeFor("yaesakuralv", false)->min, 1);
 }
 
 TEST(SliderStops, SlidersWithoutDivisionsTruncateThePosition) {
-    const SliderRange* enemy = orr::sliderRangeFor("enemylv", false);
+    const SliderRange* enemy = rangeFor("enemylv", false);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->divisions, 0);
     EXPECT_EQ(orr::sliderStoredValue(*enemy, 57.9), 57);
     EXPECT_EQ(orr::sliderStoredValue(*enemy, 100.0), 100);
     EXPECT_EQ(orr::sliderStoredValue(*enemy, 0.2), 1); // clamped into the range first
-    const SliderRange* def = orr::sliderRangeFor("enemydefinput", false);
+    const SliderRange* def = rangeFor("enemydefinput", false);
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(orr::sliderStoredValue(*def, 0.99), 0);
 }
 
 TEST(SliderStops, IndexControlRoundsClampsAndRefusesNonNumbers) {
-    const SliderRange* level = orr::sliderRangeFor("level", false);
+    const SliderRange* level = rangeFor("level", false);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(orr::sliderStoredValue(*level, 2.9999), 30); // index 3
     EXPECT_EQ(orr::sliderStoredValue(*level, 8.988), 90);  // a keyboard step from 80's position
@@ -132,14 +142,14 @@ TEST(SliderStops, IndexControlRoundsClampsAndRefusesNonNumbers) {
 }
 
 TEST(SliderStops, TheThumbSitsAtTheFieldsExactValue) {
-    const SliderRange* level = orr::sliderRangeFor("level", false);
+    const SliderRange* level = rangeFor("level", false);
     ASSERT_NE(level, nullptr);
     // 80 lies at (80 - 1) x 9 / 89 = 7.988... of the index range 0..9
     EXPECT_NEAR(orr::sliderControlPosition(*level, 80), 7.98876404494382, 1e-12);
     EXPECT_DOUBLE_EQ(orr::sliderControlPosition(*level, 90), 9.0);
     EXPECT_DOUBLE_EQ(orr::sliderControlFrom(*level), 0.0);
     EXPECT_DOUBLE_EQ(orr::sliderControlTo(*level), 9.0);
-    const SliderRange* enemy = orr::sliderRangeFor("enemylv", false);
+    const SliderRange* enemy = rangeFor("enemylv", false);
     EXPECT_DOUBLE_EQ(orr::sliderControlPosition(*enemy, 80), 80.0);
     EXPECT_DOUBLE_EQ(orr::sliderControlFrom(*enemy), 1.0);
     EXPECT_DOUBLE_EQ(orr::sliderControlTo(*enemy), 100.0);

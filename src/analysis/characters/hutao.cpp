@@ -1,5 +1,7 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "state/lookup.h"
 #include "state/my_home_page_state.h"
 
@@ -9,13 +11,12 @@ namespace {
 
 // The charged attack: Pyro while Paramita Papilio is on, else Physical.
 SharedRowInputs chargedAttack(const MyHomePageState& s) {
-    const bool pyro = s.hutaoeOn;
+    const Element& element = hutaoSkillElement.in(s);
     return {s.allCR,
             s.allCD,
-            {pyro ? s.bonusPyroDMGpercent : s.bonusPhysicalDMGpercent, s.bonusChargedATKDMGpercent,
-             s.bonusDMGpercent},
-            pyro ? "pyro" : "physical",
-            pyro ? s.enemyPyroresv : s.enemyPhysicalresv};
+            {s.*element.bonus, s.bonusChargedATKDMGpercent, s.bonusDMGpercent},
+            element.key,
+            s.*element.resistance};
 }
 
 // HP row: h × `lvlhp` more HP, turned into ATK by the three terms that take a share of HP,
@@ -23,14 +24,13 @@ SharedRowInputs chargedAttack(const MyHomePageState& s) {
 // purpose: the row gives the rise of ATK alone.
 double hpGain(const MyHomePageState& s, double h) {
     const double addedHp = static_cast<double>(s.lvlhp) * h;
-    const double r = static_cast<double>(s.weaponref);
     const bool homa = s.weapon == "homa";
     double A = s.allatk;
     if (homa) {
-        A = A + (addedHp * (0.6 + 0.2 * r)) / 100.0;
+        A = A + (addedHp * weapon_passive::homaAtk.at(s.weaponref)) / 100.0;
     }
     if (homa && s.lowhpOn) {
-        A = A + (addedHp * (0.8 + 0.2 * r)) / 100.0;
+        A = A + (addedHp * weapon_passive::homaLowHpAtk.at(s.weaponref)) / 100.0;
     }
     if (s.currentcharacter == "hutao" && s.hutaoeOn) {
         // A skill level outside the talent table (only a build file can bring one) adds nothing,

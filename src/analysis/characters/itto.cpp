@@ -1,5 +1,7 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -10,13 +12,12 @@ namespace {
 // read `allCD` as it stands, on purpose: the sixth constellation's CRIT DMG, which the page
 // adds to this attack, changes no gain.
 SharedRowInputs comboSlash(const MyHomePageState& s) {
-    const bool geo = s.ittoqOn;
+    const Element& element = ittoBurstElement.in(s);
     return {s.allCR,
             s.allCD,
-            {geo ? s.bonusGeoDMGpercent : s.bonusPhysicalDMGpercent, s.bonusChargedATKDMGpercent,
-             s.bonusDMGpercent},
-            geo ? "geo" : "physical",
-            geo ? s.enemyGeoresv : s.enemyPhysicalresv};
+            {s.*element.bonus, s.bonusChargedATKDMGpercent, s.bonusDMGpercent},
+            element.key,
+            s.*element.resistance};
 }
 
 double multiplier(const MyHomePageState& s) {
@@ -33,7 +34,7 @@ double redhornTerm(const MyHomePageState& s, double def) {
     if (s.weapon != "redhorn") {
         return 0.0;
     }
-    return def * static_cast<double>(10 * s.weaponref + 30) / 100.0;
+    return def * static_cast<double>(weapon_passive::redhornAddition.at(s.weaponref)) / 100.0;
 }
 
 // The base of the combo slash, the part an ATK or DEF step changes: ATK × P / 100, then the

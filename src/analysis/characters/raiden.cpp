@@ -1,6 +1,8 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
 #include "engine/damage.h"
+#include "engine/stat_terms.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -24,9 +26,9 @@ double engulfingAtk(const MyHomePageState& s, double e) {
         return 0.0;
     }
     const int64_t r = s.weaponref;
-    const int64_t perPoint = 7 * r + 21;
+    const int64_t perPoint = weapon_passive::timelessDreamShare.at(r);
     const double share = (s.allER + e - 100.0) * static_cast<double>(perPoint) / 100.0;
-    if (share >= static_cast<double>(10 * r + 70)) {
+    if (share >= static_cast<double>(weapon_passive::timelessDreamMaximum.at(r))) {
         return 0.0;
     }
     return (static_cast<double>(s.basicatk) / 100.0) * (e * static_cast<double>(perPoint) / 100.0);
@@ -51,7 +53,7 @@ double tsubaBurstBonus(const MyHomePageState& s, double e) {
 double energyRechargeGain(const MyHomePageState& s, const SharedRowInputs& in, double e) {
     const double A = s.allatk + engulfingAtk(s, e);
     const double E = tsubaBurstBonus(s, e);
-    const double p = 0.4 * e / 100.0;
+    const double p = enlightenedOneRate * e / 100.0;
     const double B = in.bonus.factor();
     return A * (B + E / 100.0 + p) * 100.0 / (s.allatk * B) - 100.0;
 }

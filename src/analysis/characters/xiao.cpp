@@ -1,5 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/elements.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -9,13 +10,12 @@ namespace {
 // The high plunge: Anemo while the burst state is on, else Physical. Its plunge bonus comes
 // after the all-damage bonus.
 SharedRowInputs highPlunge(const MyHomePageState& s) {
-    const bool anemo = s.xiaoqOn;
+    const Element& element = xiaoBurstElement.in(s);
     return {s.allCR,
             s.allCD,
-            {anemo ? s.bonusAnemoDMGpercent : s.bonusPhysicalDMGpercent, s.bonusDMGpercent,
-             s.bonusPlungeATKDMGpercent},
-            anemo ? "anemo" : "physical",
-            anemo ? s.enemyAnemoresv : s.enemyPhysicalresv};
+            {s.*element.bonus, s.bonusDMGpercent, s.bonusPlungeATKDMGpercent},
+            element.key,
+            s.*element.resistance};
 }
 
 } // namespace

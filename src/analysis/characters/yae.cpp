@@ -1,5 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/stat_terms.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -20,7 +21,7 @@ SharedRowInputs sesshouSakura(const MyHomePageState& s) {
 // Damage Bonus row's 0.1. The roll step's t is the double 0.15 × 23 / 100 gives, just below
 // 0.0345.
 double emGain(const SharedRowInputs& in, double e) {
-    const double t = 0.15 * e / 100.0;
+    const double t = enlightenedBlessingRate * e / 100.0;
     return damageBonusGain(in.bonus.factor(), t);
 }
 

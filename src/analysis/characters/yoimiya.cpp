@@ -1,5 +1,6 @@
 #include "analysis/characters/characters.h"
 #include "analysis/shared_rows.h"
+#include "engine/characters/characters.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -17,8 +18,8 @@ SharedRowInputs teikaLoop(const MyHomePageState& s) {
 
 // H = 2 × hit 1 + hit 2 + hit 3 + 2 × hit 4 + hit 5, the multipliers of one loop.
 double loopMultiplier(const MyHomePageState& s) {
-    return 2.0 * s.hit1dmgpercent + s.hit2dmgpercent + s.hit3dmgpercent + 2.0 * s.hit4dmgpercent +
-           s.hit5dmgpercent;
+    return teikaFireDanceLoop(s.hit1dmgpercent, s.hit2dmgpercent, s.hit3dmgpercent,
+                              s.hit4dmgpercent, s.hit5dmgpercent);
 }
 
 // ATK row: the rise of the loop's expected damage for a × `basicatk` more ATK, in percent of

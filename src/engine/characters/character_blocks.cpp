@@ -11,21 +11,21 @@ namespace {
 
 struct CharacterBlock {
     std::string_view character;
-    int step;
+    AttackStep step;
     void (*attacks)(MyHomePageState&);
 };
 
 // Each character's attack block with the step it belongs to, from the character table.
 constexpr std::array<CharacterBlock, 10> characterBlocks{{
 #define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, ...)              \
-    {key, attackStep, attacks},
+    {key, AttackStep::attackStep, attacks},
 #include "state/characters.def"
 #undef ORR_CHARACTER
 }};
 
 } // namespace
 
-void characterAttacks(MyHomePageState& s, int step) {
+void characterAttacks(MyHomePageState& s, AttackStep step) {
     for (const auto& block : characterBlocks) {
         if (block.step == step && block.character == s.currentcharacter) {
             block.attacks(s);

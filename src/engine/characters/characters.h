@@ -17,4 +17,14 @@ void xiaoAttacks(MyHomePageState& s);
 void zhongliAttacks(MyHomePageState& s);
 void yaeAttacks(MyHomePageState& s);
 
+// One loop of Yoimiya's Teika Fire Dance from one value per hit, hits 1 and 4 counted twice:
+// 2 × h1 + h2 + h3 + 2 × h4 + h5. The engine totals the loop's damages with it, the panel
+// analysis its multipliers.
+double teikaFireDanceLoop(double h1, double h2, double h3, double h4, double h5);
+
+// Hu Tao's Spirit Soother multiplier in percent: the low-HP row replaces the ordinary one while
+// `lowhpOn`, the switch that also raises her Pyro bonus, so both effects come together. The
+// burst card's label shows it.
+double spiritSootherMultiplier(const MyHomePageState& s);
+
 } // namespace orr

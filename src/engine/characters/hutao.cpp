@@ -15,7 +15,7 @@ namespace {
 using S = MyHomePageState;
 
 // Pyro while her skill state `hutaoeOn` is set, Physical otherwise.
-constexpr auto switchedElement = physicalUnless<&S::hutaoeOn, pyroElement>;
+constexpr auto skillElement = switchedElement<hutaoSkillElement>;
 
 // Blood Blossom's own addition: 10 % of `allHP` with her second constellation.
 double bloodBlossomC2Addition(const S& s) {
@@ -28,27 +28,25 @@ double bloodBlossomC2Addition(const S& s) {
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
 const std::array<AttackRow, 9> switchedAttackRows{{
-    {ORR_TRIPLE(hutaohit1), &S::hit1dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit2), &S::hit2dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit3), &S::hit3dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit4), &S::hit4dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaohit5), &S::hit5dmgpercent, YunJinAdded, switchedElement, &S::bonusNormalATKDMGpercent},
-    {ORR_TRIPLE(hutaochargedatk), &S::chargedattackdmgpercent, NoAdditions, switchedElement, &S::bonusChargedATKDMGpercent},
-    {ORR_TRIPLE(hutaoplunge), &S::plungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
-    {ORR_TRIPLE(hutaolplunge), &S::lplungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
-    {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, NoAdditions, switchedElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hutaohit1), &S::hit1dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit2), &S::hit2dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit3), &S::hit3dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit4), &S::hit4dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaohit5), &S::hit5dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
+    {ORR_TRIPLE(hutaochargedatk), &S::chargedattackdmgpercent, NoAdditions, skillElement, &S::bonusChargedATKDMGpercent},
+    {ORR_TRIPLE(hutaoplunge), &S::plungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hutaolplunge), &S::lplungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
+    {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
 }};
 const AttackRow bloodBlossom{ORR_TRIPLE(bloodblossom), &S::bloodblossomdmgpercent, NoAdditions, pyroElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = bloodBlossomC2Addition}};
 const AttackRow spiritSoother{ORR_TRIPLE(spiritsoother), nullptr, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst};
 // clang-format on
 
-// Spirit Soother's multiplier: the low-HP row replaces the ordinary one while `lowhpOn`, the
-// switch that also raises her Pyro bonus, so both effects come together.
-double spiritSootherMultiplier(const S& s) {
+} // namespace
+
+double spiritSootherMultiplier(const MyHomePageState& s) {
     return s.lowhpOn ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent;
 }
-
-} // namespace
 
 void hutaoAttacks(MyHomePageState& s) {
     for (const auto& row : switchedAttackRows) {

@@ -16,7 +16,7 @@ namespace {
 using S = MyHomePageState;
 
 // The element switch: the Geo pair while `ittoqOn`, else the Physical pair.
-constexpr auto burstElement = physicalUnless<&S::ittoqOn, geoElement>;
+constexpr auto burstElement = switchedElement<ittoBurstElement>;
 
 // Crimson Oni (his talent): 35 % of DEF added to the Arataki Kesagiri slashes.
 double crimsonOniAddition(const S& s) {

@@ -16,7 +16,7 @@ namespace {
 using S = MyHomePageState;
 
 // The element switch: the Anemo pair while `xiaoqOn`, else the Physical pair.
-constexpr auto burstElement = physicalUnless<&S::xiaoqOn, anemoElement>;
+constexpr auto burstElement = switchedElement<xiaoBurstElement>;
 
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place; the Yun Jin addition

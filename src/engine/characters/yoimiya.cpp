@@ -43,24 +43,23 @@ double teikaFireDanceScaledPart(const S& s, const AttackRow& row) {
     return s.allatk * (s.*row.multiplier / 100.0) * (s.teikafiredancebonuspercent / 100.0);
 }
 
-// One loop of the hits: the first and fourth twice, kind by kind.
-double loopTotal(double h1, double h2, double h3, double h4, double h5) {
-    return 2.0 * h1 + h2 + h3 + 2.0 * h4 + h5;
-}
-
 void teikaFireDanceAllHit(S& s) {
-    s.teikafiredanceallhitdmgnc =
-        loopTotal(s.teikafiredancehit1dmgnc, s.teikafiredancehit2dmgnc, s.teikafiredancehit3dmgnc,
-                  s.teikafiredancehit4dmgnc, s.teikafiredancehit5dmgnc);
-    s.teikafiredanceallhitdmgexp = loopTotal(s.teikafiredancehit1dmgexp, s.teikafiredancehit2dmgexp,
-                                             s.teikafiredancehit3dmgexp, s.teikafiredancehit4dmgexp,
-                                             s.teikafiredancehit5dmgexp);
-    s.teikafiredanceallhitdmgc =
-        loopTotal(s.teikafiredancehit1dmgc, s.teikafiredancehit2dmgc, s.teikafiredancehit3dmgc,
-                  s.teikafiredancehit4dmgc, s.teikafiredancehit5dmgc);
+    s.teikafiredanceallhitdmgnc = teikaFireDanceLoop(
+        s.teikafiredancehit1dmgnc, s.teikafiredancehit2dmgnc, s.teikafiredancehit3dmgnc,
+        s.teikafiredancehit4dmgnc, s.teikafiredancehit5dmgnc);
+    s.teikafiredanceallhitdmgexp = teikaFireDanceLoop(
+        s.teikafiredancehit1dmgexp, s.teikafiredancehit2dmgexp, s.teikafiredancehit3dmgexp,
+        s.teikafiredancehit4dmgexp, s.teikafiredancehit5dmgexp);
+    s.teikafiredanceallhitdmgc = teikaFireDanceLoop(
+        s.teikafiredancehit1dmgc, s.teikafiredancehit2dmgc, s.teikafiredancehit3dmgc,
+        s.teikafiredancehit4dmgc, s.teikafiredancehit5dmgc);
 }
 
 } // namespace
+
+double teikaFireDanceLoop(double h1, double h2, double h3, double h4, double h5) {
+    return 2.0 * h1 + h2 + h3 + 2.0 * h4 + h5;
+}
 
 // Yoimiya's charged aimed shot, Kindling Arrow, Teika Fire Dance hits and burst hits.
 void yoimiyaAttacks(MyHomePageState& s) {

@@ -1,5 +1,6 @@
 #include "views/cards/options_tables.h"
 
+#include "engine/stat_terms.h"
 #include "state/number_text.h"
 
 namespace orr {
@@ -16,23 +17,21 @@ using enum WeaponReach;
 constexpr std::string_view display = displayOnlyFamily;
 constexpr std::string_view none = emptyFamily;
 
-// The burst bonus of the tsuba 4-piece: a quarter of Energy Recharge without decimals, at most
-// 75; 0 while the bonus is off.
+// The burst bonus of the tsuba 4-piece (the engine's term): a quarter of Energy Recharge
+// without decimals, its maximum 75 as a whole number; 0 while the bonus is off.
 std::string tsubaBurstBonus(const S& s) {
     if (!s.tsuba4On) {
         return plainText(int64_t{0});
     }
-    const double quarter = s.allER / 4;
-    return quarter >= 75 ? plainText(int64_t{75}) : fixedText(quarter, 0);
+    const double bonus = tsubaBurst.amount(s);
+    return bonus >= 75 ? plainText(int64_t{75}) : fixedText(bonus, 0);
 }
 
-// The witch 2-piece Pyro bonus: the integer 15, or while the 4-piece counts the double that
-// grows by half its starting value per stack.
+// The witch 2-piece Pyro bonus (the engine's term): the whole number 15, or while the 4-piece
+// counts the double that grows by half its starting value per stack.
 std::string witchPyroBonus(const S& s) {
-    if (!s.witch4On) {
-        return plainText(int64_t{15});
-    }
-    return plainText(15 + 7.5 * static_cast<double>(s.witchstacks));
+    const double bonus = witchPyro.amount(s);
+    return s.witch4On ? plainText(bonus) : plainText(static_cast<int64_t>(bonus));
 }
 
 // clang-format off
@@ -73,12 +72,12 @@ constexpr ArtifactOptionRow rows[] = {
     {"witch", four, any, shownChip(none, "30c", "2-Piece Set Bonus +50% of its starting value (Max 3 stacks)", [](const S& s) { return s.witch4On; }, sw(red, s600), sw(red, s300), "bonus/30/chips")},
     {"witch", four, any, gap("bonus/30")},
     {"witch", four, any, stackRow("witchstacks", themeChip, themeChip, "bonus/30/stacks")},
-    {"pale", two, any, shownChip(none, "31", [](const L& l) { return l.t("2 set") + ": " + l.t("Physical Damage") + " +" + plainText(l.state.pale4On && l.state.palestacks == 2 ? 50 : 25) + "% "; }, [](const S& s) { return s.pale2On; }, sw(blueGrey, s300), sw(blueGrey, s200), "bonus")},
-    {"pale", four, any, shownChip(none, "32a", [](const L& l) { return l.t("4 set") + ": " + l.t("ATK") + " + " + plainText(9 * l.state.palestacks) + "% "; }, [](const S& s) { return s.pale4On; }, sw(blueGrey, s300), sw(blueGrey, s200), "bonus/32/chips")},
+    {"pale", two, any, shownChip(none, "31", [](const L& l) { return l.t("2 set") + ": " + l.t("Physical Damage") + " +" + plainText(palePhysical.amount(l.state)) + "% "; }, [](const S& s) { return s.pale2On; }, sw(blueGrey, s300), sw(blueGrey, s200), "bonus")},
+    {"pale", four, any, shownChip(none, "32a", [](const L& l) { return l.t("4 set") + ": " + l.t("ATK") + " + " + plainText(paleAtkBonus(l.state)) + "% "; }, [](const S& s) { return s.pale4On; }, sw(blueGrey, s300), sw(blueGrey, s200), "bonus/32/chips")},
     {"pale", four, any, gap("bonus/32")},
     {"pale", four, any, stackRow("palestacks", themeChip, themeChip, "bonus/32/stacks")},
     {"husk", two, any, shownChip(none, "33", [](const L& l) { return l.t("2 set") + ": " + l.t("DEF") + " +30% "; }, [](const S& s) { return s.husk2On; }, sw(yellow, s800), sw(yellow, s600), "bonus")},
-    {"husk", four, any, shownChip(none, "34a", [](const L& l) { return l.t("4 set") + ": " + l.t("DEF") + " + " + plainText(6 * l.state.huskstacks) + "% & " + l.t("Geo Damage") + " +" + plainText(6 * l.state.huskstacks) + "%"; }, [](const S& s) { return s.husk4On; }, sw(yellow, s900), sw(yellow, s700), "bonus/34/chips")},
+    {"husk", four, any, shownChip(none, "34a", [](const L& l) { return l.t("4 set") + ": " + l.t("DEF") + " + " + plainText(huskStacksBonus(l.state)) + "% & " + l.t("Geo Damage") + " +" + plainText(huskStacksBonus(l.state)) + "%"; }, [](const S& s) { return s.husk4On; }, sw(yellow, s900), sw(yellow, s700), "bonus/34/chips")},
     {"husk", four, any, gap("bonus/34")},
     {"husk", four, any, stackRow("huskstacks", themeChip, themeChip, "bonus/34/stacks")},
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/stat_terms.h"
 #include "state/number_text.h"
 
 namespace orr {
@@ -26,13 +27,13 @@ constexpr CharacterOptionRow rows[] = {
     {"yoimiya", slider("yoimiyatricksstacks", "Tricks of the Trouble-Maker:2% pryo per stack", sw(red), sw(red, s200), "yoimiya")},
     {"ayaka", switchChip("ayakaamatsumiOn", "Amatsumi Kunitsumi Sanctification:Normal & Charged Atk DMG +30%", sw(blue), sw(blue, s200), "ayaka")},
     {"ayaka", switchChip("ayakakantenOn", "Kanten Senmyou Blessing:Cryo DMG +18%", sw(blue), sw(blue, s200), "ayaka")},
-    {"raiden", shownChip(emptyFamily, "enlightenedOne", [](const L& l) { return l.t("Enlightened One:Musou Isshin Energy restoration +") + fixedText(l.state.musouisshinenergyrestorationpercent, 1) + "%(" + fixedText(l.state.musouisshinenergyrestorationvalue, 1) + l.t(") & Electro DMG +") + fixedText((l.state.allER - 100) * 0.4, 1) + "%"; }, always, sw(purple, s200), sw(purple, s200), "raiden")},
+    {"raiden", shownChip(emptyFamily, "enlightenedOne", [](const L& l) { return l.t("Enlightened One:Musou Isshin Energy restoration +") + fixedText(l.state.musouisshinenergyrestorationpercent, 1) + "%(" + fixedText(l.state.musouisshinenergyrestorationvalue, 1) + l.t(") & Electro DMG +") + fixedText(enlightenedElectro.amount(l.state), 1) + "%"; }, always, sw(purple, s200), sw(purple, s200), "raiden")},
     {"raiden", slider("raidenresolvestacks", [](const L& l) { return l.t("Resolve Stack") + ": " + plainText(l.state.raidenresolvestacks); }, sw(purple), sw(purple, s200), "raiden.resolve")},
     {"hutao", switchChip("lowhpOn", "Sanguine Rouge:When HP is less than 50%, Pyro DMG +33%", sw(amber), sw(amber, s200), "hutao")},
     {"hutao", switchChip("hutaoeOn", "Paramita Papilio:ATK increase based on Max HP", sw(red), sw(red, s200), "hutao")},
     {"eula", withTooltip(switchChip("eulagrimheart1On", [](const L& l) { return l.t("Grimheart1: Physical RES & Cyro RES - ") + plainText(l.state.icetideresdecreasepercent) + "%"; }, sw(amber), sw(amber, s200), "eula.grimheart1"), [](const L& l) { return l.t("Grimheart1: Physical RES & Cyro RES - "); })},
     {"", gap()},
-    {"eula", withTooltip(switchChip("eulagrimheart2On", [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + ") + plainText(30 * l.state.eulagrimheartstacks) + "%"; }, sw(amber), sw(amber, s200), "eula.grimheart2"), [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + "); })},
+    {"eula", withTooltip(switchChip("eulagrimheart2On", [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + ") + plainText(grimheartDefBonus(l.state)) + "%"; }, sw(amber), sw(amber, s200), "eula.grimheart2"), [](const L& l) { return l.t("Grimheart2: Increase resistance & DEF + "); })},
     {"eula", slider("eulagrimheartstacks", [](const L& l) { return l.t("Grimheart Stack") + ": " + plainText(l.state.eulagrimheartstacks); }, sw(blue), sw(blue, s200), "eula.grimheart2")},
     {"eula", slider("eulalightfallstacks", [](const L& l) { return l.t("Glacial Illumination Stack") + ": " + plainText(l.state.eulalightfallstacks); }, sw(blue), sw(blue, s200), "eula.lightfall")},
     {"itto", switchChip("ittoqOn", "Royal Descent:Behold, Itto the Evil", themeChip, themeChip, "itto.descent")},
@@ -54,7 +55,7 @@ constexpr CharacterOptionRow rows[] = {
     {"zhongli", slider("zhongliresonantstacks", [](const L& l) { return l.t("Resonant Waves Stack") + ": " + plainText(l.state.zhongliresonantstacks); }, sw(amber), sw(amber, s200), "zhongli.resonant")},
     {"zhongli", gap()},
     {"zhongli", shownChip(display, "dominance", "Dominance of Earth: Zhongli deals bonus DMG based on Max HP", always, sw(amber), sw(amber, s200), "zhongli.dominance")},
-    {"yae", shownChip(display, "enlightenedBlessing", [](const L& l) { return l.t("Enlightened Blessing") + ":" + l.t("Elemental Skill DMG") + " +" + fixedText(static_cast<double>(l.state.allEM) * 0.15, 1) + "%"; }, always, sw(purple, s300), themeChip, "yae.blessing")},
+    {"yae", shownChip(display, "enlightenedBlessing", [](const L& l) { return l.t("Enlightened Blessing") + ":" + l.t("Elemental Skill DMG") + " +" + fixedText(yaeSkill.amount(l.state), 1) + "%"; }, always, sw(purple, s300), themeChip, "yae.blessing")},
     {"yae", gap()},
     {"yae", slider("yaesakuralv", [](const L& l) { return l.t("Sesshou Sakura LV") + ": " + plainText(l.state.yaesakuralv); }, sw(purple), sw(purple, s300), "yae.sakura")},
     {"", heading("constellation", "Constellation")},

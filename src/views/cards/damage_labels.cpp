@@ -1,5 +1,6 @@
 #include "views/cards/damage_labels.h"
 
+#include "engine/characters/characters.h"
 #include "state/number_text.h"
 
 namespace orr {
@@ -19,8 +20,7 @@ std::string percentText(const CardEntry& entry, const MyHomePageState& s) {
     if (entry.percent != nullptr) {
         return plainText(s.*entry.percent);
     }
-    const RefinementPercent& p = entry.weaponPercent;
-    return plainText(p.perRefinement * s.weaponref + p.base);
+    return plainText(entry.weaponPercent.at(s.weaponref));
 }
 
 std::string danceBonus(const MyHomePageState& s) {
@@ -98,8 +98,7 @@ std::string lightfallSwordLabel(const CardEntry& entry, const MyHomePageState& s
 
 std::string spiritSootherLabel(const CardEntry& entry, const MyHomePageState& s,
                                const TextLookup& tr) {
-    const double percent = s.lowhpOn ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent;
-    return opening(entry, tr) + plainText(percent) + "%)";
+    return opening(entry, tr) + plainText(spiritSootherMultiplier(s)) + "%)";
 }
 
 } // namespace orr

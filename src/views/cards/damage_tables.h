@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/damage.h"
+#include "engine/elements.h"
+#include "engine/weapon_passives.h"
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"
@@ -36,6 +38,32 @@ struct ShadeRule {
     bool MyHomePageState::*switchedBy = nullptr;
 };
 
+// The shade set of the attacks of an element (its key: "pyro", "geo", "anemo", ...).
+constexpr ShadeSet shadeSetOf(std::string_view elementKey) {
+    if (elementKey == "cryo") {
+        return ShadeSet::cryo;
+    }
+    if (elementKey == "pyro") {
+        return ShadeSet::pyro;
+    }
+    if (elementKey == "electro") {
+        return ShadeSet::electro;
+    }
+    if (elementKey == "geo") {
+        return ShadeSet::geo;
+    }
+    if (elementKey == "anemo") {
+        return ShadeSet::anemo;
+    }
+    return ShadeSet::physical;
+}
+
+// The rows of the attacks that a character's element switch turns: its element's shades while
+// the switch is on, Physical while it is off.
+constexpr ShadeRule switchedShades(const ElementSwitch& elementSwitch) {
+    return {shadeSetOf(elementSwitch.element->key), elementSwitch.switchOn};
+}
+
 Shades shadesFor(const MyHomePageState& s, ShadeRule rule);
 
 // How a plain label ends after its percent: "%)", "% × 2)", "% × 3)", "% × 4)" or "% )".
@@ -64,12 +92,6 @@ struct ValueField {
     ::orr::ValueField {                                                                            \
 #field, &::orr::MyHomePageState::field                                                     \
     }
-
-// A weapon row's percent: perRefinement × r + base, r = `weaponref`, shown as an integer.
-struct RefinementPercent {
-    int64_t perRefinement = 0;
-    int64_t base = 0;
-};
 
 // When an entry shows: always; while a switch is on; or while `weapon` is the weapon key.
 struct ShownWhen {
@@ -109,7 +131,8 @@ struct CardEntry {
     std::string_view key{};
     std::string_view gluedKey{};
     double MyHomePageState::*percent = nullptr;
-    RefinementPercent weaponPercent{};
+    // A weapon row's percent: its extra hit's multiplier at r = `weaponref`, an integer.
+    Refined weaponPercent{};
     Suffix suffix = Suffix::once;
     LabelBuilder label = nullptr;
     // The attack of a row; the attacks of hits (1 to n) and of the plunge rows.
@@ -147,9 +170,10 @@ constexpr CardEntry glued(std::string_view key, std::string_view gluedKey,
             .shades = shades};
 }
 
-// A weapon row: Physical, its percent from the refinement, shown while `shown` holds.
-constexpr CardEntry weaponRow(std::string_view key, std::string_view gluedKey,
-                              RefinementPercent percent, Stem stem, ShownWhen shown) {
+// A weapon row: Physical, its percent the engine's multiplier of the extra hit at the
+// refinement, shown while `shown` holds.
+constexpr CardEntry weaponRow(std::string_view key, std::string_view gluedKey, Refined percent,
+                              Stem stem, ShownWhen shown) {
     return {.key = key,
             .gluedKey = gluedKey,
             .weaponPercent = percent,

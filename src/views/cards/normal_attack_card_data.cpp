@@ -7,15 +7,16 @@ namespace {
 
 using S = MyHomePageState;
 using enum Suffix;
+namespace wp = weapon_passive;
 
 constexpr ShadeRule physical{ShadeSet::physical};
 constexpr ShadeRule cryo{ShadeSet::cryo};
 constexpr ShadeRule pyro{ShadeSet::pyro};
 constexpr ShadeRule electro{ShadeSet::electro};
-// The tiles whose rows take the element of the character's state while it is on.
-constexpr ShadeRule pyroOnHutaoE{ShadeSet::pyro, &S::hutaoeOn};
-constexpr ShadeRule geoOnIttoQ{ShadeSet::geo, &S::ittoqOn};
-constexpr ShadeRule anemoOnXiaoQ{ShadeSet::anemo, &S::xiaoqOn};
+// The tiles whose rows take the element of the character's element switch while it is on.
+constexpr ShadeRule pyroOnHutaoE = switchedShades(hutaoSkillElement);
+constexpr ShadeRule geoOnIttoQ = switchedShades(ittoBurstElement);
+constexpr ShadeRule anemoOnXiaoQ = switchedShades(xiaoBurstElement);
 
 // clang-format off
 // The attacks of hits 1 to 6 and of the three plunge rows, by the character's own stems.
@@ -79,7 +80,7 @@ constexpr CardEntry tileE[] = {
 // Tile F, "hutao": Pyro while `hutaoeOn`, else Physical; the reactions only while it is on.
 constexpr CardEntry tileF[] = {
     row("Charged Attack Damage", &S::chargedattackdmgpercent, spaced, ORR_STEM(hutaochargedatk), pyroOnHutaoE),
-    reactions(ReactionsOf::pyro, {.switchOn = &S::hutaoeOn}),
+    reactions(ReactionsOf::pyro, {.switchOn = hutaoSkillElement.switchOn}),
     hits(5, hutaoHitStems, {once, once, once, thrice, once}, pyroOnHutaoE),
     plunges(hutaoPlungeStems, pyroOnHutaoE),
 };
@@ -143,21 +144,21 @@ constexpr CardEntry tileL[] = {
 };
 
 // Table M, the weapons' extra hits: bare Physical rows, each shown by the state, whatever the
-// character; the percent is perRefinement × r + base.
+// character; the percent is the engine's multiplier of the hit at the refinement.
 constexpr CardEntry tableM[] = {
-    weaponRow("Echoing Ballad Physical AoE", {}, {0, 125}, ORR_STEM(echoingballad), {.switchOn = &S::skywardharpOn}),
-    weaponRow("Sky-Piercing Fang additional ATK", {}, {5, 15}, ORR_STEM(skypiercingfang), {.switchOn = &S::skywardbladefangOn}),
-    weaponRow("Black Wing Vacuum Blade AoE", {}, {15, 25}, ORR_STEM(blackwing), {.switchOn = &S::skywardspinebladeOn}),
-    weaponRow("Vacuum Blade", {}, {20, 60}, ORR_STEM(vacuumblade), {.weapon = "skywardpride"}),
-    weaponRow("Skyward Atlas", "Physical DMG", {40, 120}, ORR_STEM(atlas), {.weapon = "skywardatlas"}),
-    weaponRow("Everfrost Icicle", {}, {15, 65}, ORR_STEM(everfrost), {.weapon = "snowtomb"}),
+    weaponRow("Echoing Ballad Physical AoE", {}, wp::echoingBalladHit, ORR_STEM(echoingballad), {.switchOn = &S::skywardharpOn}),
+    weaponRow("Sky-Piercing Fang additional ATK", {}, wp::skyPiercingFangHit, ORR_STEM(skypiercingfang), {.switchOn = &S::skywardbladefangOn}),
+    weaponRow("Black Wing Vacuum Blade AoE", {}, wp::blackWingHit, ORR_STEM(blackwing), {.switchOn = &S::skywardspinebladeOn}),
+    weaponRow("Vacuum Blade", {}, wp::vacuumBladeHit, ORR_STEM(vacuumblade), {.weapon = "skywardpride"}),
+    weaponRow("Skyward Atlas", "Physical DMG", wp::skywardAtlasHit, ORR_STEM(atlas), {.weapon = "skywardatlas"}),
+    weaponRow("Everfrost Icicle", {}, wp::everfrostHit, ORR_STEM(everfrost), {.weapon = "snowtomb"}),
     gap(5, {.weapon = "snowtomb"}),
-    weaponRow("Everfrost Icicle(Affected by Cryo)", {}, {40, 160}, ORR_STEM(everfrostice), {.weapon = "snowtomb"}),
-    weaponRow("a huge onrush of tuna", {}, {25, 75}, ORR_STEM(tuna), {.weapon = "sealord"}),
-    weaponRow("Dragon Spine", {}, {15, 65}, ORR_STEM_NO_DMG(dragonspine), {.weapon = "dragonspine"}),
+    weaponRow("Everfrost Icicle(Affected by Cryo)", {}, wp::everfrostIceHit, ORR_STEM(everfrostice), {.weapon = "snowtomb"}),
+    weaponRow("a huge onrush of tuna", {}, wp::tunaHit, ORR_STEM(tuna), {.weapon = "sealord"}),
+    weaponRow("Dragon Spine", {}, wp::dragonspineHit, ORR_STEM_NO_DMG(dragonspine), {.weapon = "dragonspine"}),
     gap(10, {.weapon = "dragonspine"}),
-    weaponRow("Dragon Spine", "Cryo", {40, 160}, ORR_STEM_NO_DMG(dragonspineice), {.weapon = "dragonspine"}),
-    weaponRow("Crescent Pike", {}, {5, 15}, ORR_STEM_NO_DMG(crescentpike), {.weapon = "crescentpike"}),
+    weaponRow("Dragon Spine", "Cryo", wp::dragonspineIceHit, ORR_STEM_NO_DMG(dragonspineice), {.weapon = "dragonspine"}),
+    weaponRow("Crescent Pike", {}, wp::crescentPikeHit, ORR_STEM_NO_DMG(crescentpike), {.weapon = "crescentpike"}),
 };
 
 constexpr CardEntry gap10[] = {gap(10)};

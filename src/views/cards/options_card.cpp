@@ -173,7 +173,7 @@ private:
         const int64_t value = countOf(state_, item.field);
         row.texts = {label(item), plainText(value)};
         row.colours = {trackColour(item.on, theme_), trackColour(item.off, theme_)};
-        if (const SliderRange* range = sliderRangeFor(item.field, state_.yaec2On)) {
+        if (const SliderRange* range = sliderRangeFor(item.field, state_)) {
             row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
                            static_cast<double>(value), static_cast<double>(range->divisions)};
         }
@@ -230,8 +230,10 @@ void characterTile(TileRows& tile, const MyHomePageState& state) {
 }
 
 bool blockShown(const WeaponBlock& block, const MyHomePageState& state) {
-    return (!block.flag.empty() && flagOf(state, block.flag)) ||
-           (!block.weapon.empty() && state.weapon == block.weapon) ||
+    if (!block.flag.empty()) {
+        return flagOf(state, block.flag);
+    }
+    return state.weapon == block.key ||
            (!block.otherWeapon.empty() && state.weapon == block.otherWeapon);
 }
 
@@ -245,11 +247,11 @@ void weaponTile(TileRows& tile, const MyHomePageState& state) {
             continue;
         }
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].block != block.number) {
+            if (rows[i].block != block.key) {
                 continue;
             }
             tile.add(rows[i].item);
-            const bool rowEnds = i + 1 == rows.size() || rows[i + 1].block != block.number ||
+            const bool rowEnds = i + 1 == rows.size() || rows[i + 1].block != block.key ||
                                  rows[i + 1].item.group != rows[i].item.group;
             if (rowEnds) {
                 tile.addGap();

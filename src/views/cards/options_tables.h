@@ -234,17 +234,17 @@ struct CharacterOptionRow {
 };
 std::span<const CharacterOptionRow> characterOptionRows();
 
-// Tile "Weapon": the blocks in display order, each shown while its flag is on or the weapon
-// is one of its keys, and their items by block number. Every row of a block (a group) is
+// Tile "Weapon": the blocks in display order, each named by its weapon's key and shown while
+// its flag is on or, for a block without a flag, while the weapon is its key or `otherWeapon`;
+// and their items, each naming its block by that key. Every row of a block (a group) is
 // followed by a gap.
 struct WeaponBlock {
-    int number;
+    std::string_view key;
     std::string_view flag;
-    std::string_view weapon;
     std::string_view otherWeapon;
 };
 struct WeaponOptionRow {
-    int block;
+    std::string_view block;
     OptionItem item;
 };
 std::span<const WeaponBlock> weaponBlocks();

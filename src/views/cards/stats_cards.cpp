@@ -210,7 +210,7 @@ void addEnemySlider(CardRows& card, std::string_view field, int64_t value, std::
     row.field = std::string(field);
     row.texts = {std::move(text), plainText(value)};
     row.colours = {theme.primary, theme.primaryLight};
-    const SliderRange* range = sliderRangeFor(field, card.s.yaec2On);
+    const SliderRange* range = sliderRangeFor(field, card.s);
     const double from = range != nullptr ? static_cast<double>(range->min) : 0.0;
     const double to = range != nullptr ? static_cast<double>(range->max) : 0.0;
     const double divisions = range != nullptr ? static_cast<double>(range->divisions) : 0.0;

@@ -63,6 +63,7 @@ struct SourceRow {
     std::optional<Colour> segmentColour = {};
     Condition segmentShown = nullptr;
     bool noSegment = false; // a legend item without a segment ("Rapid Firing")
+    GroupTerm term = {};    // the engine term of a damage-bonus sum the row shows, if any
 };
 
 // How a breakdown's segments are drawn (the bar elements): plain stat, HP, or percent.
@@ -183,6 +184,14 @@ inline bool always(const S&) {
 }
 template <Condition A, Condition B> bool both(const S& s) {
     return A(s) && B(s);
+}
+
+// A source row of a damage-bonus group that shows the engine term `*Term`: its amount, shown
+// while it counts unless the row names its own condition, and the term it stands for.
+template <auto Term>
+SourceRow termRow(std::string_view id, Label label, Format format, Colour colour,
+                  Condition shown = counts<Term>) {
+    return {id, label, amount<Term>, format, colour, shown, {}, nullptr, false, *Term};
 }
 
 // Labels: a key alone ("level"); a key with a figure in "%(" and ")" ("weapon%(46.6)"); a key

@@ -24,7 +24,7 @@ std::string textField(const MyHomePageState& state, std::string_view name) {
 } // namespace
 
 ViewRecord sliderView(const MyHomePageState& state, std::string_view field) {
-    const SliderRange* slider = sliderRangeFor(field, state.yaec2On);
+    const SliderRange* slider = sliderRangeFor(field, state);
     if (slider == nullptr) {
         ViewRecord view;
         view.set("field", field);

@@ -35,7 +35,7 @@ PanelRow sliderRow(const MyHomePageState& state, const PageContext& context,
     const Theme& theme = themeFor(context.themeId);
     row.texts = {context.tr(slider.label) + ": " + plainText(value), plainText(value)};
     row.colours = {theme.primary, theme.primaryLight};
-    if (const SliderRange* range = sliderRangeFor(slider.field, state.yaec2On)) {
+    if (const SliderRange* range = sliderRangeFor(slider.field, state)) {
         row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
                        static_cast<double>(value), static_cast<double>(range->divisions)};
     }
