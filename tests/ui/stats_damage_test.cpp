@@ -185,9 +185,9 @@ const QStringList cardNames{
     "enemyResistancePanel", "enemyDefencePanel", "optionsPanel",       "normalAttackPanel",
     "skillPanel",           "burstPanel",        "reactionDamagePanel"};
 
-// The damage entry a text belongs to: the nearest area that holds an entry.
+// The damage entry a text belongs to: the nearest item with an entry's fields.
 QQuickItem* entryOf(QQuickItem* item) {
-    while (item != nullptr && !item->property("entry").isValid()) {
+    while (item != nullptr && !item->property("nonCritWidth").isValid()) {
         item = item->parentItem();
     }
     return item;
@@ -582,9 +582,9 @@ private slots:
                 cameIntoView += drawnBefore.contains(entry) ? 0 : 1;
                 drawnNow.insert(entry);
                 QVERIFY(entry->property("contentItem").value<QQuickItem*>()->isVisible());
-                const QJSValue figures = entry->property("entry").value<QJSValue>();
+                // The entry's fields are its row as it stands.
                 QCOMPARE(text->property("text").toString(),
-                         figures.property("nonCritText").toString());
+                         entry->property("nonCritText").toString());
             }
             drawnBefore = drawnNow;
         }

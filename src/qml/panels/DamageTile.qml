@@ -6,14 +6,14 @@ import Orr.Page
 // each followed by a gap of 10. A tap on the heading opens or closes it; a drag there still
 // scrolls a damage entry sideways (TapWatcher). The open state, `expanded`, is the tile's own: it
 // stays while the page rebuilds and rows come and go inside the tile.
-// Its rows are drawn by `rowDelegate` (PanelNodes). (The kit's ExpansionTile takes its heading
+// Its rows are drawn by `rowDelegate` (PanelNodes), from the tile's lists of them. (The kit's ExpansionTile takes its heading
 // as a component made elsewhere, which cannot read the tile's rows; this tile has the same
 // heading and body around rows it draws itself.)
 Column {
     id: tile
 
-    property var headingRows
-    property var rows
+    property KeyedListModel headingRows
+    property KeyedListModel rows
     property Component rowDelegate
     property bool expanded: false
 
