@@ -304,6 +304,16 @@ void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>
     }
 }
 
+// Opens every tile below `item`.
+void openTiles(QQuickItem* item) {
+    if (item->property("headingRows").isValid()) {
+        item->setProperty("expanded", true);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        openTiles(child);
+    }
+}
+
 // The damage entry a text belongs to: the nearest item with an entry's fields.
 QQuickItem* entryOf(QQuickItem* item) {
     while (item != nullptr && !item->property("nonCritWidth").isValid()) {
@@ -660,14 +670,6 @@ private slots:
         QVERIFY(scroll && damage);
         const QRectF window(0, 0, page.window->width(), page.window->height());
         // Every tile open, so that the cell holds many entries.
-        const std::function<void(QQuickItem*)> openTiles = [&](QQuickItem* item) {
-            if (item->property("headingRows").isValid()) {
-                item->setProperty("expanded", true);
-            }
-            for (QQuickItem* child : item->childItems()) {
-                openTiles(child);
-            }
-        };
         openTiles(damage);
         page.settle();
         // The damage cell scrolls inside as well.
@@ -721,6 +723,9 @@ private slots:
         QMap<QString, int> kinds;
         for (const QString& character : {QString("ganyu"), QString("itto"), QString("zhongli")}) {
             page.bridge->selectCharacter(character);
+            page.settle();
+            // Every tile open: a tile makes its rows when it first opens.
+            openTiles(page.find("damageColumn"));
             showWholeColumns(page, 1280);
             auto* view = page.bridge->view().value<QObject*>();
             QVERIFY(view);
