@@ -20,7 +20,8 @@ namespace orr {
 //                                                         chooses what draws it
 //   ORR_VIEW_FIELD(Record, type, member, role, initial)   one field: its C++ type and member,
 //                                                         the name QML reads it by, and the
-//                                                         value a new record holds
+//                                                         value a new record holds (left
+//                                                         empty: its type's default)
 //   ORR_VIEW_RECORD_END(Record)
 //
 // The header that owns the records includes the list twice: once for the structs and once for
@@ -79,7 +80,9 @@ template <class R> ViewRecord toViewRecord(R record) {
 #define ORR_VIEW_STRUCT_ROW(R, kind)                                                               \
     struct R {                                                                                     \
         static constexpr std::string_view rowKind = #kind;
-#define ORR_VIEW_STRUCT_FIELD(R, type, member, role, initial) type member = initial;
+// A field whose `initial` is left empty holds its type's default value: a field of nodes does so,
+// their type being incomplete where the record is declared.
+#define ORR_VIEW_STRUCT_FIELD(R, type, member, role, ...) type member __VA_OPT__(= __VA_ARGS__);
 #define ORR_VIEW_STRUCT_END(R)                                                                     \
     friend bool operator==(const R&, const R&) = default;                                          \
     }                                                                                              \
@@ -89,5 +92,5 @@ template <class R> ViewRecord toViewRecord(R record) {
     requires std::is_same_v<std::remove_cvref_t<Rec>, R>                                           \
     void visitViewFields(Rec&& record, Visit&& visit) {
 #define ORR_VIEW_VISIT_ROW(R, kind) ORR_VIEW_VISIT_BEGIN(R)
-#define ORR_VIEW_VISIT_FIELD(R, type, member, role, initial) visit(#role, record.member);
+#define ORR_VIEW_VISIT_FIELD(R, type, member, role, ...) visit(#role, record.member);
 #define ORR_VIEW_VISIT_END(R) }
