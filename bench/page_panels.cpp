@@ -32,8 +32,8 @@ void BM_PagePanels(benchmark::State& state) {
     context.tr = [table](std::string_view key) { return table->lookup(key); };
     context.themeId = themeId;
     for (auto _ : state) {
-        auto panels = orr::buildPagePanels(s, context);
-        benchmark::DoNotOptimize(panels.data());
+        auto cards = orr::buildPageCards(s, context);
+        benchmark::DoNotOptimize(cards.stats.data());
         benchmark::ClobberMemory();
     }
 }

@@ -235,20 +235,6 @@ void ShownInWindow::setContent(QQuickItem* content) {
     emit contentChanged();
 }
 
-void ShownInWindow::setValue(const QVariant& value) {
-    value_ = value;
-    emit valueChanged();
-    if (shown_ || !decided_) {
-        showValue();
-    }
-}
-
-void ShownInWindow::showValue() {
-    // A record made anew by a binding is another value each time: no comparison saves work here.
-    shownValue_ = value_;
-    emit shownValueChanged();
-}
-
 void ShownInWindow::classBegin() {
     // Declared in the item it serves, before the item's own content is made: the content starts
     // hidden, so that the content made next is made hidden (nothing to hide later, item by item),
@@ -327,8 +313,12 @@ void layOutAround(QQuickItem* item) {
 } // namespace
 
 void ShownInWindow::apply(bool shown) {
+    const bool held = holding();
     decided_ = true;
     if (shown == shown_) {
+        if (holding() != held) {
+            emit holdingChanged();
+        }
         return;
     }
     shown_ = shown;
@@ -336,8 +326,8 @@ void ShownInWindow::apply(bool shown) {
         content_->setVisible(shown);
     }
     emit shownChanged();
-    if (shown) {
-        showValue();
+    if (holding() != held) {
+        emit holdingChanged();
     }
     // What the component took on being shown is laid out in this frame, not the next (the window
     // has laid out its items for this frame already): inside it, and around it should it have

@@ -32,8 +32,7 @@ class ShownInWindow : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickItem* box READ box WRITE setBox NOTIFY boxChanged)
     Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(QVariant shownValue READ shownValue NOTIFY shownValueChanged)
+    Q_PROPERTY(bool holding READ holding NOTIFY holdingChanged)
 public:
     explicit ShownInWindow(QObject* parent = nullptr);
     ~ShownInWindow() override;
@@ -42,16 +41,14 @@ public:
     void setBox(QQuickItem* box);
     QQuickItem* content() const { return content_; }
     void setContent(QQuickItem* content);
-    // Whether the content is drawn now. A component can hold its content's values while it is
-    // not (a hidden entry lays out no text) and take them when it is: what changes then is laid
-    // out before that frame is drawn.
+    // Whether the content is drawn now.
     bool shown() const { return shown_; }
-    // What the content draws from: `shownValue` follows `value` while the content is drawn and
-    // holds the last one drawn while it is not (the content lays nothing out then), taking
-    // `value` as it stands when the content is drawn again.
-    QVariant value() const { return value_; }
-    void setValue(const QVariant& value);
-    QVariant shownValue() const { return shownValue_; }
+    // Whether the content holds what it drew last: it is not drawn, and a frame of the window
+    // has decided so (before that, a component draws its values as they come, so that it is
+    // made at its size). A component draws its values while it does not hold and keeps them
+    // while it does (a hidden entry lays out no text); it takes them as they stand when it is
+    // drawn again, laid out before that frame is drawn.
+    bool holding() const { return decided_ && !shown_; }
 
     void classBegin() override;
     void componentComplete() override;
@@ -64,13 +61,11 @@ signals:
     void boxChanged();
     void contentChanged();
     void shownChanged();
-    void valueChanged();
-    void shownValueChanged();
+    void holdingChanged();
 
 private:
     void follow(QQuickWindow* window);
     void leave();
-    void showValue();
     void watchBox();
 
     QPointer<QQuickItem> box_;
@@ -80,9 +75,7 @@ private:
     QMetaObject::Connection boxWatch_;
     bool complete_ = false;
     bool shown_ = true;
-    bool decided_ = false; // by a frame of the window; until then `value` is drawn as it comes
-    QVariant value_;
-    QVariant shownValue_;
+    bool decided_ = false; // by a frame of the window
 };
 
 } // namespace orr

@@ -200,7 +200,18 @@ TEST(AnalysisView, RecordForThePage) {
     EXPECT_EQ(get<double>(record, "cardHeight"), 500);
     EXPECT_EQ(get<std::string>(record, "target"),
               "<Analysis Target:><Yakan Evocation: Sesshou Sakura DMG>");
-    EXPECT_EQ(get<double>(record, "rowFontSize"), 15);
+    const ViewRecord look = get<ViewRecord>(record, "look");
+    EXPECT_EQ(get<double>(look, "rowFontSize"), 15);
+    // The look's fields by the names the dialog reads.
+    std::vector<std::string> lookNames;
+    for (const ViewField& field : look.fields) {
+        lookNames.push_back(field.name);
+    }
+    EXPECT_EQ(lookNames,
+              (std::vector<std::string>{"portraitSize", "portraitRadius", "portraitElevation",
+                                        "portraitSplash", "targetFontSize", "subtitleFontSize",
+                                        "noticeFontSize", "rowFontSize", "rowGap"}));
+    EXPECT_EQ(get<Colour>(look, "portraitSplash"), (Colour{0x21, 0x96, 0xF3, 30}));
     EXPECT_EQ(get<Colour>(record, "textColour"), black);
     const ViewList rows = get<ViewList>(record, "rows");
     const std::vector<std::string> roles{"key",       "mainLabel", "mainText",   "hasRoll",

@@ -22,7 +22,7 @@ TEST(DamagePanels, CardsInPageOrderWithTheirTitles) {
         SCOPED_TRACE(character);
         const auto panels = panelsFor(stateFor(character));
         std::vector<std::string> names;
-        for (const PanelView& p : panels) {
+        for (const PagePanel& p : panels) {
             names.push_back(p.objectName);
         }
         const bool noBurst = std::string(character) == "itto" || std::string(character) == "xiao";
@@ -86,7 +86,7 @@ TEST(DamagePanels, BlocksAndTilesOfEachCharacter) {
         const auto panels = panelsFor(stateFor(row.character));
         EXPECT_EQ(topLevelKeys(*findPanel(panels, "normalAttackPanel")), row.normal);
         EXPECT_EQ(topLevelKeys(*findPanel(panels, "skillPanel")), row.skill);
-        const PanelView* burst = findPanel(panels, "burstPanel");
+        const PagePanel* burst = findPanel(panels, "burstPanel");
         if (row.burst.empty()) {
             EXPECT_EQ(burst, nullptr);
         } else if (burst != nullptr) {
@@ -295,16 +295,16 @@ TEST(DamagePanels, RowsOfEveryTile) {
     for (const TileRow& row : rows) {
         SCOPED_TRACE(row.name);
         const auto panels = panelsFor(stateFor(row.character, row.setup));
-        const PanelView* panel = findPanel(panels, row.panel);
+        const PagePanel* panel = findPanel(panels, row.panel);
         ASSERT_NE(panel, nullptr);
         const std::string tile = row.tile;
-        const PanelRow tileRow = rowOf(panels, row.panel, tile);
-        EXPECT_EQ(tileRow.kind, PanelRowKind::tile);
+        const PageRow tileRow = rowOf(panels, row.panel, tile);
+        EXPECT_EQ(tileRow.kind, "tile");
         EXPECT_TRUE(tileRow.texts.empty());
         EXPECT_EQ(tileRow.expanded, std::optional<bool>(false));
-        EXPECT_EQ(keysOf(*panel, [&](const PanelRow& r) { return r.tile == tile && r.heading; }),
+        EXPECT_EQ(keysOf(*panel, [&](const PageRow& r) { return r.tile == tile && r.heading; }),
                   row.heading);
-        EXPECT_EQ(keysOf(*panel, [&](const PanelRow& r) { return r.tile == tile && !r.heading; }),
+        EXPECT_EQ(keysOf(*panel, [&](const PageRow& r) { return r.tile == tile && !r.heading; }),
                   row.inside);
     }
 }
@@ -324,13 +324,13 @@ TEST(DamagePanels, KeysUniqueAndEachTileRowsDirectlyAfterItsTile) {
                     s.hutaoeOn = s.ittoqOn = s.xiaoqOn = s.lowhpOn = on;
                     s.skywardharpOn = s.skywardbladefangOn = s.skywardspinebladeOn = on;
                 }));
-                for (const PanelView& panel : panels) {
+                for (const PagePanel& panel : panels) {
                     std::set<std::string> seen;
                     std::string openTile; // the tile whose rows may follow
-                    for (const PanelRow& r : panel.rows) {
+                    for (const PageRow& r : panel.rows) {
                         EXPECT_TRUE(seen.insert(r.key).second)
                             << panel.objectName << " repeats " << r.key;
-                        if (r.kind == PanelRowKind::tile) {
+                        if (r.kind == "tile") {
                             EXPECT_TRUE(r.tile.empty()) << r.key;
                             openTile = r.key;
                         } else if (!r.tile.empty()) {

@@ -291,18 +291,18 @@ TEST(DamagePanels, EveryDamageRowInOrderWithItsLabelAndShades) {
           {"B10.tenkothunderbolt", "<Tenko Thunderbolt DMG>:(333.82%)", electroSet}}},
     };
     // clang-format on
-    const auto expectCard = [](const std::vector<PanelView>& panels, const char* objectName,
+    const auto expectCard = [](const std::vector<PagePanel>& panels, const char* objectName,
                                const std::vector<ListedRow>& listed) {
         SCOPED_TRACE(objectName);
-        const PanelView* panel = findPanel(panels, objectName);
+        const PagePanel* panel = findPanel(panels, objectName);
         if (panel == nullptr) {
             EXPECT_TRUE(listed.empty()) << "no card";
             return;
         }
         std::vector<std::string> shownKeys;
         std::vector<std::string> listedKeys;
-        for (const PanelRow& r : panel->rows) {
-            if (r.kind == PanelRowKind::damage) {
+        for (const PageRow& r : panel->rows) {
+            if (r.kind == "damage") {
                 shownKeys.push_back(r.key);
             }
         }
@@ -311,7 +311,7 @@ TEST(DamagePanels, EveryDamageRowInOrderWithItsLabelAndShades) {
         }
         EXPECT_EQ(shownKeys, listedKeys);
         for (const ListedRow& row : listed) {
-            const PanelRow r = rowOf(panels, objectName, row.key);
+            const PageRow r = rowOf(panels, objectName, row.key);
             ASSERT_EQ(r.texts.size(), 7u) << row.key;
             EXPECT_EQ(r.texts[0], row.title) << row.key;
             const Colour title = row.reaction ? palette(Swatch::red, Shade::s500) : black;

@@ -103,7 +103,7 @@ TEST(DamagePanels, ReactionRowsScaleTheirAttack) {
     for (const ReactionRow& row : rows) {
         SCOPED_TRACE(row.name);
         const auto panels = panelsFor(stateFor(row.character, row.setup));
-        const PanelRow r = rowOf(panels, row.panel, row.key);
+        const PageRow r = rowOf(panels, row.panel, row.key);
         const std::vector<std::string> texts{
             row.title, "<Non-Crit>:", row.nc, "<Expectation>:", row.expected, "<Crit>:", row.crit};
         EXPECT_EQ(r.texts, texts);

@@ -98,8 +98,8 @@ TEST(DamagePanels, ShadeSetsFixedAndSwitched) {
     for (const ShadeRow& row : rows) {
         SCOPED_TRACE(row.name);
         const auto panels = panelsFor(stateFor(row.character, row.setup));
-        const PanelRow r = rowOf(panels, row.panel, row.key);
-        EXPECT_EQ(r.kind, PanelRowKind::damage);
+        const PageRow r = rowOf(panels, row.panel, row.key);
+        EXPECT_EQ(r.kind, "damage");
         const Colour title = row.reactionTitle ? palette(Swatch::red, Shade::s500) : black;
         const std::vector<Colour> expected{title, palette(row.set.swatch, row.set.nc),
                                            palette(row.set.swatch, row.set.expected),

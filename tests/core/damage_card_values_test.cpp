@@ -56,7 +56,7 @@ TEST(DamagePanels, EachRowShowsItsOwnAttack) {
             s.*row.fields.expected = 56.78;
             s.*row.fields.c = 90.15;
         }));
-        const PanelRow r = rowOf(panels, row.panel, row.key);
+        const PageRow r = rowOf(panels, row.panel, row.key);
         EXPECT_EQ(r.texts.at(2), "12.3");
         EXPECT_EQ(r.texts.at(4), "56.8");
         EXPECT_EQ(r.texts.at(6), "90.2");
@@ -78,9 +78,9 @@ TEST(DamagePanels, EveryRowReadsAnAttackOfTheRebuild) {
         s.eulalightfallstacks = 5;
         rebuild(s, themeId);
         SCOPED_TRACE(s.currentcharacter);
-        for (const PanelView& panel : panelsFor(s)) {
-            for (const PanelRow& r : panel.rows) {
-                if (r.kind == PanelRowKind::damage) {
+        for (const PagePanel& panel : panelsFor(s)) {
+            for (const PageRow& r : panel.rows) {
+                if (r.kind == "damage") {
                     EXPECT_NE(r.texts.at(2), "0.0") << r.key;
                 }
             }
@@ -94,19 +94,19 @@ TEST(DamagePanels, EveryRowReadsAnAttackOfTheRebuild) {
 TEST(DamagePanels, ValueLinesHpBarsAndTheShield) {
     const auto qilin =
         panelsFor(stateFor("ganyu", [](MyHomePageState& s) { s.trailoftheqilinhp = 12345.678; }));
-    const PanelRow line = rowOf(qilin, "skillPanel", "trailoftheqilinhp");
-    EXPECT_EQ(line.kind, PanelRowKind::line);
+    const PageRow line = rowOf(qilin, "skillPanel", "trailoftheqilinhp");
+    EXPECT_EQ(line.kind, "line");
     EXPECT_EQ(line.texts, std::vector<std::string>{"<Trail of the Qilin HP>:(12345.678)"});
     EXPECT_EQ(line.colours, std::vector<Colour>{black});
-    const PanelRow bar = rowOf(qilin, "skillPanel", "trailoftheqilinhp.bar");
-    EXPECT_EQ(bar.kind, PanelRowKind::hpBar);
+    const PageRow bar = rowOf(qilin, "skillPanel", "trailoftheqilinhp.bar");
+    EXPECT_EQ(bar.kind, "hpBar");
     EXPECT_EQ(bar.colours, std::vector<Colour>{palette(Swatch::grey, Shade::s900)});
     // 12345.678 / 500
     EXPECT_DOUBLE_EQ(bar.widths.at(0), 24.691356);
 
     const auto itto = panelsFor(stateFor("itto", [](MyHomePageState& s) { s.allHP = 30000; }));
-    const PanelRow hp = rowOf(itto, "skillPanel", "S8.allHP");
-    EXPECT_EQ(hp.kind, PanelRowKind::line);
+    const PageRow hp = rowOf(itto, "skillPanel", "S8.allHP");
+    EXPECT_EQ(hp.kind, "line");
     EXPECT_EQ(hp.texts, std::vector<std::string>{"<Masatsu Zetsugi: Akaushi Burst HP>:(30000.0)"});
     // 30000 / 500 = 60.
     EXPECT_DOUBLE_EQ(rowOf(itto, "skillPanel", "S8.allHP.bar").widths.at(0), 60.0);
@@ -114,8 +114,8 @@ TEST(DamagePanels, ValueLinesHpBarsAndTheShield) {
     // The shield's label rounds to one decimal; its bar 3456.789 / 50 = 69.13578 at scale 10.
     const auto zhongli = panelsFor(
         stateFor("zhongli", [](MyHomePageState& s) { s.jadeshieldabsorption = 3456.789; }));
-    const PanelRow shield = rowOf(zhongli, "skillPanel", "S10.jadeshieldabsorption");
-    EXPECT_EQ(shield.kind, PanelRowKind::labelledBar);
+    const PageRow shield = rowOf(zhongli, "skillPanel", "S10.jadeshieldabsorption");
+    EXPECT_EQ(shield.kind, "labelledBar");
     EXPECT_EQ(shield.texts, std::vector<std::string>{"<Jade Shield Absorption>:(3456.8)"});
     EXPECT_EQ(shield.colours, std::vector<Colour>{palette(Swatch::grey, Shade::s900)});
     EXPECT_DOUBLE_EQ(shield.widths.at(0), 69.13578);
@@ -179,7 +179,7 @@ TEST(DamagePanels, NotANumberAndNegativeValuesAreReportedAsComputed) {
         s.sesshousakuradmgc = 100;
         s.overloadDMG = nan;
     }));
-    const PanelRow r = rowOf(panels, "skillPanel", "S11.sesshousakura");
+    const PageRow r = rowOf(panels, "skillPanel", "S11.sesshousakura");
     EXPECT_EQ(r.texts.at(2), "NaN");
     EXPECT_EQ(r.texts.at(4), "-500.0");
     EXPECT_TRUE(std::isnan(r.widths.at(0)));

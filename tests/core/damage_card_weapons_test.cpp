@@ -106,20 +106,20 @@ TEST(DamagePanels, WeaponRowsAtRefinementOneAndFive) {
                     row.setup(s);
                 }
             }));
-            const PanelView& card = *findPanel(panels, "normalAttackPanel");
+            const PagePanel& card = *findPanel(panels, "normalAttackPanel");
             // The weapon rows come last: from the first "M." row on, gaps by their height.
             std::vector<std::pair<std::string, std::string>> shown;
             bool inTableM = false;
-            for (const PanelRow& r : card.rows) {
+            for (const PageRow& r : card.rows) {
                 inTableM = inTableM || r.key.starts_with("M.");
                 if (!inTableM) {
                     continue;
                 }
                 EXPECT_TRUE(r.tile.empty());
-                if (r.kind == PanelRowKind::gap) {
+                if (r.kind == "gap") {
                     shown.emplace_back("gap", std::to_string(static_cast<int>(r.numbers.at(0))));
                 } else {
-                    EXPECT_EQ(r.kind, PanelRowKind::damage);
+                    EXPECT_EQ(r.kind, "damage");
                     EXPECT_FALSE(r.heading.has_value());
                     shown.emplace_back(r.key, r.texts.at(0));
                 }

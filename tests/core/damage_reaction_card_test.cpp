@@ -90,7 +90,7 @@ TEST(DamagePanels, ReactionCardAtMasteryZeroAndHundredWithSets) {
             0.9;
         reactions(s);
         const auto panels = panelsFor(s);
-        const PanelView& card = *findPanel(panels, "reactionDamagePanel");
+        const PagePanel& card = *findPanel(panels, "reactionDamagePanel");
         const std::vector<std::string> keys{"superconduct.label",
                                             "superconduct.value",
                                             "superconduct.bar",
@@ -119,13 +119,13 @@ TEST(DamagePanels, ReactionCardAtMasteryZeroAndHundredWithSets) {
                                             "gap.7",
                                             "swirl.electro.value",
                                             "swirl.electro.bar"};
-        EXPECT_EQ(keysOf(card, [](const PanelRow&) { return true; }), keys);
+        EXPECT_EQ(keysOf(card, [](const PageRow&) { return true; }), keys);
         const char* reactionKeys[] = {"superconduct", "overloaded", "electrocharged", "shattered",
                                       "swirl"};
         for (int i = 0; i < 5; ++i) {
             const std::string k = reactionKeys[i];
-            const PanelRow label = rowOf(panels, "reactionDamagePanel", k + ".label");
-            EXPECT_EQ(label.kind, PanelRowKind::line);
+            const PageRow label = rowOf(panels, "reactionDamagePanel", k + ".label");
+            EXPECT_EQ(label.kind, "line");
             EXPECT_EQ(label.texts, std::vector<std::string>{c.labels[i]});
             EXPECT_EQ(label.colours, std::vector<Colour>{black});
             if (i < 4) {
@@ -161,19 +161,18 @@ TEST(DamagePanels, ReactionCardColoursAndGaps) {
     for (const ColourRow& row : rows) {
         SCOPED_TRACE(row.key);
         const Colour c = palette(row.swatch, Shade::s400);
-        const PanelRow value =
-            rowOf(panels, "reactionDamagePanel", std::string(row.key) + ".value");
-        EXPECT_EQ(value.kind, PanelRowKind::value);
+        const PageRow value = rowOf(panels, "reactionDamagePanel", std::string(row.key) + ".value");
+        EXPECT_EQ(value.kind, "value");
         EXPECT_EQ(value.colours, (std::vector<Colour>{black, c}));
-        const PanelRow bar = rowOf(panels, "reactionDamagePanel", std::string(row.key) + ".bar");
-        EXPECT_EQ(bar.kind, PanelRowKind::bar);
+        const PageRow bar = rowOf(panels, "reactionDamagePanel", std::string(row.key) + ".bar");
+        EXPECT_EQ(bar.kind, "bar");
         EXPECT_EQ(bar.colours, std::vector<Colour>{c});
     }
     // Four gaps of 10 after the first four reactions, gaps of 5 between the swirl elements.
     const std::vector<double> heights{10, 10, 10, 10, 5, 5, 5};
     std::vector<double> shown;
-    for (const PanelRow& r : findPanel(panels, "reactionDamagePanel")->rows) {
-        if (r.kind == PanelRowKind::gap) {
+    for (const PageRow& r : findPanel(panels, "reactionDamagePanel")->rows) {
+        if (r.kind == "gap") {
             shown.push_back(r.numbers.at(0));
         }
     }

@@ -48,9 +48,10 @@ TEST(PageFrame, PageHeight) {
 }
 
 TEST(PageFrame, TallColumnsTakePageHeightOnlyAbove1200) {
-    EXPECT_LT(orr::tallColumnHeight(1200, 800), 0);
-    EXPECT_DOUBLE_EQ(orr::tallColumnHeight(1201, 800), 800);
-    EXPECT_LT(orr::tallColumnHeight(575, 1050), 0);
+    // No height: as tall as their content.
+    EXPECT_EQ(orr::tallColumnHeight(1200, 800), std::nullopt);
+    EXPECT_EQ(orr::tallColumnHeight(1201, 800), std::optional<double>(800));
+    EXPECT_EQ(orr::tallColumnHeight(575, 1050), std::nullopt);
 }
 
 TEST(PageFrame, SpansFollowTheScreenClass) {

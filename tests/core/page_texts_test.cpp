@@ -67,7 +67,7 @@ void addKeysOfThePanels(const orr::TextLookup& record) {
         setAllSwitches(state, on);
         orr::rebuild(state, tile.themeId);
         context.themeId = tile.themeId;
-        orr::buildPagePanels(state, context);
+        orr::buildPageCards(state, context);
     };
     const auto weapons = allWeaponKeys();
     const auto sets = allSetKeys();

@@ -120,22 +120,22 @@ TEST(StatPanels, EnemyControls) {
         s.enemydefinput = c.enemydefinput;
         rebuild(s, kGanyu);
         const PageContext context = contextFor(kGanyu);
-        const PanelView resistance = buildEnemyResistancePanel(s, context);
-        const PanelRow* enemy = findRow(resistance, "enemytype");
+        const PagePanel resistance = probe::pagePanel(buildEnemyResistancePanel(s, context));
+        const PageRow* enemy = findRow(resistance, "enemytype");
         ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->kind, PanelRowKind::dropDown);
+        EXPECT_EQ(enemy->kind, "dropDown");
         EXPECT_EQ(enemy->items.size(), 82u);
         EXPECT_EQ(enemy->current, c.current) << c.name;
         EXPECT_EQ(enemy->texts, (std::vector<std::string>{"<Enemytype>: ", c.shown})) << c.name;
         EXPECT_EQ(enemy->field, "enemytype");
-        const PanelView defence = buildEnemyDefencePanel(s, context);
+        const PagePanel defence = probe::pagePanel(buildEnemyDefencePanel(s, context));
         EXPECT_EQ(findRow(defence, "enemylv")->numbers, c.level) << c.name;
         EXPECT_EQ(findRow(defence, "enemydefinput")->numbers, c.reduction) << c.name;
         // The label shows the stored value whatever the thumb shows.
         EXPECT_EQ(findRow(defence, "enemylv")->texts[1], std::to_string(c.enemylv)) << c.name;
     }
     MyHomePageState s;
-    const PanelView resistance = buildEnemyResistancePanel(s, contextFor(kGanyu));
+    const PagePanel resistance = probe::pagePanel(buildEnemyResistancePanel(s, contextFor(kGanyu)));
     const auto& items = findRow(resistance, "enemytype")->items;
     EXPECT_EQ(items[0], (PanelItem{"<Hilichurl>", 1}));
     EXPECT_EQ(items[41], (PanelItem{"<Abyss Heralds>", 41}));

@@ -26,9 +26,9 @@ using namespace statstest;
 TEST(StatPanels, PageOrderAndTitles) {
     MyHomePageState s;
     rebuild(s, kGanyu);
-    const auto panels = buildPagePanels(s, contextFor(kGanyu));
+    const auto panels = pagePanelsFor(s, contextFor(kGanyu));
     std::vector<std::string> names;
-    for (const PanelView& panel : panels) {
+    for (const PagePanel& panel : panels) {
         std::string name = panel.objectName + " " + panel.title;
         if (panel.titleCentred) {
             name += " centred";

@@ -1,6 +1,6 @@
 // The probe's "page" step: lays the page out from the state as it stands, in one language, and
-// adds under "_page" the cards the page draws, mapped row by row from the records the page
-// draws them from.
+// adds under "_page" the cards the page draws, read out row by row (probe_page_rows.h) from the
+// records the page draws them from.
 
 #include <cmath>
 #include <fstream>
@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "probe/probe_page_rows.h"
 #include "probe/probe_script.h"
 #include "services/languages.h"
 #include "services/translations.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
 #include "style/themes.h"
-#include "views/page/page_cards.h"
 
 namespace orr::probe {
 namespace {
@@ -52,10 +52,10 @@ json numbersJson(const std::vector<double>& numbers) {
 
 // Every member of a row: key, kind, texts, colours and widths always; the others only when
 // set. What a control stores into (`field`, `count`) is not shown.
-json rowJson(const PanelRow& row) {
+json rowJson(const PageRow& row) {
     json out = json::object();
     out["key"] = row.key;
-    out["kind"] = std::string(panelRowKindName(row.kind));
+    out["kind"] = row.kind;
     out["texts"] = row.texts;
     json colours = json::array();
     for (const Colour& colour : row.colours) {
@@ -100,9 +100,9 @@ json rowJson(const PanelRow& row) {
     return out;
 }
 
-json panelJson(const PanelView& panel) {
+json panelJson(const PagePanel& panel) {
     json rows = json::array();
-    for (const PanelRow& row : panel.rows) {
+    for (const PageRow& row : panel.rows) {
         rows.push_back(rowJson(row));
     }
     json out = json::object();
@@ -140,7 +140,7 @@ void runPageStep(ProbeRun& run, const json& argument, std::size_t step) {
     context.themeId = info != nullptr ? info->color : defaultThemeId;
 
     json panels = json::array();
-    for (const PanelView& panel : buildPagePanels(run.state, context)) {
+    for (const PagePanel& panel : pagePanels(buildPageCards(run.state, context))) {
         panels.push_back(panelJson(panel));
     }
     json page = json::object();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "probe/probe_page_rows.h"
 #include "state/my_home_page_state.h"
 #include "style/palette.h"
 #include "views/cards/damage_cards.h"
@@ -42,13 +43,21 @@ inline MyHomePageState stateFor(const char* character, const StateSetup& setup =
     return s;
 }
 
-inline std::vector<PanelView> panelsFor(const MyHomePageState& s) {
-    return buildDamagePanels(s, bracketedContext());
+using probe::PagePanel;
+using probe::PageRow;
+
+// The damage column's cards as their rows, read out as calc-probe prints them.
+inline std::vector<PagePanel> panelsFor(const MyHomePageState& s) {
+    std::vector<PagePanel> panels;
+    for (const CardView& card : buildDamagePanels(s, bracketedContext())) {
+        panels.push_back(probe::pagePanel(card));
+    }
+    return panels;
 }
 
-inline const PanelView* findPanel(const std::vector<PanelView>& panels,
+inline const PagePanel* findPanel(const std::vector<PagePanel>& panels,
                                   std::string_view objectName) {
-    for (const PanelView& p : panels) {
+    for (const PagePanel& p : panels) {
         if (p.objectName == objectName) {
             return &p;
         }
@@ -57,14 +66,14 @@ inline const PanelView* findPanel(const std::vector<PanelView>& panels,
 }
 
 // The row `key` of panel `objectName`; fails the test and gives an empty row when absent.
-inline PanelRow rowOf(const std::vector<PanelView>& panels, std::string_view objectName,
-                      std::string_view key) {
-    const PanelView* panel = findPanel(panels, objectName);
+inline PageRow rowOf(const std::vector<PagePanel>& panels, std::string_view objectName,
+                     std::string_view key) {
+    const PagePanel* panel = findPanel(panels, objectName);
     if (panel == nullptr) {
         ADD_FAILURE() << "no panel " << objectName;
         return {};
     }
-    for (const PanelRow& r : panel->rows) {
+    for (const PageRow& r : panel->rows) {
         if (r.key == key) {
             return r;
         }
@@ -73,10 +82,10 @@ inline PanelRow rowOf(const std::vector<PanelView>& panels, std::string_view obj
     return {};
 }
 
-inline std::vector<std::string> keysOf(const PanelView& panel,
-                                       const std::function<bool(const PanelRow&)>& pick) {
+inline std::vector<std::string> keysOf(const PagePanel& panel,
+                                       const std::function<bool(const PageRow&)>& pick) {
     std::vector<std::string> keys;
-    for (const PanelRow& r : panel.rows) {
+    for (const PageRow& r : panel.rows) {
         if (pick(r)) {
             keys.push_back(r.key);
         }
@@ -85,8 +94,8 @@ inline std::vector<std::string> keysOf(const PanelView& panel,
 }
 
 // The rows that stand in the card itself: tiles (by their tile row) and rows outside a tile.
-inline std::vector<std::string> topLevelKeys(const PanelView& panel) {
-    return keysOf(panel, [](const PanelRow& r) { return r.tile.empty(); });
+inline std::vector<std::string> topLevelKeys(const PagePanel& panel) {
+    return keysOf(panel, [](const PageRow& r) { return r.tile.empty(); });
 }
 
 inline constexpr const char* allCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/rebuild.h"
+#include "probe/probe_page_rows.h"
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "state/my_home_page_state.h"
@@ -38,9 +39,17 @@ inline Colour shade(Swatch swatch, Shade s = Shade::s500) {
     return palette(swatch, s);
 }
 
-inline const PanelView* findPanel(const std::vector<PanelView>& panels,
+using probe::PagePanel;
+using probe::PageRow;
+
+// The page's cards as their rows, read out as calc-probe prints them.
+inline std::vector<PagePanel> pagePanelsFor(const MyHomePageState& s, const PageContext& context) {
+    return probe::pagePanels(buildPageCards(s, context));
+}
+
+inline const PagePanel* findPanel(const std::vector<PagePanel>& panels,
                                   std::string_view objectName) {
-    for (const PanelView& panel : panels) {
+    for (const PagePanel& panel : panels) {
         if (panel.objectName == objectName) {
             return &panel;
         }
@@ -48,8 +57,8 @@ inline const PanelView* findPanel(const std::vector<PanelView>& panels,
     return nullptr;
 }
 
-inline const PanelRow* findRow(const PanelView& panel, std::string_view key) {
-    for (const PanelRow& row : panel.rows) {
+inline const PageRow* findRow(const PagePanel& panel, std::string_view key) {
+    for (const PageRow& row : panel.rows) {
         if (row.key == key) {
             return &row;
         }
@@ -109,11 +118,11 @@ inline std::vector<std::string> colourTexts(const std::vector<Colour>& colours) 
 inline void checkScenario(const Scenario& scenario) {
     SCOPED_TRACE(scenario.name);
     MyHomePageState s = stateFor(scenario);
-    const auto panels = buildPagePanels(s, contextFor(scenario.themeId));
-    const PanelView* panel = findPanel(panels, scenario.panel);
+    const auto panels = pagePanelsFor(s, contextFor(scenario.themeId));
+    const PagePanel* panel = findPanel(panels, scenario.panel);
     ASSERT_NE(panel, nullptr) << scenario.panel;
     for (const ExpectedRow& expected : scenario.rows) {
-        const PanelRow* row = findRow(*panel, expected.key);
+        const PageRow* row = findRow(*panel, expected.key);
         ASSERT_NE(row, nullptr) << expected.key;
         EXPECT_EQ(row->texts, expected.texts) << expected.key;
         EXPECT_EQ(colourTexts(row->colours), colourTexts(expected.colours)) << expected.key;
@@ -128,7 +137,7 @@ inline void checkScenario(const Scenario& scenario) {
     if (!scenario.consecutive.empty()) {
         const auto first =
             std::find_if(panel->rows.begin(), panel->rows.end(),
-                         [&](const PanelRow& r) { return r.key == scenario.consecutive[0]; });
+                         [&](const PageRow& r) { return r.key == scenario.consecutive[0]; });
         ASSERT_NE(first, panel->rows.end()) << scenario.consecutive[0];
         for (size_t i = 0; i < scenario.consecutive.size(); ++i) {
             ASSERT_LT(static_cast<size_t>(first - panel->rows.begin()) + i, panel->rows.size());

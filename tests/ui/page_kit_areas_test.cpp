@@ -31,14 +31,20 @@ QQuickItem* scrollBarOf(QQuickItem* area) {
 const QByteArray tallEntriesQml = tallColumnQml(0, R"(DamageEntry {
                         required property int index
                         objectName: "entry" + index
-                        entry: ({
-                            title: "Entry " + index, nonCritLabel: "a:", nonCritText: figure,
-                            expectedLabel: "b:", expectedText: "200", critLabel: "c:",
-                            critText: "300", titleColour: "black", nonCritColour: "grey",
-                            expectedColour: "teal", critColour: "navy",
-                            nonCritWidth: Number(figure) / 10, expectedWidth: 20,
-                            critWidth: 30
-                        })
+                        title: "Entry " + index
+                        nonCritLabel: "a:"
+                        nonCritText: figure
+                        expectedLabel: "b:"
+                        expectedText: "200"
+                        critLabel: "c:"
+                        critText: "300"
+                        titleColour: "black"
+                        nonCritColour: "grey"
+                        expectedColour: "teal"
+                        critColour: "navy"
+                        nonCritWidth: Number(figure) / 10
+                        expectedWidth: 20
+                        critWidth: 30
                     })");
 
 } // namespace

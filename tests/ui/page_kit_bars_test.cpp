@@ -37,7 +37,7 @@ const QByteArray tallBarsQml = tallColumnQml(100, R"(LabelledBar {
                         required property int index
                         objectName: "row" + index
                         label: "Row " + index
-                        barColor: "teal"
+                        barColour: "teal"
                         barWidth: 50
                     })");
 

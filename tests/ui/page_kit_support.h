@@ -56,7 +56,6 @@ ApplicationWindow {
                         model: demo.entries
                         delegate: DamageEntry {
                             required property string rowKey
-                            required entry
                             objectName: "entry:" + rowKey
                         }
                     }
@@ -89,7 +88,7 @@ ApplicationWindow {
                 }
                 Row {
                     LegendItem {
-                        swatchColor: demo.legend.colour
+                        colour: demo.legend.colour
                         label: demo.legend.label
                         value: demo.legend.value
                     }
@@ -98,18 +97,18 @@ ApplicationWindow {
                     StatSegment {
                         objectName: "atkSegment"
                         barWidth: demo.segment.barWidth
-                        barColor: demo.segment.barColour
+                        barColour: demo.segment.barColour
                     }
                     StatSegment {
                         objectName: "hpSegment"
                         barWidth: demo.hpSegment.barWidth
-                        barColor: demo.hpSegment.barColour
+                        barColour: demo.hpSegment.barColour
                     }
                 }
                 LabelledBar {
                     objectName: "shieldBar"
                     label: demo.shield.label
-                    barColor: demo.shield.barColour
+                    barColour: demo.shield.barColour
                     barWidth: demo.shield.barWidth
                 }
                 ScaleToFit {
@@ -159,7 +158,20 @@ ApplicationWindow {
             heading: Component {
                 DamageEntry {
                     objectName: "headline"
-                    entry: demo.headline
+                    title: demo.headline.title
+                    titleColour: demo.headline.titleColour
+                    nonCritLabel: demo.headline.nonCritLabel
+                    nonCritText: demo.headline.nonCritText
+                    nonCritColour: demo.headline.nonCritColour
+                    nonCritWidth: demo.headline.nonCritWidth
+                    expectedLabel: demo.headline.expectedLabel
+                    expectedText: demo.headline.expectedText
+                    expectedColour: demo.headline.expectedColour
+                    expectedWidth: demo.headline.expectedWidth
+                    critLabel: demo.headline.critLabel
+                    critText: demo.headline.critText
+                    critColour: demo.headline.critColour
+                    critWidth: demo.headline.critWidth
                 }
             }
             Text {
@@ -168,7 +180,7 @@ ApplicationWindow {
         }
         LegendItem {
             objectName: "legend"
-            swatchColor: demo.legend.colour
+            colour: demo.legend.colour
             label: demo.legend.label
             value: demo.legend.value
         }
@@ -226,13 +238,13 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
     const orr::Colour g5 = orr::palette(Swatch::grey, Shade::s500);
     const orr::Colour g7 = orr::palette(Swatch::grey, Shade::s700);
     const orr::Colour g9 = orr::palette(Swatch::grey, Shade::s900);
-    orr::ViewList entries({"entry"});
-    orr::addRow(entries, "a",
-                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "1-Hit Damage", g5,
-                                                                  g7, g9, 10000, 15000, 20000))});
-    orr::addRow(entries, "b",
-                {orr::damageEntryView(bars.builddamagebarwithcrit(orr::black, "2-Hit Damage", g5,
-                                                                  g7, g9, 500, 600, 700))});
+    orr::ViewList entries = orr::recordList<orr::DamageEntry>();
+    orr::addRecordRow(
+        entries, "a",
+        bars.builddamagebarwithcrit(orr::black, "1-Hit Damage", g5, g7, g9, 10000, 15000, 20000));
+    orr::addRecordRow(
+        entries, "b",
+        bars.builddamagebarwithcrit(orr::black, "2-Hit Damage", g5, g7, g9, 500, 600, 700));
     const orr::Colour amber = orr::palette(Swatch::amber);
     const orr::Colour amber200 = orr::palette(Swatch::amber, Shade::s200);
     std::vector<orr::DropDownItem> levels;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/live_models.h"
 #include "handlers/chip_kind.h"
 #include "ui_harness.h"
 
@@ -185,9 +186,137 @@ const QStringList cardNames{
     "enemyResistancePanel", "enemyDefencePanel", "optionsPanel",       "normalAttackPanel",
     "skillPanel",           "burstPanel",        "reactionDamagePanel"};
 
-// The damage entry a text belongs to: the nearest area that holds an entry.
+// The texts drawn below `item`, in the order of the item tree.
+QStringList drawnTexts(QQuickItem* item) {
+    QStringList texts;
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        texts.append(drawnTexts(child));
+    }
+    return texts;
+}
+
+// Checks that every row of a card's node list is drawn from its own fields, by name: each row
+// found by its name, its texts, colours, sizes and control values those of its row; and the rows
+// it holds likewise. Counts the kinds met.
+void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>& kinds) {
+    auto* list = qobject_cast<orr::KeyedListModel*>(rows);
+    QVERIFY(list);
+    for (int i = 0; i < list->count(); ++i) {
+        const auto field = [&](const char* role) { return list->get(i, role); };
+        const QString kind = field("rowKind").toString();
+        const QString name = field("rowName").toString();
+        ++kinds[kind];
+        QQuickItem* item = page.find(name);
+        QVERIFY2(item, qPrintable(name));
+        const auto child = [&](const char* part) {
+            QQuickItem* found = orr::uitest::findItem(item, part);
+            if (found == nullptr) {
+                qWarning("no %s in %s", part, qPrintable(name));
+            }
+            return found;
+        };
+        const auto colourOf = [](QQuickItem* shown) { return shown->property("color"); };
+        if (kind == "line") {
+            QCOMPARE(textOf(drawnText(item)), field("lineText").toString());
+            QCOMPARE(colourOf(item), field("colour"));
+        } else if (kind == "gap") {
+            QCOMPARE(item->height(), field("gapHeight").toDouble());
+        } else if (kind == "legend") {
+            QCOMPARE(drawnTexts(item),
+                     (QStringList{field("label").toString(), field("value").toString()}));
+            QCOMPARE(item->property("colour"), field("colour"));
+        } else if (kind == "bar") {
+            QQuickItem* bar = child("segmentBar");
+            QCOMPARE(bar->implicitWidth(), std::max(0.0, field("barWidth").toDouble()));
+            QCOMPARE(colourOf(bar), field("barColour"));
+        } else if (kind == "breakdown") {
+            const double inset = field("inset").toDouble();
+            QCOMPARE(item->childItems().first()->position(), QPointF(inset, inset));
+            checkRowsDrawn(page, field("legend").value<QObject*>(), kinds);
+            checkRowsDrawn(page, field("segments").value<QObject*>(), kinds);
+        } else if (kind == "columnBox" || kind == "resistances") {
+            checkRowsDrawn(page, field("rows").value<QObject*>(), kinds);
+        } else if (kind == "tile") {
+            checkRowsDrawn(page, field("headingRows").value<QObject*>(), kinds);
+            checkRowsDrawn(page, field("rows").value<QObject*>(), kinds);
+        } else if (kind == "resistance") {
+            QCOMPARE(textOf(child("label")), field("label").toString());
+            QCOMPARE(colourOf(child("label")), field("labelColour"));
+            QCOMPARE(textOf(child("value")), field("value").toString());
+            QCOMPARE(colourOf(child("value")), field("valueColour"));
+        } else if (kind == "value") {
+            QCOMPARE(textOf(child("caption")), field("caption").toString());
+            QCOMPARE(colourOf(child("caption")), field("captionColour"));
+            QCOMPARE(textOf(child("value")), field("value").toString());
+            QCOMPARE(colourOf(child("value")), field("valueColour"));
+        } else if (kind == "dropDown") {
+            QCOMPARE(textOf(child("caption")), field("caption").toString());
+            QQuickItem* drop = child("dropDown");
+            QCOMPARE(drop->property("currentIndex").toInt(), field("currentIndex").toInt());
+            auto* items = qobject_cast<orr::KeyedListModel*>(field("items").value<QObject*>());
+            QVERIFY(items);
+            QCOMPARE(drop->property("currentText").toString(),
+                     items->get(field("currentIndex").toInt(), "text").toString());
+        } else if (kind == "slider") {
+            QCOMPARE(textOf(child("sliderText")), field("text").toString());
+            QQuickItem* slider = child("slider");
+            QCOMPARE(slider->property("from").toDouble(), field("from").toDouble());
+            QCOMPARE(slider->property("to").toDouble(), field("to").toDouble());
+            QCOMPARE(slider->property("value").toDouble(), field("position").toDouble());
+            QCOMPARE(slider->property("activeColor"), field("activeColour"));
+            QCOMPARE(slider->property("inactiveColor"), field("inactiveColour"));
+        } else if (kind == "labelledBar") {
+            QCOMPARE(drawnTexts(item), QStringList{field("label").toString()});
+            QCOMPARE(child("labelledBar")->implicitWidth(),
+                     std::max(0.0, field("barWidth").toDouble()));
+            QCOMPARE(colourOf(child("labelledBar")), field("barColour"));
+        } else if (kind == "damage") {
+            // In view (the columns are shown whole), the entry draws its fields as they stand.
+            QVERIFY(!item->property("holding").toBool());
+            QCOMPARE(
+                drawnTexts(item),
+                (QStringList{field("title").toString(), field("nonCritLabel").toString(),
+                             field("nonCritText").toString(), field("expectedLabel").toString(),
+                             field("expectedText").toString(), field("critLabel").toString(),
+                             field("critText").toString()}));
+            QCOMPARE(colourOf(drawnText(child("damageTitle"))), field("titleColour"));
+            const std::pair<const char*, const char*> bars[] = {
+                {"nonCritBar", "nonCrit"}, {"expectationBar", "expected"}, {"critBar", "crit"}};
+            for (const auto& [bar, prefix] : bars) {
+                const QByteArray width = QByteArray(prefix) + "Width";
+                const QByteArray colour = QByteArray(prefix) + "Colour";
+                QCOMPARE(child(bar)->implicitWidth(),
+                         std::max(0.0, field(width.constData()).toDouble()));
+                QCOMPARE(colourOf(child(bar)), field(colour.constData()));
+            }
+            const std::pair<const char*, const char*> texts[] = {{"nonCritText", "nonCritColour"},
+                                                                 {"expectedText", "expectedColour"},
+                                                                 {"critText", "critColour"}};
+            for (const auto& [text, colour] : texts) {
+                QCOMPARE(colourOf(drawnText(child(text))), field(colour));
+            }
+        } else {
+            QFAIL(qPrintable("a row of no known kind: " + kind + " " + name));
+        }
+    }
+}
+
+// Opens every tile below `item`.
+void openTiles(QQuickItem* item) {
+    if (item->property("headingRows").isValid()) {
+        item->setProperty("expanded", true);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        openTiles(child);
+    }
+}
+
+// The damage entry a text belongs to: the nearest item with an entry's fields.
 QQuickItem* entryOf(QQuickItem* item) {
-    while (item != nullptr && !item->property("entry").isValid()) {
+    while (item != nullptr && !item->property("nonCritWidth").isValid()) {
         item = item->parentItem();
     }
     return item;
@@ -541,14 +670,6 @@ private slots:
         QVERIFY(scroll && damage);
         const QRectF window(0, 0, page.window->width(), page.window->height());
         // Every tile open, so that the cell holds many entries.
-        const std::function<void(QQuickItem*)> openTiles = [&](QQuickItem* item) {
-            if (item->property("headingRows").isValid()) {
-                item->setProperty("expanded", true);
-            }
-            for (QQuickItem* child : item->childItems()) {
-                openTiles(child);
-            }
-        };
         openTiles(damage);
         page.settle();
         // The damage cell scrolls inside as well.
@@ -582,14 +703,51 @@ private slots:
                 cameIntoView += drawnBefore.contains(entry) ? 0 : 1;
                 drawnNow.insert(entry);
                 QVERIFY(entry->property("contentItem").value<QQuickItem*>()->isVisible());
-                const QJSValue figures = entry->property("entry").value<QJSValue>();
+                // The entry's fields are its row as it stands.
                 QCOMPARE(text->property("text").toString(),
-                         figures.property("nonCritText").toString());
+                         entry->property("nonCritText").toString());
             }
             drawnBefore = drawnNow;
         }
         QVERIFY2(checked > 20 && cameIntoView > 10,
                  qPrintable(QString("%1 %2").arg(checked).arg(cameIntoView)));
+    }
+
+    // Every row of every kind is drawn from its own row's fields, taken by name: its texts,
+    // colours, sizes and control values are those the view gives it, for three characters
+    // whose cards hold every kind of row between them (zhongli's shield is a labelled bar,
+    // itto's and zhongli's skill cards hold HP bars).
+    void everyRowIsDrawnFromItsOwnFields() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        QMap<QString, int> kinds;
+        for (const QString& character : {QString("ganyu"), QString("itto"), QString("zhongli")}) {
+            page.bridge->selectCharacter(character);
+            page.settle();
+            // Every tile open: a tile makes its rows when it first opens.
+            openTiles(page.find("damageColumn"));
+            showWholeColumns(page, 1280);
+            auto* view = page.bridge->view().value<QObject*>();
+            QVERIFY(view);
+            for (const char* part : {"statsPanels", "damagePanels"}) {
+                auto* cards =
+                    qobject_cast<orr::KeyedListModel*>(view->property(part).value<QObject*>());
+                QVERIFY(cards);
+                for (int i = 0; i < cards->count(); ++i) {
+                    checkRowsDrawn(page, cards->get(i, "rows").value<QObject*>(), kinds);
+                    if (QTest::currentTestFailed()) {
+                        return;
+                    }
+                }
+            }
+        }
+        const QStringList every{"line",      "gap",    "breakdown",   "legend",     "bar",
+                                "columnBox", "tile",   "resistances", "resistance", "dropDown",
+                                "slider",    "damage", "labelledBar", "value"};
+        for (const QString& kind : every) {
+            QVERIFY2(kinds.value(kind) > 0, qPrintable(kind));
+        }
+        QCOMPARE(kinds.keys().size(), every.size());
     }
 
     void columnsInChineseAndJapanese() {

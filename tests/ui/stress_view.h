@@ -2,8 +2,9 @@
 
 // The page at the size it will have when every panel is there, for measuring (ui-stress and
 // bench-page_view): 220 damage entries (660 bars), 110 legend items with their stat segments,
-// and 150 controls (100 chips, 20 sliders, 15 drop-downs, 15 number fields), as panel rows built
-// from the state the way the panel view-models build theirs. Every figure follows the level, so
+// and 150 controls (100 chips, 20 sliders, 15 drop-downs, 15 number fields), as rows built from
+// the state the way the view-models build theirs: the bars' records as the cards' rows are, the
+// controls as panel rows. Every figure follows the level, so
 // one level change alters all of them. Test support only: the texts are placeholders.
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
 #include "state/text_lookup.h"
+#include "views/base/view_fields.h"
 #include "views/elements/bar_elements.h"
 #include "views/page/view_parts.h"
 #include "views/rows/panel_lists.h"
@@ -38,74 +40,53 @@ inline const std::array<Colour, 6>& swatches() {
     return colours;
 }
 
-// Damage entries from the ATK total and the critical stats, each with a factor of its own.
-inline PanelView damagePanel(const MyHomePageState& s, const TextLookup& tr) {
+// Damage entries from the ATK total and the critical stats, each with a factor of its own, as
+// the damage cards' rows are: one record per entry.
+inline ViewList damageList(const MyHomePageState& s, const TextLookup& tr) {
     const BarElements bars(s.statscale, s.dmgscale, tr);
     const Colour g5 = palette(Swatch::grey, Shade::s500);
     const Colour g7 = palette(Swatch::grey, Shade::s700);
     const Colour g9 = palette(Swatch::grey, Shade::s900);
-    PanelView panel;
-    panel.objectName = "stressDamage";
-    panel.rows.reserve(damageEntries);
+    ViewList list = recordList<DamageEntry>();
+    list.rows.reserve(damageEntries);
     for (int i = 0; i < damageEntries; ++i) {
         const double nonCrit = s.allatk * (1.0 + (i % 37) / 10.0);
         const double crit = nonCrit * (1 + s.allCD / 100);
         const double expected = nonCrit * (1 + s.allCR / 100 * s.allCD / 100);
-        DamageEntry e = bars.builddamagebarwithcrit(black, "Attack " + std::to_string(i), g5, g7,
-                                                    g9, nonCrit, expected, crit);
-        PanelRow row;
-        row.key = "attack" + std::to_string(i);
-        row.kind = PanelRowKind::damage;
-        row.texts = {std::move(e.title),        std::move(e.nonCritLabel),
-                     std::move(e.nonCritText),  std::move(e.expectedLabel),
-                     std::move(e.expectedText), std::move(e.critLabel),
-                     std::move(e.critText)};
-        row.colours = {e.titleColour, e.nonCritColour, e.expectedColour, e.critColour};
-        row.widths = {e.nonCritWidth, e.expectedWidth, e.critWidth};
-        row.tile = "tile" + std::to_string(i / 20);
-        panel.rows.push_back(std::move(row));
+        addRecordRow(list, "attack" + std::to_string(i),
+                     bars.builddamagebarwithcrit(black, "Attack " + std::to_string(i), g5, g7, g9,
+                                                 nonCrit, expected, crit));
     }
-    return panel;
+    return list;
 }
 
 // Legend items and the segments they name, from the stat totals.
-inline PanelView legendPanel(const MyHomePageState& s, const TextLookup& tr) {
+inline ViewList legendList(const MyHomePageState& s, const TextLookup& tr) {
     const BarElements bars(s.statscale, s.dmgscale, tr);
     const std::array<double, 5> totals{s.allatk, s.allHP, s.alldef, static_cast<double>(s.allEM),
                                        s.allER};
-    PanelView panel;
-    panel.objectName = "stressLegend";
-    panel.rows.reserve(legendItems);
+    ViewList list = recordList<LegendItem>();
+    list.rows.reserve(legendItems);
     for (int i = 0; i < legendItems; ++i) {
         const Colour colour = swatches()[static_cast<size_t>(i) % swatches().size()];
         const double value = totals[static_cast<size_t>(i) % totals.size()] * (1 + i / 100.0);
-        PanelRow row;
-        row.key = "legend" + std::to_string(i);
-        row.kind = PanelRowKind::legend;
-        row.texts = {tr("ATK") + " " + std::to_string(i), roundedText(value, 1)};
-        row.colours = {colour};
-        panel.rows.push_back(std::move(row));
+        addRecordRow(
+            list, "legend" + std::to_string(i),
+            bars.buildStatRow(colour, tr("ATK") + " " + std::to_string(i), roundedText(value, 1)));
     }
-    return panel;
+    return list;
 }
 
-inline PanelView segmentPanel(const MyHomePageState& s, const TextLookup& tr) {
+inline ViewList segmentList(const MyHomePageState& s, const TextLookup& tr) {
     const BarElements bars(s.statscale, s.dmgscale, tr);
-    PanelView panel;
-    panel.objectName = "stressSegments";
-    panel.rows.reserve(legendItems);
+    ViewList list = recordList<StatSegment>();
+    list.rows.reserve(legendItems);
     for (int i = 0; i < legendItems; ++i) {
         const Colour colour = swatches()[static_cast<size_t>(i) % swatches().size()];
-        const StatSegment segment = bars.buildstatbar(colour, s.allatk / 20 * (1 + i % 7));
-        PanelRow row;
-        row.key = "segment" + std::to_string(i);
-        row.kind = PanelRowKind::segment;
-        row.colours = {segment.colour};
-        row.widths = {segment.width};
-        row.group = "bar" + std::to_string(i / 10);
-        panel.rows.push_back(std::move(row));
+        addRecordRow(list, "segment" + std::to_string(i),
+                     bars.buildstatbar(colour, s.allatk / 20 * (1 + i % 7)));
     }
-    return panel;
+    return list;
 }
 
 // Switch chips on the page's switch flags.
@@ -214,9 +195,19 @@ inline std::vector<ViewPart> stressParts() {
                             return panelRowsList(build(s, c.tr));
                         }};
     };
-    return {part("damage", damagePanel),           part("legend", legendPanel),
-            part("segments", segmentPanel),        part("chips", chipPanel),
-            part("sliders", sliderPanel),          part("dropDowns", dropDownPanel),
+    const auto list = [](const char* name,
+                         ViewList (*build)(const MyHomePageState&, const TextLookup&)) {
+        return ViewPart{name, ViewInputs::state,
+                        [build](const MyHomePageState& s, const PageContext& c) -> ViewValue {
+                            return build(s, c.tr);
+                        }};
+    };
+    return {list("damage", damageList),
+            list("legend", legendList),
+            list("segments", segmentList),
+            part("chips", chipPanel),
+            part("sliders", sliderPanel),
+            part("dropDowns", dropDownPanel),
             part("numberFields", numberFieldPanel)};
 }
 

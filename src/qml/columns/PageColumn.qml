@@ -1,16 +1,16 @@
 import QtQuick
 
 // One cell of the page grid: a box whose content is centred in it and scrolls vertically
-// inside it when the box has a fixed height (`fixedHeight`; negative: its content's height).
+// inside it when the box has a fixed height (`fixedHeight`; undefined: as tall as its content).
 Rectangle {
     id: root
 
     property int span: 12
-    property real fixedHeight: -1
+    property var fixedHeight
     property string backgroundImage
     default property alias content: column.data
 
-    height: fixedHeight >= 0 ? fixedHeight : column.implicitHeight
+    height: fixedHeight ?? column.implicitHeight
     clip: true
 
     Image {

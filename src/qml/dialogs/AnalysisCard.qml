@@ -24,7 +24,7 @@ EvenColumn {
         visible: text.length > 0
         text: root.card.target
         textFormat: Text.PlainText
-        font.pixelSize: root.card.targetFontSize
+        font.pixelSize: root.card.look.targetFontSize
         color: root.card.textColour
     }
     Text {
@@ -33,7 +33,7 @@ EvenColumn {
         visible: text.length > 0
         text: root.card.subtitle
         textFormat: Text.PlainText
-        font.pixelSize: root.card.subtitleFontSize
+        font.pixelSize: root.card.look.subtitleFontSize
         color: root.card.textColour
     }
     Text {
@@ -44,7 +44,7 @@ EvenColumn {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: root.card.noticeFontSize
+        font.pixelSize: root.card.look.noticeFontSize
         color: root.card.textColour
     }
     Repeater {

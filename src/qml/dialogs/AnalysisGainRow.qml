@@ -16,13 +16,13 @@ ScaleToFit {
     required property string rollText
     required property color mainColour
     required property color rollColour
-    readonly property real fontSize: Calc.analysis.rowFontSize
+    readonly property real fontSize: Calc.analysis.look.rowFontSize
 
     objectName: "analysisRow:" + rowKey
     horizontalAlignment: Qt.AlignLeft
 
     Row {
-        spacing: Calc.analysis.rowGap
+        spacing: Calc.analysis.look.rowGap
 
         Text {
             objectName: "mainLabel"

@@ -10,17 +10,17 @@ Item {
 
     readonly property var card: Calc.analysis
 
-    implicitWidth: card.portraitSize
-    implicitHeight: card.portraitSize
+    implicitWidth: card.look.portraitSize
+    implicitHeight: card.look.portraitSize
 
     Rectangle {
         anchors.fill: parent
-        radius: root.card.portraitRadius
+        radius: root.card.look.portraitRadius
         color: Kit.white
         // Raised where the scene graph can draw shadows; the software renderer draws it flat.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: ElevationEffect {
-            elevation: Calc.analysis.portraitElevation
+            elevation: Calc.analysis.look.portraitElevation
         }
     }
 
@@ -28,6 +28,6 @@ Item {
         objectName: "analysisPortraitImage"
         anchors.fill: parent
         source: root.card.portrait
-        radius: root.card.portraitRadius
+        radius: root.card.look.portraitRadius
     }
 }

@@ -13,10 +13,10 @@ Flickable {
     default property alias content: column.data
     // Whether the window shows part of the area (its content is drawn only then).
     readonly property alias shown: culling.shown
-    // What the content draws from: `shownValue` is `value` while the area is shown; off screen it
-    // holds the one drawn last, and takes `value` as it stands when the area comes into view.
-    property alias value: culling.value
-    readonly property alias shownValue: culling.shownValue
+    // Whether the content holds what it drew last: off screen, once the window has decided so.
+    // A component of many texts (DamageEntry) keeps its texts while it holds and takes its
+    // values as they stand when the area comes into view.
+    readonly property alias holding: culling.holding
 
     // Whether the content is wider than the area: it scrolls and has a scrollbar only then.
     readonly property bool overflows: contentWidth > width

@@ -2,13 +2,14 @@ import QtQuick
 import Orr.Page
 
 // A label (black, size 15) above one bar, in a horizontally scrolling area at full width. The
-// bar's box is as wide as the bar at rest, so that the gliding bar lays nothing out again.
+// bar's box is as wide as the bar at rest, so that the gliding bar lays nothing out again. Its
+// properties are the fields of a labelled bar (src/views/elements/bar_records.def).
 HorizontalScroller {
     id: root
 
-    property string label
-    property color barColor
-    property real barWidth: 0
+    required property string label
+    required property color barColour
+    required property real barWidth
 
     SelectableText {
         text: root.label
@@ -23,7 +24,7 @@ HorizontalScroller {
             id: bar
             objectName: "labelledBar"
             barWidth: root.barWidth
-            barColor: root.barColor
+            barColor: root.barColour
         }
     }
 }

@@ -1,14 +1,15 @@
 import QtQuick
 import Orr.Page
 
-// A 10 x 10 square of the source's colour beside its label above its value (size 10). One
+// A 10 x 10 square of the source's colour beside its label above its value (size 10). Its
+// properties are the fields of a legend item (src/views/elements/bar_records.def). One
 // selection area serves both texts.
 Item {
     id: root
 
-    property color swatchColor
-    property string label
-    property string value
+    required property color colour
+    required property string label
+    required property string value
 
     implicitWidth: 10 + Math.max(labelText.implicitWidth, valueText.implicitWidth)
     implicitHeight: Math.max(10, labelText.implicitHeight + valueText.implicitHeight)
@@ -17,7 +18,7 @@ Item {
         y: (root.height - 10) / 2
         width: 10
         height: 10
-        color: root.swatchColor
+        color: root.colour
     }
     SelectableLabel {
         id: labelText

@@ -1,14 +1,15 @@
 import QtQuick
 import Orr.Page
 
-// One segment of a stat bar; a panel sets segments side by side so that they read as one bar.
-// The segment is as wide as its bar is drawn, so that the segments beside it move along while it
-// glides.
+// One bar in a box as wide as the bar is drawn: a segment of a stat bar (a panel sets segments
+// side by side so that they read as one bar, and the segments beside one move along while it
+// glides), or a bar alone. Its properties are the fields of a bar (StatSegment,
+// src/views/elements/bar_records.def).
 Item {
     id: root
 
-    property real barWidth: 0
-    property color barColor
+    required property real barWidth
+    required property color barColour
 
     // The width it comes to rest at: a row of segments is as wide as that, so that while they
     // glide nothing around the row is laid out again.
@@ -22,6 +23,6 @@ Item {
         objectName: "segmentBar"
         anchors.verticalCenter: parent.verticalCenter
         barWidth: root.barWidth
-        barColor: root.barColor
+        barColor: root.barColour
     }
 }

@@ -7,7 +7,7 @@ import Orr.Page
 Column {
     id: root
 
-    property var cards
+    property KeyedListModel cards
 
     Repeater {
         model: root.cards
@@ -18,7 +18,7 @@ Column {
             required title
             required titleCentred
             required titleLineHeight
-            required property var rows
+            required property KeyedListModel rows
 
             width: parent ? parent.width : 0
 

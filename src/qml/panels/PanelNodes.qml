@@ -1,41 +1,73 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt.labs.qmlmodels
 import Orr.Page
 
-// The one renderer of the stats and damage cards' rows (src/views/rows/panel_tree.h), chosen by
-// a node's kind, over the kit's components: what a row shows comes from its texts, colours,
-// widths and numbers as the view gives them, and it is named as the view names it (rowName,
-// "<panel>/<key>"). The rows that hold others draw what they hold with this same renderer: a
-// breakdown box (10 of inner spacing) and a breakdown without a box (none, and no height while
-// both its rows are empty) hold a legend row above a bar row in one horizontally scrolling
-// area; a column box holds the rest of its card in one column, 10 of inner spacing around it; a
-// tile; the line of resistances, scaled down as a whole to fit. A bar's width that is negative
-// or not a number is drawn as 0.
+// The one renderer of the stats and damage cards' rows (src/views/cards/card_rows.h), a delegate
+// for each kind of row, chosen by the row's kind, over the kit's components. Each delegate takes
+// its row's fields as required properties of their names and is named as the view names the row
+// (rowName, "<card>/<key>"). The rows that hold others draw what they hold: a breakdown its
+// legend items above its segments in one horizontally scrolling area, `inset` inside its box
+// (no height while it holds nothing); a column box the rest of its card in one column, 10 of
+// inner spacing around it; a tile its heading and its rows, with this same renderer; a line of
+// resistances its resistances side by side, scaled down as a whole to fit.
 DelegateChooser {
     id: chooser
 
-    role: "kind"
+    role: "rowKind"
 
     DelegateChoice {
-        roleValue: "box"
+        roleValue: "breakdown"
         Item {
-            id: box
+            id: breakdown
             required property string rowName
-            required property var rows
+            required property real inset
+            required property KeyedListModel legend
+            required property KeyedListModel segments
 
             objectName: rowName
             width: parent ? parent.width : 0
-            height: boxArea.height + 20
+            height: area.height + 2 * inset
 
             HorizontalScroller {
-                id: boxArea
-                x: 10
-                y: 10
-                width: box.width - 20
+                id: area
+                x: breakdown.inset
+                y: breakdown.inset
+                width: breakdown.width - 2 * breakdown.inset
 
-                Repeater {
-                    model: box.rows
-                    delegate: chooser // qmllint disable unqualified
+                // The legend items a little apart; the segments touch, as one bar.
+                Row {
+                    spacing: 8
+
+                    Repeater {
+                        model: breakdown.legend
+                        delegate: LegendItem {
+                            required property string rowName
+
+                            objectName: rowName
+                        }
+                    }
+                }
+                Row {
+                    // As wide as its segments at rest, so that while they glide nothing around
+                    // the row is laid out again (the segments move along within it).
+                    width: {
+                        let sum = 0;
+                        for (let i = 0; i < children.length; ++i) {
+                            const item = children[i];
+                            sum += item["restWidth"] !== undefined ? item["restWidth"] : item.width;
+                        }
+                        return sum;
+                    }
+
+                    Repeater {
+                        model: breakdown.segments
+                        delegate: StatSegment {
+                            required property string rowName
+
+                            objectName: rowName
+                        }
+                    }
                 }
             }
         }
@@ -45,7 +77,7 @@ DelegateChooser {
         Item {
             id: columnBox
             required property string rowName
-            required property var rows
+            required property KeyedListModel rows
 
             objectName: rowName
             width: parent ? parent.width : 0
@@ -59,65 +91,8 @@ DelegateChooser {
 
                 Repeater {
                     model: columnBox.rows
-                    delegate: chooser // qmllint disable unqualified
+                    delegate: chooser
                 }
-            }
-        }
-    }
-    DelegateChoice {
-        roleValue: "breakdown"
-        HorizontalScroller {
-            id: area
-            required property string rowName
-            required property var rows
-
-            objectName: rowName
-
-            Repeater {
-                model: area.rows
-                delegate: chooser // qmllint disable unqualified
-            }
-        }
-    }
-    // The legend items a little apart; the segments touch, as one bar.
-    DelegateChoice {
-        roleValue: "legendRow"
-        Row {
-            id: legendRow
-            required property string rowName
-            required property var rows
-
-            objectName: rowName
-            spacing: 8
-
-            Repeater {
-                model: legendRow.rows
-                delegate: chooser // qmllint disable unqualified
-            }
-        }
-    }
-    DelegateChoice {
-        roleValue: "barRow"
-        Row {
-            id: barRow
-            required property string rowName
-            required property var rows
-
-            objectName: rowName
-            // As wide as its segments at rest, so that while they glide nothing around the row is
-            // laid out again (the segments move along within it).
-            width: {
-                let sum = 0;
-                for (let i = 0; i < children.length; ++i) {
-                    const item = children[i];
-                    sum += item["restWidth"] !== undefined ? item["restWidth"] : item.width;
-                }
-                return sum;
-            }
-
-            Repeater {
-                model: barRow.rows
-                delegate: chooser // qmllint disable unqualified
             }
         }
     }
@@ -132,7 +107,7 @@ DelegateChooser {
 
             objectName: rowName
             width: parent ? parent.width : 0
-            rowDelegate: chooser // qmllint disable unqualified
+            rowDelegate: chooser
         }
     }
     DelegateChoice {
@@ -140,7 +115,7 @@ DelegateChooser {
         ScaleToFit {
             id: resistances
             required property string rowName
-            required property var rows
+            required property KeyedListModel rows
 
             objectName: rowName
             width: parent ? parent.width : 0
@@ -150,7 +125,33 @@ DelegateChooser {
 
                 Repeater {
                     model: resistances.rows
-                    delegate: chooser // qmllint disable unqualified
+                    // One column of the line: the label above the value.
+                    delegate: Column {
+                        id: resistance
+                        required property string rowName
+                        required property string label
+                        required property color labelColour
+                        required property string value
+                        required property color valueColour
+
+                        objectName: rowName
+
+                        SelectableText {
+                            objectName: "label"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: resistance.label
+                            color: resistance.labelColour
+                            pixelSize: 15
+                            lineHeight: 1.1
+                        }
+                        SelectableText {
+                            objectName: "value"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: resistance.value
+                            color: resistance.valueColour
+                            pixelSize: 30
+                        }
+                    }
                 }
             }
         }
@@ -161,64 +162,40 @@ DelegateChooser {
         roleValue: "line"
         SelectableText {
             required property string rowName
-            required property var texts
-            required property var colours
+            required property string lineText
+            required property color colour
 
             objectName: rowName
             width: parent ? parent.width : 0
-            text: texts[0]
-            color: colours[0]
+            text: lineText
+            color: colour
             pixelSize: 15
             lineHeight: 1.1
             wrapMode: Text.Wrap
         }
     }
     DelegateChoice {
-        roleValue: "legend"
-        LegendItem {
-            required property string rowName
-            required property var texts
-            required property var colours
-
-            objectName: rowName
-            swatchColor: colours[0]
-            label: texts[0]
-            value: texts[1]
-        }
-    }
-    DelegateChoice {
-        roleValue: "segment"
-        StatSegment {
-            required property string rowName
-            required property var colours
-            required property var widths
-
-            objectName: rowName
-            barColor: colours[0]
-            barWidth: widths[0] > 0 ? widths[0] : 0
-        }
-    }
-    DelegateChoice {
         roleValue: "gap"
         Item {
             required property string rowName
-            required property var numbers
+            required property real gapHeight
 
             objectName: rowName
             width: 1
-            height: numbers[0]
+            height: gapHeight
         }
     }
-    // The caption, then the drop-down in a box 50 high, centred and scaled down to fit.
+    // The caption, then the drop-down in a box 50 high, centred and scaled down to fit. The row
+    // is the drop-down's record: its field, items and current index.
     DelegateChoice {
         roleValue: "dropDown"
         ScaleToFit {
             id: dropDownRow
             required property string rowName
+            required property string caption
             required property string field
-            required property var texts
-            required property var items
-            required property var current
+            required property KeyedListModel items
+            required property int currentIndex
 
             objectName: rowName
             width: parent ? parent.width : 0
@@ -227,7 +204,7 @@ DelegateChooser {
                 SelectableText {
                     objectName: "caption"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: dropDownRow.texts[0]
+                    text: dropDownRow.caption
                     color: Kit.black
                     pixelSize: 15
                 }
@@ -235,54 +212,28 @@ DelegateChooser {
                     objectName: "dropDown"
                     height: 50
                     font.pixelSize: 15
-                    view: ({
-                        field: dropDownRow.field,
-                        items: dropDownRow.items,
-                        currentIndex: dropDownRow.current ?? -1
-                    })
+                    view: dropDownRow
                 }
             }
         }
     }
-    // One column of the resistance line: the label above the value.
-    DelegateChoice {
-        roleValue: "resistance"
-        Column {
-            id: resistance
-            required property string rowName
-            required property var texts
-            required property var colours
-
-            objectName: rowName
-
-            SelectableText {
-                objectName: "label"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: resistance.texts[0]
-                color: resistance.colours[0]
-                pixelSize: 15
-                lineHeight: 1.1
-            }
-            SelectableText {
-                objectName: "value"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: resistance.texts[1]
-                color: resistance.colours[1]
-                pixelSize: 30
-            }
-        }
-    }
-    // The text, then the slider, centred and scaled down to fit. These sliders have no
-    // divisions: the thumb stands at the value itself.
+    // The text, then the slider, centred and scaled down to fit. The row is the slider's record
+    // (field, from, to, stepSize, position, valueText); these sliders have no divisions: the
+    // thumb stands at the value itself.
     DelegateChoice {
         roleValue: "slider"
         ScaleToFit {
             id: sliderRow
             required property string rowName
+            required property string text
             required property string field
-            required property var texts
-            required property var colours
-            required property var numbers
+            required property real from
+            required property real to
+            required property real stepSize
+            required property real position
+            required property string valueText
+            required property color activeColour
+            required property color inactiveColour
 
             objectName: rowName
             width: parent ? parent.width : 0
@@ -291,7 +242,7 @@ DelegateChooser {
                 SelectableText {
                     objectName: "sliderText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.texts[0]
+                    text: sliderRow.text
                     color: Kit.black
                     pixelSize: 15
                     lineHeight: 1.1
@@ -299,16 +250,9 @@ DelegateChooser {
                 IndexSlider {
                     objectName: "slider"
                     anchors.verticalCenter: parent.verticalCenter
-                    view: ({
-                        field: sliderRow.field,
-                        from: sliderRow.numbers[0],
-                        to: sliderRow.numbers[1],
-                        stepSize: 0,
-                        position: sliderRow.numbers[2],
-                        valueText: sliderRow.texts[1]
-                    })
-                    activeColor: sliderRow.colours[0]
-                    inactiveColor: sliderRow.colours[1]
+                    view: sliderRow
+                    activeColor: sliderRow.activeColour
+                    inactiveColor: sliderRow.inactiveColour
                 }
             }
         }
@@ -317,90 +261,52 @@ DelegateChooser {
         roleValue: "damage"
         DamageEntry {
             required property string rowName
-            required property var texts
-            required property var colours
-            required property var widths
 
             objectName: rowName
-            entry: ({
-                title: texts[0],
-                nonCritLabel: texts[1],
-                nonCritText: texts[2],
-                expectedLabel: texts[3],
-                expectedText: texts[4],
-                critLabel: texts[5],
-                critText: texts[6],
-                titleColour: colours[0],
-                nonCritColour: colours[1],
-                expectedColour: colours[2],
-                critColour: colours[3],
-                nonCritWidth: widths[0] > 0 ? widths[0] : 0,
-                expectedWidth: widths[1] > 0 ? widths[1] : 0,
-                critWidth: widths[2] > 0 ? widths[2] : 0
-            })
         }
     }
-    // An HP bar or a reaction's bar: one bar at the start edge.
-    DelegateChoice {
-        roleValue: "hpBar"
-        StatBar {
-            required property string rowName
-            required property var colours
-            required property var widths
-
-            objectName: rowName
-            barColor: colours[0]
-            barWidth: widths[0] > 0 ? widths[0] : 0
-        }
-    }
+    // A bar alone at the start edge: an HP bar, a reaction's bar.
     DelegateChoice {
         roleValue: "bar"
-        StatBar {
+        StatSegment {
             required property string rowName
-            required property var colours
-            required property var widths
 
             objectName: rowName
-            barColor: colours[0]
-            barWidth: widths[0] > 0 ? widths[0] : 0
         }
     }
     DelegateChoice {
         roleValue: "labelledBar"
         LabelledBar {
             required property string rowName
-            required property var texts
-            required property var colours
-            required property var widths
 
             objectName: rowName
-            label: texts[0]
-            barColor: colours[0]
-            barWidth: widths[0] > 0 ? widths[0] : 0
         }
     }
-    // "DMG:" in black, directly followed by the value in the reaction's colour.
+    // The caption directly followed by the value ("DMG:" in black, the damage in the reaction's
+    // colour).
     DelegateChoice {
         roleValue: "value"
         Row {
             id: valueRow
             required property string rowName
-            required property var texts
-            required property var colours
+            required property string caption
+            required property color captionColour
+            required property string value
+            required property color valueColour
 
             objectName: rowName
 
             SelectableText {
                 objectName: "caption"
-                text: valueRow.texts[0]
-                color: valueRow.colours[0]
+                text: valueRow.caption
+                color: valueRow.captionColour
                 pixelSize: 15
                 lineHeight: 1.1
             }
             SelectableText {
                 objectName: "value"
-                text: valueRow.texts[1]
-                color: valueRow.colours[1]
+                text: valueRow.value
+                color: valueRow.valueColour
                 pixelSize: 15
                 lineHeight: 1.1
             }

@@ -5,7 +5,7 @@ import Orr.Page
 Column {
     id: root
 
-    property var rows
+    property KeyedListModel rows
 
     Repeater {
         model: root.rows

@@ -63,37 +63,22 @@ AnalysisView buildAnalysisView(const MyHomePageState& s, const TextLookup& tr, i
     return view;
 }
 
-ViewRecord analysisRecord(const AnalysisView& view) {
-    ViewList rows({"key", "mainLabel", "mainText", "hasRoll", "rollLabel", "rollText", "mainColour",
-                   "rollColour"});
-    for (const AnalysisRowView& row : view.rows) {
-        addRow(rows, row.key,
-               {row.key, row.mainLabel, row.mainText, row.hasRoll, row.rollLabel, row.rollText,
-                row.mainColour, row.rollColour});
+ViewValue toViewValue(std::vector<AnalysisRowView> rows) {
+    ViewList list = recordList<AnalysisRowView>();
+    list.rows.reserve(rows.size());
+    for (AnalysisRowView& row : rows) {
+        std::string key = row.key;
+        addRecordRow(list, std::move(key), std::move(row));
     }
-    const AnalysisCardLook& look = view.look;
-    ViewRecord record;
-    record.set("title", view.title)
-        .set("hasCard", view.hasCard)
-        .set("character", view.character)
-        .set("cardWidth", view.width)
-        .set("cardHeight", view.height)
-        .set("portrait", view.portrait)
-        .set("target", view.target)
-        .set("subtitle", view.subtitle)
-        .set("notice", view.notice)
-        .set("textColour", view.textColour)
-        .set("rows", std::move(rows))
-        .set("portraitSize", look.portraitSize)
-        .set("portraitRadius", look.portraitRadius)
-        .set("portraitElevation", look.portraitElevation)
-        .set("portraitSplash", look.portraitSplash)
-        .set("targetFontSize", look.targetFontSize)
-        .set("subtitleFontSize", look.subtitleFontSize)
-        .set("noticeFontSize", look.noticeFontSize)
-        .set("rowFontSize", look.rowFontSize)
-        .set("rowGap", look.rowGap);
-    return record;
+    return list;
+}
+
+ViewValue toViewValue(AnalysisCardLook look) {
+    return toViewRecord(look);
+}
+
+ViewRecord analysisRecord(const AnalysisView& view) {
+    return toViewRecord(view);
 }
 
 } // namespace orr

@@ -42,10 +42,11 @@ struct HeadlineAttack {
     double c = 0;
 };
 
-// Writes the rows of one card: keys, the piece's tile and heading marks, the gap count.
+// Writes the rows of one card: keys, each row into the tile it stands in (its heading or its
+// body) or into the card, the gap count.
 class CardWriter {
 public:
-    CardWriter(PanelView& view, const MyHomePageState& s, const BarElements& bars,
+    CardWriter(CardView& view, const MyHomePageState& s, const BarElements& bars,
                const TextLookup& tr)
         : view_(view), s_(s), bars_(bars), tr_(tr) {}
 
@@ -54,14 +55,10 @@ public:
             return;
         }
         ref_ = piece.ref;
-        tile_ = piece.isTile ? piece.ref : std::string_view();
         headline_.reset();
+        tile_ = nullptr;
         if (piece.isTile) {
-            PanelRow tileRow;
-            tileRow.key = std::string(piece.ref);
-            tileRow.kind = PanelRowKind::tile;
-            tileRow.expanded = false;
-            view_.rows.push_back(std::move(tileRow));
+            tile_ = view_.rows.emplace_back(std::string(piece.ref), Tile{}).as<Tile>();
         }
         for (std::size_t i = 0; i < piece.entries.size(); ++i) {
             inHeading_ = piece.isTile && i < piece.headingEntries;
@@ -108,40 +105,30 @@ private:
         case EntryKind::gap:
             gapRow(e.height);
             break;
-        case EntryKind::valueLine: {
-            PanelRow& r = add(joinKey(ref_, e.value.name), PanelRowKind::line);
-            r.texts = {tr_(e.key) + ":(" + plainText(s_.*e.value.member) + ")"};
-            r.colours = {black};
+        case EntryKind::valueLine:
+            add(joinKey(ref_, e.value.name),
+                TextLine{tr_(e.key) + ":(" + plainText(s_.*e.value.member) + ")", black});
             break;
-        }
-        case EntryKind::hpBar: {
-            PanelRow& r = add(joinKey(ref_, e.value.name) + ".bar", PanelRowKind::hpBar);
-            r.colours = {hpColour()};
-            r.widths = {hpBarWidth(s_.*e.value.member)};
+        case EntryKind::hpBar:
+            add(joinKey(ref_, e.value.name) + ".bar",
+                StatSegment{hpColour(), hpBarWidth(s_.*e.value.member)});
             break;
-        }
         case EntryKind::shieldRow: {
             const double value = s_.*e.value.member;
-            const LabelledBar bar = bars_.buildstatbarwithstat(
-                tr_(e.key) + ":(" + roundedText(value, 1) + ")", hpColour(), value);
-            PanelRow& r = add(joinKey(ref_, e.value.name), PanelRowKind::labelledBar);
-            r.texts = {bar.label};
-            r.colours = {bar.colour};
-            r.widths = {bar.width};
+            add(joinKey(ref_, e.value.name),
+                bars_.buildstatbarwithstat(tr_(e.key) + ":(" + roundedText(value, 1) + ")",
+                                           hpColour(), value));
             break;
         }
         }
     }
 
-    PanelRow& add(std::string key, PanelRowKind kind) {
-        PanelRow& r = view_.rows.emplace_back();
-        r.key = std::move(key);
-        r.kind = kind;
-        r.tile = std::string(tile_);
-        if (inHeading_) {
-            r.heading = true;
-        }
-        return r;
+    // Appends a row to the tile's heading or body while a tile's rows are written, else to the
+    // card.
+    template <class Row> void add(std::string key, Row row) {
+        std::vector<CardNode>& rows =
+            tile_ == nullptr ? view_.rows : (inHeading_ ? tile_->headingRows : tile_->rows);
+        rows.emplace_back(std::move(key), std::move(row));
     }
 
     // Every damage row of the cards: black title, the row's shades, its stem's three values.
@@ -168,27 +155,19 @@ private:
 
     void entryRow(std::string key, Colour titleColour, std::string label, const Shades& shades,
                   double nc, double expected, double c) {
-        const DamageEntry d =
+        add(std::move(key),
             bars_.builddamagebarwithcrit(titleColour, std::move(label), shades.nonCrit,
-                                         shades.expected, shades.crit, nc, expected, c);
-        PanelRow& r = add(std::move(key), PanelRowKind::damage);
-        r.texts = {d.title,        d.nonCritLabel, d.nonCritText, d.expectedLabel,
-                   d.expectedText, d.critLabel,    d.critText};
-        r.colours = {d.titleColour, d.nonCritColour, d.expectedColour, d.critColour};
-        r.widths = {d.nonCritWidth, d.expectedWidth, d.critWidth};
+                                         shades.expected, shades.crit, nc, expected, c));
     }
 
-    void gapRow(double height) {
-        PanelRow& r = add("gap." + std::to_string(++gaps_), PanelRowKind::gap);
-        r.numbers = {height};
-    }
+    void gapRow(double height) { add("gap." + std::to_string(++gaps_), Gap{height}); }
 
-    PanelView& view_;
+    CardView& view_;
     const MyHomePageState& s_;
     const BarElements& bars_;
     const TextLookup& tr_;
     std::string_view ref_;
-    std::string_view tile_;
+    Tile* tile_ = nullptr; // the tile whose rows are written, in the card's last row
     bool inHeading_ = false;
     std::optional<HeadlineAttack> headline_;
     int gaps_ = 0;
@@ -196,7 +175,7 @@ private:
 
 } // namespace
 
-void renderCard(PanelView& view, std::span<const CardPiece> pieces, const MyHomePageState& s,
+void renderCard(CardView& view, std::span<const CardPiece> pieces, const MyHomePageState& s,
                 const BarElements& bars, const TextLookup& tr) {
     CardWriter writer(view, s, bars, tr);
     for (const CardPiece& piece : pieces) {

@@ -18,31 +18,24 @@ bool hasBurstCard(const MyHomePageState& state) {
 
 namespace {
 
-PanelView card(std::string_view objectName, std::string_view titleKey, const TextLookup& tr) {
-    PanelView view;
+CardView card(std::string_view objectName, std::string_view titleKey, const TextLookup& tr) {
+    CardView view;
     view.objectName = std::string(objectName);
     view.title = tr(titleKey);
     return view;
 }
 
-PanelView damageCard(std::string_view objectName, std::string_view titleKey,
-                     std::span<const CardPiece> pieces, const MyHomePageState& s,
-                     const BarElements& bars, const TextLookup& tr) {
-    PanelView view = card(objectName, titleKey, tr);
+CardView damageCard(std::string_view objectName, std::string_view titleKey,
+                    std::span<const CardPiece> pieces, const MyHomePageState& s,
+                    const BarElements& bars, const TextLookup& tr) {
+    CardView view = card(objectName, titleKey, tr);
     renderCard(view, pieces, s, bars, tr);
     return view;
 }
 
-PanelRow& addRow(PanelView& view, std::string key, PanelRowKind kind) {
-    PanelRow& r = view.rows.emplace_back();
-    r.key = std::move(key);
-    r.kind = kind;
-    return r;
-}
-
 // The reaction card: each reaction's label, value and unscaled bar, and the gaps between.
-PanelView reactionDamageCard(const MyHomePageState& s, const TextLookup& tr) {
-    PanelView view = card("reactionDamagePanel", "Elemental Reactions Panel", tr);
+CardView reactionDamageCard(const MyHomePageState& s, const TextLookup& tr) {
+    CardView view = card("reactionDamagePanel", "Elemental Reactions Panel", tr);
     // The card's items are centred across it; its rows are as wide as the card, so only the
     // title shows it.
     view.titleCentred = true;
@@ -52,24 +45,22 @@ PanelView reactionDamageCard(const MyHomePageState& s, const TextLookup& tr) {
         const std::string key(row.key);
         if (row.percent != nullptr) {
             const double shown = s.*row.percent * row.percentFactor;
-            PanelRow& label = addRow(view, key + ".label", PanelRowKind::line);
-            label.texts = {tr(row.nameKey) + ":(" + fixedText(shown, 1) + std::string(row.closing)};
-            label.colours = {black};
+            view.rows.emplace_back(
+                key + ".label",
+                TextLine{tr(row.nameKey) + ":(" + fixedText(shown, 1) + std::string(row.closing),
+                         black});
         }
         if (row.damage != nullptr) {
             const double damage = s.*row.damage;
             const Colour colour = palette(row.swatch, row.shade);
-            PanelRow& value = addRow(view, key + ".value", PanelRowKind::value);
-            value.texts = {tr(row.valueKey) + ":",
-                           roundedText(damage, 1) + std::string(row.valueSuffix)};
-            value.colours = {black, colour};
-            PanelRow& bar = addRow(view, key + ".bar", PanelRowKind::bar);
-            bar.colours = {colour};
-            bar.widths = {reactionBarWidth(damage)};
+            view.rows.emplace_back(key + ".value",
+                                   ValueLine{tr(row.valueKey) + ":", black,
+                                             roundedText(damage, 1) + std::string(row.valueSuffix),
+                                             colour});
+            view.rows.emplace_back(key + ".bar", StatSegment{colour, reactionBarWidth(damage)});
         }
         if (row.gapAfter > 0) {
-            PanelRow& gap = addRow(view, "gap." + std::to_string(++gaps), PanelRowKind::gap);
-            gap.numbers = {row.gapAfter};
+            view.rows.emplace_back("gap." + std::to_string(++gaps), Gap{row.gapAfter});
         }
     }
     return view;
@@ -77,10 +68,10 @@ PanelView reactionDamageCard(const MyHomePageState& s, const TextLookup& tr) {
 
 } // namespace
 
-std::vector<PanelView> buildDamagePanels(const MyHomePageState& state, const PageContext& context) {
+std::vector<CardView> buildDamagePanels(const MyHomePageState& state, const PageContext& context) {
     const TextLookup& tr = context.tr;
     const BarElements bars(state.statscale, state.dmgscale, tr);
-    std::vector<PanelView> panels;
+    std::vector<CardView> panels;
     panels.reserve(4);
     panels.push_back(damageCard("normalAttackPanel", "Normal ATK DMG Panel",
                                 normalAttackCardPieces(), state, bars, tr));

@@ -7,14 +7,14 @@
 #include "state/my_home_page_state.h"
 #include "style/palette.h"
 #include "views/base/page_context.h"
-#include "views/rows/panel_rows.h"
+#include "views/cards/card_rows.h"
 
 namespace orr {
 
 // The cards of the page's fourth column, in page order: "normalAttackPanel", "skillPanel",
 // "burstPanel" (not for itto and xiao) and "reactionDamagePanel". They only read the state
 // that the rebuild left.
-std::vector<PanelView> buildDamagePanels(const MyHomePageState& state, const PageContext& context);
+std::vector<CardView> buildDamagePanels(const MyHomePageState& state, const PageContext& context);
 
 // True when the current character has a burst card.
 bool hasBurstCard(const MyHomePageState& state);

@@ -17,7 +17,7 @@ namespace orr {
 
 // The damage cards of the page's fourth column describe their content as tables of entries
 // (normal_attack_card_data.cpp, skill_burst_cards_data.cpp); one renderer (damage_card_rows.h)
-// turns the entries of the current character into keyed panel rows.
+// turns the entries of the current character into the card's rows (card_rows.h).
 
 // Which element an attack deals, as the three shades of its non-critical, expected and
 // critical value and bar.

@@ -21,7 +21,8 @@ Colour defaultTextColour() {
     return withOpacity(black, 0.87);
 }
 
-// Appends a card's rows in display order.
+// Appends a card's rows in display order: to the card, or, once a column box is opened, into
+// that box, which holds every row after it.
 class CardRows {
 public:
     CardRows(const S& state, const PageContext& context, std::string objectName,
@@ -31,46 +32,29 @@ public:
         view.title = tr(titleKey);
     }
 
+    template <class Row> Row& add(std::string key, Row row) {
+        return *target_->emplace_back(std::move(key), std::move(row)).template as<Row>();
+    }
+
     void line(std::string key, std::string text, Colour colour = defaultTextColour()) {
-        PanelRow& row = add(std::move(key), PanelRowKind::line);
-        row.texts = {std::move(text)};
-        row.colours = {colour};
+        add(std::move(key), TextLine{std::move(text), colour});
     }
 
-    void marker(std::string key, PanelRowKind kind) { add(std::move(key), kind); }
-
-    void gap(std::string key, double height) {
-        add(std::move(key), PanelRowKind::gap).numbers = {height};
-    }
+    void gap(std::string key, double height) { add(std::move(key), Gap{height}); }
 
     // A gap between blocks, counted per card: gap.1, gap.2, ...
     void gap(double height) { gap("gap." + std::to_string(++gaps), height); }
 
-    void legend(std::string key, const LegendItem& item) {
-        PanelRow& row = add(std::move(key), PanelRowKind::legend);
-        row.texts = {item.label, item.value};
-        row.colours = {item.colour};
-    }
-
-    void segment(std::string key, const StatSegment& segment) {
-        PanelRow& row = add(std::move(key), PanelRowKind::segment);
-        row.colours = {segment.colour};
-        row.widths = {segment.width};
-    }
-
-    PanelRow& add(std::string key, PanelRowKind kind) {
-        PanelRow& row = view.rows.emplace_back();
-        row.key = std::move(key);
-        row.kind = kind;
-        return row;
-    }
+    // The rest of the card stands in one column inside a box.
+    void columnBox(std::string key) { target_ = &add(std::move(key), ColumnBox{}).rows; }
 
     const S& s;
     const TextLookup& tr;
     const BarElements bars;
-    PanelView view;
+    CardView view;
 
 private:
+    std::vector<CardNode>* target_ = &view.rows;
     int gaps = 0;
 };
 
@@ -114,43 +98,45 @@ bool segmentShown(const SourceRow& row, const S& s) {
     return row.segmentShown != nullptr ? row.segmentShown(s) : row.shown(s);
 }
 
-void addSegment(CardRows& card, const Breakdown& breakdown, const SourceRow& row) {
+void addSegment(StatBreakdown& out, const CardRows& card, const Breakdown& breakdown,
+                const SourceRow& row) {
     if (!segmentShown(row, card.s)) {
         return;
     }
     const Colour colour = row.segmentColour.value_or(row.colour);
-    card.segment(std::string(breakdown.name) + ".segment." + std::string(row.id),
-                 segmentFor(card.bars, breakdown.segments, colour, row.value(card.s).value()));
+    out.segments.emplace_back(
+        std::string(breakdown.name) + ".segment." + std::string(row.id),
+        segmentFor(card.bars, breakdown.segments, colour, row.value(card.s).value()));
 }
 
-// The legend row and the bar row of one breakdown, the box around them when `boxed`.
+// One breakdown: its legend items and its segments, in a box of its own when `boxed`.
 void addBreakdown(CardRows& card, const Breakdown& breakdown, bool boxed) {
     const std::string name(breakdown.name);
-    if (boxed) {
-        card.marker(name + ".box", PanelRowKind::box);
-    }
-    card.marker(name + ".legendRow", PanelRowKind::legendRow);
+    StatBreakdown out;
+    out.name = name;
+    out.inset = boxed ? breakdownBoxInset : 0;
     for (const SourceRow& row : breakdown.rows) {
         if (row.shown(card.s)) {
-            card.legend(name + ".legend." + std::string(row.id),
-                        card.bars.buildStatRow(row.colour, labelText(row.label, card.s, card.tr),
-                                               figureText(row.value(card.s), row.format)));
+            out.legend.emplace_back(
+                name + ".legend." + std::string(row.id),
+                card.bars.buildStatRow(row.colour, labelText(row.label, card.s, card.tr),
+                                       figureText(row.value(card.s), row.format)));
         }
     }
-    card.marker(name + ".barRow", PanelRowKind::barRow);
     if (breakdown.segmentOrder.empty()) {
         for (const SourceRow& row : breakdown.rows) {
-            addSegment(card, breakdown, row);
+            addSegment(out, card, breakdown, row);
         }
-        return;
-    }
-    for (const std::string_view id : breakdown.segmentOrder) {
-        const auto row = std::find_if(breakdown.rows.begin(), breakdown.rows.end(),
-                                      [id](const SourceRow& r) { return r.id == id; });
-        if (row != breakdown.rows.end()) {
-            addSegment(card, breakdown, *row);
+    } else {
+        for (const std::string_view id : breakdown.segmentOrder) {
+            const auto row = std::find_if(breakdown.rows.begin(), breakdown.rows.end(),
+                                          [id](const SourceRow& r) { return r.id == id; });
+            if (row != breakdown.rows.end()) {
+                addSegment(out, card, breakdown, *row);
+            }
         }
     }
+    card.add(boxed ? name + ".box" : "breakdown:" + name + ".legendRow", std::move(out));
 }
 
 // A stat's total line and its boxed breakdown.
@@ -176,29 +162,32 @@ void addReactionLine(CardRows& card, const ReactionLine& line) {
     const Colour emColour = source::shade(Swatch::amber, 400);
     const double emAmount = s.*line.fraction * 100;
     const bool hasEm = s.allEM != 0;
-    card.marker(name + ".legendRow", PanelRowKind::legendRow);
+    StatBreakdown out;
+    out.name = name;
     if (hasEm) {
-        card.legend(name + ".legend.EM",
-                    card.bars.buildStatRow(emColour, card.tr("EM"), fixedText(emAmount, 1)));
+        out.legend.emplace_back(
+            name + ".legend.EM",
+            card.bars.buildStatRow(emColour, card.tr("EM"), fixedText(emAmount, 1)));
     }
     for (const ReactionSetItem& item : line.sets) {
         if (item.term->counts(s)) {
-            card.legend(name + ".legend." + std::string(item.flag),
-                        card.bars.buildStatRow(item.colour, card.tr(item.key),
-                                               plainText(valueOf(*item.term, s))));
+            out.legend.emplace_back(name + ".legend." + std::string(item.flag),
+                                    card.bars.buildStatRow(item.colour, card.tr(item.key),
+                                                           plainText(valueOf(*item.term, s))));
         }
     }
-    card.marker(name + ".barRow", PanelRowKind::barRow);
     if (hasEm) {
-        card.segment(name + ".segment.EM", card.bars.buildstatbarpercent(emColour, emAmount / 5));
+        out.segments.emplace_back(name + ".segment.EM",
+                                  card.bars.buildstatbarpercent(emColour, emAmount / 5));
     }
     for (const ReactionSetItem& item : line.sets) {
         if (item.term->counts(s)) {
             const double amount = static_cast<double>(valueOf(*item.term, s));
-            card.segment(name + ".segment." + std::string(item.flag),
-                         card.bars.buildstatbarpercent(item.colour, amount / 5));
+            out.segments.emplace_back(name + ".segment." + std::string(item.flag),
+                                      card.bars.buildstatbarpercent(item.colour, amount / 5));
         }
     }
+    card.add("breakdown:" + name + ".legendRow", std::move(out));
 }
 
 // An enemy slider: its text and value label, the theme's track colours, and where the thumb
@@ -206,20 +195,23 @@ void addReactionLine(CardRows& card, const ReactionLine& line) {
 // track's end; the label still shows the stored value.
 void addEnemySlider(CardRows& card, std::string_view field, int64_t value, std::string text,
                     const Theme& theme) {
-    PanelRow& row = card.add(std::string(field), PanelRowKind::slider);
+    SliderRow row;
+    row.text = std::move(text);
     row.field = std::string(field);
-    row.texts = {std::move(text), plainText(value)};
-    row.colours = {theme.primary, theme.primaryLight};
+    row.valueText = plainText(value);
+    row.activeColour = theme.primary;
+    row.inactiveColour = theme.primaryLight;
     const SliderRange* range = sliderRangeFor(field, card.s);
-    const double from = range != nullptr ? static_cast<double>(range->min) : 0.0;
-    const double to = range != nullptr ? static_cast<double>(range->max) : 0.0;
-    const double divisions = range != nullptr ? static_cast<double>(range->divisions) : 0.0;
-    row.numbers = {from, to, std::clamp(static_cast<double>(value), from, to), divisions};
+    row.from = range != nullptr ? static_cast<double>(range->min) : 0.0;
+    row.to = range != nullptr ? static_cast<double>(range->max) : 0.0;
+    row.divisions = range != nullptr ? static_cast<double>(range->divisions) : 0.0;
+    row.position = std::clamp(static_cast<double>(value), row.from, row.to);
+    card.add(std::string(field), std::move(row));
 }
 
 } // namespace
 
-PanelView buildBasicPanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildBasicPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "basicPanel", "Basic Panel");
     const auto totals = basicTotalLines();
     addStatBlock(card, totals[0], atkBreakdown());
@@ -235,7 +227,7 @@ PanelView buildBasicPanel(const MyHomePageState& state, const PageContext& conte
     return std::move(card.view);
 }
 
-PanelView buildCritPanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildCritPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "critPanel", "Crit Panel");
     const auto totals = critTotalLines();
     addStatBlock(card, totals[0], crBreakdown());
@@ -249,10 +241,10 @@ PanelView buildCritPanel(const MyHomePageState& state, const PageContext& contex
     return std::move(card.view);
 }
 
-PanelView buildDamageplusPanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildDamageplusPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "damageplusPanel", "Damageplus Panel");
     // Every group stands in one box below the title.
-    card.marker("groups.box", PanelRowKind::columnBox);
+    card.columnBox("groups.box");
     for (const BonusGroup& group : bonusGroups()) {
         const double total = state.*group.total;
         const std::string name(group.breakdown.name);
@@ -269,13 +261,13 @@ PanelView buildDamageplusPanel(const MyHomePageState& state, const PageContext& 
     return std::move(card.view);
 }
 
-PanelView buildReactionPanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildReactionPanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "reactionPanel", "Reaction Panel");
     const Breakdown& mastery = elementalMasteryBreakdown();
     card.line(std::string(mastery.name) + ".total",
               totalText(elementalMasteryTotalLine(), card.s, card.tr));
     // Below the total, one box holds the Elemental Mastery breakdown and the reaction lines.
-    card.marker("reactions.box", PanelRowKind::columnBox);
+    card.columnBox("reactions.box");
     addBreakdown(card, mastery, false);
     for (const ReactionLine& line : reactionLines()) {
         addReactionLine(card, line);
@@ -283,30 +275,34 @@ PanelView buildReactionPanel(const MyHomePageState& state, const PageContext& co
     return std::move(card.view);
 }
 
-PanelView buildEnemyResistancePanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildEnemyResistancePanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "enemyResistancePanel", "EnemyResistance Panel");
-    PanelRow& enemy = card.add("enemytype", PanelRowKind::dropDown);
+    DropDownRow enemy;
+    enemy.caption = context.tr("Enemytype") + ": ";
     enemy.field = "enemytype";
-    enemy.current = -1;
+    // A stored id that no item carries (only a build file brings one) shows no item.
+    enemy.currentIndex = -1;
     for (const EnemyType& type : enemyTypes()) {
         if (type.id == state.enemytype) {
-            enemy.current = static_cast<int64_t>(enemy.items.size());
+            enemy.currentIndex = static_cast<int64_t>(enemy.items.size());
         }
         enemy.items.push_back({context.tr(type.name), type.id});
     }
-    // A stored id that no item carries (only a build file brings one) shows no item.
-    const std::string shown =
-        *enemy.current >= 0 ? enemy.items[static_cast<size_t>(*enemy.current)].text : "";
-    enemy.texts = {context.tr("Enemytype") + ": ", shown};
+    card.add("enemytype", std::move(enemy));
+    Resistances line;
     for (const ResistanceColumn& column : resistanceColumns()) {
-        PanelRow& row = card.add("res." + std::string(column.name), PanelRowKind::resistance);
-        row.texts = {context.tr(column.key), plainText(state.*column.value)};
-        row.colours = {column.colour, black};
+        line.rows.emplace_back("res." + std::string(column.name),
+                               Resistance{context.tr(column.key), column.colour,
+                                          plainText(state.*column.value), black});
+    }
+    if (!line.rows.empty()) {
+        std::string key = "resistances:" + line.rows.front().key;
+        card.add(std::move(key), std::move(line));
     }
     return std::move(card.view);
 }
 
-PanelView buildEnemyDefencePanel(const MyHomePageState& state, const PageContext& context) {
+CardView buildEnemyDefencePanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "enemyDefencePanel", "EnemyDefence Panel");
     const Theme& theme = themeFor(context.themeId);
     addEnemySlider(card, "enemylv", state.enemylv,
@@ -316,6 +312,18 @@ PanelView buildEnemyDefencePanel(const MyHomePageState& state, const PageContext
                    context.tr("EnemyDefenceDebuff") + "%: " + plainText(state.enemydefdebuff) + "%",
                    theme);
     return std::move(card.view);
+}
+
+std::vector<CardView> buildStatsCards(const MyHomePageState& state, const PageContext& context) {
+    std::vector<CardView> cards;
+    cards.reserve(6);
+    cards.push_back(buildBasicPanel(state, context));
+    cards.push_back(buildCritPanel(state, context));
+    cards.push_back(buildDamageplusPanel(state, context));
+    cards.push_back(buildReactionPanel(state, context));
+    cards.push_back(buildEnemyResistancePanel(state, context));
+    cards.push_back(buildEnemyDefencePanel(state, context));
+    return cards;
 }
 
 } // namespace orr

@@ -15,8 +15,11 @@ double pageHeightFor(double windowHeight) {
     return h > 800 ? h : 800;
 }
 
-double tallColumnHeight(double windowWidth, double pageheight) {
-    return windowWidth > 1200 ? pageheight : -1.0;
+std::optional<double> tallColumnHeight(double windowWidth, double pageheight) {
+    if (windowWidth > 1200) {
+        return pageheight;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
@@ -18,8 +19,8 @@ inline constexpr CellSpans columnCellSpans{12, 12, 12, 3, 3}; // character, equi
 inline constexpr CellSpans toolsCellSpans{12, 12, 12, 6, 6};
 
 // The height of the equipment, stats and damage columns: `pageheight` when the window is wider
-// than 1200, else their content's (reported as a negative number).
-double tallColumnHeight(double windowWidth, double pageheight);
+// than 1200; none (as tall as their content) otherwise.
+std::optional<double> tallColumnHeight(double windowWidth, double pageheight);
 
 // The page's frame: app bar, drawer, grid cells, tools column, bottom bar and floating button.
 ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& context);

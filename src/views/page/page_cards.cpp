@@ -6,19 +6,12 @@
 
 namespace orr {
 
-std::vector<PanelView> buildPagePanels(const MyHomePageState& state, const PageContext& context) {
-    std::vector<PanelView> panels;
-    panels.push_back(buildBasicPanel(state, context));
-    panels.push_back(buildCritPanel(state, context));
-    panels.push_back(buildDamageplusPanel(state, context));
-    panels.push_back(buildReactionPanel(state, context));
-    panels.push_back(buildEnemyResistancePanel(state, context));
-    panels.push_back(buildEnemyDefencePanel(state, context));
-    panels.push_back(buildOptionsPanel(state, context));
-    for (PanelView& panel : buildDamagePanels(state, context)) {
-        panels.push_back(std::move(panel));
-    }
-    return panels;
+PageCards buildPageCards(const MyHomePageState& state, const PageContext& context) {
+    PageCards cards;
+    cards.stats = buildStatsCards(state, context);
+    cards.options = buildOptionsPanel(state, context);
+    cards.damage = buildDamagePanels(state, context);
+    return cards;
 }
 
 } // namespace orr

@@ -4,13 +4,21 @@
 
 #include "state/my_home_page_state.h"
 #include "views/base/page_context.h"
+#include "views/cards/card_rows.h"
 #include "views/rows/panel_rows.h"
 
 namespace orr {
 
 // Every card the page shows after a rebuild, in page order: the stats column's cards from the
-// "Basic Panel" down to the "Options Panel", then the damage column's; a card that is absent is
-// not listed. Only reads the state.
-std::vector<PanelView> buildPagePanels(const MyHomePageState& state, const PageContext& context);
+// "Basic Panel" down to the "EnemyDefence Panel", the "Options Panel", then the damage column's;
+// a card that is absent is not listed.
+struct PageCards {
+    std::vector<CardView> stats;
+    PanelView options;
+    std::vector<CardView> damage;
+};
+
+// Only reads the state.
+PageCards buildPageCards(const MyHomePageState& state, const PageContext& context);
 
 } // namespace orr

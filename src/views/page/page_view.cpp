@@ -4,6 +4,7 @@
 
 #include "style/palette.h"
 #include "style/themes.h"
+#include "views/cards/card_rows.h"
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
 #include "views/cards/options_tree.h"
@@ -12,7 +13,6 @@
 #include "views/controls/input_dialogs.h"
 #include "views/page/frame_view.h"
 #include "views/rows/panel_lists.h"
-#include "views/rows/panel_tree.h"
 
 namespace orr {
 
@@ -40,19 +40,6 @@ ViewRecord buildKitView(const PageContext& context) {
     return kit;
 }
 
-// The stats column's cards above the Options Panel, in page order.
-std::vector<PanelView> statsCards(const MyHomePageState& state, const PageContext& context) {
-    std::vector<PanelView> cards;
-    cards.reserve(6);
-    cards.push_back(buildBasicPanel(state, context));
-    cards.push_back(buildCritPanel(state, context));
-    cards.push_back(buildDamageplusPanel(state, context));
-    cards.push_back(buildReactionPanel(state, context));
-    cards.push_back(buildEnemyResistancePanel(state, context));
-    cards.push_back(buildEnemyDefencePanel(state, context));
-    return cards;
-}
-
 // The three pickers as records named weaponPicker, setPickerA and setPickerB.
 ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
     ViewRecord pickers;
@@ -76,7 +63,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"statsPanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelTreesList(statsCards(state, context));
+             return cardsList(buildStatsCards(state, context));
          }},
         {"optionsPanel", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
@@ -84,7 +71,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"damagePanels", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelTreesList(buildDamagePanels(state, context));
+             return cardsList(buildDamagePanels(state, context));
          }},
         {"inputColumns", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {

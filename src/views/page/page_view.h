@@ -12,11 +12,12 @@ namespace orr {
 // The parts of the page's view: "kit" (the colours and shared texts of the page's components; it
 // reads the theme only), "frame" (app bar, drawer, grid, tools column, bottom bar, floating
 // button), "statsPanels" (the stats column's cards above the Options Panel, a list keyed by
-// objectName with the roles objectName, title, rows; each card's rows nested as panel_tree.h
-// says), "optionsPanel" (a record: objectName, title, tiles; options_tree.h), "damagePanels"
-// (the damage column's cards, a list like statsPanels), "inputColumns" (records characterColumn
-// and equipmentColumn), "pickers" (records weaponPicker, setPickerA, setPickerB) and
-// "pieceEditors" (a list like statsPanels, keyed "pieceEditor:1" to "pieceEditor:5").
+// objectName with the roles objectName, title, titleCentred, titleLineHeight and rows, each
+// card's tree of typed rows; cards/card_rows.h), "optionsPanel" (a record: objectName, title,
+// tiles; options_tree.h), "damagePanels" (the damage column's cards, a list like statsPanels),
+// "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records weaponPicker,
+// setPickerA, setPickerB) and "pieceEditors" (a list like statsPanels, keyed "pieceEditor:1" to
+// "pieceEditor:5").
 std::vector<ViewPart> pageViewParts();
 
 // Everything the page shows after one rebuild: every part of pageViewParts(), built now.

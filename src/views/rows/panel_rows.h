@@ -11,33 +11,20 @@
 
 namespace orr {
 
-// What one card of the page shows, as a flat list of keyed rows in display order. Every panel
-// view-model (stats, options, damage, input columns) builds these; the page draws them through
+// What one card of the page shows, as a flat list of keyed rows in display order: the Options
+// Panel, the input columns, the pickers and the piece editors build these (the stats and damage
+// cards build trees of typed rows instead, views/cards/card_rows.h); the page draws them through
 // one renderer per kind, and calc-probe's `page` step prints the same rows as they are, never
 // formatted again.
 
 enum class PanelRowKind {
     line,        // a line of text: texts [text], colours [text colour]
-    box,         // marker: a breakdown's scrolling box starts
-    columnBox,   // marker: the rest of the card stands in one column inside a box with inner
-                 // spacing 10 on every side
-    legendRow,   // marker: the legend items follow
-    barRow,      // marker: the bar segments follow
-    legend,      // texts [label, value], colours [square]
-    segment,     // colours [bar], widths [w]
     gap,         // numbers [height]
     dropDown,    // texts [caption, shown text], items, current; numbers [each item's text
                  // size] where the items' sizes differ
-    resistance,  // texts [label, value], colours [label, value]
     slider,      // texts [text, value label], colours [active, inactive],
                  // numbers [from, to, value, divisions]
-    damage,      // texts [title, "Non-Crit:", nc, "Expectation:", expected, "Crit:", c],
-                 // colours [title, nc, expected, crit], widths [nc, expected, crit]
     tile,        // an expansion tile's heading: texts [title] or [], expanded
-    hpBar,       // colours [c], widths [w]
-    bar,         // colours [c], widths [w]
-    labelledBar, // texts [label], colours [bar], widths [w]
-    value,       // texts ["DMG:", value], colours [black, value colour]
     text,        // texts [text], colours [colour]
     chip,        // texts [label, tooltip], colours [selected, unselected], selected, handler,
                  // enabled
@@ -52,7 +39,7 @@ enum class PanelRowKind {
                  // field: the value field, count: the row number
 };
 
-// The kind's name as calc-probe prints it ("legendRow", "numberField").
+// The kind's name as calc-probe prints it ("dropDown", "numberField").
 std::string_view panelRowKindName(PanelRowKind kind);
 
 // A drop-down's item (PanelItem: text, value) and one row of a panel (PanelRow), declared in

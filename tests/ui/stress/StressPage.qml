@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orr.Page
 
-// Test-only: the page at its full size, drawn with the kit's components from the keyed panel
-// rows of tests/ui/stress_view.h. Four columns as on a wide window: inputs, chips, stats and
+// Test-only: the page at its full size, drawn with the kit's components from the keyed rows of
+// tests/ui/stress_view.h. Four columns as on a wide window: inputs, chips, stats and
 // damage, each as tall as the page and scrolling inside.
 ApplicationWindow {
     id: window
@@ -112,12 +112,7 @@ ApplicationWindow {
                     Repeater {
                         model: window.stress.legend
                         delegate: LegendItem {
-                            required property var texts
-                            required property var colours
                             objectName: "stressLegend"
-                            swatchColor: colours[0]
-                            label: texts[0]
-                            value: texts[1]
                         }
                     }
                 }
@@ -126,11 +121,7 @@ ApplicationWindow {
                     Repeater {
                         model: window.stress.segments
                         delegate: StatSegment {
-                            required property var colours
-                            required property var widths
                             objectName: "stressSegment"
-                            barColor: colours[0]
-                            barWidth: widths[0]
                         }
                     }
                 }
@@ -147,26 +138,7 @@ ApplicationWindow {
                 Repeater {
                     model: window.stress.damage
                     delegate: DamageEntry {
-                        required property var texts
-                        required property var colours
-                        required property var widths
                         objectName: "stressDamage"
-                        entry: ({
-                            title: texts[0],
-                            nonCritLabel: texts[1],
-                            nonCritText: texts[2],
-                            expectedLabel: texts[3],
-                            expectedText: texts[4],
-                            critLabel: texts[5],
-                            critText: texts[6],
-                            titleColour: colours[0],
-                            nonCritColour: colours[1],
-                            expectedColour: colours[2],
-                            critColour: colours[3],
-                            nonCritWidth: widths[0],
-                            expectedWidth: widths[1],
-                            critWidth: widths[2]
-                        })
                     }
                 }
             }
