@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <unordered_map>
 
@@ -12,7 +11,8 @@ namespace orr {
 namespace {
 
 constexpr int keyRole = Qt::UserRole;
-constexpr int firstRole = Qt::UserRole + 1;
+constexpr int kindRole = Qt::UserRole + 1;
+constexpr int firstRole = Qt::UserRole + 2;
 
 bool isNested(const ViewValue& v) {
     return std::holds_alternative<ViewRecord>(v) || std::holds_alternative<ViewList>(v);
@@ -42,52 +42,6 @@ template <class Value> QObject* liveChild(QObject* current, Value&& value, QObje
     auto* map = new ViewRecordMap(parent);
     map->update(std::move(record));
     return map;
-}
-
-// Open addressing over the keys of `count` rows: each slot holds a row's index + 1, 0 when
-// free. Kept at most half full.
-size_t tableSize(size_t count) {
-    size_t table = 16;
-    while (table < count * 2) {
-        table *= 2;
-    }
-    return table;
-}
-
-size_t slotOf(std::string_view key, size_t table) {
-    return std::hash<std::string_view>{}(key) & (table - 1);
-}
-
-// Fills `table` with the rows' keys; false when a key repeats.
-template <class KeyAt> bool indexKeys(std::vector<int32_t>& table, size_t count, KeyAt keyAt) {
-    table.assign(tableSize(count), 0);
-    bool unique = true;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string& key = keyAt(i);
-        size_t slot = slotOf(key, table.size());
-        while (table[slot] != 0) {
-            if (keyAt(static_cast<size_t>(table[slot] - 1)) == key) {
-                unique = false;
-            }
-            slot = (slot + 1) & (table.size() - 1);
-        }
-        table[slot] = static_cast<int32_t>(i + 1);
-    }
-    return unique;
-}
-
-// The index of the row with that key, or -1.
-template <class KeyAt>
-int32_t findKey(const std::vector<int32_t>& table, const std::string& key, KeyAt keyAt) {
-    for (size_t slot = slotOf(key, table.size());; slot = (slot + 1) & (table.size() - 1)) {
-        const int32_t at = table[slot];
-        if (at == 0) {
-            return -1;
-        }
-        if (keyAt(static_cast<size_t>(at - 1)) == key) {
-            return at - 1;
-        }
-    }
 }
 
 // A repeated key gets its occurrence number: "a", "a#1", "a#2".
@@ -245,10 +199,20 @@ int KeyedListModel::rowCount(const QModelIndex& parent) const {
 QHash<int, QByteArray> KeyedListModel::roleNames() const {
     QHash<int, QByteArray> names;
     names.insert(keyRole, "rowKey");
+    if (roles_.kindCount() > 0) {
+        names.insert(kindRole, "rowKind");
+    }
     for (size_t i = 0; i < roles_.size(); ++i) {
         names.insert(firstRole + static_cast<int>(i), QByteArray::fromStdString(roles_[i]));
     }
     return names;
+}
+
+int64_t KeyedListModel::slotOf(const Row& row, int role) const {
+    if (role < 0) {
+        return -1;
+    }
+    return roles_.slotOf(row.kind, static_cast<size_t>(role));
 }
 
 QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
@@ -259,16 +223,19 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     if (role == keyRole) {
         return QString::fromStdString(row.key);
     }
-    const int r = role - firstRole;
-    if (r < 0 || r >= static_cast<int>(roles_.size())) {
+    if (role == kindRole) {
+        return row.kind < kindNames_.size() ? QVariant(kindNames_[row.kind]) : QVariant();
+    }
+    const int64_t slot = slotOf(row, role - firstRole);
+    if (slot < 0) {
         return {};
     }
-    const auto at = static_cast<size_t>(r);
+    const auto at = static_cast<size_t>(slot);
     if (!row.children.empty() && row.children[at] != nullptr) {
         return QVariant::fromValue(row.children[at]);
     }
     if (row.shown.empty()) {
-        row.shown.resize(roles_.size());
+        row.shown.resize(row.values.size());
     }
     QVariant& shown = row.shown[at];
     if (!shown.isValid()) {
@@ -280,6 +247,9 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
 QVariant KeyedListModel::get(int row, const QString& role) const {
     if (role == QLatin1String("rowKey")) {
         return data(index(row), keyRole);
+    }
+    if (role == QLatin1String("rowKind")) {
+        return data(index(row), kindRole);
     }
     const std::string name = role.toStdString();
     for (size_t i = 0; i < roles_.size(); ++i) {
@@ -300,12 +270,13 @@ void KeyedListModel::dropChildren(Row& row) {
 }
 
 KeyedListModel::Row KeyedListModel::makeRow(ViewRow&& source) {
-    Row row{std::move(source.key), std::move(source.values), {}, {}};
-    row.values.resize(roles_.size(), ViewNone{});
-    for (size_t r = 0; r < row.values.size(); ++r) {
+    Row row{std::move(source.key), source.kind, std::move(source.values), {}, {}};
+    const size_t values = roles_.valueCount(row.kind);
+    row.values.resize(values, ViewNone{});
+    for (size_t r = 0; r < values; ++r) {
         if (isNested(row.values[r])) {
             if (row.children.empty()) {
-                row.children.resize(roles_.size(), nullptr);
+                row.children.resize(values, nullptr);
             }
             row.children[r] = liveChild(nullptr, row.values[r], this);
             row.values[r] = ViewNone{};
@@ -314,9 +285,11 @@ KeyedListModel::Row KeyedListModel::makeRow(ViewRow&& source) {
     return row;
 }
 
+// `source` is of the row's kind: the values stand in the same places.
 QList<int> KeyedListModel::updateRow(Row& row, ViewRow&& source) {
     QList<int> changed;
-    for (size_t r = 0; r < roles_.size(); ++r) {
+    const size_t values = row.values.size();
+    for (size_t r = 0; r < values; ++r) {
         ViewValue none = ViewNone{};
         ViewValue& value = r < source.values.size() ? source.values[r] : none;
         QObject* child = row.children.empty() ? nullptr : row.children[r];
@@ -329,7 +302,7 @@ QList<int> KeyedListModel::updateRow(Row& row, ViewRow&& source) {
                 child->deleteLater();
             }
             if (row.children.empty()) {
-                row.children.resize(roles_.size(), nullptr);
+                row.children.resize(values, nullptr);
             }
             row.children[r] = made;
             row.values[r] = ViewNone{};
@@ -345,7 +318,7 @@ QList<int> KeyedListModel::updateRow(Row& row, ViewRow&& source) {
         if (r < row.shown.size()) {
             row.shown[r] = QVariant();
         }
-        changed.append(firstRole + static_cast<int>(r));
+        changed.append(firstRole + static_cast<int>(roles_.roleAt(row.kind, r)));
     }
     return changed;
 }
@@ -377,11 +350,11 @@ void KeyedListModel::update(ViewList&& list) {
         replaceAll(std::move(list));
         return;
     }
-    // The keys as they stood: the rows only take their new values. Keys equal to the unique
-    // keys of before are unique themselves.
+    // The keys and kinds as they stood: the rows only take their new values. Keys equal to the
+    // unique keys of before are unique themselves.
     bool sameKeys = list.rows.size() == rows_.size();
     for (size_t i = 0; sameKeys && i < rows_.size(); ++i) {
-        sameKeys = rows_[i].key == list.rows[i].key;
+        sameKeys = rows_[i].key == list.rows[i].key && rows_[i].kind == list.rows[i].kind;
     }
     if (sameKeys) {
         for (size_t i = 0; i < rows_.size(); ++i) {
@@ -407,6 +380,10 @@ void KeyedListModel::replaceAll(ViewList&& list) {
     std::vector<Row> removed = std::move(rows_);
     rows_.clear();
     roles_ = std::move(list.roles);
+    kindNames_.clear();
+    for (size_t kind = 0; kind < roles_.kindCount(); ++kind) {
+        kindNames_.push_back(QString::fromStdString(roles_.kindName(kind)));
+    }
     rows_.reserve(list.rows.size());
     for (ViewRow& source : list.rows) {
         rows_.push_back(makeRow(std::move(source)));
@@ -421,26 +398,31 @@ void KeyedListModel::replaceAll(ViewList&& list) {
 }
 
 // Rows whose keys went are removed, rows whose keys came are inserted, rows that stay are moved
-// to their new places and updated, in one pass over the new rows. The rows that stay and are
-// not placed yet keep their old order behind the placed ones, so the place of each is its place
-// after the removals, shifted by the rows inserted so far and by the moves that passed it.
+// to their new places and updated, in one pass over the new rows; a row whose kind changed goes
+// and comes. The rows that stay and are not placed yet keep their old order behind the placed
+// ones, so the place of each is its place after the removals, shifted by the rows inserted so
+// far and by the moves that passed it.
 void KeyedListModel::applyKeys(ViewList&& list) {
     std::vector<ViewRow>& incoming = list.rows;
-    const auto newKey = [&incoming](size_t i) -> const std::string& { return incoming[i].key; };
-    if (!indexKeys(keyTable_, incoming.size(), newKey)) {
+    const auto newKey = [&incoming](size_t i) -> std::string_view { return incoming[i].key; };
+    if (!keyIndex_.build(incoming.size(), newKey)) {
         numberRepeatedKeys(incoming);
-        indexKeys(keyTable_, incoming.size(), newKey);
+        keyIndex_.build(incoming.size(), newKey);
     }
+    // The new row that a row stays as, or -1.
+    const auto staysAs = [this, &incoming, &newKey](const Row& row) -> int64_t {
+        const int64_t at = keyIndex_.find(row.key, newKey);
+        return at >= 0 && incoming[static_cast<size_t>(at)].kind == row.kind ? at : -1;
+    };
 
     // Removals, from the back, a run of neighbouring rows at a time.
     for (int i = count() - 1; i >= 0;) {
-        if (findKey(keyTable_, rows_[static_cast<size_t>(i)].key, newKey) >= 0) {
+        if (staysAs(rows_[static_cast<size_t>(i)]) >= 0) {
             --i;
             continue;
         }
         int first = i;
-        while (first > 0 &&
-               findKey(keyTable_, rows_[static_cast<size_t>(first - 1)].key, newKey) < 0) {
+        while (first > 0 && staysAs(rows_[static_cast<size_t>(first - 1)]) < 0) {
             --first;
         }
         // The rows' nested records go after their delegates: a delegate that outlived its
@@ -460,8 +442,7 @@ void KeyedListModel::applyKeys(ViewList&& list) {
     oldAt_.assign(incoming.size(), -1);
     positionOf_.resize(rows_.size());
     for (size_t p = 0; p < rows_.size(); ++p) {
-        oldAt_[static_cast<size_t>(findKey(keyTable_, rows_[p].key, newKey))] =
-            static_cast<int32_t>(p);
+        oldAt_[static_cast<size_t>(staysAs(rows_[p]))] = static_cast<int32_t>(p);
         positionOf_[p] = static_cast<int32_t>(p);
     }
     // The row at each place, by its place after the removals (-1: inserted).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "views/base/key_index.h"
 #include "views/base/view_record.h"
 
 namespace orr {
@@ -40,8 +41,10 @@ private:
 // changed signal (with the changed roles only, neighbouring rows with the same roles in one
 // signal); rows are inserted, moved or removed only when their keys come, move or go, runs of
 // neighbouring rows in one signal. Every role is reachable by its name; "rowKey" holds the key.
-// An update costs one pass over the rows when the keys stand as before, and allocates nothing
-// then but the values that changed.
+// In a list whose rows are of several kinds (ViewRoles::ofKinds) "rowKind" holds the row's kind,
+// a row answers only the roles of its kind (the others are undefined), and a row whose kind
+// changed under its key goes and a new one comes. An update costs one pass over the rows when
+// the keys stand as before, and allocates nothing then but the values that changed.
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -67,6 +70,7 @@ signals:
 private:
     struct Row {
         std::string key;
+        uint32_t kind = 0;
         std::vector<ViewValue> values;       // scalars; nested values live in `children`
         std::vector<QObject*> children;      // empty unless the row holds a nested value
         mutable std::vector<QVariant> shown; // what QML read, made on its first read
@@ -85,12 +89,16 @@ private:
     void replaceAll(ViewList&& list);
     void applyKeys(ViewList&& list);
     static void dropChildren(Row& row);
+    // The place of a row's value for `role` (counted from the first of the list's own roles),
+    // or -1 when its kind has none.
+    int64_t slotOf(const Row& row, int role) const;
 
     ViewRoles roles_;
+    std::vector<QString> kindNames_; // what "rowKind" answers, by kind
     std::vector<Row> rows_;
     PendingChange pending_;
     // Scratch of the key matching, kept between updates so that it allocates once.
-    std::vector<int32_t> keyTable_;
+    KeyIndex keyIndex_;
     std::vector<int32_t> oldAt_;
     std::vector<int32_t> positionOf_;
     std::vector<int32_t> stayingAt_;

@@ -5,8 +5,44 @@
 
 #include <gtest/gtest.h>
 
+#include "views/base/key_index.h"
+#include "views/base/view_nodes.h"
 #include "views/elements/bar_element_views.h"
 #include "views/rows/panel_lists.h"
+
+// Two kinds of row of a tree, declared as the views declare theirs: a line of text, and a group
+// that holds nodes of the same tree.
+namespace treetest {
+
+struct Node;
+
+// clang-format off
+ORR_VIEW_STRUCT_ROW(Line, line)
+ORR_VIEW_STRUCT_FIELD(Line,  std::string,       text,   text,   {})
+ORR_VIEW_STRUCT_FIELD(Line,  orr::Colour,       colour, colour, {})
+ORR_VIEW_STRUCT_END(Line)
+ORR_VIEW_STRUCT_ROW(Group, group)
+ORR_VIEW_STRUCT_FIELD(Group, bool,              open,   open,   false)
+ORR_VIEW_STRUCT_FIELD(Group, std::vector<Node>, rows,   rows,   {})
+ORR_VIEW_STRUCT_FIELD(Group, std::string,       text,   text,   {})
+ORR_VIEW_STRUCT_END(Group)
+
+ORR_VIEW_VISIT_ROW(Line, line)
+ORR_VIEW_VISIT_FIELD(Line,  std::string,       text,   text,   {})
+ORR_VIEW_VISIT_FIELD(Line,  orr::Colour,       colour, colour, {})
+ORR_VIEW_VISIT_END(Line)
+ORR_VIEW_VISIT_ROW(Group, group)
+ORR_VIEW_VISIT_FIELD(Group, bool,              open,   open,   false)
+ORR_VIEW_VISIT_FIELD(Group, std::vector<Node>, rows,   rows,   {})
+ORR_VIEW_VISIT_FIELD(Group, std::string,       text,   text,   {})
+ORR_VIEW_VISIT_END(Group)
+// clang-format on
+
+struct Node : orr::ViewNode<Line, Group> {
+    using ViewNode::ViewNode;
+};
+
+} // namespace treetest
 
 namespace {
 
@@ -222,6 +258,170 @@ TEST(PanelViews, MovingAPanelGivesTheSameList) {
     orr::PanelView panel = samplePanel();
     const ViewList copied = orr::panelRowsList(panel);
     EXPECT_EQ(orr::panelRowsList(std::move(panel)), copied);
+}
+
+// Keys found by their hash, for key sets short and long, with and without repeats, and grown one
+// key at a time past the size the index was built for.
+TEST(KeyIndex, FindsEveryKeyAtItsPlaceAndNoOther) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        bool unique;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 300; ++i) {
+        many.push_back("row." + std::to_string(i));
+    }
+    const std::vector<Case> cases{
+        {"no keys", {}, true},
+        {"one key", {"atk.total"}, true},
+        {"keys that differ in one letter", {"a", "b", "ab", "ba", ""}, true},
+        {"more keys than the first slots", many, true},
+        {"a repeated key", {"gap.1", "gap.2", "gap.1"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto keyAt = [&c](size_t i) -> std::string_view { return c.keys[i]; };
+        orr::KeyIndex index;
+        EXPECT_EQ(index.find("atk.total", keyAt), -1); // nothing indexed yet
+        EXPECT_EQ(index.build(c.keys.size(), keyAt), c.unique);
+        EXPECT_EQ(index.indexed(), c.keys.size());
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            const int64_t found = index.find(c.keys[i], keyAt);
+            ASSERT_GE(found, 0) << c.keys[i];
+            // A repeated key is found at one of its places.
+            EXPECT_EQ(c.keys[static_cast<size_t>(found)], c.keys[i]);
+            if (c.unique) {
+                EXPECT_EQ(found, static_cast<int64_t>(i));
+            }
+        }
+        EXPECT_EQ(index.find("absent", keyAt), -1);
+    }
+
+    // Built for a few keys, then taken in one at a time.
+    std::vector<std::string> keys{"first"};
+    const auto keyAt = [&keys](size_t i) -> std::string_view { return keys[i]; };
+    orr::KeyIndex index;
+    index.build(keys.size(), keyAt);
+    for (int i = 0; i < 100; ++i) {
+        keys.push_back("k" + std::to_string(i));
+        index.add(keyAt);
+        ASSERT_EQ(index.indexed(), keys.size());
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(index.find(keys[i], keyAt), static_cast<int64_t>(i)) << keys[i];
+    }
+    EXPECT_EQ(index.find("k100", keyAt), -1);
+}
+
+// Rows of several kinds: the list's roles are the union in the order first met; each kind's
+// values stand where its own roles say.
+TEST(ViewRoles, KindsShareOneListOfRolesAndKeepTheirOwnOrder) {
+    const orr::ViewRoles roles =
+        orr::ViewRoles::ofKinds({{"line", {"rowName", "text", "colour"}},
+                                 {"bar", {"rowName", "barColour", "barWidth"}},
+                                 {"legend", {"rowName", "colour", "label", "value", "text"}}});
+    EXPECT_EQ(roles.names(), (std::vector<std::string>{"rowName", "text", "colour", "barColour",
+                                                       "barWidth", "label", "value"}));
+    ASSERT_EQ(roles.kindCount(), 3u);
+    EXPECT_EQ(roles.kindName(1), "bar");
+    EXPECT_EQ(roles.valueCount(0), 3u);
+    EXPECT_EQ(roles.valueCount(2), 5u);
+    struct Case {
+        size_t kind;
+        size_t role;
+        int64_t slot;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 0},  {0, 1, 1}, {0, 2, 2}, {0, 3, -1}, {0, 6, -1}, {1, 3, 1},  {1, 4, 2},
+        {1, 1, -1}, {2, 2, 1}, {2, 5, 2}, {2, 6, 3},  {2, 1, 4},  {2, 7, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roles.slotOf(c.kind, c.role), c.slot) << c.kind << " " << c.role;
+        if (c.slot >= 0) {
+            EXPECT_EQ(roles.roleAt(c.kind, static_cast<size_t>(c.slot)), c.role);
+        }
+    }
+    // A list of one kind: every row holds every role, in order.
+    const orr::ViewRoles plain(std::vector<std::string>{"a", "b"});
+    EXPECT_EQ(plain.kindCount(), 0u);
+    EXPECT_EQ(plain.valueCount(0), 2u);
+    EXPECT_EQ(plain.slotOf(0, 1), 1);
+    EXPECT_EQ(plain.slotOf(0, 2), -1);
+    // Roles compare by their names and kinds.
+    EXPECT_EQ(roles, orr::ViewRoles::ofKinds(
+                         {{"line", {"rowName", "text", "colour"}},
+                          {"bar", {"rowName", "barColour", "barWidth"}},
+                          {"legend", {"rowName", "colour", "label", "value", "text"}}}));
+    EXPECT_FALSE(roles == orr::ViewRoles::ofKinds(
+                              {{"line", {"rowName", "text", "colour"}},
+                               {"bar", {"rowName", "barWidth", "barColour"}},
+                               {"legend", {"rowName", "colour", "label", "value", "text"}}}));
+    EXPECT_FALSE(roles == orr::ViewRoles(roles.names()));
+}
+
+TEST(ViewNodes, ATreeIsAListPerLevelWithTheRolesOfItsKinds) {
+    using treetest::Group;
+    using treetest::Line;
+    using treetest::Node;
+    const orr::Colour red = orr::palette(orr::Swatch::red);
+    std::vector<Node> tree;
+    tree.emplace_back("total", Line{"ATK:100", red});
+    tree.emplace_back("A", Group{true,
+                                 {Node("A.hit1", Line{"1-Hit", orr::black}),
+                                  Node("A.inner", Group{false, {}, "inner"})},
+                                 "heading"});
+    tree.emplace_back("gap", Line{});
+    ASSERT_NE(tree[1].as<Group>(), nullptr);
+    EXPECT_EQ(tree[1].as<Line>(), nullptr);
+    const std::vector<Node> copy = tree;
+
+    const ViewList list = orr::nodeList(std::move(tree), "card/");
+    EXPECT_EQ(list.roles, Node::roles());
+    EXPECT_EQ(&list.roles.names(), &Node::roles().names()); // one copy for every list of them
+    EXPECT_EQ(list.roles.names(),
+              (std::vector<std::string>{"rowName", "text", "colour", "open", "rows"}));
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[0],
+              (orr::ViewRow{"total", {std::string("card/total"), std::string("ATK:100"), red}, 0}));
+    EXPECT_EQ(list.rows[2].kind, 0u);
+    EXPECT_EQ(list.rows[2].values[0], ViewValue(std::string("card/gap")));
+
+    // A group: its own fields in its kind's order, its nodes a list of the same shape, named
+    // within the same card.
+    const orr::ViewRow& group = list.rows[1];
+    EXPECT_EQ(group.key, "A");
+    EXPECT_EQ(group.kind, 1u);
+    ASSERT_EQ(group.values.size(), 4u);
+    EXPECT_EQ(group.values[0], ViewValue(std::string("card/A")));
+    EXPECT_EQ(group.values[1], ViewValue(true));
+    EXPECT_EQ(group.values[3], ViewValue(std::string("heading")));
+    const auto& inner = std::get<ViewList>(group.values[2]);
+    EXPECT_EQ(inner.roles, Node::roles());
+    ASSERT_EQ(inner.rows.size(), 2u);
+    EXPECT_EQ(inner.rows[0],
+              (orr::ViewRow{
+                  "A.hit1", {std::string("card/A.hit1"), std::string("1-Hit"), orr::black}, 0}));
+    EXPECT_EQ(inner.rows[1].kind, 1u);
+    EXPECT_EQ(std::get<ViewList>(inner.rows[1].values[2]).rows.size(), 0u);
+    // Nodes compare by key and record, children included.
+    EXPECT_EQ(copy[1], Node("A", Group{true,
+                                       {Node("A.hit1", Line{"1-Hit", orr::black}),
+                                        Node("A.inner", Group{false, {}, "inner"})},
+                                       "heading"}));
+    EXPECT_FALSE(copy[1] == Node("A", Group{true, {}, "heading"}));
+}
+
+TEST(ViewNodes, EveryRowIsAppendedWithRoomForItsKind) {
+    ViewList list(treetest::Node::roles());
+    orr::ViewRow& row = orr::appendRow(list, "x", 1);
+    EXPECT_EQ(row.key, "x");
+    EXPECT_EQ(row.kind, 1u);
+    EXPECT_TRUE(row.values.empty());
+    EXPECT_GE(row.values.capacity(), 4u);
+    ViewList plain({"a", "b", "c"});
+    orr::addRow(plain, "p", {1, "two", 3.0});
+    EXPECT_EQ(plain.rows[0], (orr::ViewRow{"p", {int64_t(1), std::string("two"), 3.0}, 0}));
 }
 
 } // namespace

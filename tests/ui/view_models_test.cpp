@@ -34,6 +34,28 @@ ViewList rows(const std::vector<std::tuple<std::string, std::string, double>>& e
     return list;
 }
 
+// Rows of two kinds, as a tree's node list holds them: a line (text, colour) and a bar
+// (barColour, barWidth, text); `kinds` gives each key's kind (0 line, 1 bar).
+const orr::ViewRoles& twoKinds() {
+    static const orr::ViewRoles roles = orr::ViewRoles::ofKinds(
+        {{"line", {"text", "colour"}}, {"bar", {"barColour", "barWidth", "text"}}});
+    return roles;
+}
+
+ViewList mixed(const std::vector<std::tuple<std::string, uint32_t, double>>& rows) {
+    ViewList list(twoKinds());
+    for (const auto& [key, kind, figure] : rows) {
+        orr::ViewRow& row = orr::appendRow(list, key, kind);
+        const std::string text = key + ":" + std::to_string(int(figure));
+        if (kind == 0) {
+            row.values = {text, orr::black};
+        } else {
+            row.values = {orr::palette(orr::Swatch::red), figure, text};
+        }
+    }
+    return list;
+}
+
 int role(const KeyedListModel& model, const QByteArray& name) {
     return model.roleNames().key(name, -1);
 }
@@ -187,6 +209,57 @@ private slots:
             }
             nestedByKey = now;
         }
+    }
+
+    // A list of rows of several kinds: each row answers the roles of its own kind and no other,
+    // says its kind, signals a change by the list's role, and a row whose kind changed goes and
+    // a new one comes in its place.
+    void rowsOfSeveralKindsAnswerTheirOwnRoles() {
+        KeyedListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.update(mixed({{"total", 0, 1}, {"bar", 1, 40}, {"gap", 0, 2}}));
+        QCOMPARE(model.roleNames().size(), 6); // rowKey, rowKind, text, colour, barColour, barWidth
+        QCOMPARE(model.get(0, "rowKind").toString(), QString("line"));
+        QCOMPARE(model.get(1, "rowKind").toString(), QString("bar"));
+        QCOMPARE(model.get(0, "text").toString(), QString("total:1"));
+        QCOMPARE(model.get(1, "text").toString(), QString("bar:40"));
+        QCOMPARE(model.get(1, "barWidth").toDouble(), 40.0);
+        QVERIFY(!model.get(0, "barWidth").isValid());
+        QVERIFY(!model.get(1, "colour").isValid());
+        QCOMPARE(model.get(2, "colour").value<QColor>(), QColor(Qt::black));
+
+        Spies spies(model);
+        model.update(mixed({{"total", 0, 1}, {"bar", 1, 45}, {"gap", 0, 2}}));
+        QCOMPARE(spies.changed.count(), 1);
+        QCOMPARE(spies.changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(spies.changed.first().at(2).value<QList<int>>(),
+                 (QList<int>{role(model, "barWidth"), role(model, "text")}));
+        QCOMPARE(model.get(1, "text").toString(), QString("bar:45"));
+
+        // "gap" turns from a line into a bar: removed and inserted, never changed in place.
+        spies.clear();
+        model.update(mixed({{"total", 0, 1}, {"bar", 1, 45}, {"gap", 1, 3}}));
+        QCOMPARE(spies.removed.count(), 1);
+        QCOMPARE(spies.removed.first().at(1).toInt(), 2);
+        QCOMPARE(spies.inserted.count(), 1);
+        QCOMPARE(spies.inserted.first().at(1).toInt(), 2);
+        QCOMPARE(spies.changed.count() + spies.moved.count() + spies.reset.count(), 0);
+        QCOMPARE(model.get(2, "rowKind").toString(), QString("bar"));
+        QCOMPARE(model.get(2, "barWidth").toDouble(), 3.0);
+
+        // The same while other rows come and go.
+        spies.clear();
+        model.update(mixed({{"new", 0, 9}, {"bar", 0, 5}, {"total", 0, 1}}));
+        QCOMPARE(model.count(), 3);
+        QCOMPARE(model.get(1, "rowKind").toString(), QString("line"));
+        QCOMPARE(model.get(1, "text").toString(), QString("bar:5"));
+        QCOMPARE(model.get(2, "rowKey").toString(), QString("total"));
+        QCOMPARE(spies.reset.count(), 0);
+        // A list of one kind has no rowKind.
+        KeyedListModel plain;
+        plain.update(rows({{"a", "A", 1}}));
+        QCOMPARE(role(plain, "rowKind"), -1);
     }
 
     void newRolesResetTheList() {

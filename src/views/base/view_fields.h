@@ -14,6 +14,10 @@ namespace orr {
 // Records whose fields are declared once, in a list of the manner of state/fields.def:
 //
 //   ORR_VIEW_RECORD(Record)                               a record; its fields follow
+//   ORR_VIEW_ROW(Record, kind)                            a record that is a kind of row of a
+//                                                         tree (view_nodes.h), named `kind`
+//                                                         (Record::rowKind), by which the page
+//                                                         chooses what draws it
 //   ORR_VIEW_FIELD(Record, type, member, role, initial)   one field: its C++ type and member,
 //                                                         the name QML reads it by, and the
 //                                                         value a new record holds
@@ -22,7 +26,8 @@ namespace orr {
 // The header that owns the records includes the list twice: once for the structs and once for
 // `visitViewFields(record, visit)`, which calls visit(role, member) for each field in order.
 // From that visitor come the record's roles, its values as one list row or as one view record,
-// so the names stand in the list and nowhere else.
+// so the names stand in the list and nowhere else. A delegate of the page binds each role as a
+// required property of the same name.
 
 // The roles of a declared record, in the list's order; one copy shared by every list of it.
 template <class R> const ViewRoles& recordRoles() {
@@ -51,8 +56,7 @@ template <class R> ViewList recordList() {
 
 // Appends a record as one row of `list` (a list made by recordList<R>()); its values are moved.
 template <class R> void addRecordRow(ViewList& list, std::string key, R record) {
-    ViewRow& row = list.rows.emplace_back(ViewRow{std::move(key), {}});
-    row.values.reserve(recordRoles<R>().size());
+    ViewRow& row = appendRow(list, std::move(key));
     visitViewFields(record, [&row](std::string_view, auto& value) {
         row.values.push_back(toViewValue(std::move(value)));
     });
@@ -72,6 +76,9 @@ template <class R> ViewRecord toViewRecord(R record) {
 
 // The two uses of a record list, for the header that owns it.
 #define ORR_VIEW_STRUCT_BEGIN(R) struct R {
+#define ORR_VIEW_STRUCT_ROW(R, kind)                                                               \
+    struct R {                                                                                     \
+        static constexpr std::string_view rowKind = #kind;
 #define ORR_VIEW_STRUCT_FIELD(R, type, member, role, initial) type member = initial;
 #define ORR_VIEW_STRUCT_END(R)                                                                     \
     friend bool operator==(const R&, const R&) = default;                                          \
@@ -81,5 +88,6 @@ template <class R> ViewRecord toViewRecord(R record) {
     template <class Rec, class Visit>                                                              \
     requires std::is_same_v<std::remove_cvref_t<Rec>, R>                                           \
     void visitViewFields(Rec&& record, Visit&& visit) {
+#define ORR_VIEW_VISIT_ROW(R, kind) ORR_VIEW_VISIT_BEGIN(R)
 #define ORR_VIEW_VISIT_FIELD(R, type, member, role, initial) visit(#role, record.member);
 #define ORR_VIEW_VISIT_END(R) }

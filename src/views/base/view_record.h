@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "style/palette.h"
+#include "views/base/key_index.h"
 
 namespace orr {
 
@@ -36,20 +37,32 @@ struct ViewRecord {
 
 private:
     // The fields' places by name, made once a record outgrows a short linear search; empty
-    // before. Slots hold a place + 1 (0: free).
-    mutable std::vector<uint32_t> index_;
-    mutable size_t indexed_ = 0;
+    // before.
+    mutable KeyIndex index_;
     size_t placeOf(std::string_view name) const; // fields.size() when absent
-    void indexField(size_t place) const;
 };
 
 // The role names of a list. Lists made with one ViewRoles share its names: a list built on
 // every rebuild copies a pointer, not the names, and two lists compare their roles by that
 // pointer first.
+//
+// A list's rows are of one kind, each holding a value for every role in the roles' order, or,
+// for roles made by ofKinds(), of several kinds: the list's roles are then the union of its
+// kinds' roles, and each row holds values only for the roles of its own kind, in that kind's
+// order (a row of a tree's node list: a line, a tile, a breakdown; view_nodes.h).
 class ViewRoles {
 public:
+    // One kind of row: its name (the page chooses what draws the row by it) and its roles.
+    struct Kind {
+        std::string name;
+        std::vector<std::string> roles;
+    };
+
     ViewRoles() = default;
     explicit ViewRoles(std::vector<std::string> names);
+    // Rows of the kinds given, a row's kind being its place in `kinds`. The list's roles are
+    // every kind's roles, each once, in the order first met.
+    static ViewRoles ofKinds(const std::vector<Kind>& kinds);
 
     const std::vector<std::string>& names() const;
     size_t size() const { return names().size(); }
@@ -57,15 +70,34 @@ public:
     std::vector<std::string>::const_iterator begin() const { return names().begin(); }
     std::vector<std::string>::const_iterator end() const { return names().end(); }
 
-    friend bool operator==(const ViewRoles& a, const ViewRoles& b) {
-        return a.names_ == b.names_ || a.names() == b.names();
-    }
+    // The kinds of the rows; none for a list whose rows all hold every role.
+    size_t kindCount() const;
+    const std::string& kindName(size_t kind) const;
+    // How many values a row of `kind` holds (every role's, for a list of one kind).
+    size_t valueCount(size_t kind) const;
+    // Where role `role` (its place among names()) stands among the values of a row of `kind`;
+    // -1 when that kind has no such role.
+    int64_t slotOf(size_t kind, size_t role) const;
+    // The role (its place among names()) of the value at `slot` of a row of `kind`.
+    size_t roleAt(size_t kind, size_t slot) const;
+
+    friend bool operator==(const ViewRoles& a, const ViewRoles& b);
     friend bool operator==(const ViewRoles& a, const std::vector<std::string>& names) {
         return a.names() == names;
     }
 
 private:
-    std::shared_ptr<const std::vector<std::string>> names_; // none: no roles
+    struct KindRoles {
+        std::string name;
+        std::vector<uint32_t> roles;     // the role of each value, in the kind's order
+        std::vector<int32_t> slotOfRole; // for each role of the list, its value's place or -1
+        friend bool operator==(const KindRoles&, const KindRoles&) = default;
+    };
+    struct Shared {
+        std::vector<std::string> names;
+        std::vector<KindRoles> kinds;
+    };
+    std::shared_ptr<const Shared> shared_; // none: no roles
 };
 
 // One row of a keyed list: a key unique within its list and one value per role.
@@ -108,6 +140,8 @@ struct ViewField {
 struct ViewRow {
     std::string key;
     std::vector<ViewValue> values;
+    // The row's kind among its list's (ViewRoles::ofKinds); 0 in a list of one kind.
+    uint32_t kind = 0;
 
     friend bool operator==(const ViewRow&, const ViewRow&) = default;
 };
@@ -139,9 +173,12 @@ struct ViewValueHolder {
     }
 };
 
+// Appends a row of `kind` without values, room made for as many as the kind holds; the caller
+// appends them in the order of the kind's roles. Every row of a list is appended through here.
+ViewRow& appendRow(ViewList& list, std::string key, uint32_t kind = 0);
+
 // Appends a row; values in the order of the list's roles.
 void addRow(ViewList& list, std::string key, std::initializer_list<ViewValueHolder> values);
-void addRow(ViewList& list, std::string key, std::vector<ViewValueHolder> values);
 
 // A value of a declared record's field as a view value (view_fields.h); types of their own add
 // overloads found beside them.

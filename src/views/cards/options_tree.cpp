@@ -109,8 +109,7 @@ const ViewRoles& nodeRoles() {
 ViewList nodeList(std::vector<OptionNode>&& nodes);
 
 void addNode(ViewList& list, OptionNode&& node) {
-    ViewRow& out = list.rows.emplace_back(ViewRow{std::move(node.key), {}});
-    out.values.reserve(nodeRoles().size());
+    ViewRow& out = appendRow(list, std::move(node.key));
     const bool chip = node.row.kind == PanelRowKind::chip && !isContainer(node);
     const ViewValue chipKind =
         chip ? ViewValue(static_cast<int64_t>(chipKindNamed(node.row.handler))) : ViewNone{};

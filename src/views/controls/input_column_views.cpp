@@ -30,8 +30,7 @@ ViewList rowsOf(const PanelView& column, std::string_view group, PanelRowKind ki
         }
         PanelRow row = source;
         ViewValue control = controlOf(row);
-        ViewRow& out = list.rows.emplace_back(ViewRow{row.key, {}});
-        out.values.reserve(partRoles().size());
+        ViewRow& out = appendRow(list, row.key);
         visitViewFields(row, [&](std::string_view, auto& value) {
             out.values.push_back(toViewValue(std::move(value)));
         });
