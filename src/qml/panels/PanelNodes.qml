@@ -215,7 +215,6 @@ DelegateChooser {
         ScaleToFit {
             id: dropDownRow
             required property string rowName
-            required property string field
             required property var texts
             required property var items
             required property var current
@@ -235,11 +234,9 @@ DelegateChooser {
                     objectName: "dropDown"
                     height: 50
                     font.pixelSize: 15
-                    view: ({
-                        field: dropDownRow.field,
-                        items: dropDownRow.items,
-                        currentIndex: dropDownRow.current ?? -1
-                    })
+                    key: dropDownRow.rowName
+                    model: dropDownRow.items
+                    shownIndex: dropDownRow.current ?? -1
                 }
             }
         }
@@ -279,7 +276,6 @@ DelegateChooser {
         ScaleToFit {
             id: sliderRow
             required property string rowName
-            required property string field
             required property var texts
             required property var colours
             required property var numbers
@@ -299,14 +295,12 @@ DelegateChooser {
                 IndexSlider {
                     objectName: "slider"
                     anchors.verticalCenter: parent.verticalCenter
-                    view: ({
-                        field: sliderRow.field,
-                        from: sliderRow.numbers[0],
-                        to: sliderRow.numbers[1],
-                        stepSize: 0,
-                        position: sliderRow.numbers[2],
-                        valueText: sliderRow.texts[1]
-                    })
+                    key: sliderRow.rowName
+                    from: sliderRow.numbers[0]
+                    to: sliderRow.numbers[1]
+                    stepSize: 0
+                    stateValue: sliderRow.numbers[2]
+                    valueText: sliderRow.texts[1]
                     activeColor: sliderRow.colours[0]
                     inactiveColor: sliderRow.colours[1]
                 }

@@ -2,6 +2,7 @@
 
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
+#include "views/cards/options_rows.h"
 #include "views/cards/stats_cards.h"
 
 namespace orr {
@@ -14,7 +15,7 @@ std::vector<PanelView> buildPagePanels(const MyHomePageState& state, const PageC
     panels.push_back(buildReactionPanel(state, context));
     panels.push_back(buildEnemyResistancePanel(state, context));
     panels.push_back(buildEnemyDefencePanel(state, context));
-    panels.push_back(buildOptionsPanel(state, context));
+    panels.push_back(optionsPanelRows(buildOptionsPanel(state, context), state));
     for (PanelView& panel : buildDamagePanels(state, context)) {
         panels.push_back(std::move(panel));
     }

@@ -13,7 +13,7 @@ namespace orr {
 // reads the theme only), "frame" (app bar, drawer, grid, tools column, bottom bar, floating
 // button), "statsPanels" (the stats column's cards above the Options Panel, a list keyed by
 // objectName with the roles objectName, title, rows; each card's rows nested as panel_tree.h
-// says), "optionsPanel" (a record: objectName, title, tiles; options_tree.h), "damagePanels"
+// says), "optionsPanel" (a record: objectName, title, tiles; options_card.h), "damagePanels"
 // (the damage column's cards, a list like statsPanels), "inputColumns" (records characterColumn
 // and equipmentColumn), "pickers" (records weaponPicker, setPickerA, setPickerB) and
 // "pieceEditors" (a list like statsPanels, keyed "pieceEditor:1" to "pieceEditor:5").
