@@ -19,6 +19,7 @@
 #include "rules/pickers.h"
 #include "views/cards/analysis_card.h"
 #include "views/page/hidden_mode_strokes.h"
+#include "views/page/page_controls.h"
 #include "views/page/page_view.h"
 
 namespace orr {
@@ -180,26 +181,26 @@ void PageBridge::apply(HandlerEffect effect) {
     }
 }
 
-void PageBridge::moveSlider(const QString& field, double controlValue) {
-    apply(sliderHandler(*state_, toStd(field), controlValue));
+void PageBridge::moveSlider(const QString& key, double controlValue) {
+    apply(orr::moveSlider(*state_, toStd(key), controlValue));
 }
 
-QString PageBridge::editNumberField(const QString& field, const QString& edited) {
-    const std::string name = toStd(field);
-    const auto kept = keepNumberFieldText(*state_, name, toStd(edited));
+QString PageBridge::editNumberField(const QString& key, const QString& edited) {
+    HandlerEffect effect = HandlerEffect::None;
+    const auto kept = orr::editNumberField(*state_, toStd(key), toStd(edited), effect);
     if (!kept) {
         return edited;
     }
-    apply(numberFieldHandler(*state_, name, *kept));
+    apply(effect);
     return QString::fromStdString(*kept);
 }
 
-void PageBridge::chooseItem(const QString& field, qlonglong item) {
-    apply(dropDownHandler(*state_, toStd(field), item));
+void PageBridge::chooseItem(const QString& key, qlonglong value) {
+    apply(orr::chooseItem(*state_, toStd(key), value));
 }
 
-void PageBridge::tapChip(int kind, const QString& field, qlonglong count, bool newSelected) {
-    apply(chipHandler(*state_, static_cast<ChipKind>(kind), toStd(field), count, newSelected));
+void PageBridge::tapChip(const QString& key, bool newSelected) {
+    apply(orr::tapChip(*state_, toStd(key), newSelected));
 }
 
 void PageBridge::selectCharacter(const QString& key) {

@@ -103,15 +103,18 @@ public:
     // Whether a rebuild has been asked for and not run yet: the next frame runs it.
     bool rebuildPending() const { return pending_; }
 
-    // -- the page's controls: each forwards to its core handler --------------------------
+    // -- the page's controls ------------------------------------------------------------------
+    // Each takes the key of the control's row (views/page/page_controls.h) and the value the
+    // control hands over; the core finds what that row stores and calls its handler. A key that
+    // is no control's of that kind changes nothing.
     // Slider: the control's value (its stop index, or its position without divisions).
-    Q_INVOKABLE void moveSlider(const QString& field, double controlValue);
+    Q_INVOKABLE void moveSlider(const QString& key, double controlValue);
     // Number field: the whole edited text; returns the text the field keeps.
-    Q_INVOKABLE QString editNumberField(const QString& field, const QString& edited);
-    Q_INVOKABLE void chooseItem(const QString& field, qlonglong item);
-    // Chip of any family: `kind` is the ChipKind its row carries, `newSelected` the chip's new
-    // selected state, `count` its count.
-    Q_INVOKABLE void tapChip(int kind, const QString& field, qlonglong count, bool newSelected);
+    Q_INVOKABLE QString editNumberField(const QString& key, const QString& edited);
+    // Drop-down: the chosen item's value.
+    Q_INVOKABLE void chooseItem(const QString& key, qlonglong value);
+    // Chip of any family: `newSelected` is the opposite of what the chip shows.
+    Q_INVOKABLE void tapChip(const QString& key, bool newSelected);
     Q_INVOKABLE void selectCharacter(const QString& key);
     Q_INVOKABLE void selectLanguage(const QString& tag);
     Q_INVOKABLE void openWebPage();

@@ -13,11 +13,6 @@ namespace orr {
 
 namespace {
 
-template <class T> T* boundMember(MyHomePageState& state, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    return info == nullptr ? nullptr : fieldPointer<T>(state, *info);
-}
-
 // Character tiles: character key and theme id, in the character table's order.
 constexpr std::array<CharacterTile, 10> characterTileTable{{
 #define ORR_CHARACTER(key, themeId, ...) {key, themeId},
@@ -34,94 +29,86 @@ constexpr std::array<LanguageTile, 3> languageTileTable{{
 
 } // namespace
 
-HandlerEffect sliderHandler(MyHomePageState& state, std::string_view field, double controlValue) {
-    const SliderRange* slider = sliderRangeFor(field, state);
-    auto* target = boundMember<int64_t>(state, field);
-    if (slider == nullptr || target == nullptr) {
+HandlerEffect sliderHandler(MyHomePageState& state, IntegerField field, double controlValue) {
+    const SliderRange* slider = sliderRangeFor(fieldName(field), state);
+    if (slider == nullptr) {
         return HandlerEffect::None;
     }
     const auto stored = sliderStoredValue(*slider, controlValue);
     if (!stored) {
         return HandlerEffect::None;
     }
-    *target = *stored;
+    state.*field = *stored;
     return HandlerEffect::Rebuild;
 }
 
-std::optional<std::string> keepNumberFieldText(MyHomePageState& state, std::string_view field,
+std::optional<std::string> keepNumberFieldText(MyHomePageState& state, IntegerField field,
                                                std::string_view edited) {
     const NumberFieldBinding* binding = findNumberField(field);
     if (binding == nullptr) {
         return std::nullopt;
     }
-    auto* holder = boundMember<std::string>(state, binding->controller);
-    if (holder == nullptr) {
-        return std::nullopt;
-    }
-    *holder = filterNumberText(*holder, edited, binding->maxDigits);
-    return *holder;
+    std::string& holder = state.*(binding->controller);
+    holder = filterNumberText(holder, edited, binding->maxDigits);
+    return holder;
 }
 
-HandlerEffect numberFieldHandler(MyHomePageState& state, std::string_view field,
+HandlerEffect numberFieldHandler(MyHomePageState& state, IntegerField field,
                                  std::string_view text) {
-    auto* target = findNumberField(field) ? boundMember<int64_t>(state, field) : nullptr;
-    if (target == nullptr) {
+    if (findNumberField(field) == nullptr) {
         return HandlerEffect::None;
     }
-    *target = readNumberText(text);
+    state.*field = readNumberText(text);
     return HandlerEffect::Rebuild;
 }
 
-HandlerEffect dropDownHandler(MyHomePageState& state, std::string_view field, int64_t item) {
-    auto* target = findDropDown(field) ? boundMember<int64_t>(state, field) : nullptr;
-    if (target == nullptr) {
+HandlerEffect dropDownHandler(MyHomePageState& state, IntegerField field, int64_t item) {
+    if (findDropDown(field) == nullptr) {
         return HandlerEffect::None;
     }
-    *target = item;
+    state.*field = item;
     return HandlerEffect::Rebuild;
 }
 
-HandlerEffect switchChipHandler(MyHomePageState& state, std::string_view flag, bool newState) {
-    auto* target = isSwitchChipFlag(flag) ? boundMember<bool>(state, flag) : nullptr;
-    if (target == nullptr) {
+HandlerEffect switchChipHandler(MyHomePageState& state, SwitchField flag, bool newState) {
+    if (flag == nullptr) {
         return HandlerEffect::None;
     }
-    if (flag == "yaec2On") {
+    if (flag == &MyHomePageState::yaec2On) {
         // 3 lies in both ranges of the Sesshou Sakura level slider.
         state.yaesakuralv = 3;
         state.yaec2On = newState;
         return HandlerEffect::Rebuild;
     }
-    *target = newState;
-    if (flag == "goroue3On") {
+    state.*flag = newState;
+    if (flag == &MyHomePageState::goroue3On) {
         // Switching it off leaves the one-Geo buff as it is, by design.
         if (newState) {
             state.goroue1On = true;
         }
-    } else if (flag == "deathmatchsingleOn") {
+    } else if (flag == &MyHomePageState::deathmatchsingleOn) {
         state.deathmatchmultiOn = !newState;
-    } else if (flag == "deathmatchmultiOn") {
+    } else if (flag == &MyHomePageState::deathmatchmultiOn) {
         state.deathmatchsingleOn = !newState;
     }
     return HandlerEffect::Rebuild;
 }
 
-HandlerEffect togglingStackChip(MyHomePageState& state, std::string_view field, int64_t count) {
-    auto* target = findTogglingStackRow(field) ? boundMember<int64_t>(state, field) : nullptr;
-    if (target == nullptr) {
+HandlerEffect togglingStackChip(MyHomePageState& state, IntegerField field, int64_t count) {
+    if (findTogglingStackRow(field) == nullptr) {
         return HandlerEffect::None;
     }
-    *target = *target == count ? 0 : count;
+    int64_t& target = state.*field;
+    target = target == count ? 0 : count;
     return HandlerEffect::Rebuild;
 }
 
-HandlerEffect settingStackChip(MyHomePageState& state, std::string_view field, int64_t count) {
-    auto* target = findSettingStackRow(field) ? boundMember<int64_t>(state, field) : nullptr;
-    if (target == nullptr) {
+HandlerEffect settingStackChip(MyHomePageState& state, IntegerField field, int64_t count) {
+    if (findSettingStackRow(field) == nullptr) {
         return HandlerEffect::None;
     }
-    *target = count;
-    if (field == "pjwsstacks") {
+    state.*field = count;
+    if (field == &MyHomePageState::pjwsstacks) {
         state.pjwsfullOn = count == 7;
     }
     return HandlerEffect::Rebuild;
@@ -135,22 +122,21 @@ HandlerEffect emptyHandler() {
     return HandlerEffect::None;
 }
 
-HandlerEffect chipHandler(MyHomePageState& state, ChipKind kind, std::string_view field,
-                          int64_t count, bool selected) {
-    switch (kind) {
+HandlerEffect chipHandler(MyHomePageState& state, const ChipBinding& chip, bool selected) {
+    switch (chip.family) {
     case ChipKind::switching:
-        return switchChipHandler(state, field, selected);
+        return switchChipHandler(state, chip.flag, selected);
     case ChipKind::toggling:
-        return togglingStackChip(state, field, count);
+        return togglingStackChip(state, chip.field, chip.count);
     case ChipKind::setting:
-        return settingStackChip(state, field, count);
+        return settingStackChip(state, chip.field, chip.count);
     case ChipKind::displayOnly:
         return displayOnlyChip();
     case ChipKind::empty:
         return emptyHandler();
     }
     throw std::logic_error("a chip of no family was tapped: " +
-                           std::to_string(static_cast<int>(kind)));
+                           std::to_string(static_cast<int>(chip.family)));
 }
 
 std::span<const CharacterTile> characterTiles() {

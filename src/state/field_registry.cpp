@@ -1,5 +1,7 @@
 #include "state/field_registry.h"
 
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 namespace orr {
@@ -34,6 +36,31 @@ const std::unordered_map<std::string_view, const FieldInfo*>& index() {
     return byName;
 }
 
+// A member as a number that tells it from every other member: its bits, which hold its place
+// in the record, together with its kind. Built once, so that finding a field by its member costs
+// one hash whatever the field.
+template <class T> std::uint64_t memberBits(T MyHomePageState::*member) {
+    static_assert(sizeof(member) == sizeof(std::uint64_t), "a data member is one word");
+    return std::bit_cast<std::uint64_t>(member);
+}
+
+std::uint64_t memberKey(const FieldMember& member) {
+    const std::uint64_t bits = std::visit([](auto m) { return memberBits(m); }, member);
+    return bits * 8 + member.index();
+}
+
+const std::unordered_map<std::uint64_t, const FieldInfo*>& memberIndex() {
+    static const auto byMember = [] {
+        std::unordered_map<std::uint64_t, const FieldInfo*> map;
+        map.reserve(std::size(kFields));
+        for (const FieldInfo& field : kFields) {
+            map.emplace(memberKey(field.member), &field);
+        }
+        return map;
+    }();
+    return byMember;
+}
+
 } // namespace
 
 std::span<const FieldInfo> allFields() {
@@ -44,6 +71,12 @@ const FieldInfo* findField(std::string_view name) {
     const auto& byName = index();
     const auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
+}
+
+const FieldInfo* findField(const FieldMember& member) {
+    const auto& byMember = memberIndex();
+    const auto it = byMember.find(memberKey(member));
+    return it == byMember.end() ? nullptr : it->second;
 }
 
 FieldValue readField(const MyHomePageState& state, const FieldInfo& field) {

@@ -35,6 +35,15 @@ std::span<const FieldInfo> allFields();
 // The field of that exact name, or nullptr.
 const FieldInfo* findField(std::string_view name);
 
+// The field whose member that is, or nullptr (a null member).
+const FieldInfo* findField(const FieldMember& member);
+
+// The name of a field given by its member ("" for a null member).
+template <class T> std::string_view fieldName(T MyHomePageState::*member) {
+    const FieldInfo* info = findField(FieldMember(member));
+    return info == nullptr ? std::string_view() : info->name;
+}
+
 // The field's current value; its alternative is the field's kind.
 FieldValue readField(const MyHomePageState& state, const FieldInfo& field);
 

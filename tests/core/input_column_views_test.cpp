@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "state/field_registry.h"
 #include "state/my_home_page_state.h"
+#include "views/page/page_controls.h"
 
 namespace {
 
@@ -177,7 +179,10 @@ TEST(InputColumnsView, SlidersCarryTheirIndexSlidersRecord) {
     };
     for (const Row& row : rows) {
         const ViewRecord& control = controlOf(row.list, row.key);
-        EXPECT_EQ(fieldOf<std::string>(control, "field"), std::string(row.key).substr(7))
+        // The key its slider hands back stores into the field the key names.
+        ASSERT_NE(orr::findPageControl(row.key), nullptr) << row.name;
+        EXPECT_EQ(orr::fieldName(orr::findPageControl(row.key)->field),
+                  std::string(row.key).substr(7))
             << row.name;
         EXPECT_EQ(fieldOf<double>(control, "from"), 0.0) << row.name;
         EXPECT_EQ(fieldOf<double>(control, "to"), row.to) << row.name;
@@ -212,7 +217,9 @@ TEST(InputColumnsView, MainStatDropDownsCarryTheirRecord) {
     for (const Row& row : rows) {
         const ViewList& dropDowns = listValue(pieces, pieces.rows[row.piece], "dropDowns");
         const ViewRecord& control = controlOf(dropDowns, row.key);
-        EXPECT_EQ(fieldOf<std::string>(control, "field"), std::string(row.key).substr(9));
+        ASSERT_NE(orr::findPageControl(row.key), nullptr) << row.key;
+        EXPECT_EQ(orr::fieldName(orr::findPageControl(row.key)->field),
+                  std::string(row.key).substr(9));
         EXPECT_EQ(fieldOf<int64_t>(control, "currentIndex"), row.current) << row.key;
         const ViewList items = fieldOf<ViewList>(control, "items");
         ASSERT_EQ(items.rows.size(), row.items) << row.key;

@@ -1,4 +1,5 @@
 #include "views/controls/input_columns.h"
+#include "views/page/page_controls.h"
 
 #include <cstdint>
 #include <map>
@@ -308,7 +309,8 @@ TEST(MainStatDropDowns, ChoosingAnItemStoresItsCodeAndTheDropDownShowsIt) {
         MyHomePageState state;
         const PanelRow drop = rowOf(column(state, 1), "dropDown:" + std::string(field));
         for (size_t i = 0; i < drop.items.size(); ++i) {
-            EXPECT_EQ(orr::dropDownHandler(state, drop.field, drop.items[i].value),
+            // The drop-down hands back its row's key and the item's value.
+            EXPECT_EQ(orr::chooseItem(state, drop.key, drop.items[i].value),
                       orr::HandlerEffect::Rebuild);
             const PanelRow after = rowOf(column(state, 1), drop.key);
             EXPECT_EQ(after.current, static_cast<int64_t>(i)) << field;
@@ -357,8 +359,8 @@ TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
             ASSERT_EQ(static_cast<size_t>(divisions + 1), it->second.size()) << row.field;
             for (int64_t k = 0; k <= divisions; ++k) {
                 MyHomePageState state;
-                // The column's index slider hands over its stop index.
-                EXPECT_EQ(orr::sliderHandler(state, row.field, static_cast<double>(k)),
+                // The column's index slider hands back its row's key and its stop index.
+                EXPECT_EQ(orr::moveSlider(state, row.key, static_cast<double>(k)),
                           orr::HandlerEffect::Rebuild);
                 const PanelRow& after = rowOf(orr::buildInputColumns(state, contextFor(0))
                                                   .at(view.objectName == "characterColumn" ? 0 : 1),

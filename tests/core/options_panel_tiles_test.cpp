@@ -117,13 +117,17 @@ TEST(OptionsPanel, ChipFamiliesAddUpOverEveryCharacterWeaponAndSet) {
         EXPECT_TRUE(chip.selected.has_value()) << key;
         EXPECT_EQ(chip.field.empty(), !changes) << key;
         if (chip.handler == "switch") {
-            EXPECT_TRUE(orr::isSwitchChipFlag(chip.field)) << key;
+            EXPECT_TRUE(orr::optionstest::isSwitchChipFlag(chip.field)) << key;
             switchFlags.insert(chip.field);
         } else if (chip.handler == "toggling") {
-            EXPECT_NE(orr::findTogglingStackRow(chip.field), nullptr) << key;
+            EXPECT_NE(orr::findTogglingStackRow(orr::optionstest::memberNamed<int64_t>(chip.field)),
+                      nullptr)
+                << key;
             togglingRows.insert(chip.field);
         } else if (chip.handler == "setting") {
-            EXPECT_NE(orr::findSettingStackRow(chip.field), nullptr) << key;
+            EXPECT_NE(orr::findSettingStackRow(orr::optionstest::memberNamed<int64_t>(chip.field)),
+                      nullptr)
+                << key;
             settingRows.insert(chip.field);
         }
     }

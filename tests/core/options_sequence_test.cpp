@@ -72,7 +72,8 @@ TEST(OptionsSequence, YaeSecondConstellationMovesTheSakuraSliderToThree) {
     EXPECT_EQ(page.row("character.yaesakuralv").numbers, (std::vector<double>{2, 4, 3, 2}));
     EXPECT_EQ(page.row("character.yaesakuralv").texts.at(0), "<Sesshou Sakura LV>: 3");
     // The last of the two divisions of 2..4 stores 4.
-    EXPECT_EQ(orr::sliderHandler(page.state, "yaesakuralv", 2), HandlerEffect::Rebuild);
+    EXPECT_EQ(orr::sliderHandler(page.state, &orr::MyHomePageState::yaesakuralv, 2),
+              HandlerEffect::Rebuild);
     page.show();
     EXPECT_EQ(page.row("character.yaesakuralv").texts.at(1), "4");
     page.tap("character.yaec2On");

@@ -10,10 +10,10 @@
 #include "rules/weapon_control.h"
 #include "support/options_test_support.h"
 #include "views/cards/options_tables.h"
-#include "views/cards/options_tree.h"
+#include "views/page/page_controls.h"
 
-// The Options Panel as the page draws it: the builder's rows wrapped by their groups into
-// tiles, wrapping rows, units and blocks, and the records the kit's controls read.
+// The Options Panel as the page draws it: the builder's tree of tiles, wrapping rows, units,
+// blocks and items, and the records the page's delegates read.
 
 namespace {
 
@@ -23,13 +23,42 @@ using orr::PanelRowKind;
 using orr::PanelView;
 using orr::optionstest::OptionsPage;
 
+// The kind a node is drawn as ("tile", "flow", "chip", ...).
+std::string kindOf(const OptionNode& node) {
+    return std::visit([](const auto& record) { return std::string(record.rowKind); }, node.row);
+}
+
+// The nodes a tile or a container holds; none for an item.
+const std::vector<OptionNode>& partsOf(const OptionNode& node) {
+    static const std::vector<OptionNode> none;
+    if (const auto* tile = node.as<orr::OptionTile>()) {
+        return tile->parts;
+    }
+    if (const auto* flow = node.as<orr::OptionFlow>()) {
+        return flow->parts;
+    }
+    if (const auto* unit = node.as<orr::OptionUnit>()) {
+        return unit->parts;
+    }
+    if (const auto* block = node.as<orr::OptionBlock>()) {
+        return block->parts;
+    }
+    return none;
+}
+
+bool isContainer(const OptionNode& node) {
+    const std::string kind = kindOf(node);
+    return kind == "flow" || kind == "unit" || kind == "block";
+}
+
 // A node written as the page nests it: "kind key", containers followed by their parts in [].
 std::string shape(const OptionNode& node) {
-    std::string text = node.kind + " " + node.key;
-    if (!node.parts.empty()) {
+    std::string text = kindOf(node) + " " + node.key;
+    const auto& parts = partsOf(node);
+    if (!parts.empty()) {
         text += " [";
-        for (size_t i = 0; i < node.parts.size(); ++i) {
-            text += (i == 0 ? "" : ", ") + shape(node.parts[i]);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            text += (i == 0 ? "" : ", ") + shape(parts[i]);
         }
         text += "]";
     }
@@ -45,13 +74,9 @@ const OptionNode& tileOf(const std::vector<OptionNode>& tiles, const std::string
     throw std::out_of_range(key);
 }
 
-bool isContainer(const OptionNode& node) {
-    return node.kind == "flow" || node.kind == "unit" || node.kind == "block";
-}
-
 // The items of a node and everything below it, in drawing order.
 void itemsBelow(const OptionNode& node, std::vector<std::string>& keys) {
-    for (const OptionNode& part : node.parts) {
+    for (const OptionNode& part : partsOf(node)) {
         if (isContainer(part)) {
             itemsBelow(part, keys);
         } else {
@@ -60,16 +85,16 @@ void itemsBelow(const OptionNode& node, std::vector<std::string>& keys) {
     }
 }
 
-// What every page must hold: the tiles in order, every item once and in the builder's order,
-// each inside the container its group names, keys unique within each list, and every container
-// a kind the renderer knows, holding something.
-void expectWellWrapped(const PanelView& panel, const std::string& what) {
+// What every page must hold: the tiles in order, every item once and in the order of the rows
+// calc-probe prints, each inside the container its printed group names, keys unique within each
+// list, and every container holding something.
+void expectWellWrapped(const OptionsPage& page, const std::string& what) {
     SCOPED_TRACE(what);
-    const auto tiles = orr::optionTiles(panel);
+    const auto& tiles = page.tree.tiles;
     std::vector<std::string> tileKeys;
     for (const OptionNode& tile : tiles) {
         tileKeys.push_back(tile.key);
-        EXPECT_EQ(tile.kind, "tile");
+        EXPECT_EQ(kindOf(tile), "tile");
     }
     EXPECT_EQ(tileKeys,
               (std::vector<std::string>{"character", "weapon", "artifact", "buffs", "manual"}));
@@ -79,7 +104,7 @@ void expectWellWrapped(const PanelView& panel, const std::string& what) {
         itemsBelow(tile, drawn);
     }
     std::vector<std::string> built;
-    for (const PanelRow& row : panel.rows) {
+    for (const PanelRow& row : page.panel.rows) {
         if (row.kind != PanelRowKind::tile) {
             built.push_back(row.key);
         }
@@ -89,17 +114,19 @@ void expectWellWrapped(const PanelView& panel, const std::string& what) {
     std::function<void(const OptionNode&, const std::string&)> check =
         [&](const OptionNode& node, const std::string& container) {
             std::set<std::string> keys;
-            for (const OptionNode& part : node.parts) {
+            for (const OptionNode& part : partsOf(node)) {
                 EXPECT_TRUE(keys.insert(part.key).second)
                     << "twice in " << node.key << ": " << part.key;
                 if (isContainer(part)) {
-                    EXPECT_FALSE(part.parts.empty()) << part.key;
+                    EXPECT_FALSE(partsOf(part).empty()) << part.key;
                     check(part, part.key);
                 } else {
-                    EXPECT_EQ(part.row.group, container) << part.key;
-                    const std::string_view kind =
-                        part.kind == "wrappingSlider" ? "slider" : std::string_view(part.kind);
-                    EXPECT_EQ(kind, orr::panelRowKindName(part.row.kind)) << part.key;
+                    const PanelRow& row = page.row(part.key);
+                    EXPECT_EQ(row.group, container) << part.key;
+                    const std::string kind = kindOf(part);
+                    EXPECT_EQ(kind == "wrappingSlider" ? "slider" : kind,
+                              orr::panelRowKindName(row.kind))
+                        << part.key;
                 }
             }
         };
@@ -123,13 +150,13 @@ TEST(OptionsView, EveryCharacterWeaponAndSetIsWrappedAsItsGroupsSay) {
                                               "eula",  "itto",    "xiao",  "zhongli", "yae"};
     for (const std::string& character : characters) {
         OptionsPage page(character);
-        expectWellWrapped(page.panel, character);
+        expectWellWrapped(page, character);
     }
     OptionsPage page("ganyu");
     for (const std::string& weapon : blockWeapons()) {
         orr::weaponstatcontrol(page.state, weapon);
         page.show();
-        expectWellWrapped(page.panel, weapon);
+        expectWellWrapped(page, weapon);
     }
     std::set<std::string> sets;
     for (const orr::ArtifactOptionRow& row : orr::artifactOptionRows()) {
@@ -142,10 +169,10 @@ TEST(OptionsView, EveryCharacterWeaponAndSetIsWrappedAsItsGroupsSay) {
             orr::artifactstatcontrol(setPage.state, "A", set);
             orr::artifactstatcontrol(setPage.state, "B", set);
             setPage.show();
-            expectWellWrapped(setPage.panel, character + " " + set + " twice");
+            expectWellWrapped(setPage, character + " " + set + " twice");
             orr::artifactstatcontrol(setPage.state, "B", "witch");
             setPage.show();
-            expectWellWrapped(setPage.panel, character + " " + set + " and witch");
+            expectWellWrapped(setPage, character + " " + set + " and witch");
         }
     }
 }
@@ -215,26 +242,24 @@ TEST(OptionsView, TilesNestTheirRowsUnitsAndBlocks) {
             orr::artifactstatcontrol(page.state, "B", c.set);
         }
         page.show();
-        const auto tiles = orr::optionTiles(page.panel);
-        EXPECT_EQ(shape(tileOf(tiles, c.tile)), c.shape);
+        EXPECT_EQ(shape(tileOf(page.tree.tiles, c.tile)), c.shape);
     }
 }
 
 // Each manual row: a chip and its field, then the second pair kept together as one unit.
 TEST(OptionsView, TheManualBoxIsAUnitInItsRow) {
     OptionsPage page("ganyu");
-    const auto tiles = orr::optionTiles(page.panel);
-    const OptionNode& manual = tileOf(tiles, "manual");
-    ASSERT_EQ(manual.parts.size(), 5u);
-    EXPECT_EQ(shape(manual.parts[0]),
+    const auto& parts = partsOf(tileOf(page.tree.tiles, "manual"));
+    ASSERT_EQ(parts.size(), 5u);
+    EXPECT_EQ(shape(parts[0]),
               "flow manual.1 [chip manual.manualatkOn, numberField manual.manualatk, "
               "unit manual.1/box [chip manual.manualCRpercentOn, "
               "numberField manual.manualCRpercent]]");
-    EXPECT_EQ(shape(manual.parts[3]),
+    EXPECT_EQ(shape(parts[3]),
               "flow manual.4 [chip manual.manualresdebuffOn, numberField manual.manualresdebuff, "
               "unit manual.4/box [chip manual.manualbasicatkOn, "
               "numberField manual.manualbasicatk]]");
-    EXPECT_EQ(shape(manual.parts[4]), "gap manual.gap.1");
+    EXPECT_EQ(shape(parts[4]), "gap manual.gap.1");
 }
 
 // Usual buffs: with raiden current his row is gone and the gap after it stays.
@@ -242,9 +267,8 @@ TEST(OptionsView, TheRaidenBuffRowLeavesItsGap) {
     auto buffShape = [](const char* character) {
         OptionsPage page(character);
         std::vector<std::string> parts;
-        const auto tiles = orr::optionTiles(page.panel);
-        for (const OptionNode& part : tileOf(tiles, "buffs").parts) {
-            parts.push_back(part.kind + " " + part.key);
+        for (const OptionNode& part : partsOf(tileOf(page.tree.tiles, "buffs"))) {
+            parts.push_back(kindOf(part) + " " + part.key);
         }
         return parts;
     };
@@ -262,37 +286,34 @@ TEST(OptionsView, TheRaidenBuffRowLeavesItsGap) {
     EXPECT_EQ(buffShape("raiden"), withoutRaiden);
 }
 
-// Rows whose groups the renderer cannot draw are a fault of the tables.
-TEST(OptionsView, AGroupThatComesBackOrNestsTooDeepIsAFault) {
-    auto panelOf = [](std::vector<std::string> groups) {
-        PanelView panel;
-        PanelRow tile;
-        tile.key = "weapon";
-        tile.kind = PanelRowKind::tile;
-        panel.rows.push_back(tile);
+// Items are placed in the containers their groups declare; a group that comes back after another
+// at its level is a fault of the tables.
+TEST(OptionsView, AGroupThatComesBackIsAFault) {
+    static constexpr orr::OptionGroup a = "a";
+    static constexpr orr::OptionGroup b = "b";
+    static constexpr orr::OptionGroup aBlock = orr::blockIn(a, "a/b");
+    static constexpr orr::OptionGroup aBlockRow = orr::rowIn(aBlock, "a/b/c");
+    static constexpr orr::OptionGroup aUnit = orr::unitIn(a, "a/c");
+    const auto place = [](const std::vector<const orr::OptionGroup*>& groups) {
+        std::vector<OptionNode> parts;
         int n = 0;
-        for (const std::string& group : groups) {
-            PanelRow row;
-            row.key = "weapon.X" + std::to_string(++n);
-            row.kind = PanelRowKind::chip;
-            row.tile = "weapon";
-            row.group = group;
-            panel.rows.push_back(row);
+        for (const orr::OptionGroup* group : groups) {
+            orr::placeOptionItem(parts, "weapon", *group,
+                                 OptionNode("weapon.X" + std::to_string(++n), orr::OptionGap{10}));
         }
-        return panel;
+        return parts;
     };
-    EXPECT_NO_THROW(orr::optionTiles(panelOf({"weapon.a", "weapon.a/b/c", "weapon.a/b"})));
-    EXPECT_THROW(orr::optionTiles(panelOf({"weapon.a", "weapon.b", "weapon.a"})), std::logic_error);
-    EXPECT_THROW(orr::optionTiles(panelOf({"weapon.a/b", "weapon.a/c", "weapon.a/b"})),
-                 std::logic_error);
-    EXPECT_THROW(orr::optionTiles(panelOf({"weapon.a/b/c/d"})), std::logic_error);
-    PanelView stray = panelOf({"weapon.a"});
-    stray.rows[1].tile = "artifact";
-    EXPECT_THROW(orr::optionTiles(stray), std::logic_error);
+    const auto nested = place({&a, &aBlockRow, &aBlock});
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_EQ(shape(nested[0]), "flow weapon.a [gap weapon.X1, block weapon.a/b ["
+                                "flow weapon.a/b/c [gap weapon.X2], gap weapon.X3]]");
+    EXPECT_THROW(place({&a, &b, &a}), std::logic_error);
+    EXPECT_THROW(place({&aBlock, &aUnit, &aBlock}), std::logic_error);
 }
 
-// The record the page reads: a node's roles, each chip's family as the ChipKind a tap hands
-// back, and the kit controls' records built from the rows' own values.
+// The record the page reads: each level of the tree a node list whose rows hold only their own
+// kind's roles, named by their keys; no row carries what its control stores (a field, a family,
+// a count): that is found by the key a control hands back.
 size_t roleIndex(const orr::ViewList& list, const std::string& role) {
     for (size_t i = 0; i < list.roles.size(); ++i) {
         if (list.roles[i] == role) {
@@ -302,20 +323,42 @@ size_t roleIndex(const orr::ViewList& list, const std::string& role) {
     throw std::out_of_range(role);
 }
 
+// The row's value of `role`, or nullptr when its kind has none.
+const orr::ViewValue* valueOf(const orr::ViewList& list, const orr::ViewRow& row,
+                              const std::string& role) {
+    const int64_t slot = list.roles.slotOf(row.kind, roleIndex(list, role));
+    return slot < 0 ? nullptr : &row.values[static_cast<size_t>(slot)];
+}
+
+const orr::ViewValue& roleOf(const orr::ViewList& list, const orr::ViewRow& row,
+                             const std::string& role) {
+    const orr::ViewValue* value = valueOf(list, row, role);
+    if (value == nullptr) {
+        throw std::out_of_range(role);
+    }
+    return *value;
+}
+
+std::string rowKindOf(const orr::ViewList& list, const orr::ViewRow& row) {
+    return list.roles.kindName(row.kind);
+}
+
 // The node of that key: an item, or with `group` set a container (a row and its first chip
-// may share a name: "weapon.K1").
-const orr::ViewRow* findNode(const orr::ViewList& list, const std::string& key,
-                             bool group = false) {
-    const size_t parts = roleIndex(list, "parts");
-    const size_t kind = roleIndex(list, "kind");
+// may share a name: "weapon.K1"). The list the row stands in goes to `in`.
+const orr::ViewRow* findNode(const orr::ViewList& list, const std::string& key, bool group = false,
+                             const orr::ViewList** in = nullptr) {
     for (const orr::ViewRow& row : list.rows) {
-        const std::string& rowKind = std::get<std::string>(row.values[kind]);
-        const bool container = rowKind == "flow" || rowKind == "unit" || rowKind == "block";
+        const std::string kind = rowKindOf(list, row);
+        const bool container = kind == "flow" || kind == "unit" || kind == "block";
         if (row.key == key && container == group) {
+            if (in != nullptr) {
+                *in = &list;
+            }
             return &row;
         }
-        if (const auto* nested = std::get_if<orr::ViewList>(&row.values[parts])) {
-            if (const orr::ViewRow* found = findNode(*nested, key, group)) {
+        const orr::ViewValue* parts = valueOf(list, row, "parts");
+        if (const auto* nested = parts == nullptr ? nullptr : std::get_if<orr::ViewList>(parts)) {
+            if (const orr::ViewRow* found = findNode(*nested, key, group, in)) {
                 return found;
             }
         }
@@ -323,28 +366,18 @@ const orr::ViewRow* findNode(const orr::ViewList& list, const std::string& key,
     return nullptr;
 }
 
-const orr::ViewValue& roleOf(const orr::ViewList& list, const orr::ViewRow& row,
-                             const std::string& role) {
-    return row.values[roleIndex(list, role)];
-}
-
-const orr::ViewValue& fieldOf(const orr::ViewValue& record, const std::string& name) {
-    const orr::ViewField* field = std::get<orr::ViewRecord>(record).find(name);
-    if (field == nullptr) {
-        throw std::out_of_range(name);
-    }
-    return field->value;
-}
-
-TEST(OptionsView, TheRecordCarriesChipKindsAndControlRecords) {
+TEST(OptionsView, TheRecordCarriesWhatEachRowShowsAndNoBinding) {
     OptionsPage page("yae");
     orr::artifactstatcontrol(page.state, "A", "gladiator");
     orr::artifactstatcontrol(page.state, "B", "witch");
     page.show();
-    const orr::ViewRecord record = orr::optionsPanelRecord(page.panel);
+    const orr::ViewRecord record = orr::optionsPanelRecord(std::move(page.tree));
     EXPECT_EQ(std::get<std::string>(record.find("objectName")->value), "optionsPanel");
     EXPECT_EQ(std::get<std::string>(record.find("title")->value), "<Options Panel>");
     const auto& tiles = std::get<orr::ViewList>(record.find("tiles")->value);
+    for (const char* binding : {"field", "count", "handler", "chipKind", "kind", "control"}) {
+        EXPECT_THROW(roleIndex(tiles, binding), std::out_of_range) << binding;
+    }
 
     struct Chip {
         const char* key;
@@ -357,12 +390,16 @@ TEST(OptionsView, TheRecordCarriesChipKindsAndControlRecords) {
           Chip{"artifact.17", orr::ChipKind::empty}, Chip{"weapon.K1", orr::ChipKind::displayOnly},
           Chip{"weapon.kagurastacks:2", orr::ChipKind::setting}}) {
         SCOPED_TRACE(chip.key);
-        const orr::ViewRow* row = findNode(tiles, chip.key);
+        const orr::ViewList* list = nullptr;
+        const orr::ViewRow* row = findNode(tiles, chip.key, false, &list);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(std::get<int64_t>(roleOf(tiles, *row, "chipKind")),
-                  static_cast<int64_t>(chip.kind));
-        EXPECT_EQ(std::get<std::string>(roleOf(tiles, *row, "kind")), "chip");
-        EXPECT_TRUE(std::holds_alternative<orr::ViewNone>(roleOf(tiles, *row, "control")));
+        EXPECT_EQ(rowKindOf(*list, *row), "chip");
+        EXPECT_EQ(std::get<std::string>(roleOf(*list, *row, "rowName")), chip.key);
+        const orr::ControlBinding* binding = orr::findPageControl(chip.key);
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->kind, orr::ControlKind::chip);
+        EXPECT_EQ(binding->chip.family, chip.kind);
+        EXPECT_EQ(valueOf(*list, *row, "from"), nullptr); // a chip's row has no slider's roles
     }
 
     // A toggling stack row: witch's, with the set in both slots.
@@ -371,57 +408,58 @@ TEST(OptionsView, TheRecordCarriesChipKindsAndControlRecords) {
         orr::artifactstatcontrol(witch.state, "A", "witch");
         orr::artifactstatcontrol(witch.state, "B", "witch");
         witch.show();
-        const orr::ViewRecord witchRecord = orr::optionsPanelRecord(witch.panel);
+        const orr::ViewRecord witchRecord = orr::optionsPanelRecord(std::move(witch.tree));
         const auto& witchTiles = std::get<orr::ViewList>(witchRecord.find("tiles")->value);
-        const orr::ViewRow* row = findNode(witchTiles, "artifact.witchstacks:1");
+        const orr::ViewList* list = nullptr;
+        const orr::ViewRow* row = findNode(witchTiles, "artifact.witchstacks:1", false, &list);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(std::get<int64_t>(roleOf(witchTiles, *row, "chipKind")),
-                  static_cast<int64_t>(orr::ChipKind::toggling));
-        EXPECT_EQ(std::get<int64_t>(roleOf(witchTiles, *row, "count")), 1);
-        EXPECT_EQ(std::get<std::string>(roleOf(witchTiles, *row, "field")), "witchstacks");
+        EXPECT_EQ(std::get<std::string>(roleOf(*list, *row, "text")), "1");
+        const orr::ControlBinding* binding = orr::findPageControl("artifact.witchstacks:1");
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->chip, (orr::ChipBinding{orr::ChipKind::toggling, nullptr,
+                                                   &orr::MyHomePageState::witchstacks, 1}));
     }
 
     // Sesshou Sakura at level 1 of 1..3, two divisions: stop 0 of the index range 0..2.
-    const orr::ViewRow* slider = findNode(tiles, "character.yaesakuralv");
+    const orr::ViewList* in = nullptr;
+    const orr::ViewRow* slider = findNode(tiles, "character.yaesakuralv", false, &in);
     ASSERT_NE(slider, nullptr);
-    const orr::ViewValue& sliderControl = roleOf(tiles, *slider, "control");
-    EXPECT_EQ(std::get<std::string>(fieldOf(sliderControl, "field")), "yaesakuralv");
-    EXPECT_EQ(std::get<double>(fieldOf(sliderControl, "from")), 0.0);
-    EXPECT_EQ(std::get<double>(fieldOf(sliderControl, "to")), 2.0);
-    EXPECT_EQ(std::get<double>(fieldOf(sliderControl, "stepSize")), 1.0);
-    EXPECT_EQ(std::get<double>(fieldOf(sliderControl, "position")), 0.0);
-    EXPECT_EQ(std::get<std::string>(fieldOf(sliderControl, "valueText")), "1");
-    EXPECT_TRUE(std::holds_alternative<orr::ViewNone>(roleOf(tiles, *slider, "chipKind")));
+    EXPECT_EQ(orr::findPageControl("character.yaesakuralv")->field,
+              &orr::MyHomePageState::yaesakuralv);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "from")), 0.0);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "to")), 2.0);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "stepSize")), 1.0);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "position")), 0.0);
+    EXPECT_EQ(std::get<std::string>(roleOf(*in, *slider, "valueText")), "1");
+    EXPECT_EQ(valueOf(*in, *slider, "selected"), nullptr);
 
     // Bennet's basic ATK: the holder's "500", three digits.
-    const orr::ViewRow* field = findNode(tiles, "buffs.bennetbasicatk");
+    const orr::ViewRow* field = findNode(tiles, "buffs.bennetbasicatk", false, &in);
     ASSERT_NE(field, nullptr);
-    const orr::ViewValue& fieldControl = roleOf(tiles, *field, "control");
-    EXPECT_EQ(std::get<std::string>(fieldOf(fieldControl, "field")), "bennetbasicatk");
-    EXPECT_EQ(std::get<std::string>(fieldOf(fieldControl, "text")), "500");
-    EXPECT_EQ(std::get<int64_t>(fieldOf(fieldControl, "maxDigits")), 3);
+    EXPECT_EQ(orr::findPageControl("buffs.bennetbasicatk")->field,
+              &orr::MyHomePageState::bennetbasicatk);
+    EXPECT_EQ(std::get<std::string>(roleOf(*in, *field, "text")), "500");
+    EXPECT_EQ(orr::findNumberField(&orr::MyHomePageState::bennetbasicatk)->maxDigits, 3);
 
-    // Bennet's burst level 8 of 1..13: index 7; the items stand in the control only.
-    const orr::ViewRow* drop = findNode(tiles, "buffs.bennetqlv");
+    // Bennet's burst level 8 of 1..13: index 7.
+    const orr::ViewRow* drop = findNode(tiles, "buffs.bennetqlv", false, &in);
     ASSERT_NE(drop, nullptr);
-    const orr::ViewValue& dropControl = roleOf(tiles, *drop, "control");
-    EXPECT_EQ(std::get<std::string>(fieldOf(dropControl, "field")), "bennetqlv");
-    EXPECT_EQ(std::get<int64_t>(fieldOf(dropControl, "currentIndex")), 7);
-    const auto& items = std::get<orr::ViewList>(fieldOf(dropControl, "items"));
+    EXPECT_EQ(orr::findPageControl("buffs.bennetqlv")->field, &orr::MyHomePageState::bennetqlv);
+    EXPECT_EQ(std::get<int64_t>(roleOf(*in, *drop, "currentIndex")), 7);
+    const auto& items = std::get<orr::ViewList>(roleOf(*in, *drop, "items"));
     ASSERT_EQ(items.rows.size(), 13u);
     EXPECT_EQ(items.rows.front().key, "1");
     EXPECT_EQ(items.rows.back().key, "13");
-    EXPECT_TRUE(std::holds_alternative<orr::ViewNone>(roleOf(tiles, *drop, "items")));
 
     // A tile keeps its initial open state; a container carries its group as its key.
-    const orr::ViewRow* buffs = findNode(tiles, "buffs");
+    const orr::ViewRow* buffs = findNode(tiles, "buffs", false, &in);
     ASSERT_NE(buffs, nullptr);
-    EXPECT_EQ(std::get<bool>(roleOf(tiles, *buffs, "expanded")), false);
-    EXPECT_EQ(std::get<std::string>(roleOf(tiles, *buffs, "kind")), "tile");
-    const orr::ViewRow* box = findNode(tiles, "manual.2/box", true);
+    EXPECT_EQ(std::get<bool>(roleOf(*in, *buffs, "expanded")), false);
+    EXPECT_EQ(rowKindOf(*in, *buffs), "tile");
+    const orr::ViewRow* box = findNode(tiles, "manual.2/box", true, &in);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(std::get<std::string>(roleOf(tiles, *box, "kind")), "unit");
-    EXPECT_EQ(std::get<orr::ViewList>(roleOf(tiles, *box, "parts")).rows.size(), 2u);
+    EXPECT_EQ(rowKindOf(*in, *box), "unit");
+    EXPECT_EQ(std::get<orr::ViewList>(roleOf(*in, *box, "parts")).rows.size(), 2u);
 }
 
 // A slider value outside its range (only a probe can set one) stops the thumb at the end: the
@@ -430,15 +468,15 @@ TEST(OptionsView, ASliderValueOutsideItsRangeKeepsItsLabel) {
     OptionsPage page("raiden");
     page.state.raidenresolvestacks = 75;
     page.show();
-    const orr::ViewRecord record = orr::optionsPanelRecord(page.panel);
+    const orr::ViewRecord record = orr::optionsPanelRecord(std::move(page.tree));
     const auto& tiles = std::get<orr::ViewList>(record.find("tiles")->value);
-    const orr::ViewRow* slider = findNode(tiles, "character.raidenresolvestacks");
+    const orr::ViewList* in = nullptr;
+    const orr::ViewRow* slider = findNode(tiles, "character.raidenresolvestacks", false, &in);
     ASSERT_NE(slider, nullptr);
-    const orr::ViewValue& control = roleOf(tiles, *slider, "control");
     // 0..60 over 60 divisions: 75 sits at stop 75.
-    EXPECT_EQ(std::get<double>(fieldOf(control, "to")), 60.0);
-    EXPECT_EQ(std::get<double>(fieldOf(control, "position")), 75.0);
-    EXPECT_EQ(std::get<std::string>(fieldOf(control, "valueText")), "75");
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "to")), 60.0);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "position")), 75.0);
+    EXPECT_EQ(std::get<std::string>(roleOf(*in, *slider, "valueText")), "75");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/field_registry.h"
+#include "views/page/page_controls.h"
 #include "views/page/page_view.h"
 
 namespace {
@@ -122,8 +124,12 @@ TEST(PageFrame, ScaleSlidersShowTheirField) {
     state.dmgscale = 3;
     const auto frame = orr::buildFrameView(state, context(1280, 1000));
     const auto tools = get<orr::ViewRecord>(frame, "tools");
-    const auto slider = get<orr::ViewRecord>(get<orr::ViewRecord>(tools, "dmgScale"), "slider");
-    EXPECT_EQ(get<std::string>(slider, "field"), "dmgscale");
+    const auto box = get<orr::ViewRecord>(tools, "dmgScale");
+    const auto slider = get<orr::ViewRecord>(box, "slider");
+    // The key it hands back stores into the field.
+    const orr::ControlBinding* binding = orr::findPageControl(get<std::string>(box, "key"));
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(orr::fieldName(binding->field), "dmgscale");
     EXPECT_EQ(get<std::string>(slider, "valueText"), "3");
     EXPECT_DOUBLE_EQ(get<double>(slider, "from"), 0);
     EXPECT_DOUBLE_EQ(get<double>(slider, "to"), 9);
@@ -172,38 +178,45 @@ TEST(PageView, PressedShadeDividesEveryChannelBy1Point2) {
 
 } // namespace
 
+#include "rules/artifact_sets.h"
+#include "rules/weapon_control.h"
+#include "support/options_test_support.h"
 #include "views/controls/control_views.h"
 
 namespace {
 
+// A row of stack chips: one chip per count of its row in the binding tables, labelled with the
+// count (or the row's own labels), selected while the field holds that count, of the row's
+// family; a field that no row of stack chips edits has none.
 TEST(ControlViews, StackChipRowShowsTheCountItHolds) {
-    orr::MyHomePageState state;
-    state.huskstacks = 2;
-    const orr::Colour on = orr::palette(orr::Swatch::amber);
-    const orr::Colour off = orr::palette(orr::Swatch::amber, orr::Shade::s200);
-    const auto row = orr::stackChipRow(state, "huskstacks", on, off);
-    ASSERT_EQ(row.rows.size(), 4u);
-    // roles: label, tooltip, selected, selectedColour, backgroundColour, kind, field, count
+    using orr::optionstest::OptionsPage;
+    OptionsPage page("ganyu");
+    orr::artifactstatcontrol(page.state, "A", "husk");
+    orr::artifactstatcontrol(page.state, "B", "husk");
+    page.state.huskstacks = 2;
+    page.show();
     const std::vector<bool> selected{false, true, false, false};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(std::get<std::string>(row.rows[i].values[0]), std::to_string(i + 1));
-        EXPECT_EQ(std::get<bool>(row.rows[i].values[2]), selected[i]);
-        EXPECT_EQ(std::get<int64_t>(row.rows[i].values[5]),
-                  static_cast<int64_t>(orr::ChipKind::toggling));
-        EXPECT_EQ(std::get<int64_t>(row.rows[i].values[7]), static_cast<int64_t>(i + 1));
+        const orr::PanelRow& chip = page.row("artifact.huskstacks:" + std::to_string(i + 1));
+        EXPECT_EQ(chip.texts.at(0), std::to_string(i + 1));
+        EXPECT_EQ(chip.selected, std::optional<bool>(selected[i]));
+        EXPECT_EQ(chip.handler, orr::chipKindName(orr::ChipKind::toggling));
+        EXPECT_EQ(chip.count, static_cast<int64_t>(i + 1));
     }
-    state.huskstacks = 0; // every chip unselected
-    for (const auto& r : orr::stackChipRow(state, "huskstacks", on, off).rows) {
-        EXPECT_FALSE(std::get<bool>(r.values[2]));
+    page.state.huskstacks = 0; // every chip unselected
+    page.show();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(page.selected("artifact.huskstacks:" + std::to_string(n)));
     }
-    const auto amos =
-        orr::stackChipRow(state, "amosstacks", on, off, {"0.1s", "0.2s", "0.3s", "0.4s", "0.5s"});
-    ASSERT_EQ(amos.rows.size(), 5u);
-    EXPECT_EQ(std::get<std::string>(amos.rows[0].values[0]), "0.1s");
-    EXPECT_TRUE(std::get<bool>(amos.rows[0].values[2])); // amosstacks starts at 1
-    EXPECT_EQ(std::get<int64_t>(amos.rows[0].values[5]),
-              static_cast<int64_t>(orr::ChipKind::setting));
-    EXPECT_TRUE(orr::stackChipRow(state, "level", on, off).rows.empty());
+    orr::weaponstatcontrol(page.state, "amos");
+    page.show();
+    const orr::PanelRow& amos = page.row("weapon.amosstacks:1");
+    EXPECT_EQ(amos.texts.at(0), "<0.1s>");
+    EXPECT_EQ(amos.selected, std::optional<bool>(true)); // amosstacks starts at 1
+    EXPECT_EQ(amos.handler, orr::chipKindName(orr::ChipKind::setting));
+    EXPECT_FALSE(orr::optionstest::hasRow(page.panel, "weapon.amosstacks:6"));
+    EXPECT_EQ(orr::findTogglingStackRow(&orr::MyHomePageState::level), nullptr);
+    EXPECT_EQ(orr::findSettingStackRow(&orr::MyHomePageState::level), nullptr);
 }
 
 TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
@@ -213,18 +226,19 @@ TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
     for (int64_t v = 1; v <= 13; ++v) {
         items.push_back({std::to_string(v), v});
     }
-    const auto view = orr::dropDownView(state, "bennetqlv", items);
+    const auto view = orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, items);
     EXPECT_EQ(std::get<int64_t>(view.find("currentIndex")->value), 12);
     state.bennetqlv = 20; // only an imported file can hold this
-    EXPECT_EQ(
-        std::get<int64_t>(orr::dropDownView(state, "bennetqlv", items).find("currentIndex")->value),
-        -1);
+    EXPECT_EQ(std::get<int64_t>(orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, items)
+                                    .find("currentIndex")
+                                    ->value),
+              -1);
 }
 
 TEST(ControlViews, NumberFieldShowsItsTextHolder) {
     orr::MyHomePageState state;
     state.kazuhaemcontroller = "";
-    const auto view = orr::numberFieldView(state, "kazuhaem");
+    const auto view = orr::numberFieldView(state, &orr::MyHomePageState::kazuhaem);
     EXPECT_EQ(std::get<std::string>(view.find("text")->value), "");
     EXPECT_EQ(std::get<int64_t>(view.find("maxDigits")->value), 4);
 }

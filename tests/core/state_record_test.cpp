@@ -196,6 +196,19 @@ TEST(StateRecord, NamesAreUniqueAndFoundByName) {
     }
 }
 
+// A control binds its field by member; the registry finds the field, and so its name, by it.
+TEST(StateRecord, EveryFieldIsFoundByItsMember) {
+    for (const FieldInfo& f : allFields()) {
+        EXPECT_EQ(findField(f.member), &f) << f.name;
+    }
+    EXPECT_EQ(orr::fieldName(&orr::MyHomePageState::huskstacks), "huskstacks");
+    EXPECT_EQ(orr::fieldName(&orr::MyHomePageState::zhonglieOn), "zhonglieOn");
+    EXPECT_EQ(orr::fieldName(&orr::MyHomePageState::manualatkcontroller), "manualatkcontroller");
+    EXPECT_EQ(findField(orr::FieldMember(static_cast<bool orr::MyHomePageState::*>(nullptr))),
+              nullptr);
+    EXPECT_EQ(orr::fieldName(static_cast<int64_t orr::MyHomePageState::*>(nullptr)), "");
+}
+
 TEST(StateRecord, DeclarationOrder) {
     EXPECT_EQ(allFields().front().name, "banneradready");
     EXPECT_EQ(allFields().back().name, "statscale");

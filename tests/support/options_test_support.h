@@ -1,8 +1,9 @@
 #pragma once
 
 // What the Options Panel tests share: the page that builds the panel after each rebuild, the
-// lookup that marks every translated piece, a character's state and its panel, finding rows by
-// key, and the tap that hands a chip to its handler family as the page does.
+// lookup that marks every translated piece, a character's state and its panel (as the flat rows
+// calc-probe prints), finding rows by key, and the tap that hands a chip's key to the page's
+// controls as the page does.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,12 @@
 
 #include "engine/rebuild.h"
 #include "handlers/page_handlers.h"
+#include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "views/cards/options_card.h"
+#include "views/cards/options_rows.h"
+#include "views/cards/options_tables.h"
+#include "views/page/page_controls.h"
 
 namespace orr::optionstest {
 
@@ -23,14 +28,37 @@ inline std::string bracketed(std::string_view key) {
     return "<" + std::string(key) + ">";
 }
 
-// The panel as the page shows it for `state` under the theme `themeId`, pieces bracketed.
-inline PanelView optionsPanel(const MyHomePageState& state, int64_t themeId) {
+// The panel's tree as the page shows it for `state` under the theme `themeId`, pieces bracketed.
+inline OptionsPanelView optionsTree(const MyHomePageState& state, int64_t themeId) {
     PageContext context;
     context.tr = bracketed;
     context.themeId = themeId;
     context.windowWidth = 1280;
     context.windowHeight = 1000;
     return buildOptionsPanel(state, context);
+}
+
+// The same panel as its flat rows.
+inline PanelView optionsPanel(const MyHomePageState& state, int64_t themeId) {
+    return optionsPanelRows(optionsTree(state, themeId), state);
+}
+
+// The member of the field named `name` when it holds a T, else nullptr.
+template <class T> T MyHomePageState::*memberNamed(std::string_view name) {
+    const FieldInfo* info = findField(name);
+    const auto* member =
+        info == nullptr ? nullptr : std::get_if<T MyHomePageState::*>(&info->member);
+    return member == nullptr ? nullptr : *member;
+}
+
+// Whether a switch chip of the panel's tables stores into the flag named `name`.
+inline bool isSwitchChipFlag(std::string_view name) {
+    for (const SwitchField flag : switchChipFlags()) {
+        if (fieldName(flag) == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A state of `character`, as it stands before any rebuild.
@@ -104,11 +132,10 @@ inline std::vector<std::pair<std::string, std::string>> chipLabels(const PanelVi
     return chips;
 }
 
-// A tap on a chip, handed to the core entry point the way the page forwards it: its family, its
-// field and count, and the opposite of what it shows. A family name that is no ChipKind's throws.
+// A tap on a chip, handed to the page's controls the way the page forwards it: its key and the
+// opposite of what it shows.
 inline HandlerEffect tapChip(MyHomePageState& state, const PanelRow& chip) {
-    return chipHandler(state, chipKindNamed(chip.handler), chip.field, chip.count,
-                       !chip.selected.value_or(false));
+    return orr::tapChip(state, chip.key, !chip.selected.value_or(false));
 }
 
 // The page of one character: a rebuild (engine and panel) whenever a handler asks for one.
@@ -122,7 +149,8 @@ public:
 
     void show() {
         rebuild(state, themeId);
-        panel = optionsPanel(state, themeId);
+        tree = optionsTree(state, themeId);
+        panel = optionsPanelRows(tree, state);
         ++rebuilds;
     }
 
@@ -146,7 +174,8 @@ public:
 
     MyHomePageState state;
     int64_t themeId = 0;
-    PanelView panel;
+    OptionsPanelView tree; // as the page draws it
+    PanelView panel;       // as calc-probe prints it
     int rebuilds = 0;
 };
 

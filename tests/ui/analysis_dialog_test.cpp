@@ -319,7 +319,8 @@ private slots:
         // Enemy type 10 is immune to Cryo (RES 999): ganyu's RES debuff row divides 0 by 0.
         // The press comes before the frame that would compute the new enemy: it computes it.
         QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "chooseItem",
-                                          Q_ARG(QString, "enemytype"), Q_ARG(qlonglong, 10)));
+                                          Q_ARG(QString, "enemyResistancePanel/enemytype"),
+                                          Q_ARG(qlonglong, 10)));
         const int before = page.bridge->recomputeCount();
         QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "showSimpleDialogC"));
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
@@ -329,7 +330,8 @@ private slots:
 
         // A rebuild while it is open leaves it as it opened.
         QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "chooseItem",
-                                          Q_ARG(QString, "enemytype"), Q_ARG(qlonglong, 1)));
+                                          Q_ARG(QString, "enemyResistancePanel/enemytype"),
+                                          Q_ARG(qlonglong, 1)));
         page.settle();
         QCOMPARE(page.bridge->recomputeCount(), before + 2);
         QCOMPARE(resText(), QString("DMG+NaN%"));

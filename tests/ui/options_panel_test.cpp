@@ -1,6 +1,6 @@
 // The Options Panel through the bridge and on the page: taps handed to the bridge the way the
-// panel hands them (the chip's family, field, count and the opposite of what it shows, read
-// from the live view), then the page itself tapped, typed into and chosen from offscreen.
+// panel hands them (the chip's key and the opposite of what it shows, read from the live view),
+// then the page itself tapped, typed into and chosen from offscreen.
 
 #include <QDir>
 #include <QImage>
@@ -39,16 +39,22 @@ bool isContainer(const QString& kind) {
     return kind == "flow" || kind == "unit" || kind == "block";
 }
 
+// The nodes a tile or a container holds.
+KeyedListModel* partsOf(const LiveNode& node) {
+    const QString kind = node.get("rowKind").toString();
+    return kind == "tile" || isContainer(kind) ? qobject_cast<KeyedListModel*>(node.object("parts"))
+                                               : nullptr;
+}
+
 // The item (or with `group` the container) of that key below `list`.
 LiveNode findNode(KeyedListModel* list, const QString& key, bool group = false) {
     for (int row = 0; list != nullptr && row < list->count(); ++row) {
         const LiveNode node{list, row};
         if (node.get("rowKey").toString() == key &&
-            isContainer(node.get("kind").toString()) == group) {
+            isContainer(node.get("rowKind").toString()) == group) {
             return node;
         }
-        if (LiveNode found =
-                findNode(qobject_cast<KeyedListModel*>(node.object("parts")), key, group)) {
+        if (LiveNode found = findNode(partsOf(node), key, group)) {
             return found;
         }
     }
@@ -86,8 +92,11 @@ struct BridgePage {
         return found;
     }
     bool selected(const QString& key) const { return node(key).get("selected").toBool(); }
+    // A chip's label, a slider's text.
     QString label(const QString& key) const {
-        return node(key).get("texts").toStringList().value(0);
+        const LiveNode found = node(key);
+        return found.get(found.get("rowKind").toString() == "chip" ? "text" : "sliderText")
+            .toString();
     }
     QList<bool> shown(const QStringList& keys) const {
         QList<bool> list;
@@ -100,8 +109,7 @@ struct BridgePage {
     // A tap as the panel's chip makes it, then the frame's rebuild if one was asked for.
     void tap(const QString& key) {
         const LiveNode chip = node(key);
-        bridge->tapChip(chip.get("chipKind").toInt(), chip.get("field").toString(),
-                        chip.get("count").toLongLong(), !chip.get("selected").toBool());
+        bridge->tapChip(chip.get("rowName").toString(), !chip.get("selected").toBool());
         bridge->flush();
     }
 
@@ -234,25 +242,25 @@ private slots:
     // the level is 3 once more, the last stop of 1..3.
     void yaesSecondConstellationMovesTheSakuraSliderToThree() {
         BridgePage page("yae");
-        auto control = [&] { return page.node("character.yaesakuralv").object("control"); };
-        QCOMPARE(field(control(), "position").toDouble(), 0.0);
-        QCOMPARE(field(control(), "to").toDouble(), 2.0);
+        auto slider = [&] { return page.node("character.yaesakuralv"); };
+        QCOMPARE(slider().get("position").toDouble(), 0.0);
+        QCOMPARE(slider().get("to").toDouble(), 2.0);
         page.tap("character.yaec2On");
         QVERIFY(page.selected("character.yaec2On"));
         QCOMPARE(page.state().yaesakuralv, int64_t(3));
-        QCOMPARE(field(control(), "position").toDouble(), 1.0);
-        QCOMPARE(field(control(), "valueText").toString(), QString("3"));
+        QCOMPARE(slider().get("position").toDouble(), 1.0);
+        QCOMPARE(slider().get("valueText").toString(), QString("3"));
         QCOMPARE(page.label("character.yaesakuralv"), QString("Sesshou Sakura LV: 3"));
 
-        page.bridge->moveSlider("yaesakuralv", 2);
+        page.bridge->moveSlider("character.yaesakuralv", 2);
         page.bridge->flush();
         QCOMPARE(page.state().yaesakuralv, int64_t(4));
-        QCOMPARE(field(control(), "position").toDouble(), 2.0);
+        QCOMPARE(slider().get("position").toDouble(), 2.0);
 
         page.tap("character.yaec2On");
         QVERIFY(!page.selected("character.yaec2On"));
         QCOMPARE(page.state().yaesakuralv, int64_t(3));
-        QCOMPARE(field(control(), "position").toDouble(), 2.0);
+        QCOMPARE(slider().get("position").toDouble(), 2.0);
         QCOMPARE(page.label("character.yaesakuralv"), QString("Sesshou Sakura LV: 3"));
     }
 

@@ -221,7 +221,7 @@ private slots:
         QVERIFY(page.start());
         auto* slider = page.find("slider:dmgscale");
         QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "moveSlider",
-                                          Q_ARG(QString, "dmgscale"), Q_ARG(double, 2.0)));
+                                          Q_ARG(QString, "slider:dmgscale"), Q_ARG(double, 2.0)));
         QCOMPARE(page.bridge->state().dmgscale, int64_t(3));
         page.settle();
         QCOMPARE(slider->property("value").toDouble(), 2.0);

@@ -58,7 +58,8 @@ private slots:
 
         orr::uitest::AnimationClock clock;
         QVERIFY(clock.running());
-        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
+                                  Q_ARG(QString, "slider:dmgscale"),
                                   Q_ARG(double, 4.0)); // stop 4: scale 5, 20000 / 50 x 5 / 10 = 200
         // The rebuild sets the bar's new width: its glide starts at this animation time.
         kit.page.settle();
@@ -68,7 +69,7 @@ private slots:
         QVERIFY2(early < 400 && early > 200, qPrintable(QString::number(early)));
 
         // A rebuild that changes something else while the bar glides leaves it where it is.
-        kit.click("chip:jade");
+        kit.click("chip:character.zhonglieOn");
         kit.page.settle();
         QVERIFY(kit.page.bridge->state().zhonglieOn);
         QCOMPARE(bar->width(), early);
@@ -217,8 +218,8 @@ private slots:
         QCOMPARE(child(kit.find("atkSegment"), "segmentBar")->width(), 2000.0 / 7);
         QCOMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 200.0);
         QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
-        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
-                                  Q_ARG(double, 0.0));
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
+                                  Q_ARG(QString, "slider:statscale"), Q_ARG(double, 0.0));
         kit.page.settle();
         QTRY_COMPARE(child(kit.find("hpSegment"), "segmentBar")->width(), 20.0);
         QCOMPARE(child(kit.find("shieldBar"), "labelledBar")->width(), 200.0);
@@ -244,8 +245,8 @@ private slots:
         });
         orr::uitest::AnimationClock clock;
         QVERIFY(clock.running());
-        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "statscale"),
-                                  Q_ARG(double, 0.0));
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
+                                  Q_ARG(QString, "slider:statscale"), Q_ARG(double, 0.0));
         kit.page.settle();
         // 500 ms of animation time in frames of 16 ms: about 30 steps, each looked at before the
         // next.

@@ -51,9 +51,9 @@ private slots:
         QVERIFY(entryA->isVisible());
 
         const int before = kit.page.bridge->recomputeCount();
-        kit.click("chip:jade");
-        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider", Q_ARG(QString, "dmgscale"),
-                                  Q_ARG(double, 4.0));
+        kit.click("chip:character.zhonglieOn");
+        QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
+                                  Q_ARG(QString, "slider:dmgscale"), Q_ARG(double, 4.0));
         kit.page.settle();
         QVERIFY(kit.page.bridge->recomputeCount() > before);
         QVERIFY(tile->property("expanded").toBool());
@@ -65,35 +65,37 @@ private slots:
     void chipsShowTheStateAndTogglingRowsClear() {
         KitPage kit;
         QVERIFY(kit.start());
-        auto* four = kit.find("chip:huskstacks:4");
+        auto* four = kit.find("chip:artifact.huskstacks:4");
         QVERIFY(four);
         QVERIFY(four->property("selected").toBool()); // husk starts at 4
-        kit.click("chip:huskstacks:4");
+        kit.click("chip:artifact.huskstacks:4");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(0));
         for (int n = 1; n <= 4; ++n) {
-            QVERIFY(!kit.find(QString("chip:huskstacks:%1").arg(n))->property("selected").toBool());
+            QVERIFY(!kit.find(QString("chip:artifact.huskstacks:%1").arg(n))
+                         ->property("selected")
+                         .toBool());
         }
-        kit.click("chip:huskstacks:4");
+        kit.click("chip:artifact.huskstacks:4");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(4));
         QVERIFY(four->property("selected").toBool());
 
         // Two chips on one flag show and change the same value.
-        kit.click("chip:waves");
+        kit.click("chip:character.zhonglieOn:2");
         kit.page.settle();
         QVERIFY(kit.page.bridge->state().zhonglieOn);
-        QVERIFY(kit.find("chip:jade")->property("selected").toBool());
-        kit.click("chip:jade");
+        QVERIFY(kit.find("chip:character.zhonglieOn")->property("selected").toBool());
+        kit.click("chip:character.zhonglieOn");
         kit.page.settle();
-        QVERIFY(!kit.find("chip:waves")->property("selected").toBool());
+        QVERIFY(!kit.find("chip:character.zhonglieOn:2")->property("selected").toBool());
 
         // A display-only chip rebuilds and changes nothing.
         const int before = kit.page.bridge->recomputeCount();
-        kit.click("chip:dominance");
+        kit.click("chip:character.dominance");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->recomputeCount(), before + 1);
-        QVERIFY(kit.find("chip:dominance")->property("selected").toBool());
+        QVERIFY(kit.find("chip:character.dominance")->property("selected").toBool());
     }
 
     void aNumberFieldKeepsItsTextAndCursorWhileTyping() {

@@ -19,6 +19,7 @@
 
 #include "app/live_models.h"
 #include "ui_harness.h"
+#include "views/cards/options_card.h"
 #include "views/controls/control_views.h"
 #include "views/elements/bar_element_views.h"
 #include "views/elements/bar_elements.h"
@@ -74,16 +75,24 @@ ApplicationWindow {
                     spacing: 10
                     NumberField {
                         objectName: "kazuhaField"
-                        view: demo.kazuha
+                        key: demo.kazuhaKey
+                        text: demo.kazuha.text
                         caption: demo.kazuhaCaption
                     }
                     IntDropDown {
                         objectName: "bennetDrop"
-                        view: demo.bennetLevel
+                        key: demo.bennetKey
+                        model: demo.bennetLevel.items
+                        shownIndex: demo.bennetLevel.currentIndex
                     }
                     IndexSlider {
                         objectName: "levelSlider"
-                        view: demo.levelSlider
+                        key: demo.levelKey
+                        from: demo.levelSlider.from
+                        to: demo.levelSlider.to
+                        stepSize: demo.levelSlider.stepSize
+                        stateValue: demo.levelSlider.position
+                        valueText: demo.levelSlider.valueText
                     }
                 }
                 Row {
@@ -251,26 +260,39 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
     for (int64_t v = 1; v <= 13; ++v) {
         levels.push_back({std::to_string(v), v});
     }
+    // Chips of the page's own rows, by their keys: the husk stack chips, the two chips on
+    // Zhongli's shield and a display-only one.
+    std::vector<orr::OptionNode> husk;
+    for (int64_t n = 1; n <= 4; ++n) {
+        husk.emplace_back("artifact.huskstacks:" + std::to_string(n),
+                          orr::OptionChipRow{std::to_string(n), std::to_string(n),
+                                             state.huskstacks == n, amber, amber200});
+    }
+    std::vector<orr::OptionNode> switches;
+    switches.emplace_back(
+        "character.zhonglieOn",
+        orr::OptionChipRow{"Jade Shield", "Jade Shield", state.zhonglieOn, amber, amber200});
+    switches.emplace_back(
+        "character.zhonglieOn:2",
+        orr::OptionChipRow{"Resonant Waves", "Resonant Waves", state.zhonglieOn, amber, amber200});
+    switches.emplace_back(
+        "character.dominance",
+        orr::OptionChipRow{"Dominance of Earth", "Dominance of Earth", true, amber, amber200});
     orr::ViewRecord demo;
     demo.set("title", "Demo Panel")
         .set("tileTitle", "Attacks")
         .set("headline", orr::damageEntryView(bars.builddamagebarwithcrit(
                              orr::black, "Charged Attack", g5, g7, g9, 10000, 15000, 20000)))
         .set("entries", std::move(entries))
-        .set("huskChips", orr::stackChipRow(state, "huskstacks", amber, amber200))
-        .set("switchChips",
-             orr::chipList({
-                 {"jade", orr::ChipKind::switching, "zhonglieOn", 0, "Jade Shield", "Jade Shield",
-                  state.zhonglieOn, amber, amber200},
-                 {"waves", orr::ChipKind::switching, "zhonglieOn", 0, "Resonant Waves",
-                  "Resonant Waves", state.zhonglieOn, amber, amber200},
-                 {"dominance", orr::ChipKind::displayOnly, "", 0, "Dominance of Earth",
-                  "Dominance of Earth", true, amber, amber200},
-             }))
-        .set("kazuha", orr::numberFieldView(state, "kazuhaem"))
+        .set("huskChips", orr::nodeList(std::move(husk), ""))
+        .set("switchChips", orr::nodeList(std::move(switches), ""))
+        .set("kazuha", orr::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
+        .set("kazuhaKey", "buffs.kazuhaem")
         .set("kazuhaCaption", "Kazuha EM:")
-        .set("bennetLevel", orr::dropDownView(state, "bennetqlv", levels))
-        .set("levelSlider", orr::sliderView(state, "level"))
+        .set("bennetLevel", orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, levels))
+        .set("bennetKey", "buffs.bennetqlv")
+        .set("levelSlider", orr::sliderView(state, &orr::MyHomePageState::level))
+        .set("levelKey", "slider:level")
         .set("legend",
              orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level", "342")))
         .set("segment", orr::statSegmentView(bars.buildstatbar(orr::palette(Swatch::red), 2000)))

@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(reduction->property("value").toDouble(), double(stored));
 
         // Ayaka's fourth constellation adds 30 to the text, not to the slider.
-        page.bridge->tapChip(int(orr::ChipKind::switching), "ayakac4On", 0, true);
+        page.bridge->tapChip("character.ayakac4On", true);
         page.settle();
         QCOMPARE(textIn(page, "enemyDefencePanel/enemydefinput", "sliderText"),
                  QString("EnemyDefenceDebuff%: %1%").arg(stored + 30));

@@ -45,6 +45,7 @@
 #include "state/field_registry.h"
 #include "stress_view.h"
 #include "ui_harness.h"
+#include "views/page/page_controls.h"
 
 namespace {
 
@@ -167,14 +168,18 @@ void soakChange(orr::uitest::PageUnderTest& page, int n) {
     static const char* const characters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                                              "eula",  "itto",    "xiao",  "zhongli", "yae"};
     static const char* const languages[] = {"zh-Hans", "ja-JP", "en"};
-    static const char* const sliders[] = {"level",    "normalatklv", "eskilllv", "eburstlv",
-                                          "weaponlv", "flv",         "slv",      "enemylv",
-                                          "dmgscale", "statscale"};
-    static const char* const dropDowns[] = {"artifact3mainstatcat", "artifact4mainstatcat",
-                                            "enemytype", "bennetqlv"};
-    static const char* const fields[] = {"manualatk", "bennetbasicatk", "kazuhaem"};
-    static const char* const chips[] = {"manualatkOn",       "bennetqOn",      "superconductOn",
-                                        "blizzard4frozenOn", "ganyuharmonyOn", "hutaoeOn"};
+    static const char* const sliders[] = {
+        "slider:level",    "slider:normalatklv", "slider:eskilllv", "slider:eburstlv",
+        "slider:weaponlv", "slider:flv",         "slider:slv",      "enemyDefencePanel/enemylv",
+        "slider:dmgscale", "slider:statscale"};
+    static const char* const dropDowns[] = {"dropDown:artifact3mainstatcat",
+                                            "dropDown:artifact4mainstatcat",
+                                            "enemyResistancePanel/enemytype", "buffs.bennetqlv"};
+    static const char* const fields[] = {"manual.manualatk", "buffs.bennetbasicatk",
+                                         "buffs.kazuhaem"};
+    static const char* const chips[] = {"manual.manualatkOn",       "buffs.bennetqOn",
+                                        "buffs.superconductOn",     "artifact.10",
+                                        "character.ganyuharmonyOn", "character.hutaoeOn"};
     orr::PageBridge& bridge = *page.bridge;
     if (n % 50 == 12) {
         useDialog(page, n / 50);
@@ -200,9 +205,9 @@ void soakChange(orr::uitest::PageUnderTest& page, int n) {
         break;
     default: {
         const int which = (n / 4) % 6;
-        const orr::FieldInfo* field = orr::findField(chips[which]);
-        const bool on = field != nullptr && std::get<bool>(orr::readField(bridge.state(), *field));
-        bridge.tapChip(static_cast<int>(orr::ChipKind::switching), chips[which], 0, !on);
+        const orr::ControlBinding* chip = orr::findPageControl(chips[which]);
+        const bool on = chip != nullptr && bridge.state().*(chip->chip.flag);
+        bridge.tapChip(chips[which], !on);
         break;
     }
     }

@@ -20,6 +20,7 @@
 #include "state/text_lookup.h"
 #include "views/base/view_fields.h"
 #include "views/elements/bar_elements.h"
+#include "views/page/page_controls.h"
 #include "views/page/view_parts.h"
 #include "views/rows/panel_lists.h"
 #include "views/rows/panel_rows.h"
@@ -89,54 +90,62 @@ inline ViewList segmentList(const MyHomePageState& s, const TextLookup& tr) {
     return list;
 }
 
-// Switch chips on the page's switch flags.
+// The keys of the page's controls of one kind (views/page/page_controls.h), in the order the page
+// lists them; a row of the stress page hands back the key of the control it stands for.
+inline std::vector<const std::pair<std::string, ControlBinding>*> controlsOf(ControlKind kind) {
+    std::vector<const std::pair<std::string, ControlBinding>*> found;
+    for (const auto& entry : pageControls().entries()) {
+        if (entry.second.kind == kind &&
+            (kind != ControlKind::chip || entry.second.chip.family == ChipKind::switching)) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+// Switch chips of the page; `field` holds the chip's key.
 inline PanelView chipPanel(const MyHomePageState& s, const TextLookup& tr) {
-    const auto flags = switchChipFlags();
+    const auto controls = controlsOf(ControlKind::chip);
     PanelView panel;
     panel.objectName = "stressChips";
     panel.rows.reserve(chips);
     for (int i = 0; i < chips; ++i) {
-        const std::string_view flag = flags[static_cast<size_t>(i) % flags.size()];
-        const FieldInfo* info = findField(flag);
-        const bool* on = info == nullptr ? nullptr : fieldPointer<bool>(s, *info);
+        const auto& [key, binding] = *controls[static_cast<size_t>(i) % controls.size()];
+        const std::string_view flag = fieldName(binding.chip.flag);
         PanelRow row;
         row.key = "chip" + std::to_string(i);
         row.kind = PanelRowKind::chip;
         row.texts = {tr(flag), tr(flag)};
         row.colours = {palette(Swatch::amber), palette(Swatch::amber, Shade::s200)};
-        row.selected = on != nullptr && *on;
+        row.selected = s.*(binding.chip.flag);
         row.enabled = true;
         row.handler = "switch";
-        row.field = std::string(flag);
+        row.field = key;
         row.group = "chips" + std::to_string(i / 8);
         panel.rows.push_back(std::move(row));
     }
     return panel;
 }
 
-inline int64_t integerField(const MyHomePageState& s, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    const int64_t* v = info == nullptr ? nullptr : fieldPointer<int64_t>(s, *info);
-    return v == nullptr ? 0 : *v;
-}
-
-// Sliders, drop-downs and number fields on the page's own bindings.
+// Sliders, drop-downs and number fields of the page; `field` holds the control's key.
 inline PanelView sliderPanel(const MyHomePageState& s, const TextLookup& tr) {
     PanelView panel;
     panel.objectName = "stressSliders";
-    const auto ranges = sliderRanges();
+    const auto controls = controlsOf(ControlKind::slider);
     for (int i = 0; i < sliders; ++i) {
-        const SliderRange& range = ranges[static_cast<size_t>(i) % ranges.size()];
-        const int64_t value = integerField(s, range.field);
+        const auto& [key, binding] = *controls[static_cast<size_t>(i) % controls.size()];
+        const std::string_view field = fieldName(binding.field);
+        const SliderRange& range = *sliderRangeFor(field, s);
+        const int64_t value = s.*(binding.field);
         PanelRow row;
         row.key = "slider" + std::to_string(i);
         row.kind = PanelRowKind::slider;
-        row.texts = {tr(range.field), plainText(value)};
+        row.texts = {tr(field), plainText(value)};
         row.colours = {palette(Swatch::blue), palette(Swatch::blue, Shade::s100)};
         row.numbers = {sliderControlFrom(range), sliderControlTo(range),
                        sliderControlPosition(range, static_cast<double>(value)),
                        static_cast<double>(range.divisions)};
-        row.field = std::string(range.field);
+        row.field = key;
         panel.rows.push_back(std::move(row));
     }
     return panel;
@@ -145,14 +154,15 @@ inline PanelView sliderPanel(const MyHomePageState& s, const TextLookup& tr) {
 inline PanelView dropDownPanel(const MyHomePageState& s, const TextLookup& tr) {
     PanelView panel;
     panel.objectName = "stressDropDowns";
-    const auto drops = dropDownBindings();
+    const auto controls = controlsOf(ControlKind::dropDown);
     for (int i = 0; i < dropDowns; ++i) {
-        const DropDownBinding& drop = drops[static_cast<size_t>(i) % drops.size()];
-        const int64_t value = integerField(s, drop.field);
+        const auto& [key, binding] = *controls[static_cast<size_t>(i) % controls.size()];
+        const DropDownBinding& drop = *findDropDown(binding.field);
+        const int64_t value = s.*(drop.field);
         PanelRow row;
         row.key = "drop" + std::to_string(i);
         row.kind = PanelRowKind::dropDown;
-        row.texts = {tr(drop.field), plainText(value)};
+        row.texts = {tr(fieldName(drop.field)), plainText(value)};
         row.current = -1;
         for (int64_t v = drop.first; v <= drop.last; ++v) {
             if (v == value) {
@@ -160,7 +170,7 @@ inline PanelView dropDownPanel(const MyHomePageState& s, const TextLookup& tr) {
             }
             row.items.push_back({plainText(v), v});
         }
-        row.field = std::string(drop.field);
+        row.field = key;
         panel.rows.push_back(std::move(row));
     }
     return panel;
@@ -169,18 +179,16 @@ inline PanelView dropDownPanel(const MyHomePageState& s, const TextLookup& tr) {
 inline PanelView numberFieldPanel(const MyHomePageState& s, const TextLookup& tr) {
     PanelView panel;
     panel.objectName = "stressNumberFields";
-    const auto numbers = numberFieldBindings();
+    const auto controls = controlsOf(ControlKind::numberField);
     for (int i = 0; i < numberFields; ++i) {
-        const NumberFieldBinding& binding = numbers[static_cast<size_t>(i) % numbers.size()];
-        const FieldInfo* controller = findField(binding.controller);
-        const std::string* text =
-            controller == nullptr ? nullptr : fieldPointer<std::string>(s, *controller);
+        const auto& [key, control] = *controls[static_cast<size_t>(i) % controls.size()];
+        const NumberFieldBinding& binding = *findNumberField(control.field);
         PanelRow row;
         row.key = "number" + std::to_string(i);
         row.kind = PanelRowKind::numberField;
-        row.texts = {tr(binding.field), text == nullptr ? std::string() : *text};
+        row.texts = {tr(fieldName(binding.field)), s.*(binding.controller)};
         row.numbers = {static_cast<double>(binding.maxDigits)};
-        row.field = std::string(binding.field);
+        row.field = key;
         panel.rows.push_back(std::move(row));
     }
     return panel;

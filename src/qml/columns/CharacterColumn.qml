@@ -119,6 +119,7 @@ Column {
                     FieldSlider {
                         id: slider
                         objectName: line.rowKey
+                        key: line.rowKey
                         anchors.verticalCenter: parent.verticalCenter
                         x: root.share + (root.share - width) / 2
                         width: Math.min(200, root.share)

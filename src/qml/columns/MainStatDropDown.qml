@@ -17,7 +17,9 @@ IntDropDown {
     objectName: rowKey
     width: 110
     height: 50
-    view: control
+    key: rowKey
+    model: control.items
+    shownIndex: control.currentIndex
     font.pixelSize: currentIndex >= 0 ? numbers[currentIndex] : 15
     leftPadding: 4
 

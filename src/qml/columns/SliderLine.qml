@@ -23,6 +23,7 @@ Row {
     }
     FieldSlider {
         objectName: root.rowKey
+        key: root.rowKey
         anchors.verticalCenter: parent.verticalCenter
         width: root.sliderWidth
         colours: root.colours

@@ -52,9 +52,14 @@ Rectangle {
                     lineHeight: 1.1
                 }
                 IndexSlider {
-                    objectName: "slider:" + box.boxView.slider.field
+                    objectName: box.boxView.key
                     anchors.verticalCenter: parent.verticalCenter
-                    view: box.boxView.slider
+                    key: box.boxView.key
+                    from: box.boxView.slider.from
+                    to: box.boxView.slider.to
+                    stepSize: box.boxView.slider.stepSize
+                    stateValue: box.boxView.slider.position
+                    valueText: box.boxView.slider.valueText
                     activeColor: Calc.view.frame.tools.sliderActive
                     inactiveColor: Calc.view.frame.tools.sliderInactive
                 }

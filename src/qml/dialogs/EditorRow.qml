@@ -84,17 +84,13 @@ Item {
         IndexSlider {
             objectName: "editorSlider"
             width: parent.width
-            view: ({
-                    field: "",
-                    from: row.numbers[0],
-                    to: row.numbers[1],
-                    stepSize: 0,
-                    position: row.numbers[2],
-                    valueText: row.texts[1]
-                })
+            from: row.numbers[0]
+            to: row.numbers[1]
+            stepSize: 0
+            stateValue: row.numbers[2]
+            valueText: row.texts[1]
             activeColor: row.colours[0]
             inactiveColor: row.colours[1]
-            storesField: false
             onMoved: Calc.editorSlider(row.piece, row.count, value)
         }
     }

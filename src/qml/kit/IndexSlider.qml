@@ -2,25 +2,24 @@ import QtQuick
 import QtQuick.Templates as T
 import Orr.Page
 
-// A controlled slider on an integer field. With divisions it is an index slider over its stops
-// 0..D, whose stored value the bridge computes; without, it hands over its position. While it is
-// not held, its thumb sits where the state puts it: on release it returns to the stored value's
-// position, so a move the state refuses or truncates never stays on screen.
-// `view` is a slider record: field, from, to, stepSize, position, valueText.
+// A controlled slider. With a step size of 1 it is an index slider over its stops 0..D, whose
+// stored value the bridge computes; without, it hands over its position. Every move hands the key
+// of the row it stands for (`key`) and its value to the bridge. While it is not held, its thumb
+// sits where the state puts it (`stateValue`, a slider record's `position`): on release it
+// returns there, so a move the state refuses or truncates never stays on screen. `valueText` is
+// the label above the thumb while it is held. Its from, to, stepSize, stateValue and valueText are
+// a slider's record's from, to, stepSize, position and valueText
+// (views/controls/control_records.def).
 T.Slider {
     id: control
 
-    property var view
+    property string key
+    property real stateValue
+    property string valueText
     property color activeColor: Kit.sliderActive
     property color inactiveColor: Kit.sliderInactive
-    // Whether a move goes to the bound field's slider handler; a control that stores elsewhere
-    // (a piece editor's row) turns it off and hands its position on in its own `onMoved`.
-    property bool storesField: true
 
-    from: view.from
-    to: view.to
-    stepSize: view.stepSize
-    snapMode: view.stepSize > 0 ? T.Slider.SnapAlways : T.Slider.NoSnap
+    snapMode: stepSize > 0 ? T.Slider.SnapAlways : T.Slider.NoSnap
     live: true
     padding: 10
 
@@ -29,16 +28,12 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
 
-    onMoved: {
-        if (storesField) {
-            Calc.moveSlider(view.field, value);
-        }
-    }
+    onMoved: Calc.moveSlider(key, value)
 
     // Applied whenever the thumb is let go and whenever the stored position changes.
     Binding on value {
         when: !control.pressed
-        value: control.view.position
+        value: control.stateValue
         restoreMode: Binding.RestoreNone
     }
 
@@ -90,7 +85,7 @@ T.Slider {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             anchors.bottomMargin: 6
-            text: control.view.valueText
+            text: control.valueText
             color: control.activeColor
         }
     }

@@ -2,20 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import Orr.Page
 
-// A controlled drop-down of integer items: it stores on `activated` and shows the item that
-// the state holds. `view` is a drop-down record: field, items (text, value), currentIndex. Each
-// item of the open list is named "dropDownItem:" and its text.
+// A controlled drop-down of integer items, shown from its model (a list of items: text and value)
+// and the index of the item the state holds (`shownIndex`, -1 for none). An item chosen hands the key
+// of the row it stands for (`key`) and the item's value to the bridge. Each item of the open list
+// is named "dropDownItem:" and its text.
 ComboBox {
     id: control
 
-    property var view
+    property string key
+    property int shownIndex: -1
 
-    model: view.items
     textRole: "text"
     valueRole: "value"
-    currentIndex: view.currentIndex
+    currentIndex: shownIndex
 
-    onActivated: index => Calc.chooseItem(view.field, valueAt(index))
+    onActivated: index => Calc.chooseItem(key, valueAt(index))
 
     // The open list's current item is the highlighted one.
     delegate: MenuItem {

@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Orr.Page
 
-// A number field: digits only, up to the field's limit. It keeps its own text as typed (the
-// text holder follows it) and takes the holder's text only when something else set it.
-// `view` is a number-field record: field, text, maxDigits.
+// A number field under its caption: digits only, up to the field's limit. It keeps its own text as
+// typed (the text holder follows it) and takes the holder's text (`text`) only when something
+// else set it. Every edit hands the key of the row it stands for (`key`) and the whole text to
+// the bridge, which answers with the text the field keeps.
 Column {
     id: root
 
-    property var view
+    property string key
     property string caption
+    property string text
 
     SelectableText {
         visible: root.caption.length > 0
@@ -25,9 +27,9 @@ Column {
         selectByMouse: true
 
         // The holder follows what is typed, so this re-applies only what something else set.
-        text: root.view.text
+        text: root.text
         onTextEdited: {
-            const kept = Calc.editNumberField(root.view.field, text);
+            const kept = Calc.editNumberField(root.key, text);
             if (kept !== text) {
                 // Edited in place: an assignment would end the binding to the holder.
                 const cursor = cursorPosition - (text.length - kept.length);

@@ -1,39 +1,42 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt.labs.qmlmodels
 import Orr.Page
 
-// The one renderer of the Options Panel (src/views/cards/options_tree.h), chosen by a node's
-// kind: a tile; a wrapping row; a unit kept together; a block (a column of wrapping rows); and
-// the items: a text, a chip, a slider after its text (the two shrunk together to fit, or for a
-// "wrappingSlider" wrapped onto two lines when they do not fit on one, centred), a number
-// field under its caption, a drop-down after its caption, a gap. Tiles and containers draw their parts with this same
-// renderer. Each node carries its key as objectName ("group:" and the key for a container).
-// `room` is the width of the panel's column of tiles.
+// The one renderer of the Options Panel's rows (src/views/cards/option_rows.def), a delegate for
+// each kind of row, chosen by the row's kind: a tile; a wrapping row; a unit kept together; a
+// block (a column of wrapping rows); a heading; a chip; a slider after its text (the two shrunk
+// together to fit, or for a wrapping slider wrapped onto two lines when they do not fit,
+// centred); a number field under its caption; a drop-down after its caption; a gap. Each delegate
+// takes its row's fields as required properties of their names and is named by its row (rowName,
+// its key; "group:" and the key for a container). A control hands its row's name and its value
+// to the bridge. Tiles and containers draw their parts with this same renderer. `room` is the
+// width of the panel's column of tiles.
 DelegateChooser {
     id: chooser
 
     property real room: 0
 
-    role: "kind"
+    role: "rowKind"
 
     DelegateChoice {
         roleValue: "tile"
         ExpansionTile {
             id: tile
-            required property string rowKey
-            required property var texts
-            required property var parts
+            required property string rowName
+            required property KeyedListModel parts
+            required title
             // Only its first value counts: after that the open state is the tile's own.
             required expanded
 
-            objectName: rowKey
+            objectName: rowName
             width: parent ? parent.width : 0
-            title: texts[0]
             titleSize: 15
 
             Repeater {
                 model: tile.parts
-                delegate: chooser // qmllint disable unqualified
+                delegate: chooser
             }
         }
     }
@@ -42,16 +45,16 @@ DelegateChooser {
         roleValue: "flow"
         Flow {
             id: flow
-            required property string rowKey
-            required property var parts
+            required property string rowName
+            required property KeyedListModel parts
 
-            objectName: "group:" + rowKey
+            objectName: "group:" + rowName
             width: parent ? parent.width : 0
             spacing: 10
 
             Repeater {
                 model: flow.parts
-                delegate: chooser // qmllint disable unqualified
+                delegate: chooser
             }
         }
     }
@@ -60,15 +63,15 @@ DelegateChooser {
         roleValue: "unit"
         Row {
             id: unit
-            required property string rowKey
-            required property var parts
+            required property string rowName
+            required property KeyedListModel parts
 
-            objectName: "group:" + rowKey
+            objectName: "group:" + rowName
             spacing: 10
 
             Repeater {
                 model: unit.parts
-                delegate: chooser // qmllint disable unqualified
+                delegate: chooser
             }
         }
     }
@@ -77,15 +80,15 @@ DelegateChooser {
         roleValue: "block"
         Column {
             id: block
-            required property string rowKey
-            required property var parts
+            required property string rowName
+            required property KeyedListModel parts
 
-            objectName: "group:" + rowKey
+            objectName: "group:" + rowName
             width: parent ? parent.width : 0
 
             Repeater {
                 model: block.parts
-                delegate: chooser // qmllint disable unqualified
+                delegate: chooser
             }
         }
     }
@@ -93,13 +96,13 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "text"
         SelectableText {
-            required property string rowKey
-            required property var texts
-            required property var colours
+            required property string rowName
+            required property string heading
+            required property color headingColour
 
-            objectName: rowKey
-            text: texts[0]
-            color: colours[0]
+            objectName: rowName
+            text: heading
+            color: headingColour
             pixelSize: 15
             lineHeight: 1.1
         }
@@ -108,21 +111,16 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "chip"
         OptionChip {
-            required property string rowKey
-            required property var texts
-            required property var colours
-            required property int chipKind
-            required property string field
-            required property int count
+            required property string rowName
+            required text
+            required tooltipText
             required selected
+            required selectedColour
+            required backgroundColour
 
-            objectName: rowKey
-            maxWidth: chooser.room // qmllint disable unqualified
-            text: texts[0]
-            tooltipText: texts[1]
-            selectedColour: colours[0]
-            backgroundColour: colours[1]
-            onTapped: Calc.tapChip(chipKind, field, count, !selected)
+            objectName: rowName
+            maxWidth: chooser.room
+            onTapped: Calc.tapChip(rowName, !selected)
         }
     }
 
@@ -130,28 +128,38 @@ DelegateChooser {
         roleValue: "slider"
         ScaleToFit {
             id: sliderRow
-            required property string rowKey
-            required property var texts
-            required property var colours
-            required property var control
+            required property string rowName
+            required property string sliderText
+            required property real from
+            required property real to
+            required property real stepSize
+            required property real position
+            required property string valueText
+            required property color activeColour
+            required property color inactiveColour
 
-            objectName: rowKey
+            objectName: rowName
             width: parent ? parent.width : 0
 
             Row {
                 spacing: 10
                 SelectableText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.texts[0]
+                    text: sliderRow.sliderText
                     color: Kit.black
                     pixelSize: 15
                 }
                 IndexSlider {
                     objectName: "optionSlider"
                     width: 150
-                    view: sliderRow.control
-                    activeColor: sliderRow.colours[0]
-                    inactiveColor: sliderRow.colours[1]
+                    key: sliderRow.rowName
+                    from: sliderRow.from
+                    to: sliderRow.to
+                    stepSize: sliderRow.stepSize
+                    stateValue: sliderRow.position
+                    valueText: sliderRow.valueText
+                    activeColor: sliderRow.activeColour
+                    inactiveColor: sliderRow.inactiveColour
                 }
             }
         }
@@ -161,12 +169,17 @@ DelegateChooser {
         roleValue: "wrappingSlider"
         Item {
             id: wrapped
-            required property string rowKey
-            required property var texts
-            required property var colours
-            required property var control
+            required property string rowName
+            required property string sliderText
+            required property real from
+            required property real to
+            required property real stepSize
+            required property real position
+            required property string valueText
+            required property color activeColour
+            required property color inactiveColour
 
-            objectName: rowKey
+            objectName: rowName
             width: parent ? parent.width : 0
             implicitHeight: lines.height
 
@@ -181,7 +194,7 @@ DelegateChooser {
                 SelectableText {
                     id: sliderText
                     width: Math.min(implicitWidth, wrapped.width)
-                    text: wrapped.texts[0]
+                    text: wrapped.sliderText
                     color: Kit.black
                     pixelSize: 15
                     wrapMode: Text.Wrap
@@ -191,9 +204,14 @@ DelegateChooser {
                     id: wrappedSlider
                     objectName: "optionSlider"
                     width: 150
-                    view: wrapped.control
-                    activeColor: wrapped.colours[0]
-                    inactiveColor: wrapped.colours[1]
+                    key: wrapped.rowName
+                    from: wrapped.from
+                    to: wrapped.to
+                    stepSize: wrapped.stepSize
+                    stateValue: wrapped.position
+                    valueText: wrapped.valueText
+                    activeColor: wrapped.activeColour
+                    inactiveColor: wrapped.inactiveColour
                 }
             }
         }
@@ -202,13 +220,12 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "numberField"
         NumberField {
-            required property string rowKey
-            required property var texts
-            required property var control
+            required property string rowName
+            required caption
+            required text
 
-            objectName: rowKey
-            view: control
-            caption: texts[0]
+            objectName: rowName
+            key: rowName
         }
     }
 
@@ -216,20 +233,23 @@ DelegateChooser {
         roleValue: "dropDown"
         Row {
             id: dropRow
-            required property string rowKey
-            required property var texts
-            required property var control
+            required property string rowName
+            required property string caption
+            required property KeyedListModel items
+            required property int currentIndex
 
-            objectName: rowKey
+            objectName: rowName
             spacing: 10
 
             SelectableText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: dropRow.texts[0]
+                text: dropRow.caption
             }
             IntDropDown {
                 objectName: "optionDropDown"
-                view: dropRow.control
+                key: dropRow.rowName
+                model: dropRow.items
+                shownIndex: dropRow.currentIndex
             }
         }
     }
@@ -237,13 +257,13 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "gap"
         Item {
-            required property string rowKey
-            required property var numbers
+            required property string rowName
+            required property real gapHeight
 
-            objectName: rowKey
+            objectName: rowName
             // A positioner leaves out an item of no width.
             width: 1
-            height: numbers[0]
+            height: gapHeight
         }
     }
 }

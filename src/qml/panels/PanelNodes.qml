@@ -186,14 +186,13 @@ DelegateChooser {
         }
     }
     // The caption, then the drop-down in a box 50 high, centred and scaled down to fit. The row
-    // is the drop-down's record: its field, items and current index.
+    // is the drop-down's record: its items and current index; it hands back its row's name.
     DelegateChoice {
         roleValue: "dropDown"
         ScaleToFit {
             id: dropDownRow
             required property string rowName
             required property string caption
-            required property string field
             required property KeyedListModel items
             required property int currentIndex
 
@@ -212,13 +211,15 @@ DelegateChooser {
                     objectName: "dropDown"
                     height: 50
                     font.pixelSize: 15
-                    view: dropDownRow
+                    key: dropDownRow.rowName
+                    model: dropDownRow.items
+                    shownIndex: dropDownRow.currentIndex
                 }
             }
         }
     }
     // The text, then the slider, centred and scaled down to fit. The row is the slider's record
-    // (field, from, to, stepSize, position, valueText); these sliders have no divisions: the
+    // (from, to, stepSize, position, valueText); these sliders have no divisions: the
     // thumb stands at the value itself.
     DelegateChoice {
         roleValue: "slider"
@@ -226,7 +227,6 @@ DelegateChooser {
             id: sliderRow
             required property string rowName
             required property string text
-            required property string field
             required property real from
             required property real to
             required property real stepSize
@@ -250,7 +250,12 @@ DelegateChooser {
                 IndexSlider {
                     objectName: "slider"
                     anchors.verticalCenter: parent.verticalCenter
-                    view: sliderRow
+                    key: sliderRow.rowName
+                    from: sliderRow.from
+                    to: sliderRow.to
+                    stepSize: sliderRow.stepSize
+                    stateValue: sliderRow.position
+                    valueText: sliderRow.valueText
                     activeColor: sliderRow.activeColour
                     inactiveColor: sliderRow.inactiveColour
                 }

@@ -1,6 +1,8 @@
 #include "views/cards/options_card.h"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "handlers/handler_bindings.h"
 #include "handlers/slider_ranges.h"
@@ -11,8 +13,9 @@
 
 namespace orr {
 
-bool chipFamilyEnabled(std::string_view family) {
-    return family == switchFamily || family == togglingFamily || family == settingFamily;
+bool chipFamilyEnabled(ChipKind family) {
+    return family == ChipKind::switching || family == ChipKind::toggling ||
+           family == ChipKind::setting;
 }
 
 Colour selectedColour(const Tint& tint, const Theme& theme) {
@@ -45,45 +48,57 @@ bool flagOf(const MyHomePageState& state, std::string_view name) {
     return value != nullptr && *value;
 }
 
-int64_t countOf(const MyHomePageState& state, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    const int64_t* value = info == nullptr ? nullptr : fieldPointer<int64_t>(state, *info);
-    return value == nullptr ? 0 : *value;
+bool isContainer(const OptionNode& node) {
+    return node.as<OptionFlow>() != nullptr || node.as<OptionUnit>() != nullptr ||
+           node.as<OptionBlock>() != nullptr;
 }
 
-std::string textOf(const MyHomePageState& state, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    const std::string* value = info == nullptr ? nullptr : fieldPointer<std::string>(state, *info);
-    return value == nullptr ? std::string() : *value;
-}
-
-// Appends the rows of one tile: its heading row, then its items as the tables give them.
-class TileRows {
-public:
-    TileRows(std::vector<PanelRow>& rows, const MyHomePageState& state, const LabelInput& in,
-             const Theme& theme, std::string_view tile, std::string_view titleKey, bool expanded)
-        : rows_(rows), state_(state), in_(in), theme_(theme), tile_(tile) {
-        PanelRow row;
-        row.key = tile_;
-        row.kind = PanelRowKind::tile;
-        row.texts = {in_.t(titleKey)};
-        row.expanded = expanded;
-        rows_.push_back(std::move(row));
+std::vector<OptionNode>& partsOf(OptionNode& node) {
+    if (auto* flow = node.as<OptionFlow>()) {
+        return flow->parts;
     }
+    if (auto* unit = node.as<OptionUnit>()) {
+        return unit->parts;
+    }
+    return node.as<OptionBlock>()->parts;
+}
+
+OptionNode container(const OptionGroup& group, std::string key) {
+    switch (group.kind) {
+    case GroupKind::unit:
+        return OptionNode(std::move(key), OptionUnit{});
+    case GroupKind::block:
+        return OptionNode(std::move(key), OptionBlock{});
+    case GroupKind::flow:
+        break;
+    }
+    return OptionNode(std::move(key), OptionFlow{});
+}
+
+// One tile: its title and open state, then its items as the tables give them, each placed in
+// the containers its group declares.
+class TileBuilder {
+public:
+    TileBuilder(const MyHomePageState& state, const LabelInput& in, const Theme& theme,
+                std::string_view tile)
+        : state_(state), in_(in), theme_(theme), tile_(tile) {}
 
     void add(const OptionItem& item) {
         switch (item.kind) {
         case OptionKind::text:
-            addText(item);
+            place(item, OptionHeading{label(item), black});
             break;
         case OptionKind::chip:
             addChip(item);
             break;
         case OptionKind::stackRow:
-            addStackRow(item);
+            addStackChips(item);
             break;
         case OptionKind::slider:
-            addSlider(item);
+            place(item, slider(item));
+            break;
+        case OptionKind::wrappingSlider:
+            place(item, OptionWrappingSlider{slider(item)});
             break;
         case OptionKind::numberField:
             addNumberField(item);
@@ -97,131 +112,113 @@ public:
         }
     }
 
-    // A 10-high gap, inside `group` or (empty) standing alone.
-    void addGap(std::string_view group = {}) {
-        PanelRow& row = start(PanelRowKind::gap, "gap." + plainText(++gaps_), group);
-        row.numbers = {10};
+    // A 10-high gap, inside `group` or (none) standing alone.
+    void addGap(const OptionGroup& group = {}) {
+        placeOptionItem(parts_, tile_, group,
+                        OptionNode(tile_ + ".gap." + plainText(++gaps_), OptionGap{10}));
+    }
+
+    OptionNode finish(std::string_view titleKey, bool expanded) {
+        return OptionNode(tile_, OptionTile{in_.t(titleKey), expanded, std::move(parts_)});
     }
 
 private:
-    PanelRow& start(PanelRowKind kind, std::string_view id, std::string_view group) {
-        PanelRow row;
-        row.key = tile_ + "." + std::string(id);
-        row.kind = kind;
-        row.tile = tile_;
-        if (!group.empty()) {
-            row.group = tile_ + "." + std::string(group);
-        }
-        rows_.push_back(std::move(row));
-        return rows_.back();
+    template <class Record> void place(const OptionItem& item, Record&& record) {
+        placeOptionItem(parts_, tile_, item.group,
+                        OptionNode(optionItemKey(tile_, item), std::forward<Record>(record)));
     }
 
     std::string label(const OptionItem& item) const {
         return item.label != nullptr ? item.label(in_) : in_.t(item.key);
     }
 
-    void addText(const OptionItem& item) {
-        PanelRow& row = start(PanelRowKind::text, item.id, item.group);
-        row.texts = {label(item)};
-        row.colours = {black};
-    }
-
     void addChip(const OptionItem& item) {
-        PanelRow& row =
-            start(PanelRowKind::chip, item.id.empty() ? item.field : item.id, item.group);
-        const std::string text = label(item);
-        row.texts = {text, item.tooltip != nullptr ? item.tooltip(in_) : text};
-        row.colours = {selectedColour(item.on, theme_), backgroundColour(item.off, theme_)};
-        row.selected = item.shown != nullptr ? item.shown(state_) : flagOf(state_, item.field);
-        row.handler = std::string(item.family);
-        row.enabled = chipFamilyEnabled(item.family);
-        row.field = std::string(item.field);
+        std::string text = label(item);
+        std::string tooltip = item.tooltip != nullptr ? item.tooltip(in_) : text;
+        const bool selected = item.shown != nullptr ? item.shown(state_)
+                                                    : item.flag != nullptr && state_.*(item.flag);
+        place(item,
+              OptionChipRow{std::move(text), std::move(tooltip), selected,
+                            selectedColour(item.on, theme_), backgroundColour(item.off, theme_)});
     }
 
     // One chip per count of the field's row in the binding tables, labelled with the count
     // (or the item's own labels), selected while the field holds that count.
-    void addStackRow(const OptionItem& item) {
+    void addStackChips(const OptionItem& item) {
         const StackChipRow* stacks = findTogglingStackRow(item.field);
-        std::string_view family = togglingFamily;
         if (stacks == nullptr) {
             stacks = findSettingStackRow(item.field);
-            family = settingFamily;
         }
         if (stacks == nullptr) {
             return;
         }
-        const int64_t current = countOf(state_, item.field);
+        const int64_t current = state_.*(item.field);
         for (size_t i = 0; i < stacks->counts.size(); ++i) {
             const int64_t count = stacks->counts[i];
-            PanelRow& row = start(PanelRowKind::chip, stackChipKey(item.field, count), item.group);
-            const std::string text =
+            std::string text =
                 i < item.chipLabels.size() ? item.chipLabels[i](in_) : plainText(count);
-            row.texts = {text, text};
-            row.colours = {selectedColour(item.on, theme_), backgroundColour(item.off, theme_)};
-            row.selected = current == count;
-            row.handler = std::string(family);
-            row.enabled = chipFamilyEnabled(family);
-            row.field = std::string(item.field);
-            row.count = count;
+            std::string tooltip = text;
+            placeOptionItem(
+                parts_, tile_, item.group,
+                OptionNode(stackChipItemKey(tile_, item, count),
+                           OptionChipRow{std::move(text), std::move(tooltip), current == count,
+                                         selectedColour(item.on, theme_),
+                                         backgroundColour(item.off, theme_)}));
         }
     }
 
-    // Texts [text, value label]; numbers [from, to, value, divisions] in the field's own units,
-    // the value as stored (a value outside the range is the control's to stop at the end).
-    void addSlider(const OptionItem& item) {
-        PanelRow& row = start(PanelRowKind::slider, item.field, item.group);
-        const int64_t value = countOf(state_, item.field);
-        row.texts = {label(item), plainText(value)};
-        row.colours = {trackColour(item.on, theme_), trackColour(item.off, theme_)};
-        if (const SliderRange* range = sliderRangeFor(item.field, state_)) {
-            row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
-                           static_cast<double>(value), static_cast<double>(range->divisions)};
+    // The text, the kit slider's place of the value as stored (a value outside the range is the
+    // control's to stop at the end) and its label, the track's colours.
+    OptionSlider slider(const OptionItem& item) const {
+        const int64_t value = state_.*(item.field);
+        OptionSlider row;
+        row.text = label(item);
+        if (const SliderRange* range = sliderRangeFor(fieldName(item.field), state_)) {
+            row.from = sliderControlFrom(*range);
+            row.to = sliderControlTo(*range);
+            row.stepSize = range->divisions > 0 ? 1.0 : 0.0;
+            row.position = sliderControlPosition(*range, static_cast<double>(value));
         }
-        row.field = std::string(item.field);
+        row.valueText = plainText(value);
+        row.activeColour = trackColour(item.on, theme_);
+        row.inactiveColour = trackColour(item.off, theme_);
+        return row;
     }
 
-    // Texts [caption, the text holder's text]; numbers [max digits].
+    // The caption and the text holder's text.
     void addNumberField(const OptionItem& item) {
-        PanelRow& row = start(PanelRowKind::numberField, item.field, item.group);
         const NumberFieldBinding* binding = findNumberField(item.field);
-        row.texts = {label(item),
-                     binding != nullptr ? textOf(state_, binding->controller) : std::string()};
-        if (binding != nullptr) {
-            row.numbers = {static_cast<double>(binding->maxDigits)};
-        }
-        row.field = std::string(item.field);
+        place(item,
+              OptionNumberField{label(item), binding != nullptr ? state_.*(binding->controller)
+                                                                : std::string()});
     }
 
-    // Texts [caption, the shown item's text]; items ascending, each shown as its number;
-    // current the index of the field's value, -1 (and no text) when no item holds it.
+    // The caption; items ascending, each shown as its number; current the index of the field's
+    // value, -1 when no item holds it.
     void addDropDown(const OptionItem& item) {
-        PanelRow& row = start(PanelRowKind::dropDown, item.field, item.group);
-        const int64_t value = countOf(state_, item.field);
-        int64_t current = -1;
-        std::string shown;
+        const int64_t value = state_.*(item.field);
+        OptionDropDown row;
+        row.caption = label(item);
         if (const DropDownBinding* binding = findDropDown(item.field)) {
             for (int64_t v = binding->first; v <= binding->last; ++v) {
                 if (v == value) {
-                    current = static_cast<int64_t>(row.items.size());
-                    shown = plainText(v);
+                    row.currentIndex = static_cast<int64_t>(row.items.size());
                 }
-                row.items.push_back(PanelItem{plainText(v), v});
+                row.items.push_back(DropDownItem{plainText(v), v});
             }
         }
-        row.texts = {label(item), shown};
-        row.current = current;
-        row.field = std::string(item.field);
+        place(item, std::move(row));
     }
 
-    std::vector<PanelRow>& rows_;
     const MyHomePageState& state_;
     const LabelInput& in_;
     const Theme& theme_;
     std::string tile_;
+    std::vector<OptionNode> parts_;
     int64_t gaps_ = 0;
 };
 
-void characterTile(TileRows& tile, const MyHomePageState& state) {
+void addCharacterItems(TileBuilder& tile, const MyHomePageState& state) {
     for (const CharacterOptionRow& row : characterOptionRows()) {
         if (row.character.empty() || row.character == state.currentcharacter) {
             tile.add(row.item);
@@ -238,7 +235,7 @@ bool blockShown(const WeaponBlock& block, const MyHomePageState& state) {
 }
 
 // Every row of a block (the items of one group) is followed by a gap.
-void weaponTile(TileRows& tile, const MyHomePageState& state) {
+void addWeaponItems(TileBuilder& tile, const MyHomePageState& state) {
     tile.add(heading("heading", "Weapon bonus"));
     tile.addGap();
     const auto rows = weaponOptionRows();
@@ -273,7 +270,7 @@ bool artifactShown(const ArtifactOptionRow& row, const MyHomePageState& state) {
     return ranged == (row.reach == WeaponReach::ranged);
 }
 
-void artifactTile(TileRows& tile, const MyHomePageState& state) {
+void addArtifactItems(TileBuilder& tile, const MyHomePageState& state) {
     tile.add(heading("heading", "Artifact Bonus"));
     tile.addGap();
     for (const ArtifactOptionRow& row : artifactOptionRows()) {
@@ -284,7 +281,7 @@ void artifactTile(TileRows& tile, const MyHomePageState& state) {
     tile.addGap();
 }
 
-void usualBuffTile(TileRows& tile, const MyHomePageState& state) {
+void addUsualBuffItems(TileBuilder& tile, const MyHomePageState& state) {
     for (const BuffOptionRow& row : usualBuffRows()) {
         if (row.hiddenFor.empty() || row.hiddenFor != state.currentcharacter) {
             tile.add(row.item);
@@ -292,7 +289,7 @@ void usualBuffTile(TileRows& tile, const MyHomePageState& state) {
     }
 }
 
-void manualAdjustTile(TileRows& tile) {
+void addManualAdjustItems(TileBuilder& tile) {
     for (const OptionItem& item : manualAdjustRows()) {
         tile.add(item);
     }
@@ -300,28 +297,67 @@ void manualAdjustTile(TileRows& tile) {
 
 } // namespace
 
-PanelView buildOptionsPanel(const MyHomePageState& state, const PageContext& context) {
+void placeOptionItem(std::vector<OptionNode>& tileParts, std::string_view tile,
+                     const OptionGroup& group, OptionNode item) {
+    // The group's containers, outermost first.
+    std::vector<const OptionGroup*> chain;
+    for (const OptionGroup* g = group.empty() ? nullptr : &group; g != nullptr; g = g->parent) {
+        chain.insert(chain.begin(), g);
+    }
+    std::vector<OptionNode>* level = &tileParts;
+    for (const OptionGroup* g : chain) {
+        std::string key;
+        key.reserve(tile.size() + 1 + g->name.size());
+        key.append(tile).append(".").append(g->name);
+        const bool open = !level->empty() && isContainer(level->back()) && level->back().key == key;
+        if (!open) {
+            for (const OptionNode& earlier : *level) {
+                if (isContainer(earlier) && earlier.key == key) {
+                    throw std::logic_error("option group comes back after another: " + key);
+                }
+            }
+            level->push_back(container(*g, std::move(key)));
+        }
+        level = &partsOf(level->back());
+    }
+    level->push_back(std::move(item));
+}
+
+OptionsPanelView buildOptionsPanel(const MyHomePageState& state, const PageContext& context) {
     const TextLookup tr =
         context.tr ? context.tr : TextLookup([](std::string_view key) { return std::string(key); });
     const LabelInput in{state, tr, state.weaponref};
     const Theme& theme = themeFor(context.themeId);
 
-    PanelView panel;
+    OptionsPanelView panel;
     panel.objectName = "optionsPanel";
     panel.title = tr("Options Panel");
-    std::vector<PanelRow>& rows = panel.rows;
+    panel.tiles.reserve(5);
 
-    TileRows character(rows, state, in, theme, "character", "Character", true);
-    characterTile(character, state);
-    TileRows weapon(rows, state, in, theme, "weapon", "Weapon", true);
-    weaponTile(weapon, state);
-    TileRows artifact(rows, state, in, theme, "artifact", "Artifact", true);
-    artifactTile(artifact, state);
-    TileRows buffs(rows, state, in, theme, "buffs", "Usual Buffs", false);
-    usualBuffTile(buffs, state);
-    TileRows manual(rows, state, in, theme, "manual", "Manual Adjusts", false);
-    manualAdjustTile(manual);
+    TileBuilder character(state, in, theme, characterTile);
+    addCharacterItems(character, state);
+    panel.tiles.push_back(character.finish("Character", true));
+    TileBuilder weapon(state, in, theme, weaponTile);
+    addWeaponItems(weapon, state);
+    panel.tiles.push_back(weapon.finish("Weapon", true));
+    TileBuilder artifact(state, in, theme, artifactTile);
+    addArtifactItems(artifact, state);
+    panel.tiles.push_back(artifact.finish("Artifact", true));
+    TileBuilder buffs(state, in, theme, buffsTile);
+    addUsualBuffItems(buffs, state);
+    panel.tiles.push_back(buffs.finish("Usual Buffs", false));
+    TileBuilder manual(state, in, theme, manualTile);
+    addManualAdjustItems(manual);
+    panel.tiles.push_back(manual.finish("Manual Adjusts", false));
     return panel;
+}
+
+ViewRecord optionsPanelRecord(OptionsPanelView&& panel) {
+    ViewRecord record;
+    record.set("objectName", std::move(panel.objectName))
+        .set("title", std::move(panel.title))
+        .set("tiles", nodeList(std::move(panel.tiles), ""));
+    return record;
 }
 
 } // namespace orr

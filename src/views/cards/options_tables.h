@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/chip_kind.h"
+#include "handlers/handler_bindings.h"
 #include "state/my_home_page_state.h"
 #include "state/text_lookup.h"
 #include "style/palette.h"
@@ -32,16 +34,8 @@ using LabelFn = std::string (*)(const LabelInput&);
 // When a chip is shown selected.
 using StateTest = bool (*)(const MyHomePageState&);
 
-// The handler families of the option chips, by the names the page hands back with a tap.
-// Stack chips take theirs from the binding tables (toggling or setting rows).
-inline constexpr std::string_view switchFamily = "switch";
-inline constexpr std::string_view togglingFamily = "toggling";
-inline constexpr std::string_view settingFamily = "setting";
-inline constexpr std::string_view displayOnlyFamily = "displayOnly";
-inline constexpr std::string_view emptyFamily = "empty";
-
 // Whether a chip of that family changes anything when tapped (switch and stack chips do).
-bool chipFamilyEnabled(std::string_view family);
+bool chipFamilyEnabled(ChipKind family);
 
 // A colour of an option control: a palette colour, an accent, a fixed opaque colour, or the
 // theme's own chip colour ("default").
@@ -72,29 +66,76 @@ Colour backgroundColour(const Tint& tint, const Theme& theme);
 Colour trackColour(const Tint& tint, const Theme& theme);
 
 enum class OptionKind {
-    text,        // a heading: its key, black
-    chip,        // one chip
-    stackRow,    // a row of stack chips on a count field, one chip per count of its row
-    slider,      // a slider with its text
-    numberField, // a number field with its caption
-    dropDown,    // a drop-down of integers with its caption
-    gap,         // a 10-high gap
+    text,           // a heading: its key, black
+    chip,           // one chip
+    stackRow,       // a row of stack chips on a count field, one chip per count of its row
+    slider,         // a slider after its text, the two shrunk together to fit
+    wrappingSlider, // a slider after its text, the two wrapped onto two lines when they do not fit
+    numberField,    // a number field with its caption
+    dropDown,       // a drop-down of integers with its caption
+    gap,            // a 10-high gap
 };
+
+// Where an item stands in its tile: alone in the tile's column (no name), in a wrapping row of
+// the tile's column, or nested as declared: a unit kept together or a block (a column of
+// wrapping rows) inside a wrapping row, a wrapping row inside a block. Items that share a group
+// stand in one container, keyed "<tile>.<name>"; a name is the group's own, unique in its tile.
+enum class GroupKind { flow, unit, block };
+struct OptionGroup {
+    std::string_view name;
+    GroupKind kind = GroupKind::flow;
+    const OptionGroup* parent = nullptr;
+
+    constexpr OptionGroup() = default;
+    // A wrapping row of the tile's column.
+    constexpr OptionGroup(const char* row) : name(row) {}
+    constexpr OptionGroup(std::string_view own, GroupKind groupKind, const OptionGroup* in)
+        : name(own), kind(groupKind), parent(in) {}
+
+    constexpr bool empty() const { return name.empty(); }
+    friend constexpr bool operator==(const OptionGroup&, const OptionGroup&) = default;
+};
+
+// A unit and a block inside a wrapping row, and a wrapping row inside a block.
+constexpr OptionGroup unitIn(const OptionGroup& row, std::string_view name) {
+    return {name, GroupKind::unit, &row};
+}
+constexpr OptionGroup blockIn(const OptionGroup& row, std::string_view name) {
+    return {name, GroupKind::block, &row};
+}
+constexpr OptionGroup rowIn(const OptionGroup& block, std::string_view name) {
+    return {name, GroupKind::flow, &block};
+}
 
 struct OptionItem {
     OptionKind kind = OptionKind::gap;
-    std::string_view id;       // the item's name within its tile; empty: the bound field
-    std::string_view field;    // bound field: the flag, count, slider or number's field
-    std::string_view family;   // chips: handler family
-    std::string_view key;      // a label that is one translation key
-    LabelFn label = nullptr;   // a label made of pieces (used instead of `key`)
-    LabelFn tooltip = nullptr; // chips whose tooltip differs from the label
-    StateTest shown = nullptr; // chips: when selected; nullptr: while the bound flag is on
-    Tint on;                   // chips: selected; sliders: active part of the track
-    Tint off;                  // chips: unselected background; sliders: inactive part
-    std::string_view group;    // the wrapping row or unit it shares; empty: stands alone
+    std::string_view id;                   // the item's name within its tile; empty: its field's
+    ChipKind family = ChipKind::empty;     // chips: handler family (stack rows: the binding's)
+    SwitchField flag = nullptr;            // switch chips: the flag they show and switch
+    IntegerField field = nullptr;          // the count, slider, number or drop-down's field
+    std::string_view key;                  // a label that is one translation key
+    LabelFn label = nullptr;               // a label made of pieces (used instead of `key`)
+    LabelFn tooltip = nullptr;             // chips whose tooltip differs from the label
+    StateTest shown = nullptr;             // chips: when selected; nullptr: while the flag is on
+    Tint on;                               // chips: selected; sliders: active part of the track
+    Tint off;                              // chips: unselected background; sliders: inactive part
+    OptionGroup group;                     // the container it stands in; none: alone
     std::span<const LabelFn> chipLabels{}; // stack rows: one label per chip; empty: the count
 };
+
+// The item's name within its tile: its own id, or else the name of the field it binds.
+std::string_view optionItemId(const OptionItem& item);
+
+// The key of an item of the tile `tile`: "<tile>.<id>"; a stack chip's adds ":<count>".
+std::string optionItemKey(std::string_view tile, const OptionItem& item);
+std::string stackChipItemKey(std::string_view tile, const OptionItem& item, int64_t count);
+
+// The tiles' keys.
+inline constexpr std::string_view characterTile = "character";
+inline constexpr std::string_view weaponTile = "weapon";
+inline constexpr std::string_view artifactTile = "artifact";
+inline constexpr std::string_view buffsTile = "buffs";
+inline constexpr std::string_view manualTile = "manual";
 
 // Always and never selected.
 constexpr bool always(const MyHomePageState&) {
@@ -112,41 +153,41 @@ constexpr OptionItem heading(std::string_view id, std::string_view key) {
     item.key = key;
     return item;
 }
-constexpr OptionItem gap(std::string_view group = {}) {
+constexpr OptionItem gap(OptionGroup group = {}) {
     OptionItem item;
     item.kind = OptionKind::gap;
     item.group = group;
     return item;
 }
-constexpr OptionItem switchChip(std::string_view field, std::string_view key, Tint on, Tint off,
-                                std::string_view group, std::string_view id = {}) {
+constexpr OptionItem switchChip(SwitchField flag, std::string_view key, Tint on, Tint off,
+                                OptionGroup group, std::string_view id = {}) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
-    item.field = field;
-    item.family = switchFamily;
+    item.flag = flag;
+    item.family = ChipKind::switching;
     item.key = key;
     item.on = on;
     item.off = off;
     item.group = group;
     return item;
 }
-constexpr OptionItem switchChip(std::string_view field, LabelFn label, Tint on, Tint off,
-                                std::string_view group, std::string_view id = {}) {
+constexpr OptionItem switchChip(SwitchField flag, LabelFn label, Tint on, Tint off,
+                                OptionGroup group, std::string_view id = {}) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
-    item.field = field;
-    item.family = switchFamily;
+    item.flag = flag;
+    item.family = ChipKind::switching;
     item.label = label;
     item.on = on;
     item.off = off;
     item.group = group;
     return item;
 }
-// A chip that changes nothing: `family` is displayOnlyFamily or emptyFamily.
-constexpr OptionItem shownChip(std::string_view family, std::string_view id, std::string_view key,
-                               StateTest shown, Tint on, Tint off, std::string_view group) {
+// A chip that changes nothing: `family` is ChipKind::displayOnly or ChipKind::empty.
+constexpr OptionItem shownChip(ChipKind family, std::string_view id, std::string_view key,
+                               StateTest shown, Tint on, Tint off, OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
@@ -158,8 +199,8 @@ constexpr OptionItem shownChip(std::string_view family, std::string_view id, std
     item.group = group;
     return item;
 }
-constexpr OptionItem shownChip(std::string_view family, std::string_view id, LabelFn label,
-                               StateTest shown, Tint on, Tint off, std::string_view group) {
+constexpr OptionItem shownChip(ChipKind family, std::string_view id, LabelFn label, StateTest shown,
+                               Tint on, Tint off, OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
@@ -176,7 +217,7 @@ constexpr OptionItem withTooltip(OptionItem item, LabelFn tooltip) {
     item.tooltip = tooltip;
     return item;
 }
-constexpr OptionItem stackRow(std::string_view field, Tint on, Tint off, std::string_view group,
+constexpr OptionItem stackRow(IntegerField field, Tint on, Tint off, OptionGroup group,
                               std::span<const LabelFn> chipLabels = {}) {
     OptionItem item;
     item.kind = OptionKind::stackRow;
@@ -187,8 +228,8 @@ constexpr OptionItem stackRow(std::string_view field, Tint on, Tint off, std::st
     item.chipLabels = chipLabels;
     return item;
 }
-constexpr OptionItem slider(std::string_view field, std::string_view key, Tint active,
-                            Tint inactive, std::string_view group) {
+constexpr OptionItem slider(IntegerField field, std::string_view key, Tint active, Tint inactive,
+                            OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::slider;
     item.field = field;
@@ -198,8 +239,8 @@ constexpr OptionItem slider(std::string_view field, std::string_view key, Tint a
     item.group = group;
     return item;
 }
-constexpr OptionItem slider(std::string_view field, LabelFn label, Tint active, Tint inactive,
-                            std::string_view group) {
+constexpr OptionItem slider(IntegerField field, LabelFn label, Tint active, Tint inactive,
+                            OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::slider;
     item.field = field;
@@ -209,7 +250,12 @@ constexpr OptionItem slider(std::string_view field, LabelFn label, Tint active, 
     item.group = group;
     return item;
 }
-constexpr OptionItem numberField(std::string_view field, LabelFn caption, std::string_view group) {
+// The same slider, wrapping its text and slider instead of shrinking them.
+constexpr OptionItem wrapping(OptionItem slider) {
+    slider.kind = OptionKind::wrappingSlider;
+    return slider;
+}
+constexpr OptionItem numberField(IntegerField field, LabelFn caption, OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::numberField;
     item.field = field;
@@ -217,7 +263,7 @@ constexpr OptionItem numberField(std::string_view field, LabelFn caption, std::s
     item.group = group;
     return item;
 }
-constexpr OptionItem dropDown(std::string_view field, LabelFn caption, std::string_view group) {
+constexpr OptionItem dropDown(IntegerField field, LabelFn caption, OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::dropDown;
     item.field = field;
@@ -270,5 +316,9 @@ struct BuffOptionRow {
 };
 std::span<const BuffOptionRow> usualBuffRows();
 std::span<const OptionItem> manualAdjustRows();
+
+// The flags that the switch chips of these tables store into, each once, in the order the tiles
+// list their chips (a flag of several chips where its first chip stands).
+std::span<const SwitchField> switchChipFlags();
 
 } // namespace orr

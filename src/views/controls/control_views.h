@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "handlers/chip_kind.h"
+#include "handlers/page_handlers.h"
 #include "state/my_home_page_state.h"
+#include "views/base/key_index.h"
 #include "views/base/view_fields.h"
 #include "views/base/view_record.h"
 #include "views/rows/panel_rows.h"
 
 namespace orr {
 
-// What a control of the page shows, as records for the page's controls. Each carries the field
-// it is bound to, which the control hands back with the user's input.
+// What a control of the page shows, as records for the page's controls. A control hands back the
+// key of its row with the user's input; what that key stores is the page's to find (ControlIndex).
 
 // The records of the sliders, number fields and drop-downs (SliderView, NumberFieldView,
 // DropDownItem, DropDownView), declared in control_records.def.
@@ -34,42 +36,22 @@ namespace orr {
 #undef ORR_VIEW_FIELD
 #undef ORR_VIEW_RECORD_END
 
-// The slider on `field`; only the field when no slider stores into it.
-ViewRecord sliderView(const MyHomePageState& state, std::string_view field);
+// The slider on `field` (SliderView); an empty record when no slider stores into it.
+ViewRecord sliderView(const MyHomePageState& state, IntegerField field);
 
-// The number field on `field`; only the field when no number field stores into it.
-ViewRecord numberFieldView(const MyHomePageState& state, std::string_view field);
+// The number field on `field` (NumberFieldView); an empty record when it is no number field.
+ViewRecord numberFieldView(const MyHomePageState& state, IntegerField field);
 
-// One chip of the page. `kind` is its handler family; `field` and `count` are what the handler
-// stores into.
-struct ChipEntry {
-    std::string key;
-    ChipKind kind = ChipKind::empty;
-    std::string field;
-    int64_t count = 0;
-    std::string label;
-    std::string tooltip;
-    bool selected = false;
-    Colour selectedColour;
-    Colour backgroundColour;
-};
-
-// The chips of one wrapping row, as the chip row draws them (roles: label, tooltip, selected,
-// selectedColour, backgroundColour, kind, field, count; kind is the ChipKind's integer, which a
-// tap hands back).
-ViewList chipList(const std::vector<ChipEntry>& chips);
+// The key of the page's slider on `field` outside the Options Panel ("slider:level"), and of a
+// main-stat drop-down ("dropDown:artifact3mainstatcat").
+std::string sliderKey(IntegerField field);
+std::string dropDownKey(IntegerField field);
 
 // The key of the stack chip for `count` on `field`: "huskstacks:2".
 std::string stackChipKey(std::string_view field, int64_t count);
 
-// A row of stack chips on `field`, one per count of its row in the binding tables, labelled with
-// the count (or with `labels`, one per chip, when given) and shown selected while the field
-// equals the chip's count. An empty list for a field that no row of stack chips edits.
-ViewList stackChipRow(const MyHomePageState& state, std::string_view field, Colour selected,
-                      Colour background, const std::vector<std::string>& labels = {});
-
 // The drop-down on `field` with `items`.
-ViewRecord dropDownView(const MyHomePageState& state, std::string_view field,
+ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
                         const std::vector<DropDownItem>& items);
 
 // A drop-down's items as a list keyed by their values.
@@ -80,5 +62,31 @@ ViewValue toViewValue(std::vector<DropDownItem> items);
 // row's second text), a number field's (NumberFieldView) or a drop-down's (DropDownView, whose
 // items are moved out of the row); no value for a row of another kind.
 ViewValue controlOf(PanelRow& row);
+
+// What a control of the page stores, found by the key its row hands back: a chip's binding, or
+// the field of a slider, a number field or a drop-down.
+enum class ControlKind { chip, slider, numberField, dropDown };
+struct ControlBinding {
+    ControlKind kind = ControlKind::chip;
+    ChipBinding chip;             // chips
+    IntegerField field = nullptr; // sliders, number fields and drop-downs
+
+    friend bool operator==(const ControlBinding&, const ControlBinding&) = default;
+};
+
+// The bindings of the page's controls by their keys. A key stands for one binding: a key added
+// again with another binding is a fault of the tables and throws std::logic_error.
+class ControlIndex {
+public:
+    void add(std::string key, const ControlBinding& binding);
+    // The binding of `key`, or nullptr.
+    const ControlBinding* find(std::string_view key) const;
+    // Every key and its binding, in the order added.
+    const std::vector<std::pair<std::string, ControlBinding>>& entries() const { return entries_; }
+
+private:
+    std::vector<std::pair<std::string, ControlBinding>> entries_;
+    KeyIndex index_;
+};
 
 } // namespace orr

@@ -13,12 +13,6 @@ namespace orr {
 
 namespace {
 
-int64_t intField(const MyHomePageState& state, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    const int64_t* value = info == nullptr ? nullptr : fieldPointer<int64_t>(state, *info);
-    return value == nullptr ? 0 : *value;
-}
-
 PanelRow makeRow(std::string key, PanelRowKind kind, std::string group = {}) {
     PanelRow row;
     row.key = std::move(key);
@@ -30,16 +24,17 @@ PanelRow makeRow(std::string key, PanelRowKind kind, std::string group = {}) {
 // A slider on an integer field, labelled with the translated key, ": " and the field's value.
 PanelRow sliderRow(const MyHomePageState& state, const PageContext& context,
                    const ColumnSlider& slider, const std::string& group = {}) {
-    PanelRow row = makeRow("slider:" + std::string(slider.field), PanelRowKind::slider, group);
-    const int64_t value = intField(state, slider.field);
+    PanelRow row = makeRow(sliderKey(slider.field), PanelRowKind::slider, group);
+    const std::string_view field = fieldName(slider.field);
+    const int64_t value = state.*(slider.field);
     const Theme& theme = themeFor(context.themeId);
     row.texts = {context.tr(slider.label) + ": " + plainText(value), plainText(value)};
     row.colours = {theme.primary, theme.primaryLight};
-    if (const SliderRange* range = sliderRangeFor(slider.field, state)) {
+    if (const SliderRange* range = sliderRangeFor(field, state)) {
         row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
                        static_cast<double>(value), static_cast<double>(range->divisions)};
     }
-    row.field = std::string(slider.field);
+    row.field = std::string(field);
     return row;
 }
 
@@ -66,9 +61,8 @@ std::string tablePicture(const TextTable<ImageRef>& table, const std::string& ke
 
 PanelRow mainStatDropDown(const MyHomePageState& state, const PageContext& context,
                           const PieceRow& piece, const std::string& group) {
-    PanelRow row =
-        makeRow("dropDown:" + std::string(piece.mainStatField), PanelRowKind::dropDown, group);
-    const int64_t code = intField(state, piece.mainStatField);
+    PanelRow row = makeRow(dropDownKey(piece.mainStatField), PanelRowKind::dropDown, group);
+    const int64_t code = state.*(piece.mainStatField);
     std::string shown;
     int64_t current = -1;
     for (const MainStatItem& item : mainStatItems(piece.mainStatField)) {
@@ -82,7 +76,7 @@ PanelRow mainStatDropDown(const MyHomePageState& state, const PageContext& conte
     }
     row.texts = {"", shown};
     row.current = current;
-    row.field = std::string(piece.mainStatField);
+    row.field = std::string(fieldName(piece.mainStatField));
     return row;
 }
 
@@ -132,7 +126,7 @@ PanelView equipmentColumn(const MyHomePageState& state, const PageContext& conte
         view.rows.push_back(cardRow("pieceIcon:" + n, imageUrl(std::string(piece.icon)), "",
                                     "pieceCardTap", group));
         view.rows.push_back(lineRow("pieceName:" + n, context.tr(piece.name), black, group));
-        if (piece.mainStatField.empty()) {
+        if (piece.mainStatField == nullptr) {
             view.rows.push_back(lineRow("mainStat:" + n, context.tr(piece.mainStat), black, group));
         } else {
             view.rows.push_back(mainStatDropDown(state, context, piece, group));
@@ -148,6 +142,26 @@ PanelView equipmentColumn(const MyHomePageState& state, const PageContext& conte
 }
 
 } // namespace
+
+void addColumnControls(ControlIndex& index) {
+    const auto addSlider = [&index](IntegerField field) {
+        index.add(sliderKey(field), ControlBinding{ControlKind::slider, {}, field});
+    };
+    for (const ColumnSlider& slider : characterSliders()) {
+        addSlider(slider.field);
+    }
+    for (const ColumnSlider& slider : weaponSliders()) {
+        addSlider(slider.field);
+    }
+    for (const PieceRow& piece : pieceRows()) {
+        if (piece.mainStatField != nullptr) {
+            index.add(dropDownKey(piece.mainStatField),
+                      ControlBinding{ControlKind::dropDown, {}, piece.mainStatField});
+        }
+        addSlider(piece.star);
+        addSlider(piece.level);
+    }
+}
 
 double mainStatItemSize(int64_t code) {
     return code <= 3 ? 15 : 10;

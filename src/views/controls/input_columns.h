@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "handlers/handler_bindings.h"
 #include "state/my_home_page_state.h"
 #include "views/base/page_context.h"
+#include "views/controls/control_views.h"
 #include "views/rows/panel_rows.h"
 
 namespace orr {
@@ -36,7 +38,7 @@ namespace orr {
 // A slider of the columns: its label key and the field it stores into.
 struct ColumnSlider {
     std::string_view label;
-    std::string_view field;
+    IntegerField field;
 };
 
 // The character column's sliders, top to bottom.
@@ -47,14 +49,14 @@ std::span<const ColumnSlider> weaponSliders();
 
 // One artifact piece of the equipment column.
 struct PieceRow {
-    int64_t piece;                  // 1 flower, 2 plume, 3 sands, 4 goblet, 5 circlet
-    std::string_view icon;          // the icon's asset path
-    std::string_view name;          // name key ("Flower:")
-    std::string_view mainStat;      // the fixed main stat's label key; "" where a drop-down is
-    std::string_view mainStatField; // the main-stat drop-down's field; "" for none
-    std::string_view star;          // star field
-    std::string_view level;         // level field
-    std::string_view editor;        // what a tap on the sub-stat card calls
+    int64_t piece;              // 1 flower, 2 plume, 3 sands, 4 goblet, 5 circlet
+    std::string_view icon;      // the icon's asset path
+    std::string_view name;      // name key ("Flower:")
+    std::string_view mainStat;  // the fixed main stat's label key; "" where a drop-down is
+    IntegerField mainStatField; // the main-stat drop-down's field; nullptr for none
+    IntegerField star;          // star field
+    IntegerField level;         // level field
+    std::string_view editor;    // what a tap on the sub-stat card calls
 };
 
 // The five pieces, in the column's order.
@@ -70,7 +72,7 @@ struct MainStatItem {
 
 // The items of the main-stat drop-down on `field` (`artifact3mainstatcat`,
 // `artifact4mainstatcat`, `artifact5mainstatcat`), in ascending code; none for other fields.
-std::span<const MainStatItem> mainStatItems(std::string_view field);
+std::span<const MainStatItem> mainStatItems(IntegerField field);
 
 // The text size of a main-stat item: 15 for the codes 1 to 3, 10 for the others.
 double mainStatItemSize(int64_t code);
@@ -98,6 +100,9 @@ struct ColumnBoxColours {
     Colour cardEdge;
 };
 ColumnBoxColours columnBoxColours();
+
+// Adds what the columns' sliders and drop-downs store to `index`, by their rows' keys.
+void addColumnControls(ControlIndex& index);
 
 // Both columns, in page order: "characterColumn", then "equipmentColumn".
 std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);

@@ -4,30 +4,32 @@ namespace orr {
 
 namespace {
 
+using S = MyHomePageState;
+
 // The character column's sliders: label key, field.
 constexpr ColumnSlider characterSliderRows[] = {
-    {"Lv", "level"},
-    {"Normal Attack Lv", "normalatklv"},
-    {"Elemental Skill Lv", "eskilllv"},
-    {"Elemental Burst Lv", "eburstlv"},
-    {"Constellation", "Constellation"},
+    {"Lv", &S::level},
+    {"Normal Attack Lv", &S::normalatklv},
+    {"Elemental Skill Lv", &S::eskilllv},
+    {"Elemental Burst Lv", &S::eburstlv},
+    {"Constellation", &S::Constellation},
 };
 
 // The weapon card's sliders: label key, field.
 constexpr ColumnSlider weaponSliderRows[] = {
-    {"Lv", "weaponlv"},
-    {"Refinement", "weaponref"},
+    {"Lv", &S::weaponlv},
+    {"Refinement", &S::weaponref},
 };
 
 // The artifact pieces: piece, icon, name key, fixed main stat, main-stat drop-down, star
 // field, level field, editor.
 // clang-format off
 constexpr PieceRow pieces[] = {
-    {1, "images/Icon_Flower_of_Life.png", "Flower:", "HP", "", "fstar", "flv", "showSimpleDialog"},
-    {2, "images/Icon_Plume_of_Death.png", "Plume:", "ATK", "", "pstar", "plv", "showSimpleDialog2"},
-    {3, "images/Icon_Sands_of_Eon.png", "Sands:", "", "artifact3mainstatcat", "sstar", "slv", "showSimpleDialog3"},
-    {4, "images/Icon_Goblet_of_Eonothem.png", "Goblet:", "", "artifact4mainstatcat", "gstar", "glv", "showSimpleDialog4"},
-    {5, "images/Icon_Circlet_of_Logos.png", "Circlet:", "", "artifact5mainstatcat", "cstar", "clv", "showSimpleDialog5"},
+    {1, "images/Icon_Flower_of_Life.png", "Flower:", "HP", nullptr, &S::fstar, &S::flv, "showSimpleDialog"},
+    {2, "images/Icon_Plume_of_Death.png", "Plume:", "ATK", nullptr, &S::pstar, &S::plv, "showSimpleDialog2"},
+    {3, "images/Icon_Sands_of_Eon.png", "Sands:", "", &S::artifact3mainstatcat, &S::sstar, &S::slv, "showSimpleDialog3"},
+    {4, "images/Icon_Goblet_of_Eonothem.png", "Goblet:", "", &S::artifact4mainstatcat, &S::gstar, &S::glv, "showSimpleDialog4"},
+    {5, "images/Icon_Circlet_of_Logos.png", "Circlet:", "", &S::artifact5mainstatcat, &S::cstar, &S::clv, "showSimpleDialog5"},
 };
 
 // Main-stat drop-downs: code, label key, "%" after it.
@@ -82,14 +84,14 @@ std::span<const PieceRow> pieceRows() {
     return pieces;
 }
 
-std::span<const MainStatItem> mainStatItems(std::string_view field) {
-    if (field == "artifact3mainstatcat") {
+std::span<const MainStatItem> mainStatItems(IntegerField field) {
+    if (field == &S::artifact3mainstatcat) {
         return sandsItems;
     }
-    if (field == "artifact4mainstatcat") {
+    if (field == &S::artifact4mainstatcat) {
         return gobletItems;
     }
-    if (field == "artifact5mainstatcat") {
+    if (field == &S::artifact5mainstatcat) {
         return circletItems;
     }
     return {};

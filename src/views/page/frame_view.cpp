@@ -48,10 +48,21 @@ ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) 
     return drawer;
 }
 
+// The tools column's two scale sliders: label key, field.
+struct ScaleSlider {
+    std::string_view label;
+    IntegerField field;
+};
+constexpr ScaleSlider statScale{"Stat scale", &MyHomePageState::statscale};
+constexpr ScaleSlider dmgScale{"Dmg scale", &MyHomePageState::dmgscale};
+
+// A scale slider's box: its label, its slider's record and the key the slider hands back.
 ViewRecord scaleBoxView(const MyHomePageState& state, const PageContext& context,
-                        std::string_view labelKey, std::string_view field) {
+                        const ScaleSlider& scale) {
     ViewRecord box;
-    box.set("label", context.tr(labelKey)).set("slider", sliderView(state, field));
+    box.set("label", context.tr(scale.label))
+        .set("slider", sliderView(state, scale.field))
+        .set("key", sliderKey(scale.field));
     return box;
 }
 
@@ -60,8 +71,8 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
     tools.set("background", palette(Swatch::grey, Shade::s50))
         .set("importText", context.tr("Import Data"))
         .set("exportText", context.tr("Export Data"))
-        .set("statScale", scaleBoxView(state, context, "Stat scale", "statscale"))
-        .set("dmgScale", scaleBoxView(state, context, "Dmg scale", "dmgscale"))
+        .set("statScale", scaleBoxView(state, context, statScale))
+        .set("dmgScale", scaleBoxView(state, context, dmgScale))
         .set("sliderActive", palette(Swatch::grey))
         .set("sliderInactive", palette(Swatch::grey, Shade::s200))
         .set("creditLine", context.makerWebPage);
@@ -69,6 +80,12 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
 }
 
 } // namespace
+
+void addToolControls(ControlIndex& index) {
+    for (const ScaleSlider& scale : {statScale, dmgScale}) {
+        index.add(sliderKey(scale.field), ControlBinding{ControlKind::slider, {}, scale.field});
+    }
+}
 
 ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& context) {
     const Theme& theme = themeFor(context.themeId);

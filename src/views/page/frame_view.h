@@ -7,6 +7,7 @@
 #include "state/text_lookup.h"
 #include "views/base/page_context.h"
 #include "views/base/view_record.h"
+#include "views/controls/control_views.h"
 #include "views/page/responsive_grid.h"
 
 namespace orr {
@@ -21,6 +22,9 @@ inline constexpr CellSpans toolsCellSpans{12, 12, 12, 6, 6};
 // The height of the equipment, stats and damage columns: `pageheight` when the window is wider
 // than 1200; none (as tall as their content) otherwise.
 std::optional<double> tallColumnHeight(double windowWidth, double pageheight);
+
+// Adds what the tools column's scale sliders store to `index`, by the keys they hand back.
+void addToolControls(ControlIndex& index);
 
 // The page's frame: app bar, drawer, grid cells, tools column, bottom bar and floating button.
 ViewRecord buildFrameView(const MyHomePageState& state, const PageContext& context);

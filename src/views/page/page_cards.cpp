@@ -2,6 +2,7 @@
 
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
+#include "views/cards/options_rows.h"
 #include "views/cards/stats_cards.h"
 
 namespace orr {
@@ -9,7 +10,7 @@ namespace orr {
 PageCards buildPageCards(const MyHomePageState& state, const PageContext& context) {
     PageCards cards;
     cards.stats = buildStatsCards(state, context);
-    cards.options = buildOptionsPanel(state, context);
+    cards.options = optionsPanelRows(buildOptionsPanel(state, context), state);
     cards.damage = buildDamagePanels(state, context);
     return cards;
 }

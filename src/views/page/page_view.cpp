@@ -7,7 +7,6 @@
 #include "views/cards/card_rows.h"
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
-#include "views/cards/options_tree.h"
 #include "views/cards/stats_cards.h"
 #include "views/controls/input_column_views.h"
 #include "views/controls/input_dialogs.h"

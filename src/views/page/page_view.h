@@ -14,7 +14,7 @@ namespace orr {
 // button), "statsPanels" (the stats column's cards above the Options Panel, a list keyed by
 // objectName with the roles objectName, title, titleCentred, titleLineHeight and rows, each
 // card's tree of typed rows; cards/card_rows.h), "optionsPanel" (a record: objectName, title,
-// tiles; options_tree.h), "damagePanels" (the damage column's cards, a list like statsPanels),
+// tiles; options_card.h), "damagePanels" (the damage column's cards, a list like statsPanels),
 // "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records weaponPicker,
 // setPickerA, setPickerB) and "pieceEditors" (a list like statsPanels, keyed "pieceEditor:1" to
 // "pieceEditor:5").

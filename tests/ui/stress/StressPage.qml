@@ -29,14 +29,12 @@ ApplicationWindow {
                     delegate: IndexSlider {
                         required property var model
                         objectName: "stressSlider"
-                        view: ({
-                            field: model.field,
-                            from: model.numbers[0],
-                            to: model.numbers[1],
-                            position: model.numbers[2],
-                            stepSize: model.numbers[3] > 0 ? 1 : 0,
-                            valueText: model.texts[1]
-                        })
+                        key: model.field
+                        from: model.numbers[0]
+                        to: model.numbers[1]
+                        stateValue: model.numbers[2]
+                        stepSize: model.numbers[3] > 0 ? 1 : 0
+                        valueText: model.texts[1]
                         activeColor: model.colours[0]
                         inactiveColor: model.colours[1]
                     }
@@ -48,11 +46,9 @@ ApplicationWindow {
                         required property var items
                         required property var current
                         objectName: "stressDropDown"
-                        view: ({
-                            field: field,
-                            items: items,
-                            currentIndex: current
-                        })
+                        key: field
+                        model: items
+                        shownIndex: current
                     }
                 }
                 Repeater {
@@ -61,11 +57,8 @@ ApplicationWindow {
                         required property var model
                         objectName: "stressNumberField"
                         caption: model.texts[0]
-                        view: ({
-                            field: model.field,
-                            text: model.texts[1],
-                            maxDigits: model.numbers[0]
-                        })
+                        key: model.field
+                        text: model.texts[1]
                     }
                 }
             }
@@ -91,8 +84,7 @@ ApplicationWindow {
                             selected: model.selected
                             selectedColour: model.colours[0]
                             backgroundColour: model.colours[1]
-                            onTapped: Calc.tapChip(model.handler, model.field, model.count,
-                                                   !model.selected)
+                            onTapped: Calc.tapChip(model.field, !model.selected)
                         }
                     }
                 }
