@@ -35,7 +35,7 @@ void BM_InputViews(benchmark::State& state) {
         auto columns = orr::buildInputColumns(s, context);
         auto pickers = orr::buildPickers(s, context);
         auto editors = orr::buildPieceEditors(s, context);
-        benchmark::DoNotOptimize(columns.data());
+        benchmark::DoNotOptimize(columns.equipment.pieces.data());
         benchmark::DoNotOptimize(pickers.data());
         benchmark::DoNotOptimize(editors.data());
         benchmark::ClobberMemory();

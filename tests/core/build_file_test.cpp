@@ -481,11 +481,12 @@ TEST(BuildFileImport, WeaponsThatNoPickerOffersAreAppliedWithoutStats) {
         PageContext context;
         context.tr = [](std::string_view key) { return std::string(key); };
         context.themeId = row.themeId;
-        const PanelView equipment = buildInputColumns(*state, context).at(1);
-        const auto card = std::find_if(equipment.rows.begin(), equipment.rows.end(),
-                                       [](const PanelRow& r) { return r.key == "weaponCard"; });
-        ASSERT_NE(card, equipment.rows.end());
-        EXPECT_EQ(card->texts.at(0), row.picture);
+        const EquipmentColumnView equipment = buildInputColumns(*state, context).equipment;
+        const auto card =
+            std::find_if(equipment.weaponCards.begin(), equipment.weaponCards.end(),
+                         [](const ViewNode<ColumnCard>& n) { return n.key == "weaponCard"; });
+        ASSERT_NE(card, equipment.weaponCards.end());
+        EXPECT_EQ(card->as<ColumnCard>()->picture, row.picture);
 
         // Export writes the key back: the file comes out byte for byte.
         EXPECT_EQ(exportBuildFile(*state), file);

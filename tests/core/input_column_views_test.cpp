@@ -1,6 +1,6 @@
 #include "views/controls/input_column_views.h"
 
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,23 +28,34 @@ const ViewList& listField(const ViewRecord& record, const std::string& name) {
     return std::get<ViewList>(field->value);
 }
 
-const ViewList& listValue(const ViewList& list, const ViewRow& row, const std::string& role) {
+// The value of `role` in a row of `list` (whose rows may be of several kinds).
+const orr::ViewValue& valueOf(const ViewList& list, const ViewRow& row, const std::string& role) {
     for (size_t i = 0; i < list.roles.size(); ++i) {
         if (list.roles[i] == role) {
-            return std::get<ViewList>(row.values[i]);
+            const int64_t slot = list.roles.slotOf(row.kind, i);
+            if (slot >= 0) {
+                return row.values.at(static_cast<size_t>(slot));
+            }
         }
     }
-    ADD_FAILURE() << "no role " << role;
-    static const ViewList none;
+    ADD_FAILURE() << row.key << " has no role " << role;
+    static const orr::ViewValue none = orr::ViewNone{};
     return none;
 }
 
-// Appends the rows of `part` to `drawn`, failing on a key drawn twice.
-void draw(const ViewList& part, std::vector<std::string>& keys,
-          std::map<std::string, ViewRow>& drawn) {
+const ViewList& listValue(const ViewList& list, const ViewRow& row, const std::string& role) {
+    return std::get<ViewList>(valueOf(list, row, role));
+}
+
+// Appends the rows of `part` to `keys`, failing on a key drawn twice; every row is named by its
+// key (the objectName the page gives what draws it) and of the kind `kind`.
+void draw(const ViewList& part, const std::string& kind, std::vector<std::string>& keys,
+          std::set<std::string>& drawn) {
     for (const ViewRow& row : part.rows) {
-        EXPECT_TRUE(drawn.emplace(row.key, row).second) << row.key << " drawn twice";
+        EXPECT_TRUE(drawn.insert(row.key).second) << row.key << " drawn twice";
         keys.push_back(row.key);
+        EXPECT_EQ(std::get<std::string>(valueOf(part, row, "rowName")), row.key);
+        EXPECT_EQ(part.roles.kindName(row.kind), kind) << row.key;
     }
 }
 
@@ -54,30 +65,64 @@ orr::PageContext english() {
     return context;
 }
 
-// Every row of a column is drawn by exactly one of its parts, the parts taken in the order the
-// column lays them out give the column's own order, and a part's row is the column's row as it
-// stands (the splash picture aside: the cell's background draws it).
+// Every row of a column is drawn by exactly one of its parts, each part of one kind, and the
+// parts taken in the order the column lays them out give the column's own order.
 TEST(InputColumnsView, EveryRowIsDrawnOnceInTheColumnsOrder) {
     orr::MyHomePageState state;
     state.stat3atkpercentOn = true;
     state.stat3atkpercent = 5.0;
     const ViewRecord view = orr::buildInputColumnsView(state, english());
 
+    struct Part {
+        const char* name;
+        const char* kind;
+    };
     struct Column {
         const char* name;
-        std::vector<const char*> parts;
+        std::vector<Part> parts;
+        std::vector<std::string> keys;
     };
+    std::vector<std::string> equipmentKeys{"weaponCard", "slider:weaponlv", "slider:weaponref",
+                                           "setCard:A", "setCard:B"};
+    const char* pieceFields[][3] = {{"fstar", "flv", ""},
+                                    {"pstar", "plv", ""},
+                                    {"sstar", "slv", "artifact3mainstatcat"},
+                                    {"gstar", "glv", "artifact4mainstatcat"},
+                                    {"cstar", "clv", "artifact5mainstatcat"}};
+    for (int n = 1; n <= 5; ++n) {
+        const std::string N = std::to_string(n);
+        const auto& fields = pieceFields[n - 1];
+        equipmentKeys.push_back("pieceIcon:" + N);
+        equipmentKeys.push_back("pieceName:" + N);
+        equipmentKeys.push_back(*fields[2] ? "dropDown:" + std::string(fields[2])
+                                           : "mainStat:" + N);
+        equipmentKeys.push_back("slider:" + std::string(fields[0]));
+        equipmentKeys.push_back("slider:" + std::string(fields[1]));
+        equipmentKeys.push_back("subStatCard:" + N);
+    }
     const Column columns[] = {
-        {"characterColumn", {"headerIcons", "headerNames", "gaps", "sliders"}},
-        {"equipmentColumn", {"weaponCards", "weaponSliders", "setCards"}},
+        {"characterColumn",
+         {{"headerIcons", "picture"},
+          {"headerNames", "line"},
+          {"gaps", "gap"},
+          {"sliders", "slider"}},
+         {"elementIcon", "name", "gap.1", "slider:level", "slider:normalatklv", "slider:eskilllv",
+          "slider:eburstlv", "slider:Constellation"}},
+        {"equipmentColumn",
+         {{"weaponCards", "card"}, {"weaponSliders", "slider"}, {"setCards", "card"}},
+         equipmentKeys},
     };
+    const Part pieceParts[] = {{"cards", "card"},
+                               {"lines", "line"},
+                               {"dropDowns", "dropDown"},
+                               {"sliders", "slider"},
+                               {"subStats", "subStats"}};
     for (const Column& column : columns) {
         const ViewRecord& record = recordField(view, column.name);
-        const ViewList& rows = listField(record, "rows");
         std::vector<std::string> keys;
-        std::map<std::string, ViewRow> drawn;
-        for (const char* part : column.parts) {
-            draw(listField(record, part), keys, drawn);
+        std::set<std::string> drawn;
+        for (const Part& part : column.parts) {
+            draw(listField(record, part.name), part.kind, keys, drawn);
         }
         if (std::string(column.name) == "equipmentColumn") {
             const ViewList& pieces = listField(record, "pieces");
@@ -85,34 +130,21 @@ TEST(InputColumnsView, EveryRowIsDrawnOnceInTheColumnsOrder) {
             for (size_t n = 0; n < pieces.rows.size(); ++n) {
                 const ViewRow& piece = pieces.rows[n];
                 EXPECT_EQ(piece.key, "piece:" + std::to_string(n + 1));
-                EXPECT_EQ(std::get<std::string>(piece.values[0]), piece.key);
-                for (const char* role : {"cards", "lines", "dropDowns", "sliders", "subStats"}) {
-                    draw(listValue(pieces, piece, role), keys, drawn);
+                EXPECT_EQ(std::get<std::string>(valueOf(pieces, piece, "rowName")), piece.key);
+                for (const Part& part : pieceParts) {
+                    draw(listValue(pieces, piece, part.name), part.kind, keys, drawn);
                 }
             }
         }
-        std::vector<std::string> expected;
-        for (const ViewRow& row : rows.rows) {
-            if (row.key == "splash") {
-                continue;
-            }
-            expected.push_back(row.key);
-            // Every role of the column's row, the drop-down's items aside (they stand in its
-            // control).
-            const ViewRow& part = drawn[row.key];
-            for (size_t i = 0; i < rows.roles.size(); ++i) {
-                if (rows.roles[i] != "items") {
-                    ASSERT_LT(i, part.values.size()) << row.key;
-                    EXPECT_EQ(part.values[i], row.values[i]) << row.key << " " << rows.roles[i];
-                }
-            }
-        }
-        EXPECT_EQ(keys, expected) << column.name;
+        EXPECT_EQ(keys, column.keys) << column.name;
     }
     // The sands' card lists its one sub-stat; the flower's main stat is a line, the sands' a
     // drop-down.
     const ViewList& pieces = listField(recordField(view, "equipmentColumn"), "pieces");
-    EXPECT_EQ(listValue(pieces, pieces.rows[2], "subStats").rows.at(0).key, "subStatCard:3");
+    const ViewList& sandsCard = listValue(pieces, pieces.rows[2], "subStats");
+    EXPECT_EQ(sandsCard.rows.at(0).key, "subStatCard:3");
+    EXPECT_EQ(std::get<std::vector<std::string>>(valueOf(sandsCard, sandsCard.rows[0], "lines")),
+              std::vector<std::string>{"ATK%:5.0"});
     EXPECT_EQ(listValue(pieces, pieces.rows[0], "lines").rows.size(), 2u);
     EXPECT_EQ(listValue(pieces, pieces.rows[0], "dropDowns").rows.size(), 0u);
     EXPECT_EQ(listValue(pieces, pieces.rows[2], "dropDowns").rows.at(0).key,
@@ -130,20 +162,14 @@ const ViewRow& rowKeyed(const ViewList& list, const std::string& key) {
     return none;
 }
 
-template <class T> T fieldOf(const ViewRecord& record, const char* name) {
-    const orr::ViewField* field = record.find(name);
-    EXPECT_NE(field, nullptr) << name;
-    return field == nullptr ? T{} : std::get<T>(field->value);
-}
-
-// The control record is the last role of a part's row.
-const ViewRecord& controlOf(const ViewList& list, const std::string& key) {
-    return std::get<ViewRecord>(rowKeyed(list, key).values.back());
+template <class T> T roleOf(const ViewList& list, const std::string& key, const char* role) {
+    const orr::ViewValue& value = valueOf(list, rowKeyed(list, key), role);
+    return std::holds_alternative<T>(value) ? std::get<T>(value) : T{};
 }
 
 // The index sliders of both columns run over their stops 0..D in steps of 1, the thumb at the
 // field's exact place between them; the value label is the field's value.
-TEST(InputColumnsView, SlidersCarryTheirIndexSlidersRecord) {
+TEST(InputColumnsView, SlidersCarryTheirIndexSlidersFields) {
     orr::MyHomePageState state; // level 80, talents 8, weapon level 80, every piece 5 stars, 20
     state.Constellation = 3;
     state.glv = 4;
@@ -178,23 +204,22 @@ TEST(InputColumnsView, SlidersCarryTheirIndexSlidersRecord) {
          "20"},
     };
     for (const Row& row : rows) {
-        const ViewRecord& control = controlOf(row.list, row.key);
         // The key its slider hands back stores into the field the key names.
         ASSERT_NE(orr::findPageControl(row.key), nullptr) << row.name;
         EXPECT_EQ(orr::fieldName(orr::findPageControl(row.key)->field),
                   std::string(row.key).substr(7))
             << row.name;
-        EXPECT_EQ(fieldOf<double>(control, "from"), 0.0) << row.name;
-        EXPECT_EQ(fieldOf<double>(control, "to"), row.to) << row.name;
-        EXPECT_EQ(fieldOf<double>(control, "stepSize"), 1.0) << row.name;
-        EXPECT_EQ(fieldOf<double>(control, "position"), row.position) << row.name;
-        EXPECT_EQ(fieldOf<std::string>(control, "valueText"), row.valueText) << row.name;
+        EXPECT_EQ(roleOf<double>(row.list, row.key, "from"), 0.0) << row.name;
+        EXPECT_EQ(roleOf<double>(row.list, row.key, "to"), row.to) << row.name;
+        EXPECT_EQ(roleOf<double>(row.list, row.key, "stepSize"), 1.0) << row.name;
+        EXPECT_EQ(roleOf<double>(row.list, row.key, "position"), row.position) << row.name;
+        EXPECT_EQ(roleOf<std::string>(row.list, row.key, "valueText"), row.valueText) << row.name;
     }
 }
 
-// A main-stat drop-down's record holds its items and the one whose code the field holds; a code
+// A main-stat drop-down's row holds its items and the one whose code the field holds; a code
 // without an item (only a build file brings one) shows none.
-TEST(InputColumnsView, MainStatDropDownsCarryTheirRecord) {
+TEST(InputColumnsView, MainStatDropDownsCarryTheirItems) {
     orr::MyHomePageState state;
     state.artifact3mainstatcat = 5; // Energy Recharge, the sands' last item
     state.artifact4mainstatcat = 11;
@@ -208,23 +233,31 @@ TEST(InputColumnsView, MainStatDropDownsCarryTheirRecord) {
         size_t items;
         int64_t current;
         const char* lastItem;
+        double shownTextSize;
     };
     const Row rows[] = {
-        {2, "dropDown:artifact3mainstatcat", 5, 4, "Energy Recharge%"},
-        {3, "dropDown:artifact4mainstatcat", 11, 10, "Geo Damage%"},
-        {4, "dropDown:artifact5mainstatcat", 7, -1, "Healing Bonus%"},
+        {2, "dropDown:artifact3mainstatcat", 5, 4, "Energy Recharge%", 10},
+        {3, "dropDown:artifact4mainstatcat", 11, 10, "Geo Damage%", 10},
+        {4, "dropDown:artifact5mainstatcat", 7, -1, "Healing Bonus%", 15},
     };
     for (const Row& row : rows) {
         const ViewList& dropDowns = listValue(pieces, pieces.rows[row.piece], "dropDowns");
-        const ViewRecord& control = controlOf(dropDowns, row.key);
         ASSERT_NE(orr::findPageControl(row.key), nullptr) << row.key;
         EXPECT_EQ(orr::fieldName(orr::findPageControl(row.key)->field),
                   std::string(row.key).substr(9));
-        EXPECT_EQ(fieldOf<int64_t>(control, "currentIndex"), row.current) << row.key;
-        const ViewList items = fieldOf<ViewList>(control, "items");
+        // The kit drop-down's own `shownIndex`.
+        EXPECT_EQ(roleOf<int64_t>(dropDowns, row.key, "shownIndex"), row.current) << row.key;
+        EXPECT_EQ(roleOf<double>(dropDowns, row.key, "shownTextSize"), row.shownTextSize)
+            << row.key;
+        const ViewList items = roleOf<ViewList>(dropDowns, row.key, "items");
         ASSERT_EQ(items.rows.size(), row.items) << row.key;
-        EXPECT_EQ(std::get<std::string>(items.rows.back().values[0]), row.lastItem) << row.key;
-        EXPECT_EQ(std::get<int64_t>(items.rows.back().values[1]), int64_t(row.items)) << row.key;
+        const ViewRow& last = items.rows.back();
+        EXPECT_EQ(last.key, std::to_string(row.items)) << row.key;
+        EXPECT_EQ(std::get<std::string>(valueOf(items, last, "text")), row.lastItem) << row.key;
+        EXPECT_EQ(std::get<int64_t>(valueOf(items, last, "value")), int64_t(row.items)) << row.key;
+        EXPECT_EQ(std::get<double>(valueOf(items, last, "textSize")), 10.0) << row.key;
+        EXPECT_EQ(std::get<double>(valueOf(items, items.rows.front(), "textSize")), 15.0)
+            << row.key;
     }
 }
 

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,16 +15,22 @@
 #include "editors/piece_editor.h"
 #include "handlers/build_file.h"
 #include "handlers/page_handlers.h"
+#include "handlers/slider_ranges.h"
 #include "style/themes.h"
 #include "support/text_test_support.h"
 #include "views/controls/input_dialogs.h"
+#include "views/page/frame_view.h"
 
 namespace {
 
+using orr::ColumnCard;
+using orr::ColumnDropDown;
+using orr::ColumnLine;
+using orr::ColumnSliderRow;
+using orr::ColumnSubStats;
+using orr::EditorLine;
 using orr::MyHomePageState;
-using orr::PanelRow;
-using orr::PanelRowKind;
-using orr::PanelView;
+using orr::PickerTile;
 
 // Marks every translated piece, so a test sees what went through the lookup.
 std::string bracketed(std::string_view key) {
@@ -37,71 +46,146 @@ orr::PageContext contextFor(int64_t themeId, orr::TextLookup tr = bracketed) {
     return context;
 }
 
-// A copy, so that a row of a view built in the same expression outlives it.
-PanelRow rowOf(const PanelView& view, const std::string& key) {
-    for (const PanelRow& row : view.rows) {
-        if (row.key == key) {
-            return row;
+// Calls visit(key, record) for every node of a column's parts, in the order the column lays
+// them out, a piece's parts inside it.
+template <class Column, class Visit> void eachNode(Column& column, Visit&& visit) {
+    orr::visitViewFields(column, [&visit](std::string_view, auto& nodes) {
+        if constexpr (orr::IsNodeList<std::remove_cvref_t<decltype(nodes)>>::value) {
+            for (auto& node : nodes) {
+                std::visit(
+                    [&](auto& record) {
+                        visit(node.key, record);
+                        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>,
+                                                     orr::PieceParts>) {
+                            eachNode(record, visit);
+                        }
+                    },
+                    node.row);
+            }
         }
-    }
-    ADD_FAILURE() << view.objectName << " has no row " << key;
-    return {};
+    });
 }
 
-std::vector<std::string> keysOf(const PanelView& view) {
+// The record of kind R keyed `key` in a column (a copy, so that it outlives a column built in
+// the same expression).
+template <class R, class Column> R rowOf(const Column& column, const std::string& key) {
+    std::optional<R> found;
+    eachNode(column, [&](const std::string& at, const auto& record) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>, R>) {
+            if (at == key) {
+                found = record;
+            }
+        }
+    });
+    if (!found) {
+        ADD_FAILURE() << "no row " << key << " of that kind";
+        return R{};
+    }
+    return *found;
+}
+
+template <class Column> std::vector<std::string> keysOf(const Column& column) {
     std::vector<std::string> keys;
-    for (const PanelRow& row : view.rows) {
-        keys.push_back(row.key);
+    eachNode(column, [&keys](const std::string& key, const auto&) { keys.push_back(key); });
+    return keys;
+}
+
+template <class R> std::vector<std::string> keysOf(const std::vector<orr::ViewNode<R>>& nodes) {
+    std::vector<std::string> keys;
+    for (const auto& node : nodes) {
+        keys.push_back(node.key);
     }
     return keys;
 }
 
-PanelView column(const MyHomePageState& state, size_t index, int64_t themeId = 0) {
-    const auto columns = orr::buildInputColumns(state, contextFor(themeId));
-    EXPECT_EQ(columns.size(), 2u);
-    return columns.at(index);
+orr::CharacterColumnView characterColumn(const MyHomePageState& state, int64_t themeId = 0) {
+    return orr::buildInputColumns(state, contextFor(themeId)).character;
+}
+
+orr::EquipmentColumnView equipmentColumn(const MyHomePageState& state, int64_t themeId = 0) {
+    return orr::buildInputColumns(state, contextFor(themeId)).equipment;
+}
+
+// The picture the character's cell shows behind the column.
+std::string splashOf(const MyHomePageState& state) {
+    const orr::ViewRecord frame = orr::buildFrameView(state, contextFor(0));
+    return std::get<std::string>(frame.find("splashImage")->value);
+}
+
+// A picker's tile and an editor's row by their place.
+PickerTile tileOf(const orr::PickerView& picker, size_t at) {
+    return *picker.tiles.at(at).as<PickerTile>();
+}
+
+EditorLine lineOf(const orr::PieceEditorView& editor, size_t at) {
+    return *editor.rows.at(at).as<EditorLine>();
+}
+
+// The text a drop-down shows: its current item's, none without one.
+std::string shownText(const ColumnDropDown& drop) {
+    if (drop.currentIndex < 0 || static_cast<size_t>(drop.currentIndex) >= drop.items.size()) {
+        return "";
+    }
+    return drop.items[static_cast<size_t>(drop.currentIndex)].as<orr::MainStatChoice>()->text;
+}
+
+// A column slider's kit slider for the field's range min..max with `divisions` at `value`: an
+// index slider over its stops.
+void expectSliderOver(const ColumnSliderRow& slider, int64_t min, int64_t max, int64_t value,
+                      int64_t divisions, const std::string& what) {
+    const orr::SliderRange range{slider.field, min, max, divisions};
+    ASSERT_NE(orr::sliderRangeFor(slider.field, MyHomePageState{}), nullptr) << what;
+    EXPECT_EQ(slider.from, orr::sliderControlFrom(range)) << what;
+    EXPECT_EQ(slider.to, orr::sliderControlTo(range)) << what;
+    EXPECT_EQ(slider.stepSize, 1.0) << what;
+    EXPECT_EQ(slider.position, orr::sliderControlPosition(range, static_cast<double>(value)))
+        << what;
+    EXPECT_EQ(slider.divisions, static_cast<double>(divisions)) << what;
+    const orr::SliderRange* own = orr::sliderRangeFor(slider.field, MyHomePageState{});
+    EXPECT_EQ(own->min, min) << what;
+    EXPECT_EQ(own->max, max) << what;
+    EXPECT_EQ(own->divisions, divisions) << what;
 }
 
 TEST(CharacterColumn, HeaderAndFiveLabelledSliders) {
     MyHomePageState state; // ganyu, level 80, talents 8, constellation 0
-    const PanelView view = column(state, 0);
-    EXPECT_EQ(view.objectName, "characterColumn");
+    const orr::CharacterColumnView view = characterColumn(state);
     EXPECT_EQ(keysOf(view),
-              (std::vector<std::string>{"splash", "elementIcon", "name", "gap.1", "slider:level",
+              (std::vector<std::string>{"elementIcon", "name", "gap.1", "slider:level",
                                         "slider:normalatklv", "slider:eskilllv", "slider:eburstlv",
                                         "slider:Constellation"}));
-    EXPECT_EQ(rowOf(view, "splash").texts,
-              std::vector<std::string>{"qrc:/images/2021010519290354247.png"});
-    // Ganyu's element is cryo.
-    EXPECT_EQ(rowOf(view, "elementIcon").texts,
-              std::vector<std::string>{"qrc:/images/2020060220525531988.png"});
-    EXPECT_EQ(rowOf(view, "elementIcon").group, "header");
-    const PanelRow& name = rowOf(view, "name");
-    EXPECT_EQ(name.texts, std::vector<std::string>{"<ganyu>"});
-    EXPECT_EQ(name.colours, std::vector<orr::Colour>{orr::white});
-    EXPECT_EQ(name.group, "header");
-    EXPECT_EQ(rowOf(view, "gap.1").numbers, std::vector<double>{200});
+    EXPECT_EQ(splashOf(state), "qrc:/images/2021010519290354247.png");
+    // Ganyu's element is cryo; the icon and the name make the header.
+    EXPECT_EQ(keysOf(view.headerIcons), std::vector<std::string>{"elementIcon"});
+    EXPECT_EQ(rowOf<orr::ColumnPicture>(view, "elementIcon").picture,
+              "qrc:/images/2020060220525531988.png");
+    EXPECT_EQ(keysOf(view.headerNames), std::vector<std::string>{"name"});
+    const ColumnLine name = rowOf<ColumnLine>(view, "name");
+    EXPECT_EQ(name.text, "<ganyu>");
+    EXPECT_EQ(name.colour, orr::white);
+    EXPECT_EQ(rowOf<orr::ColumnGap>(view, "gap.1").height, 200);
 
     struct Row {
         const char* key;
         const char* text;
         const char* valueLabel;
-        std::vector<double> numbers; // from, to, value, divisions
+        int64_t min, max, value, divisions;
     };
     const Row rows[] = {
-        {"slider:level", "<Lv>: 80", "80", {1, 90, 80, 9}},
-        {"slider:normalatklv", "<Normal Attack Lv>: 8", "8", {1, 15, 8, 14}},
-        {"slider:eskilllv", "<Elemental Skill Lv>: 8", "8", {1, 15, 8, 14}},
-        {"slider:eburstlv", "<Elemental Burst Lv>: 8", "8", {1, 15, 8, 14}},
-        {"slider:Constellation", "<Constellation>: 0", "0", {0, 6, 0, 6}},
+        {"slider:level", "<Lv>: 80", "80", 1, 90, 80, 9},
+        {"slider:normalatklv", "<Normal Attack Lv>: 8", "8", 1, 15, 8, 14},
+        {"slider:eskilllv", "<Elemental Skill Lv>: 8", "8", 1, 15, 8, 14},
+        {"slider:eburstlv", "<Elemental Burst Lv>: 8", "8", 1, 15, 8, 14},
+        {"slider:Constellation", "<Constellation>: 0", "0", 0, 6, 0, 6},
     };
     const orr::Theme& theme = orr::themeFor(0);
     for (const Row& row : rows) {
-        const PanelRow& slider = rowOf(view, row.key);
-        EXPECT_EQ(slider.kind, PanelRowKind::slider) << row.key;
-        EXPECT_EQ(slider.texts, (std::vector<std::string>{row.text, row.valueLabel})) << row.key;
-        EXPECT_EQ(slider.numbers, row.numbers) << row.key;
-        EXPECT_EQ(slider.colours, (std::vector<orr::Colour>{theme.primary, theme.primaryLight}));
+        const ColumnSliderRow slider = rowOf<ColumnSliderRow>(view, row.key);
+        EXPECT_EQ(slider.label, row.text) << row.key;
+        EXPECT_EQ(slider.valueText, row.valueLabel) << row.key;
+        expectSliderOver(slider, row.min, row.max, row.value, row.divisions, row.key);
+        EXPECT_EQ(slider.activeColour, theme.primary);
+        EXPECT_EQ(slider.inactiveColour, theme.primaryLight);
         EXPECT_EQ("slider:" + slider.field, row.key);
     }
 }
@@ -111,28 +195,26 @@ TEST(CharacterColumn, FollowsTheCurrentCharacterAndTheme) {
     state.currentcharacter = "raiden";
     state.level = 90;
     state.Constellation = 2;
-    const PanelView view = column(state, 0, 3);
-    EXPECT_EQ(rowOf(view, "name").texts, std::vector<std::string>{"<raiden>"});
-    EXPECT_EQ(rowOf(view, "splash").texts,
-              std::vector<std::string>{"qrc:/images/Character_Raiden_Shogun_Portrait.png"});
-    EXPECT_EQ(rowOf(view, "slider:level").texts[0], "<Lv>: 90");
-    EXPECT_EQ(rowOf(view, "slider:Constellation").texts[1], "2");
+    const orr::CharacterColumnView view = characterColumn(state, 3);
+    EXPECT_EQ(rowOf<ColumnLine>(view, "name").text, "<raiden>");
+    EXPECT_EQ(splashOf(state), "qrc:/images/Character_Raiden_Shogun_Portrait.png");
+    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:level").label, "<Lv>: 90");
+    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:Constellation").valueText, "2");
     const orr::Theme& purple = orr::themeFor(3);
-    EXPECT_EQ(rowOf(view, "slider:level").colours[0], purple.primary);
+    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:level").activeColour, purple.primary);
 
     // A character without a record: no pictures, nothing fails.
     state.currentcharacter = "nobody";
-    const PanelView none = column(state, 0);
-    EXPECT_EQ(rowOf(none, "splash").texts, std::vector<std::string>{""});
-    EXPECT_EQ(rowOf(none, "elementIcon").texts, std::vector<std::string>{""});
+    EXPECT_EQ(splashOf(state), "");
+    EXPECT_EQ(rowOf<orr::ColumnPicture>(characterColumn(state), "elementIcon").picture, "");
 }
 
 TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     MyHomePageState state;
-    const PanelView view = column(state, 1);
-    EXPECT_EQ(view.objectName, "equipmentColumn");
+    const orr::EquipmentColumnView view = equipmentColumn(state);
     std::vector<std::string> keys{"weaponCard", "slider:weaponlv", "slider:weaponref", "setCard:A",
                                   "setCard:B"};
+    std::vector<std::string> pieceKeys;
     const char* pieceFields[][3] = {{"fstar", "flv", ""},
                                     {"pstar", "plv", ""},
                                     {"sstar", "slv", "artifact3mainstatcat"},
@@ -141,28 +223,41 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     for (int n = 1; n <= 5; ++n) {
         const std::string N = std::to_string(n);
         const auto& fields = pieceFields[n - 1];
+        pieceKeys.push_back("piece:" + N);
+        keys.push_back("piece:" + N);
         keys.push_back("pieceIcon:" + N);
         keys.push_back("pieceName:" + N);
+        // The fixed main stat is the piece's second line, the drop-down comes after the lines.
         keys.push_back(*fields[2] ? "dropDown:" + std::string(fields[2]) : "mainStat:" + N);
         keys.push_back("slider:" + std::string(fields[0]));
         keys.push_back("slider:" + std::string(fields[1]));
         keys.push_back("subStatCard:" + N);
     }
     EXPECT_EQ(keysOf(view), keys);
+    // The weapon's box holds its card and sliders; the sets' box the set cards, then the pieces.
+    EXPECT_EQ(keysOf(view.weaponCards), std::vector<std::string>{"weaponCard"});
+    EXPECT_EQ(keysOf(view.weaponSliders),
+              (std::vector<std::string>{"slider:weaponlv", "slider:weaponref"}));
+    EXPECT_EQ(keysOf(view.setCards), (std::vector<std::string>{"setCard:A", "setCard:B"}));
+    EXPECT_EQ(keysOf(view.pieces), pieceKeys);
 
-    const PanelRow& weapon = rowOf(view, "weaponCard");
-    EXPECT_EQ(weapon.kind, PanelRowKind::card);
-    EXPECT_EQ(weapon.texts, (std::vector<std::string>{"qrc:/images/weapon/Weapon_Amos.png", ""}));
+    const ColumnCard weapon = rowOf<ColumnCard>(view, "weaponCard");
+    EXPECT_EQ(weapon.picture, "qrc:/images/weapon/Weapon_Amos.png");
+    EXPECT_EQ(weapon.caption, "");
     EXPECT_EQ(weapon.handler, "showSimpleDialogw");
-    EXPECT_EQ(rowOf(view, "slider:weaponlv").texts, (std::vector<std::string>{"<Lv>: 80", "80"}));
-    EXPECT_EQ(rowOf(view, "slider:weaponlv").numbers, (std::vector<double>{1, 90, 80, 18}));
-    EXPECT_EQ(rowOf(view, "slider:weaponref").texts,
-              (std::vector<std::string>{"<Refinement>: 1", "1"}));
-    EXPECT_EQ(rowOf(view, "slider:weaponref").numbers, (std::vector<double>{1, 5, 1, 4}));
-    EXPECT_EQ(rowOf(view, "setCard:A").texts,
-              (std::vector<std::string>{"qrc:/images/Item_Snowswept_Memory.png", "<2 set>"}));
-    EXPECT_EQ(rowOf(view, "setCard:A").handler, "showSimpleDialogasA");
-    EXPECT_EQ(rowOf(view, "setCard:B").handler, "showSimpleDialogasB");
+    const ColumnSliderRow weaponLevel = rowOf<ColumnSliderRow>(view, "slider:weaponlv");
+    EXPECT_EQ(weaponLevel.label, "<Lv>: 80");
+    EXPECT_EQ(weaponLevel.valueText, "80");
+    expectSliderOver(weaponLevel, 1, 90, 80, 18, "weaponlv");
+    const ColumnSliderRow refinement = rowOf<ColumnSliderRow>(view, "slider:weaponref");
+    EXPECT_EQ(refinement.label, "<Refinement>: 1");
+    EXPECT_EQ(refinement.valueText, "1");
+    expectSliderOver(refinement, 1, 5, 1, 4, "weaponref");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").picture,
+              "qrc:/images/Item_Snowswept_Memory.png");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").caption, "<2 set>");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").handler, "showSimpleDialogasA");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B").handler, "showSimpleDialogasB");
 
     struct Piece {
         int n;
@@ -179,26 +274,31 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     };
     for (const Piece& piece : pieces) {
         const std::string N = std::to_string(piece.n);
-        const PanelRow& icon = rowOf(view, "pieceIcon:" + N);
-        EXPECT_EQ(icon.texts, (std::vector<std::string>{piece.icon, ""}));
+        const orr::PieceParts& parts =
+            *view.pieces.at(static_cast<size_t>(piece.n - 1)).as<orr::PieceParts>();
+        const ColumnCard icon = rowOf<ColumnCard>(parts, "pieceIcon:" + N);
+        EXPECT_EQ(icon.picture, piece.icon);
+        EXPECT_EQ(icon.caption, "");
         EXPECT_EQ(icon.handler, "pieceCardTap");
-        EXPECT_EQ(icon.group, "piece:" + N);
-        EXPECT_EQ(rowOf(view, "pieceName:" + N).texts, std::vector<std::string>{piece.name});
-        EXPECT_EQ(rowOf(view, "pieceName:" + N).colours, std::vector<orr::Colour>{orr::black});
-        const PanelRow& card = rowOf(view, "subStatCard:" + N);
-        EXPECT_EQ(card.kind, PanelRowKind::subStats);
+        EXPECT_EQ(rowOf<ColumnLine>(parts, "pieceName:" + N).text, piece.name);
+        EXPECT_EQ(rowOf<ColumnLine>(parts, "pieceName:" + N).colour, orr::black);
+        const ColumnSubStats card = rowOf<ColumnSubStats>(parts, "subStatCard:" + N);
         EXPECT_EQ(card.handler, piece.editor);
-        EXPECT_EQ(card.texts, std::vector<std::string>{"<Please click to set stats>"});
+        EXPECT_EQ(card.lines, std::vector<std::string>{"<Please click to set stats>"});
         const std::string star = std::string(1, "fpsgc"[piece.n - 1]) + "star";
-        EXPECT_EQ(rowOf(view, "slider:" + star).texts,
-                  (std::vector<std::string>{"<Star>: 5", "5"}));
-        EXPECT_EQ(rowOf(view, "slider:" + star).numbers, (std::vector<double>{4, 5, 5, 1}));
+        const ColumnSliderRow stars = rowOf<ColumnSliderRow>(parts, "slider:" + star);
+        EXPECT_EQ(stars.label, "<Star>: 5");
+        EXPECT_EQ(stars.valueText, "5");
+        expectSliderOver(stars, 4, 5, 5, 1, star);
     }
-    EXPECT_EQ(rowOf(view, "slider:clv").texts, (std::vector<std::string>{"<Lv>: 20", "20"}));
-    EXPECT_EQ(rowOf(view, "slider:clv").numbers, (std::vector<double>{1, 20, 20, 5}));
+    const ColumnSliderRow circletLevel = rowOf<ColumnSliderRow>(view, "slider:clv");
+    EXPECT_EQ(circletLevel.label, "<Lv>: 20");
+    EXPECT_EQ(circletLevel.valueText, "20");
+    expectSliderOver(circletLevel, 1, 20, 20, 5, "clv");
     // The flower's and the plume's main stats are fixed.
-    EXPECT_EQ(rowOf(view, "mainStat:1").texts, std::vector<std::string>{"<HP>"});
-    EXPECT_EQ(rowOf(view, "mainStat:2").texts, std::vector<std::string>{"<ATK>"});
+    EXPECT_EQ(rowOf<ColumnLine>(view, "mainStat:1").text, "<HP>");
+    EXPECT_EQ(rowOf<ColumnLine>(view, "mainStat:2").text, "<ATK>");
+    EXPECT_EQ(rowOf<ColumnLine>(view, "mainStat:2").colour, orr::black);
 }
 
 TEST(EquipmentColumn, PicturesComeFromTheTablesOrAreLeftEmpty) {
@@ -206,20 +306,21 @@ TEST(EquipmentColumn, PicturesComeFromTheTablesOrAreLeftEmpty) {
     state.weapon = "sword"; // the custom sword shows the type icon
     state.artifactAselect = "witch";
     state.artifactBselect = "tsuba";
-    PanelView view = column(state, 1);
-    EXPECT_EQ(rowOf(view, "weaponCard").texts[0], "qrc:/images/weapon/Icon_Sword.png");
-    EXPECT_EQ(rowOf(view, "setCard:A").texts[0], "qrc:/images/Item_Witch's_Flower_of_Blaze.png");
-    EXPECT_EQ(rowOf(view, "setCard:B").texts[0], "qrc:/images/Item_Magnificent_Tsuba.png");
+    orr::EquipmentColumnView view = equipmentColumn(state);
+    EXPECT_EQ(rowOf<ColumnCard>(view, "weaponCard").picture, "qrc:/images/weapon/Icon_Sword.png");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").picture,
+              "qrc:/images/Item_Witch's_Flower_of_Blaze.png");
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B").picture,
+              "qrc:/images/Item_Magnificent_Tsuba.png");
 
     // Keys without a picture (only a file could bring them): the cards stay, empty, and still
     // open their pickers.
     state.weapon = "Amos";
     state.artifactBselect = "nothing";
-    view = column(state, 1);
-    EXPECT_EQ(rowOf(view, "weaponCard").texts, (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(rowOf(view, "weaponCard").handler, "showSimpleDialogw");
-    EXPECT_EQ(rowOf(view, "setCard:B").texts, (std::vector<std::string>{"", "<2 set>"}));
-    EXPECT_EQ(rowOf(view, "setCard:B").handler, "showSimpleDialogasB");
+    view = equipmentColumn(state);
+    EXPECT_EQ(rowOf<ColumnCard>(view, "weaponCard"), (ColumnCard{"", "", "showSimpleDialogw"}));
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B"),
+              (ColumnCard{"", "<2 set>", "showSimpleDialogasB"}));
 }
 
 TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
@@ -284,21 +385,30 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
         } else {
             state.artifact5mainstatcat = row.code;
         }
-        const PanelRow& drop = rowOf(column(state, 1), "dropDown:" + field);
-        EXPECT_EQ(drop.kind, PanelRowKind::dropDown);
+        const ColumnDropDown drop =
+            rowOf<ColumnDropDown>(equipmentColumn(state), "dropDown:" + field);
         std::vector<std::string> texts;
         std::vector<int64_t> values;
-        for (const auto& item : drop.items) {
+        std::vector<double> sizes;
+        for (const auto& node : drop.items) {
+            const orr::MainStatChoice& item = *node.as<orr::MainStatChoice>();
+            // Keyed by the code it stores.
+            EXPECT_EQ(node.key, std::to_string(item.value)) << field;
             texts.push_back(item.text);
             values.push_back(item.value);
+            sizes.push_back(item.textSize);
         }
         EXPECT_EQ(texts, row.texts) << field << " " << row.code;
         for (size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(values[i], static_cast<int64_t>(i + 1)) << field;
         }
-        EXPECT_EQ(drop.numbers, row.sizes) << field;
-        EXPECT_EQ(drop.current, row.current) << field << " " << row.code;
-        EXPECT_EQ(drop.texts, (std::vector<std::string>{"", row.shown})) << field;
+        EXPECT_EQ(sizes, row.sizes) << field;
+        EXPECT_EQ(drop.currentIndex, row.current) << field << " " << row.code;
+        EXPECT_EQ(shownText(drop), row.shown) << field;
+        // The shown text is drawn at the shown item's size; at 15 when none shows.
+        EXPECT_EQ(drop.shownTextSize,
+                  row.current < 0 ? 15.0 : row.sizes[static_cast<size_t>(row.current)])
+            << field;
         EXPECT_EQ(drop.field, field);
     }
 }
@@ -307,14 +417,16 @@ TEST(MainStatDropDowns, ChoosingAnItemStoresItsCodeAndTheDropDownShowsIt) {
     for (const char* field :
          {"artifact3mainstatcat", "artifact4mainstatcat", "artifact5mainstatcat"}) {
         MyHomePageState state;
-        const PanelRow drop = rowOf(column(state, 1), "dropDown:" + std::string(field));
+        const std::string key = "dropDown:" + std::string(field);
+        const ColumnDropDown drop = rowOf<ColumnDropDown>(equipmentColumn(state), key);
         for (size_t i = 0; i < drop.items.size(); ++i) {
+            const orr::MainStatChoice& item = *drop.items[i].as<orr::MainStatChoice>();
             // The drop-down hands back its row's key and the item's value.
-            EXPECT_EQ(orr::chooseItem(state, drop.key, drop.items[i].value),
-                      orr::HandlerEffect::Rebuild);
-            const PanelRow after = rowOf(column(state, 1), drop.key);
-            EXPECT_EQ(after.current, static_cast<int64_t>(i)) << field;
-            EXPECT_EQ(after.texts[1], drop.items[i].text) << field;
+            EXPECT_EQ(orr::chooseItem(state, key, item.value), orr::HandlerEffect::Rebuild);
+            const ColumnDropDown after = rowOf<ColumnDropDown>(equipmentColumn(state), key);
+            EXPECT_EQ(after.currentIndex, static_cast<int64_t>(i)) << field;
+            EXPECT_EQ(shownText(after), item.text) << field;
+            EXPECT_EQ(after.shownTextSize, item.textSize) << field;
         }
     }
 }
@@ -347,29 +459,29 @@ TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
     };
     const MyHomePageState fresh;
     size_t sliders = 0;
-    for (const PanelView& view : orr::buildInputColumns(fresh, contextFor(0))) {
-        for (const PanelRow& row : view.rows) {
-            if (row.kind != PanelRowKind::slider) {
-                continue;
+    const auto everySlider = [&](const auto& column, auto columnOf) {
+        eachNode(column, [&](const std::string& key, const auto& record) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>, ColumnSliderRow>) {
+                ++sliders;
+                const auto it = expected.find(record.field);
+                ASSERT_NE(it, expected.end()) << record.field;
+                const auto divisions = static_cast<int64_t>(record.divisions);
+                ASSERT_EQ(static_cast<size_t>(divisions + 1), it->second.size()) << record.field;
+                for (int64_t k = 0; k <= divisions; ++k) {
+                    MyHomePageState state;
+                    // The column's index slider hands back its row's key and its stop index.
+                    EXPECT_EQ(orr::moveSlider(state, key, static_cast<double>(k)),
+                              orr::HandlerEffect::Rebuild);
+                    const ColumnSliderRow after = rowOf<ColumnSliderRow>(columnOf(state), key);
+                    EXPECT_EQ(after.valueText, std::to_string(it->second[static_cast<size_t>(k)]))
+                        << record.field << " stop " << k;
+                }
             }
-            ++sliders;
-            const auto it = expected.find(row.field);
-            ASSERT_NE(it, expected.end()) << row.field;
-            const auto divisions = static_cast<int64_t>(row.numbers.at(3));
-            ASSERT_EQ(static_cast<size_t>(divisions + 1), it->second.size()) << row.field;
-            for (int64_t k = 0; k <= divisions; ++k) {
-                MyHomePageState state;
-                // The column's index slider hands back its row's key and its stop index.
-                EXPECT_EQ(orr::moveSlider(state, row.key, static_cast<double>(k)),
-                          orr::HandlerEffect::Rebuild);
-                const PanelRow& after = rowOf(orr::buildInputColumns(state, contextFor(0))
-                                                  .at(view.objectName == "characterColumn" ? 0 : 1),
-                                              row.key);
-                EXPECT_EQ(after.texts.at(1), std::to_string(it->second[static_cast<size_t>(k)]))
-                    << row.field << " stop " << k;
-            }
-        }
-    }
+        });
+    };
+    const orr::InputColumns columns = orr::buildInputColumns(fresh, contextFor(0));
+    everySlider(columns.character, [](const MyHomePageState& s) { return characterColumn(s); });
+    everySlider(columns.equipment, [](const MyHomePageState& s) { return equipmentColumn(s); });
     EXPECT_EQ(sliders, expected.size());
 }
 
@@ -424,8 +536,8 @@ TEST(SubStatCards, FiveLinesFromAFileAreAllListed) {
                                 "/tests/fixtures/goblet_five_substats_build.txt"),
         state, console, [](int64_t) {});
     ASSERT_EQ(outcome.kind, orr::ImportOutcome::Kind::Applied) << outcome.failure;
-    const PanelRow& card = rowOf(column(state, 1), "subStatCard:4");
-    EXPECT_EQ(card.texts,
+    const ColumnSubStats card = rowOf<ColumnSubStats>(equipmentColumn(state), "subStatCard:4");
+    EXPECT_EQ(card.lines,
               (std::vector<std::string>{"<ATK>%:12.25", "<Critical Damage>%:50.0",
                                         "<Elemental Mastery>:23", "<ATK>:19", "<HP>:299"}));
     // The import left the counter alone.
@@ -437,35 +549,32 @@ TEST(Pickers, TitlesAndTilesOfTheThreePickers) {
     state.currentcharacter = "yae";
     const auto pickers = orr::buildPickers(state, contextFor(9));
     ASSERT_EQ(pickers.size(), 3u);
-    const PanelView& weapon = pickers[0];
+    const orr::PickerView& weapon = pickers[0];
     EXPECT_EQ(weapon.objectName, "weaponPicker");
     EXPECT_EQ(weapon.title, "<Select Weapon:>");
-    EXPECT_EQ(keysOf(weapon),
+    EXPECT_EQ(keysOf(weapon.tiles),
               (std::vector<std::string>{"pickerTile:kagura", "pickerTile:memoryofdust",
                                         "pickerTile:skywardatlas", "pickerTile:lostprayer",
                                         "pickerTile:widsith", "pickerTile:catalyst"}));
-    const PanelRow& kagura = weapon.rows.front();
-    EXPECT_EQ(kagura.kind, PanelRowKind::pickerTile);
-    EXPECT_EQ(kagura.texts,
-              (std::vector<std::string>{"<Kagura's Verity>", "qrc:/images/weapon/yaebis.png"}));
-    EXPECT_EQ(kagura.field, "kagura");
+    EXPECT_EQ(tileOf(weapon, 0),
+              (PickerTile{"<Kagura's Verity>", "qrc:/images/weapon/yaebis.png", "kagura"}));
     // The custom catalyst shows the type's icon.
-    EXPECT_EQ(weapon.rows.back().texts,
-              (std::vector<std::string>{"<Custom>", "qrc:/images/weapon/Icon_Catalyst.png"}));
-    EXPECT_EQ(weapon.rows.back().field, "catalyst");
+    EXPECT_EQ(tileOf(weapon, weapon.tiles.size() - 1),
+              (PickerTile{"<Custom>", "qrc:/images/weapon/Icon_Catalyst.png", "catalyst"}));
 
     EXPECT_EQ(pickers[1].objectName, "setPicker:A");
     EXPECT_EQ(pickers[1].title, "<Select Artifact 2-Set A:>");
     EXPECT_EQ(pickers[2].objectName, "setPicker:B");
     EXPECT_EQ(pickers[2].title, "<Select Artifact 2-Set B:>");
     // Both set pickers list the same 17 tiles in the same order.
-    EXPECT_EQ(pickers[1].rows, pickers[2].rows);
-    ASSERT_EQ(pickers[1].rows.size(), 17u);
-    EXPECT_EQ(pickers[1].rows[8].key, "pickerTile:tsuba");
-    EXPECT_EQ(pickers[1].rows[8].texts[0], "<Emblem of Severed Fate>");
-    EXPECT_EQ(pickers[1].rows[9].key, "pickerTile:witch");
-    EXPECT_EQ(pickers[1].rows[10].texts,
-              (std::vector<std::string>{"<Pale Flame>", "qrc:/images/Item_Stainless_Bloom.png"}));
+    EXPECT_EQ(pickers[1].tiles, pickers[2].tiles);
+    ASSERT_EQ(pickers[1].tiles.size(), 17u);
+    EXPECT_EQ(pickers[1].tiles[8].key, "pickerTile:tsuba");
+    EXPECT_EQ(tileOf(pickers[1], 8).name, "<Emblem of Severed Fate>");
+    EXPECT_EQ(tileOf(pickers[1], 8).choice, "tsuba");
+    EXPECT_EQ(pickers[1].tiles[9].key, "pickerTile:witch");
+    EXPECT_EQ(tileOf(pickers[1], 10).name, "<Pale Flame>");
+    EXPECT_EQ(tileOf(pickers[1], 10).picture, "qrc:/images/Item_Stainless_Bloom.png");
 }
 
 TEST(PieceEditors, RowsShowTheStateAsItStands) {
@@ -478,7 +587,7 @@ TEST(PieceEditors, RowsShowTheStateAsItStands) {
     state.stat4hpOn = true;
     const auto editors = orr::buildPieceEditors(state, contextFor(5));
     ASSERT_EQ(editors.size(), 5u);
-    const PanelView& goblet = editors[3];
+    const orr::PieceEditorView& goblet = editors[3];
     EXPECT_EQ(goblet.objectName, "pieceEditor:4");
     EXPECT_EQ(goblet.title, "<Set artifact stats:>");
     ASSERT_EQ(goblet.rows.size(), 10u);
@@ -507,21 +616,26 @@ TEST(PieceEditors, RowsShowTheStateAsItStands) {
     };
     const orr::Theme& theme = orr::themeFor(5);
     for (const Row& row : rows) {
-        const PanelRow& r = goblet.rows[static_cast<size_t>(row.row - 1)];
-        EXPECT_EQ(r.key, "editorRow:" + std::to_string(row.row));
-        EXPECT_EQ(r.kind, PanelRowKind::editorRow);
-        EXPECT_EQ(r.texts, (std::vector<std::string>{row.text, row.value})) << row.row;
-        EXPECT_EQ(r.numbers, (std::vector<double>{0, row.maximum, row.thumb})) << row.row;
+        const size_t at = static_cast<size_t>(row.row - 1);
+        EXPECT_EQ(goblet.rows[at].key, "editorRow:" + std::to_string(row.row));
+        const EditorLine r = lineOf(goblet, at);
+        EXPECT_EQ(r.text, row.text) << row.row;
+        EXPECT_EQ(r.valueText, row.value) << row.row;
+        EXPECT_EQ(r.from, 0) << row.row;
+        EXPECT_EQ(r.to, row.maximum) << row.row;
+        EXPECT_EQ(r.position, row.thumb) << row.row;
         EXPECT_EQ(r.selected, row.on) << row.row;
         EXPECT_EQ(r.field, row.field);
-        EXPECT_EQ(r.count, row.row);
-        EXPECT_EQ(r.colours, (std::vector<orr::Colour>{theme.primary, theme.primaryLight}));
+        EXPECT_EQ(r.number, row.row);
+        EXPECT_EQ(r.activeColour, theme.primary);
+        EXPECT_EQ(r.inactiveColour, theme.primaryLight);
     }
     // With the defaults, row 1 reads ATK%:0.0 and row 9 ATK:0 in English.
     const orr::TextLookup english = [](std::string_view key) { return std::string(key); };
-    const PanelView plume = orr::buildPieceEditor(MyHomePageState{}, contextFor(0, english), 2);
-    EXPECT_EQ(plume.rows[0].texts[0], "ATK%:0.0");
-    EXPECT_EQ(plume.rows[8].texts[0], "ATK:0");
+    const orr::PieceEditorView plume =
+        orr::buildPieceEditor(MyHomePageState{}, contextFor(0, english), 2);
+    EXPECT_EQ(lineOf(plume, 0).text, "ATK%:0.0");
+    EXPECT_EQ(lineOf(plume, 8).text, "ATK:0");
 }
 
 TEST(PieceEditors, TheEditorAndTheCardShowTheSameValueAfterEachChange) {
@@ -529,15 +643,19 @@ TEST(PieceEditors, TheEditorAndTheCardShowTheSameValueAfterEachChange) {
     const orr::TextLookup english = [](std::string_view key) { return std::string(key); };
     ASSERT_TRUE(orr::editorCheckbox(state, 5, 1, true));
     ASSERT_TRUE(orr::editorSlider(state, 5, 1, 12.26));
-    auto card = rowOf(orr::buildInputColumns(state, contextFor(0, english))[1], "subStatCard:5");
+    const auto cardOf = [&english](const MyHomePageState& s) {
+        return rowOf<ColumnSubStats>(orr::buildInputColumns(s, contextFor(0, english)).equipment,
+                                     "subStatCard:5");
+    };
+    auto card = cardOf(state);
     auto editor = orr::buildPieceEditor(state, contextFor(0, english), 5);
-    EXPECT_EQ(card.texts, std::vector<std::string>{"ATK%:12.3"});
-    EXPECT_EQ(editor.rows[0].texts[0], "ATK%:12.3");
+    EXPECT_EQ(card.lines, std::vector<std::string>{"ATK%:12.3"});
+    EXPECT_EQ(lineOf(editor, 0).text, "ATK%:12.3");
     ASSERT_TRUE(orr::editorRightArrow(state, 5, 1));
-    card = rowOf(orr::buildInputColumns(state, contextFor(0, english))[1], "subStatCard:5");
+    card = cardOf(state);
     editor = orr::buildPieceEditor(state, contextFor(0, english), 5);
-    EXPECT_EQ(card.texts, std::vector<std::string>{"ATK%:12.4"});
-    EXPECT_EQ(editor.rows[0].texts[0], "ATK%:12.4");
+    EXPECT_EQ(card.lines, std::vector<std::string>{"ATK%:12.4"});
+    EXPECT_EQ(lineOf(editor, 0).text, "ATK%:12.4");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,37 @@ void expectEveryControlBound(const std::vector<PanelRow>& rows, std::set<std::st
     }
 }
 
+// The same for the sliders and drop-downs of an input column (and of its pieces).
+template <class Column>
+void expectEveryColumnControlBound(const Column& column, std::set<std::string>& seen,
+                                   const std::string& what) {
+    orr::visitViewFields(column, [&](std::string_view, const auto& nodes) {
+        if constexpr (orr::IsNodeList<std::remove_cvref_t<decltype(nodes)>>::value) {
+            for (const auto& node : nodes) {
+                std::visit(
+                    [&](const auto& row) {
+                        using Row = std::remove_cvref_t<decltype(row)>;
+                        if constexpr (std::is_same_v<Row, orr::PieceParts>) {
+                            expectEveryColumnControlBound(row, seen, what);
+                        } else if constexpr (std::is_same_v<Row, orr::ColumnSliderRow> ||
+                                             std::is_same_v<Row, orr::ColumnDropDown>) {
+                            seen.insert(node.key);
+                            const orr::ControlBinding* binding = orr::findPageControl(node.key);
+                            ASSERT_NE(binding, nullptr) << what << ": " << node.key;
+                            const ControlKind kind = std::is_same_v<Row, orr::ColumnSliderRow>
+                                                         ? ControlKind::slider
+                                                         : ControlKind::dropDown;
+                            EXPECT_EQ(binding->kind, kind) << what << ": " << node.key;
+                            EXPECT_EQ(orr::fieldName(binding->field), row.field)
+                                << what << ": " << node.key;
+                        }
+                    },
+                    node.row);
+            }
+        }
+    });
+}
+
 TEST(PageControls, EveryControlThePageShowsFindsItsBindingByItsKey) {
     std::set<std::string> seen;
     std::vector<std::string> weapons;
@@ -96,9 +129,9 @@ TEST(PageControls, EveryControlThePageShowsFindsItsBindingByItsKey) {
     }
     orr::PageContext context;
     context.tr = orr::optionstest::bracketed;
-    for (const orr::PanelView& column : orr::buildInputColumns(MyHomePageState{}, context)) {
-        expectEveryControlBound(column.rows, seen, column.objectName);
-    }
+    const orr::InputColumns columns = orr::buildInputColumns(MyHomePageState{}, context);
+    expectEveryColumnControlBound(columns.character, seen, "characterColumn");
+    expectEveryColumnControlBound(columns.equipment, seen, "equipmentColumn");
     // The page's index holds these and the tools column's and enemy cards' controls, no more.
     std::set<std::string> indexed;
     for (const auto& [key, binding] : orr::pageControls().entries()) {

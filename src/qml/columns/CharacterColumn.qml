@@ -30,16 +30,16 @@ Column {
                 model: root.column.headerIcons
                 delegate: Item {
                     id: iconCell
-                    required property string rowKey
-                    required property var texts
+                    required property string rowName
+                    required property string picture
                     width: root.share
                     height: 110
                     Image {
-                        objectName: iconCell.rowKey
+                        objectName: iconCell.rowName
                         anchors.centerIn: parent
                         width: Math.min(parent.width, 100)
                         height: 100
-                        source: iconCell.texts[0]
+                        source: iconCell.picture
                         fillMode: Image.PreserveAspectFit
                         sourceSize.width: 200
                         sourceSize.height: 200
@@ -51,18 +51,18 @@ Column {
                 model: root.column.headerNames
                 delegate: Item {
                     id: nameCell
-                    required property string rowKey
-                    required property var texts
-                    required property var colours
+                    required property string rowName
+                    required property string lineText
+                    required property color lineColour
                     width: root.share
                     height: Math.max(110, name.implicitHeight)
                     SelectableText {
                         id: name
-                        objectName: nameCell.rowKey
+                        objectName: nameCell.rowName
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        text: nameCell.texts[0]
-                        color: nameCell.colours[0]
+                        text: nameCell.lineText
+                        color: nameCell.lineColour
                         pixelSize: 40
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -75,11 +75,11 @@ Column {
     Repeater {
         model: root.column.gaps
         delegate: Item {
-            required property string rowKey
-            required property var numbers
-            objectName: rowKey
+            required property string rowName
+            required property real gapHeight
+            objectName: rowName
             width: root.width
-            height: numbers[0]
+            height: gapHeight
         }
     }
 
@@ -96,11 +96,16 @@ Column {
                 model: root.column.sliders
                 delegate: Item {
                     id: line
-                    required property string rowKey
-                    required property var texts
-                    required property var colours
-                    required property var control
+                    required property string rowName
+                    required property string label
                     required property string field
+                    required property real from
+                    required property real to
+                    required property real stepSize
+                    required property real position
+                    required property string valueText
+                    required property color activeColour
+                    required property color inactiveColour
                     width: root.width
                     height: Math.max(label.implicitHeight, slider.implicitHeight)
 
@@ -110,21 +115,26 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         x: (root.share - width) / 2
                         width: Math.min(240, root.share)
-                        text: line.texts[0]
+                        text: line.label
                         color: Kit.black
                         pixelSize: 20
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                     }
-                    FieldSlider {
+                    IndexSlider {
                         id: slider
-                        objectName: line.rowKey
-                        key: line.rowKey
+                        objectName: line.rowName
+                        key: line.rowName
                         anchors.verticalCenter: parent.verticalCenter
                         x: root.share + (root.share - width) / 2
                         width: Math.min(200, root.share)
-                        colours: line.colours
-                        control: line.control
+                        from: line.from
+                        to: line.to
+                        stepSize: line.stepSize
+                        stateValue: line.position
+                        valueText: line.valueText
+                        activeColor: line.activeColour
+                        inactiveColor: line.inactiveColour
                     }
                 }
             }

@@ -69,14 +69,13 @@ Column {
             Repeater {
                 model: root.column.weaponCards
                 delegate: PictureCard {
-                    required property string rowKey
-                    required property var texts
+                    required property string rowName
+                    required picture
                     required property string handler
-                    objectName: rowKey
+                    objectName: rowName
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: implicitWidth
                     height: implicitHeight
-                    picture: texts[0]
                     pictureSize: 200
                     onTapped: root.tap(handler)
                 }
@@ -85,18 +84,28 @@ Column {
                 model: root.column.weaponSliders
                 delegate: ScaleToFit {
                     id: fit
-                    required property string rowKey
-                    required property var texts
-                    required property var colours
-                    required property var control
+                    required property string rowName
+                    required property string label
                     required property string field
+                    required property real from
+                    required property real to
+                    required property real stepSize
+                    required property real position
+                    required property string valueText
+                    required property color activeColour
+                    required property color inactiveColour
                     width: root.boxWidth
                     SliderLine {
-                        rowKey: fit.rowKey
-                        texts: fit.texts
-                        colours: fit.colours
-                        control: fit.control
+                        rowName: fit.rowName
+                        label: fit.label
                         field: fit.field
+                        from: fit.from
+                        to: fit.to
+                        stepSize: fit.stepSize
+                        position: fit.position
+                        valueText: fit.valueText
+                        activeColour: fit.activeColour
+                        inactiveColour: fit.inactiveColour
                     }
                 }
             }
@@ -125,24 +134,25 @@ Column {
                         model: root.column.setCards
                         delegate: Column {
                             id: setSlot
-                            required property string rowKey
-                            required property var texts
+                            required property string rowName
+                            required property string picture
+                            required property string caption
                             required property string handler
                             spacing: 4
                             PictureCard {
-                                objectName: setSlot.rowKey
+                                objectName: setSlot.rowName
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: implicitWidth
                                 height: implicitHeight
-                                picture: setSlot.texts[0]
+                                picture: setSlot.picture
                                 pictureSize: 150
                                 onTapped: root.tap(setSlot.handler)
                             }
                             SelectableText {
-                                objectName: "caption:" + setSlot.rowKey
+                                objectName: "caption:" + setSlot.rowName
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: implicitWidth
-                                text: setSlot.texts[1]
+                                text: setSlot.caption
                                 color: Kit.black
                                 pixelSize: 20
                             }
@@ -155,13 +165,13 @@ Column {
                 model: root.column.pieces
                 delegate: ScaleToFit {
                     id: piece
-                    required property string group
-                    required property var cards
-                    required property var lines
-                    required property var dropDowns
-                    required property var sliders
-                    required property var subStats
-                    objectName: "pieceRow:" + group
+                    required property string rowName
+                    required property KeyedListModel cards
+                    required property KeyedListModel lines
+                    required property KeyedListModel dropDowns
+                    required property KeyedListModel sliders
+                    required property KeyedListModel subStats
+                    objectName: "pieceRow:" + rowName
                     width: pieces.width
                     PieceRow {
                         cards: piece.cards

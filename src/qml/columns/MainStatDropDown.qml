@@ -5,22 +5,22 @@ import QtQuick.Controls
 import Orr.Page
 
 // A piece's main-stat drop-down, 110 x 50: the item whose code the field holds (none when no
-// item has it), each item at its own text size (the row's numbers). `control` is the row's
-// drop-down record.
+// item has it), its shown text at that item's size (`shownTextSize`) and each item of the open
+// list at its own (`textSize`). It takes the row's fields (a column's drop-down row) by name.
 IntDropDown {
     id: root
 
-    required property string rowKey
-    required property var control
-    required property var numbers
+    required property string rowName
+    required property KeyedListModel items
+    required shownIndex
+    required property real shownTextSize
 
-    objectName: rowKey
+    objectName: rowName
     width: 110
     height: 50
-    key: rowKey
-    model: control.items
-    shownIndex: control.currentIndex
-    font.pixelSize: currentIndex >= 0 ? numbers[currentIndex] : 15
+    key: rowName
+    model: items
+    font.pixelSize: shownTextSize
     leftPadding: 4
 
     // The shown item's text, given the whole width beside the arrow.
@@ -35,12 +35,12 @@ IntDropDown {
 
     // The kit's item, at the item's own size.
     delegate: MenuItem {
-        required property int index
         required text
+        required property real textSize
 
         objectName: "dropDownItem:" + text
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: ListView.isCurrentItem
-        font.pixelSize: root.numbers[index]
+        font.pixelSize: textSize
     }
 }

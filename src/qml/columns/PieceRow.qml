@@ -10,11 +10,11 @@ import Orr.Page
 Row {
     id: root
 
-    required property var cards
-    required property var lines
-    required property var dropDowns
-    required property var sliders
-    required property var subStats
+    required property KeyedListModel cards
+    required property KeyedListModel lines
+    required property KeyedListModel dropDowns
+    required property KeyedListModel sliders
+    required property KeyedListModel subStats
     signal tapped(string handler)
 
     spacing: 10
@@ -28,18 +28,18 @@ Row {
             model: root.cards
             delegate: Item {
                 id: iconCell
-                required property string rowKey
-                required property var texts
+                required property string rowName
+                required property string picture
                 required property string handler
                 width: 110
                 height: icon.height
                 PictureCard {
                     id: icon
-                    objectName: iconCell.rowKey
+                    objectName: iconCell.rowName
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: implicitWidth
                     height: implicitHeight
-                    picture: iconCell.texts[0]
+                    picture: iconCell.picture
                     pictureSize: 50
                     onTapped: root.tapped(iconCell.handler)
                 }
@@ -48,13 +48,13 @@ Row {
         Repeater {
             model: root.lines
             delegate: SelectableText {
-                required property string rowKey
-                required property var texts
-                required property var colours
-                objectName: rowKey
+                required property string rowName
+                required property string lineText
+                required property color lineColour
+                objectName: rowName
                 width: 110
-                text: texts[0]
-                color: colours[0]
+                text: lineText
+                color: lineColour
                 pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

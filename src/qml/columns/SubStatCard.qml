@@ -3,16 +3,16 @@ import Orr.Page
 
 // A piece's sub-stat card: a card around a 170 x 100 box that shows the piece's sub-stat lines,
 // centred, scaled down as a whole when they do not fit (no line is cut). A tap anywhere on it
-// opens the piece's editor.
+// reports what it calls (`handler`, the piece's editor). It takes the row's fields by name.
 Rectangle {
     id: root
 
-    required property string rowKey
-    required property var texts
+    required property string rowName
+    required property list<string> lines
     required property string handler
     signal tapped(string handler)
 
-    objectName: rowKey
+    objectName: rowName
     implicitWidth: 170 + 8
     implicitHeight: 100 + 8
     radius: 8
@@ -35,7 +35,7 @@ Rectangle {
 
             Column {
                 Repeater {
-                    model: root.texts
+                    model: root.lines
                     delegate: Text {
                         required property string modelData
                         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined

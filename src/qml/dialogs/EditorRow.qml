@@ -10,21 +10,25 @@ import Orr.Page
 Item {
     id: row
 
-    required property string rowKey
-    required property var texts
-    required property var colours
-    required property var numbers
+    required property string rowName
+    required property string rowText
+    required property string valueText
+    required property real from
+    required property real to
+    required property real position
     required property bool selected
-    required property int count
+    required property color activeColour
+    required property color inactiveColour
+    required property int rowNumber
     property int piece: 1
 
-    objectName: rowKey
+    objectName: rowName
     implicitHeight: Math.max(checkbox.implicitHeight, body.implicitHeight)
 
     MouseArea {
         objectName: "rowTap"
         anchors.fill: parent
-        onClicked: Calc.editorRowTap(row.piece, row.count)
+        onClicked: Calc.editorRowTap(row.piece, row.rowNumber)
     }
 
     CheckBox {
@@ -33,7 +37,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         checkable: false
         checked: row.selected
-        onClicked: Calc.editorCheckbox(row.piece, row.count, !row.selected)
+        onClicked: Calc.editorCheckbox(row.piece, row.rowNumber, !row.selected)
     }
 
     Column {
@@ -52,16 +56,16 @@ Item {
             ArrowButton {
                 objectName: "leftArrow"
                 icon.source: "../icons/arrow_left.svg"
-                iconColour: row.colours[0]
-                hoverColour: row.colours[1]
-                onClicked: Calc.editorLeftArrow(row.piece, row.count)
+                iconColour: row.activeColour
+                hoverColour: row.inactiveColour
+                onClicked: Calc.editorLeftArrow(row.piece, row.rowNumber)
             }
             Item {
                 Layout.fillWidth: true
             }
             Text {
                 objectName: "rowText"
-                text: row.texts[0]
+                text: row.rowText
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Kit.textColour
@@ -72,9 +76,9 @@ Item {
             ArrowButton {
                 objectName: "rightArrow"
                 icon.source: "../icons/arrow_right.svg"
-                iconColour: row.colours[0]
-                hoverColour: row.colours[1]
-                onClicked: Calc.editorRightArrow(row.piece, row.count)
+                iconColour: row.activeColour
+                hoverColour: row.inactiveColour
+                onClicked: Calc.editorRightArrow(row.piece, row.rowNumber)
             }
             Item {
                 Layout.fillWidth: true
@@ -84,14 +88,14 @@ Item {
         IndexSlider {
             objectName: "editorSlider"
             width: parent.width
-            from: row.numbers[0]
-            to: row.numbers[1]
+            from: row.from
+            to: row.to
             stepSize: 0
-            stateValue: row.numbers[2]
-            valueText: row.texts[1]
-            activeColor: row.colours[0]
-            inactiveColor: row.colours[1]
-            onMoved: Calc.editorSlider(row.piece, row.count, value)
+            stateValue: row.position
+            valueText: row.valueText
+            activeColor: row.activeColour
+            inactiveColor: row.inactiveColour
+            onMoved: Calc.editorSlider(row.piece, row.rowNumber, value)
         }
     }
 }

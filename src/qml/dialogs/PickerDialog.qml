@@ -9,7 +9,8 @@ import Orr.Page
 // its name. A tile's press applies its choice at once and closes the dialog with the picker's
 // result; once it has closed, the result goes to setLabel, which has the page rebuilt. A tap
 // outside or Escape closes it with no result, which changes nothing; a press while it closes is
-// ignored. `picker` is a picker record: objectName, title, rows (each tile's key in `field`).
+// ignored. `picker` is a picker record: objectName, title, tiles (each with its name, picture
+// and the key its press applies, `choice`).
 Dialog {
     id: root
 
@@ -72,13 +73,14 @@ Dialog {
 
             // The tiles exist while the dialog shows.
             Repeater {
-                model: root.visible ? root.picker.rows : null
+                model: root.visible ? root.picker.tiles : null
                 delegate: ScaleToFit {
                     id: tile
-                    required property string rowKey
-                    required property var texts
-                    required property string field
-                    objectName: rowKey
+                    required property string rowName
+                    required property string name
+                    required property string picture
+                    required property string choice
+                    objectName: rowName
                     width: tiles.width
 
                     Item {
@@ -92,7 +94,7 @@ Dialog {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: implicitWidth
                                 height: implicitHeight
-                                picture: tile.texts[1]
+                                picture: tile.picture
                                 pictureSize: root.weapon ? 140 : 100
                                 tappable: false
                             }
@@ -100,7 +102,7 @@ Dialog {
                                 objectName: "tileName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: root.weapon ? 200 : 400 - 108 - 10
-                                text: tile.texts[0]
+                                text: tile.name
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 20
@@ -109,7 +111,7 @@ Dialog {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: root.press(tile.field)
+                            onClicked: root.press(tile.choice)
                         }
                     }
                 }

@@ -59,7 +59,7 @@ Dialog {
                     id: editor
                     required property int index
                     required property string title
-                    required property var rows
+                    required property KeyedListModel rows
                     readonly property bool shown: index === root.piece - 1
                     width: editors.width
                     visible: shown

@@ -120,4 +120,27 @@ template <class Node> ViewList nodeList(std::vector<Node>&& nodes, std::string_v
     return list;
 }
 
+// A record whose fields hold nodes (and plain values) as one view record: a field per role, its
+// nodes as their list (rows named `namePrefix` + key); the record's values are moved.
+template <class Record> ViewRecord nodeRecord(Record&& record, std::string_view namePrefix) {
+    ViewRecord view;
+    view.fields.reserve(recordRoles<std::remove_cvref_t<Record>>().size());
+    visitViewFields(record, [&view, namePrefix](std::string_view role, auto& value) {
+        view.fields.push_back(
+            ViewField{std::string(role), detail::nodeFieldValue(std::move(value), namePrefix)});
+    });
+    return view;
+}
+
+// Appends such a record as one row of `list` (a list of recordRoles<Record>()), keyed `key`.
+template <class Record>
+void addNodeRecordRow(ViewList& list, std::string key, Record&& record,
+                      std::string_view namePrefix) {
+    ViewRow& row = appendRow(list, std::move(key));
+    row.values.reserve(recordRoles<std::remove_cvref_t<Record>>().size());
+    visitViewFields(record, [&row, namePrefix](std::string_view, auto& value) {
+        row.values.push_back(detail::nodeFieldValue(std::move(value), namePrefix));
+    });
+}
+
 } // namespace orr

@@ -64,38 +64,6 @@ ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
     return toViewRecord(DropDownView{items, currentIndex});
 }
 
-ViewValue controlOf(PanelRow& row) {
-    switch (row.kind) {
-    case PanelRowKind::slider: {
-        if (row.numbers.size() < 4) {
-            return ViewRecord();
-        }
-        const SliderRange range{row.field, static_cast<int64_t>(row.numbers[0]),
-                                static_cast<int64_t>(row.numbers[1]),
-                                static_cast<int64_t>(row.numbers[3])};
-        return toViewRecord(SliderView{sliderControlFrom(range), sliderControlTo(range),
-                                       range.divisions > 0 ? 1.0 : 0.0,
-                                       sliderControlPosition(range, row.numbers[2]),
-                                       row.texts.size() > 1 ? row.texts[1] : std::string()});
-    }
-    case PanelRowKind::numberField:
-        return toViewRecord(NumberFieldView{
-            row.texts.size() > 1 ? row.texts[1] : std::string(),
-            row.numbers.empty() ? int64_t{0} : static_cast<int64_t>(row.numbers[0])});
-    case PanelRowKind::dropDown: {
-        std::vector<DropDownItem> items;
-        items.reserve(row.items.size());
-        for (PanelItem& item : row.items) {
-            items.push_back(DropDownItem{std::move(item.text), item.value});
-        }
-        row.items.clear(); // they stand in the control only
-        return toViewRecord(DropDownView{std::move(items), row.current.value_or(-1)});
-    }
-    default:
-        return ViewNone{};
-    }
-}
-
 void ControlIndex::add(std::string key, const ControlBinding& binding) {
     if (const ControlBinding* known = find(key)) {
         if (*known == binding) {

@@ -11,7 +11,6 @@
 #include "views/base/key_index.h"
 #include "views/base/view_fields.h"
 #include "views/base/view_record.h"
-#include "views/rows/panel_rows.h"
 
 namespace orr {
 
@@ -56,12 +55,6 @@ ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
 
 // A drop-down's items as a list keyed by their values.
 ViewValue toViewValue(std::vector<DropDownItem> items);
-
-// The kit control's record of a panel row, built from the row's own values: a slider's
-// (SliderView: its range, divisions and value among the row's numbers, its value label the
-// row's second text), a number field's (NumberFieldView) or a drop-down's (DropDownView, whose
-// items are moved out of the row); no value for a row of another kind.
-ViewValue controlOf(PanelRow& row);
 
 // What a control of the page stores, found by the key its row hands back: a chip's binding, or
 // the field of a slider, a number field or a drop-down.

@@ -13,44 +13,26 @@ namespace orr {
 
 namespace {
 
-PanelRow makeRow(std::string key, PanelRowKind kind, std::string group = {}) {
-    PanelRow row;
-    row.key = std::move(key);
-    row.kind = kind;
-    row.group = std::move(group);
-    return row;
-}
-
 // A slider on an integer field, labelled with the translated key, ": " and the field's value.
-PanelRow sliderRow(const MyHomePageState& state, const PageContext& context,
-                   const ColumnSlider& slider, const std::string& group = {}) {
-    PanelRow row = makeRow(sliderKey(slider.field), PanelRowKind::slider, group);
+ViewNode<ColumnSliderRow> sliderRow(const MyHomePageState& state, const PageContext& context,
+                                    const ColumnSlider& slider) {
     const std::string_view field = fieldName(slider.field);
     const int64_t value = state.*(slider.field);
     const Theme& theme = themeFor(context.themeId);
-    row.texts = {context.tr(slider.label) + ": " + plainText(value), plainText(value)};
-    row.colours = {theme.primary, theme.primaryLight};
-    if (const SliderRange* range = sliderRangeFor(field, state)) {
-        row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
-                       static_cast<double>(value), static_cast<double>(range->divisions)};
-    }
+    ColumnSliderRow row;
+    row.label = context.tr(slider.label) + ": " + plainText(value);
     row.field = std::string(field);
-    return row;
-}
-
-PanelRow lineRow(std::string key, std::string text, Colour colour, std::string group) {
-    PanelRow row = makeRow(std::move(key), PanelRowKind::line, std::move(group));
-    row.texts = {std::move(text)};
-    row.colours = {colour};
-    return row;
-}
-
-PanelRow cardRow(std::string key, std::string picture, std::string caption,
-                 std::string_view handler, std::string group) {
-    PanelRow row = makeRow(std::move(key), PanelRowKind::card, std::move(group));
-    row.texts = {std::move(picture), std::move(caption)};
-    row.handler = std::string(handler);
-    return row;
+    row.valueText = plainText(value);
+    if (const SliderRange* range = sliderRangeFor(field, state)) {
+        row.from = sliderControlFrom(*range);
+        row.to = sliderControlTo(*range);
+        row.stepSize = range->divisions > 0 ? 1.0 : 0.0;
+        row.position = sliderControlPosition(*range, static_cast<double>(value));
+        row.divisions = static_cast<double>(range->divisions);
+    }
+    row.activeColour = theme.primary;
+    row.inactiveColour = theme.primaryLight;
+    return {sliderKey(slider.field), std::move(row)};
 }
 
 // A picture of a table; no picture for a key that the table lacks.
@@ -59,84 +41,84 @@ std::string tablePicture(const TextTable<ImageRef>& table, const std::string& ke
     return imageUrl(path == nullptr ? std::string() : *path);
 }
 
-PanelRow mainStatDropDown(const MyHomePageState& state, const PageContext& context,
-                          const PieceRow& piece, const std::string& group) {
-    PanelRow row = makeRow(dropDownKey(piece.mainStatField), PanelRowKind::dropDown, group);
+ViewNode<ColumnDropDown> mainStatDropDown(const MyHomePageState& state, const PageContext& context,
+                                          const PieceRow& piece) {
     const int64_t code = state.*(piece.mainStatField);
-    std::string shown;
-    int64_t current = -1;
-    for (const MainStatItem& item : mainStatItems(piece.mainStatField)) {
-        std::string text = context.tr(item.label) + (item.percent ? "%" : "");
-        if (item.code == code && current < 0) {
-            current = static_cast<int64_t>(row.items.size());
-            shown = text;
+    ColumnDropDown drop;
+    drop.field = std::string(fieldName(piece.mainStatField));
+    const std::span<const MainStatItem> items = mainStatItems(piece.mainStatField);
+    drop.items.reserve(items.size());
+    for (const MainStatItem& item : items) {
+        const double size = mainStatItemSize(item.code);
+        if (item.code == code && drop.currentIndex < 0) {
+            drop.currentIndex = static_cast<int64_t>(drop.items.size());
+            drop.shownTextSize = size;
         }
-        row.items.push_back(PanelItem{std::move(text), item.code});
-        row.numbers.push_back(mainStatItemSize(item.code));
+        drop.items.emplace_back(
+            plainText(item.code),
+            MainStatChoice{context.tr(item.label) + (item.percent ? "%" : ""), item.code, size});
     }
-    row.texts = {"", shown};
-    row.current = current;
-    row.field = std::string(fieldName(piece.mainStatField));
-    return row;
+    return {dropDownKey(piece.mainStatField), std::move(drop)};
 }
 
-PanelView characterColumn(const MyHomePageState& state, const PageContext& context) {
+CharacterColumnView characterColumn(const MyHomePageState& state, const PageContext& context) {
     const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
     const ImageRef* element =
         info == nullptr ? nullptr : lookup(state.elementimages, info->element);
 
-    PanelView view;
-    view.objectName = "characterColumn";
-    PanelRow splash = makeRow("splash", PanelRowKind::image);
-    splash.texts = {imageUrl(info == nullptr ? std::string() : info->splashimage)};
-    view.rows.push_back(std::move(splash));
-    PanelRow icon = makeRow("elementIcon", PanelRowKind::image, "header");
-    icon.texts = {imageUrl(element == nullptr ? std::string() : *element)};
-    view.rows.push_back(std::move(icon));
-    view.rows.push_back(lineRow("name", context.tr(state.currentcharacter), white, "header"));
-    PanelRow gap = makeRow("gap.1", PanelRowKind::gap);
-    gap.numbers = {200};
-    view.rows.push_back(std::move(gap));
+    CharacterColumnView view;
+    view.headerIcons.emplace_back(
+        "elementIcon", ColumnPicture{imageUrl(element == nullptr ? std::string() : *element)});
+    view.headerNames.emplace_back("name", ColumnLine{context.tr(state.currentcharacter), white});
+    view.gaps.emplace_back("gap.1", ColumnGap{200});
+    view.sliders.reserve(characterSliders().size());
     for (const ColumnSlider& slider : characterSliders()) {
-        view.rows.push_back(sliderRow(state, context, slider));
+        view.sliders.push_back(sliderRow(state, context, slider));
     }
     return view;
 }
 
-PanelView equipmentColumn(const MyHomePageState& state, const PageContext& context) {
-    PanelView view;
-    view.objectName = "equipmentColumn";
-    view.rows.reserve(5 + 6 * pieceRows().size());
-    view.rows.push_back(cardRow("weaponCard", tablePicture(state.weaponimages, state.weapon), "",
-                                "showSimpleDialogw", "weapon"));
+PieceParts pieceParts(const MyHomePageState& state, const PageContext& context,
+                      const PieceRow& piece) {
+    const std::string n = plainText(piece.piece);
+    PieceParts parts;
+    parts.cards.emplace_back("pieceIcon:" + n,
+                             ColumnCard{imageUrl(std::string(piece.icon)), "", "pieceCardTap"});
+    parts.lines.emplace_back("pieceName:" + n, ColumnLine{context.tr(piece.name), black});
+    if (piece.mainStatField == nullptr) {
+        parts.lines.emplace_back("mainStat:" + n, ColumnLine{context.tr(piece.mainStat), black});
+    } else {
+        parts.dropDowns.push_back(mainStatDropDown(state, context, piece));
+    }
+    parts.sliders.reserve(2);
+    parts.sliders.push_back(sliderRow(state, context, {"Star", piece.star}));
+    parts.sliders.push_back(sliderRow(state, context, {"Lv", piece.level}));
+    parts.subStats.emplace_back("subStatCard:" + n,
+                                ColumnSubStats{subStatCardLines(state, piece.piece, context.tr),
+                                               std::string(piece.editor)});
+    return parts;
+}
+
+EquipmentColumnView equipmentColumn(const MyHomePageState& state, const PageContext& context) {
+    EquipmentColumnView view;
+    view.weaponCards.emplace_back(
+        "weaponCard",
+        ColumnCard{tablePicture(state.weaponimages, state.weapon), "", "showSimpleDialogw"});
+    view.weaponSliders.reserve(weaponSliders().size());
     for (const ColumnSlider& slider : weaponSliders()) {
-        view.rows.push_back(sliderRow(state, context, slider, "weapon"));
+        view.weaponSliders.push_back(sliderRow(state, context, slider));
     }
     const std::string setCaption = context.tr("2 set");
-    view.rows.push_back(cardRow("setCard:A",
-                                tablePicture(state.artifactsetimages, state.artifactAselect),
-                                setCaption, "showSimpleDialogasA", "sets"));
-    view.rows.push_back(cardRow("setCard:B",
-                                tablePicture(state.artifactsetimages, state.artifactBselect),
-                                setCaption, "showSimpleDialogasB", "sets"));
-
+    view.setCards.emplace_back(
+        "setCard:A", ColumnCard{tablePicture(state.artifactsetimages, state.artifactAselect),
+                                setCaption, "showSimpleDialogasA"});
+    view.setCards.emplace_back(
+        "setCard:B", ColumnCard{tablePicture(state.artifactsetimages, state.artifactBselect),
+                                setCaption, "showSimpleDialogasB"});
+    view.pieces.reserve(pieceRows().size());
     for (const PieceRow& piece : pieceRows()) {
-        const std::string n = plainText(piece.piece);
-        const std::string group = "piece:" + n;
-        view.rows.push_back(cardRow("pieceIcon:" + n, imageUrl(std::string(piece.icon)), "",
-                                    "pieceCardTap", group));
-        view.rows.push_back(lineRow("pieceName:" + n, context.tr(piece.name), black, group));
-        if (piece.mainStatField == nullptr) {
-            view.rows.push_back(lineRow("mainStat:" + n, context.tr(piece.mainStat), black, group));
-        } else {
-            view.rows.push_back(mainStatDropDown(state, context, piece, group));
-        }
-        view.rows.push_back(sliderRow(state, context, {"Star", piece.star}, group));
-        view.rows.push_back(sliderRow(state, context, {"Lv", piece.level}, group));
-        PanelRow card = makeRow("subStatCard:" + n, PanelRowKind::subStats, group);
-        card.texts = subStatCardLines(state, piece.piece, context.tr);
-        card.handler = std::string(piece.editor);
-        view.rows.push_back(std::move(card));
+        view.pieces.emplace_back("piece:" + plainText(piece.piece),
+                                 pieceParts(state, context, piece));
     }
     return view;
 }
@@ -194,11 +176,8 @@ ColumnBoxColours columnBoxColours() {
     return {withOpacity(black, 0.54), withOpacity(white, 0.8), palette(Swatch::grey, Shade::s300)};
 }
 
-std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context) {
-    std::vector<PanelView> columns;
-    columns.push_back(characterColumn(state, context));
-    columns.push_back(equipmentColumn(state, context));
-    return columns;
+InputColumns buildInputColumns(const MyHomePageState& state, const PageContext& context) {
+    return {characterColumn(state, context), equipmentColumn(state, context)};
 }
 
 } // namespace orr

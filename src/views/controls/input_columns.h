@@ -9,8 +9,8 @@
 #include "handlers/handler_bindings.h"
 #include "state/my_home_page_state.h"
 #include "views/base/page_context.h"
+#include "views/controls/column_rows.h"
 #include "views/controls/control_views.h"
-#include "views/rows/panel_rows.h"
 
 namespace orr {
 
@@ -19,21 +19,22 @@ namespace orr {
 // one row per artifact piece). Both only show fields; their controls hand their input to the
 // page's handlers, their cards open the pickers and the piece editors.
 //
-// Rows, keyed by the objectName the column gives the control:
-//   characterColumn: splash (image), elementIcon (image), name (line) in group "header";
-//     gap.1 (gap 200); slider:level, slider:normalatklv, slider:eskilllv, slider:eburstlv,
-//     slider:Constellation.
-//   equipmentColumn: weaponCard (card), slider:weaponlv, slider:weaponref in group "weapon";
-//     setCard:A, setCard:B (cards with the caption "2 set") in group "sets"; then per piece N
-//     in group "piece:N": pieceIcon:N (card), pieceName:N (line), mainStat:N (line; flower and
-//     plume) or dropDown:<field> (sands, goblet, circlet), slider:<star field>,
-//     slider:<level field>, subStatCard:N (subStats).
-// A slider row's texts are [label, value label] ("Lv: 80", "80"), its numbers [from, to,
-// value, divisions] of the field's own range, its field the field it stores into. A card's
-// handler names what its tap calls: "showSimpleDialogw", "showSimpleDialogasA",
-// "showSimpleDialogasB", "pieceCardTap", and for the sub-stat cards the piece's editor,
-// "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5". A main-stat drop-down's
-// numbers hold each item's text size.
+// Each column is a record of lists of typed rows (column_rows.def), one list per part of the
+// column as the page lays it out, each node keyed by the objectName the column gives what it
+// draws:
+//   characterColumn: headerIcons (elementIcon) and headerNames (name) of the header, gaps
+//     (gap.1, 200 high), sliders (slider:level, slider:normalatklv, slider:eskilllv,
+//     slider:eburstlv, slider:Constellation).
+//   equipmentColumn: weaponCards (weaponCard) and weaponSliders (slider:weaponlv,
+//     slider:weaponref) of the weapon's box; setCards (setCard:A, setCard:B, captioned "2 set");
+//     pieces, keyed piece:1 ... piece:5, each with its cards (pieceIcon:N), lines (pieceName:N,
+//     and mainStat:N for the flower and the plume), dropDowns (dropDown:<field> for the sands,
+//     goblet and circlet), sliders (slider:<star field>, slider:<level field>) and subStats
+//     (subStatCard:N).
+// A slider's label is "Lv: 80", its value label "80", its kit slider an index slider over the
+// field's own range. A card's handler names what its tap calls: "showSimpleDialogw",
+// "showSimpleDialogasA", "showSimpleDialogasB", "pieceCardTap"; a sub-stat card's the piece's
+// editor, "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5".
 
 // A slider of the columns: its label key and the field it stores into.
 struct ColumnSlider {
@@ -104,7 +105,13 @@ ColumnBoxColours columnBoxColours();
 // Adds what the columns' sliders and drop-downs store to `index`, by their rows' keys.
 void addColumnControls(ControlIndex& index);
 
-// Both columns, in page order: "characterColumn", then "equipmentColumn".
-std::vector<PanelView> buildInputColumns(const MyHomePageState& state, const PageContext& context);
+// Both columns.
+struct InputColumns {
+    CharacterColumnView character;
+    EquipmentColumnView equipment;
+
+    friend bool operator==(const InputColumns&, const InputColumns&) = default;
+};
+InputColumns buildInputColumns(const MyHomePageState& state, const PageContext& context);
 
 } // namespace orr

@@ -10,6 +10,7 @@
 #include "state/number_text.h"
 #include "style/themes.h"
 #include "views/base/image_url.h"
+#include "views/base/view_nodes.h"
 #include "views/controls/input_columns.h"
 
 namespace orr {
@@ -43,65 +44,75 @@ double thumbPosition(double value, double maximum) {
 
 } // namespace
 
-PanelView buildPickerView(const MyHomePageState& state, const PageContext& context, Picker picker) {
+PickerView buildPickerView(const MyHomePageState& state, const PageContext& context,
+                           Picker picker) {
     const PickerInfo info = pickerInfo(picker);
     const bool weapon = picker == Picker::weapon;
     const auto& pictures = weapon ? state.weaponimages : state.artifactsetimages;
 
     const auto entries = weapon ? weaponPickerTiles(state) : setPickerList();
-    PanelView view;
+    PickerView view;
     view.objectName = info.objectName;
     view.title = context.tr(info.title);
-    view.rows.reserve(entries.size());
+    view.tiles.reserve(entries.size());
     for (const PickerEntry& entry : entries) {
         const ImageRef* picture = lookup(pictures, entry.key);
-        PanelRow row;
-        row.key = "pickerTile:" + std::string(entry.key);
-        row.kind = PanelRowKind::pickerTile;
-        row.texts = {context.tr(entry.name), imageUrl(picture == nullptr ? "" : *picture)};
-        row.field = std::string(entry.key);
-        view.rows.push_back(std::move(row));
+        view.tiles.emplace_back("pickerTile:" + std::string(entry.key),
+                                PickerTile{context.tr(entry.name),
+                                           imageUrl(picture == nullptr ? "" : *picture),
+                                           std::string(entry.key)});
     }
     return view;
 }
 
-std::vector<PanelView> buildPickers(const MyHomePageState& state, const PageContext& context) {
-    return {buildPickerView(state, context, Picker::weapon),
-            buildPickerView(state, context, Picker::setA),
-            buildPickerView(state, context, Picker::setB)};
+std::vector<PickerView> buildPickers(const MyHomePageState& state, const PageContext& context) {
+    std::vector<PickerView> pickers;
+    pickers.reserve(3);
+    for (const Picker picker : {Picker::weapon, Picker::setA, Picker::setB}) {
+        pickers.push_back(buildPickerView(state, context, picker));
+    }
+    return pickers;
 }
 
-PanelView buildPieceEditor(const MyHomePageState& state, const PageContext& context,
-                           int64_t piece) {
+PieceEditorView buildPieceEditor(const MyHomePageState& state, const PageContext& context,
+                                 int64_t piece) {
     const Theme& theme = themeFor(context.themeId);
-    PanelView view;
+    PieceEditorView view;
     view.objectName = "pieceEditor:" + plainText(piece);
     view.title = context.tr("Set artifact stats:");
     view.rows.reserve(subStatRows().size());
     for (const SubStatRow& info : subStatRows()) {
         const double value = subStatValue(state, piece, info.row);
-        PanelRow row;
-        row.key = "editorRow:" + plainText(info.row);
-        row.kind = PanelRowKind::editorRow;
-        row.texts = {subStatText(state, piece, info.row, context.tr),
-                     subStatValueText(state, piece, info.row)};
-        row.colours = {theme.primary, theme.primaryLight};
-        row.numbers = {0.0, info.maximum, thumbPosition(value, info.maximum)};
-        row.selected = subStatSwitch(state, piece, info.row);
         const FieldInfo* field = subStatValueField(piece, info.row);
-        row.field = field == nullptr ? std::string() : std::string(field->name);
-        row.count = info.row;
-        view.rows.push_back(std::move(row));
+        view.rows.emplace_back(
+            "editorRow:" + plainText(info.row),
+            EditorLine{subStatText(state, piece, info.row, context.tr),
+                       subStatValueText(state, piece, info.row), 0.0, info.maximum,
+                       thumbPosition(value, info.maximum), subStatSwitch(state, piece, info.row),
+                       theme.primary, theme.primaryLight, info.row,
+                       field == nullptr ? std::string() : std::string(field->name)});
     }
     return view;
 }
 
-std::vector<PanelView> buildPieceEditors(const MyHomePageState& state, const PageContext& context) {
-    std::vector<PanelView> editors;
+std::vector<PieceEditorView> buildPieceEditors(const MyHomePageState& state,
+                                               const PageContext& context) {
+    std::vector<PieceEditorView> editors;
+    editors.reserve(static_cast<size_t>(pieceCount));
     for (int64_t piece = 1; piece <= pieceCount; ++piece) {
         editors.push_back(buildPieceEditor(state, context, piece));
     }
     return editors;
+}
+
+ViewList pieceEditorsList(std::vector<PieceEditorView>&& editors) {
+    ViewList list(recordRoles<PieceEditorView>());
+    list.rows.reserve(editors.size());
+    for (PieceEditorView& editor : editors) {
+        std::string key = editor.objectName;
+        addNodeRecordRow(list, std::move(key), std::move(editor), "");
+    }
+    return list;
 }
 
 } // namespace orr

@@ -4,6 +4,7 @@
 
 #include "style/palette.h"
 #include "style/themes.h"
+#include "views/base/view_nodes.h"
 #include "views/cards/card_rows.h"
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
@@ -11,7 +12,6 @@
 #include "views/controls/input_column_views.h"
 #include "views/controls/input_dialogs.h"
 #include "views/page/frame_view.h"
-#include "views/rows/panel_lists.h"
 
 namespace orr {
 
@@ -39,12 +39,13 @@ ViewRecord buildKitView(const PageContext& context) {
     return kit;
 }
 
-// The three pickers as records named weaponPicker, setPickerA and setPickerB.
+// The three pickers as records named weaponPicker, setPickerA and setPickerB: objectName,
+// title and tiles.
 ViewRecord pickersView(const MyHomePageState& state, const PageContext& context) {
     ViewRecord pickers;
-    pickers.set("weaponPicker", panelRecord(buildPickerView(state, context, Picker::weapon)))
-        .set("setPickerA", panelRecord(buildPickerView(state, context, Picker::setA)))
-        .set("setPickerB", panelRecord(buildPickerView(state, context, Picker::setB)));
+    pickers.set("weaponPicker", nodeRecord(buildPickerView(state, context, Picker::weapon), ""))
+        .set("setPickerA", nodeRecord(buildPickerView(state, context, Picker::setA), ""))
+        .set("setPickerB", nodeRecord(buildPickerView(state, context, Picker::setB), ""));
     return pickers;
 }
 
@@ -82,7 +83,7 @@ std::vector<ViewPart> pageViewParts() {
          }},
         {"pieceEditors", ViewInputs::state | ViewInputs::theme,
          [](const MyHomePageState& state, const PageContext& context) -> ViewValue {
-             return panelsList(buildPieceEditors(state, context));
+             return pieceEditorsList(buildPieceEditors(state, context));
          }},
     };
 }

@@ -15,9 +15,10 @@ namespace orr {
 // objectName with the roles objectName, title, titleCentred, titleLineHeight and rows, each
 // card's tree of typed rows; cards/card_rows.h), "optionsPanel" (a record: objectName, title,
 // tiles; options_card.h), "damagePanels" (the damage column's cards, a list like statsPanels),
-// "inputColumns" (records characterColumn and equipmentColumn), "pickers" (records weaponPicker,
-// setPickerA, setPickerB) and "pieceEditors" (a list like statsPanels, keyed "pieceEditor:1" to
-// "pieceEditor:5").
+// "inputColumns" (records characterColumn and equipmentColumn of lists of typed rows;
+// controls/input_column_views.h), "pickers" (records weaponPicker, setPickerA, setPickerB:
+// objectName, title, tiles) and "pieceEditors" (a list keyed "pieceEditor:1" to "pieceEditor:5"
+// with the roles objectName, title and rows; controls/input_dialogs.h).
 std::vector<ViewPart> pageViewParts();
 
 // Everything the page shows after one rebuild: every part of pageViewParts(), built now.
