@@ -24,7 +24,6 @@
 #include "engine/rebuild.h"
 #include "ui/stress_view.h"
 #include "views/page/page_view.h"
-#include "views/rows/panel_lists.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "probe/panel_rows.h"
 #include "views/base/key_index.h"
 #include "views/base/view_nodes.h"
 #include "views/elements/bar_element_views.h"
-#include "views/rows/panel_lists.h"
 
 // Two kinds of row of a tree, declared as the views declare theirs: a line of text, and a group
 // that holds nodes of the same tree.

@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "probe/probe_options_rows.h"
+
 namespace orr::probe {
 namespace {
 
@@ -159,12 +161,12 @@ PagePanel pagePanel(const PanelView& source) {
     return panel;
 }
 
-std::vector<PagePanel> pagePanels(const PageCards& cards) {
+std::vector<PagePanel> pagePanels(const PageCards& cards, const MyHomePageState& state) {
     std::vector<PagePanel> panels;
     for (const CardView& card : cards.stats) {
         panels.push_back(pagePanel(card));
     }
-    panels.push_back(pagePanel(cards.options));
+    panels.push_back(pagePanel(optionsPanelRows(cards.options, state)));
     for (const CardView& card : cards.damage) {
         panels.push_back(pagePanel(card));
     }

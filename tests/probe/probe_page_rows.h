@@ -6,14 +6,16 @@
 // always read them: a breakdown as its markers ("box" when it has a box of its own, then
 // "legendRow", its legend items, "barRow", its segments), a column box as its marker and the
 // rows it holds, a tile as its row then its heading rows (marked `heading`) and its other rows,
-// each naming the tile in `tile`, a line of resistances as its resistances. The Options Panel's
-// rows (views/rows/panel_rows.h) are read as they stand.
+// each naming the tile in `tile`, a line of resistances as its resistances. The Options Panel is
+// read out as its flat rows (probe_options_rows.h), which are printed as they stand.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "probe/panel_rows.h"
+#include "state/my_home_page_state.h"
 #include "style/palette.h"
 #include "views/page/page_cards.h"
 
@@ -54,7 +56,8 @@ PagePanel pagePanel(const CardView& card);
 PagePanel pagePanel(const PanelView& panel);
 
 // Every card of the page in page order: the stats column's, the Options Panel, the damage
-// column's.
-std::vector<PagePanel> pagePanels(const PageCards& cards);
+// column's; `state` is the one the cards were built from (the Options Panel's flat rows read
+// what its sliders' fields hold).
+std::vector<PagePanel> pagePanels(const PageCards& cards, const MyHomePageState& state);
 
 } // namespace orr::probe

@@ -140,7 +140,7 @@ void runPageStep(ProbeRun& run, const json& argument, std::size_t step) {
     context.themeId = info != nullptr ? info->color : defaultThemeId;
 
     json panels = json::array();
-    for (const PagePanel& panel : pagePanels(buildPageCards(run.state, context))) {
+    for (const PagePanel& panel : pagePanels(buildPageCards(run.state, context), run.state)) {
         panels.push_back(panelJson(panel));
     }
     json page = json::object();

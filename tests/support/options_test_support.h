@@ -14,10 +14,10 @@
 
 #include "engine/rebuild.h"
 #include "handlers/page_handlers.h"
+#include "probe/probe_options_rows.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "views/cards/options_card.h"
-#include "views/cards/options_rows.h"
 #include "views/cards/options_tables.h"
 #include "views/page/page_controls.h"
 

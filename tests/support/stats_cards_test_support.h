@@ -44,7 +44,7 @@ using probe::PageRow;
 
 // The page's cards as their rows, read out as calc-probe prints them.
 inline std::vector<PagePanel> pagePanelsFor(const MyHomePageState& s, const PageContext& context) {
-    return probe::pagePanels(buildPageCards(s, context));
+    return probe::pagePanels(buildPageCards(s, context), s);
 }
 
 inline const PagePanel* findPanel(const std::vector<PagePanel>& panels,

@@ -14,6 +14,7 @@
 
 #include "handlers/handler_bindings.h"
 #include "handlers/slider_ranges.h"
+#include "probe/panel_rows.h"
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 #include "state/number_text.h"
@@ -22,8 +23,6 @@
 #include "views/elements/bar_elements.h"
 #include "views/page/page_controls.h"
 #include "views/page/view_parts.h"
-#include "views/rows/panel_lists.h"
-#include "views/rows/panel_rows.h"
 
 namespace orr::stress {
 

@@ -2,7 +2,6 @@
 
 #include "views/cards/damage_cards.h"
 #include "views/cards/options_card.h"
-#include "views/cards/options_rows.h"
 #include "views/cards/stats_cards.h"
 
 namespace orr {
@@ -10,7 +9,7 @@ namespace orr {
 PageCards buildPageCards(const MyHomePageState& state, const PageContext& context) {
     PageCards cards;
     cards.stats = buildStatsCards(state, context);
-    cards.options = optionsPanelRows(buildOptionsPanel(state, context), state);
+    cards.options = buildOptionsPanel(state, context);
     cards.damage = buildDamagePanels(state, context);
     return cards;
 }

@@ -5,7 +5,7 @@
 #include "state/my_home_page_state.h"
 #include "views/base/page_context.h"
 #include "views/cards/card_rows.h"
-#include "views/rows/panel_rows.h"
+#include "views/cards/options_card.h"
 
 namespace orr {
 
@@ -14,7 +14,7 @@ namespace orr {
 // a card that is absent is not listed.
 struct PageCards {
     std::vector<CardView> stats;
-    PanelView options;
+    OptionsPanelView options;
     std::vector<CardView> damage;
 };
 

@@ -1,14 +1,25 @@
-#include "views/cards/options_rows.h"
+#include "probe/probe_options_rows.h"
 
 #include <string>
 
 #include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 #include "views/cards/options_tables.h"
+#include "views/controls/control_views.h"
 
 namespace orr {
 
 namespace {
+
+// What every control of the Options Panel stores, by its row's key.
+const ControlIndex& optionControls() {
+    static const ControlIndex index = [] {
+        ControlIndex made;
+        addOptionControls(made);
+        return made;
+    }();
+    return index;
+}
 
 class FlatRows {
 public:
@@ -143,15 +154,6 @@ private:
 };
 
 } // namespace
-
-const ControlIndex& optionControls() {
-    static const ControlIndex index = [] {
-        ControlIndex made;
-        addOptionControls(made);
-        return made;
-    }();
-    return index;
-}
 
 PanelView optionsPanelRows(const OptionsPanelView& panel, const MyHomePageState& state) {
     PanelView flat;
