@@ -42,6 +42,19 @@ struct Node : orr::ViewNode<Line, Group> {
     using ViewNode::ViewNode;
 };
 
+// A record that holds nodes beside a value of its own, as a column holds its parts.
+// clang-format off
+ORR_VIEW_STRUCT_BEGIN(Holder)
+ORR_VIEW_STRUCT_FIELD(Holder, std::string,       title,  title,  {})
+ORR_VIEW_STRUCT_FIELD(Holder, std::vector<Node>, parts,  parts,  {})
+ORR_VIEW_STRUCT_END(Holder)
+
+ORR_VIEW_VISIT_BEGIN(Holder)
+ORR_VIEW_VISIT_FIELD(Holder, std::string,       title,  title,  {})
+ORR_VIEW_VISIT_FIELD(Holder, std::vector<Node>, parts,  parts,  {})
+ORR_VIEW_VISIT_END(Holder)
+// clang-format on
+
 } // namespace treetest
 
 namespace {
@@ -422,6 +435,44 @@ TEST(ViewNodes, EveryRowIsAppendedWithRoomForItsKind) {
     ViewList plain({"a", "b", "c"});
     orr::addRow(plain, "p", {1, "two", 3.0});
     EXPECT_EQ(plain.rows[0], (orr::ViewRow{"p", {int64_t(1), std::string("two"), 3.0}, 0}));
+}
+
+// A record whose fields hold nodes reaches the page as one record, or as one row of a list of
+// such records: each field under its role, its nodes as their list, named as nodeList names
+// them.
+TEST(ViewNodes, ARecordOfNodesHasItsNodesAsLists) {
+    using treetest::Group;
+    using treetest::Holder;
+    using treetest::Line;
+    using treetest::Node;
+    const orr::Colour red = orr::palette(orr::Swatch::red);
+    const Holder holder{
+        "Weapon",
+        {Node("card", Line{"Amos", red}),
+         Node("box", Group{true, {Node("box.lv", Line{"Lv: 80", orr::black})}, ""})}};
+    const ViewList parts = orr::nodeList(std::vector<Node>(holder.parts), "column/");
+
+    const ViewRecord record = orr::nodeRecord(Holder(holder), "column/");
+    EXPECT_EQ(names(record), (std::vector<std::string>{"title", "parts"}));
+    EXPECT_EQ(value<std::string>(record, "title"), "Weapon");
+    EXPECT_EQ(value<ViewList>(record, "parts"), parts);
+    const ViewList& nested = value<ViewList>(record, "parts");
+    ASSERT_EQ(nested.rows.size(), 2u);
+    EXPECT_EQ(nested.rows[1].values[0], ViewValue(std::string("column/box")));
+    EXPECT_EQ(std::get<ViewList>(nested.rows[1].values[2]).rows.at(0).values[0],
+              ViewValue(std::string("column/box.lv")));
+
+    ViewList list(orr::recordRoles<Holder>());
+    orr::addNodeRecordRow(list, "weapon", Holder(holder), "column/");
+    orr::addNodeRecordRow(list, "empty", Holder{}, "column/");
+    EXPECT_EQ(list.roles.names(), (std::vector<std::string>{"title", "parts"}));
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[0], (orr::ViewRow{"weapon", {std::string("Weapon"), parts}, 0}));
+    // No nodes: an empty list with the nodes' roles, not no value.
+    EXPECT_EQ(list.rows[1].key, "empty");
+    const auto& none = std::get<ViewList>(list.rows[1].values.at(1));
+    EXPECT_EQ(none.roles, Node::roles());
+    EXPECT_TRUE(none.rows.empty());
 }
 
 } // namespace
