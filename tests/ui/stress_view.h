@@ -4,8 +4,8 @@
 // bench-page_view): 220 damage entries (660 bars), 110 legend items with their stat segments,
 // and 150 controls (100 chips, 20 sliders, 15 drop-downs, 15 number fields), as rows built from
 // the state the way the view-models build theirs: the bars' records as the cards' rows are, the
-// controls as panel rows. Every figure follows the level, so
-// one level change alters all of them. Test support only: the texts are placeholders.
+// controls as calc-probe's flat panel rows (probe/panel_rows.h). Every figure follows the level,
+// so one level change alters all of them. Test support only: the texts are placeholders.
 
 #include <array>
 #include <cstdint>
