@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -15,12 +16,18 @@ QRectF ownRect(const QQuickItem* item) {
 }
 
 // The frame pass of one window: decides every ShownInWindow of the window after the frame's
-// layout (polish), before the scene is synchronised, on the GUI thread.
+// layout (polish), before the scene is synchronised, on the GUI thread. It follows the geometry
+// of every item that it read to place a member (the boxes, the items up to their clipping
+// ancestors, those ancestors and theirs, the window's size) and runs again only after one of
+// them moved, was resized, scaled, rotated, clipped or reparented, or a member came or changed
+// its box: a frame that only glides bars or changes texts inside the areas reads no item.
 class WindowPass : public QObject {
 public:
     explicit WindowPass(QQuickWindow* window) : QObject(window), window_(window) {
         connect(window, &QQuickWindow::afterAnimating, this, &WindowPass::run,
                 Qt::DirectConnection);
+        connect(window, &QWindow::widthChanged, this, &WindowPass::moved);
+        connect(window, &QWindow::heightChanged, this, &WindowPass::moved);
         passes().insert(window, this);
     }
 
@@ -36,6 +43,7 @@ public:
 
     void add(ShownInWindow* member, QQuickItem* box) {
         members_.push_back(Member{member, box, undecided});
+        stale_ = true;
         window_->update();
     }
 
@@ -45,6 +53,7 @@ public:
             if (m.area == member) {
                 m.box = box;
                 m.shown = undecided;
+                stale_ = true;
                 window_->update();
             }
         }
@@ -69,7 +78,35 @@ private:
         int8_t shown;
     };
 
+    // Something a member's place was read from changed: the next frame decides again.
+    void moved() { stale_ = true; }
+
+    // Follows the geometry of `item`, once.
+    void watch(QQuickItem* item) {
+        if (watched_.contains(item)) {
+            return;
+        }
+        watched_.insert(item);
+        connect(item, &QQuickItem::xChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::yChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::widthChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::heightChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::parentChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::clipChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::scaleChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::rotationChanged, this, &WindowPass::moved);
+        connect(item, &QQuickItem::transformOriginChanged, this, &WindowPass::moved);
+        connect(item, &QObject::destroyed, this, [this, item] {
+            watched_.remove(item);
+            stale_ = true;
+        });
+    }
+
     void run() {
+        if (!stale_) {
+            return;
+        }
+        stale_ = false;
         if (removed_ > 0) {
             members_.erase(std::remove_if(members_.begin(), members_.end(),
                                           [](const Member& m) { return m.area == nullptr; }),
@@ -100,6 +137,7 @@ private:
     }
 
     bool isShown(QQuickItem* box) {
+        watch(box);
         QQuickItem* parent = box->parentItem();
         if (parent == nullptr) {
             return true;
@@ -132,6 +170,7 @@ private:
     }
 
     Placement placementOf(QQuickItem* item) {
+        watch(item);
         if (item->clip()) {
             return {item, QPointF(), true};
         }
@@ -185,6 +224,9 @@ private:
     qsizetype placed_ = 0; // placements found this frame
     QHash<QQuickItem*, QRectF> shownParts_;
     QHash<QQuickItem*, Placed> placements_;
+    QSet<QQuickItem*> watched_;
+    // Whether something a member's place was read from changed since the last pass.
+    bool stale_ = true;
 };
 
 } // namespace

@@ -21,10 +21,12 @@ namespace orr {
 // `box` is that item and `content` its `contentItem` (a Flickable's), hidden from the start: the
 // window's first frame shows what lies in view.
 //
-// Every `ShownInWindow` of a window is decided once a frame, after the frame's layout and before
+// Every `ShownInWindow` of a window is decided in one pass, after a frame's layout and before
 // the scene is synchronised, from the items' positions (offsets summed up to the nearest
-// clipping ancestor, each clipping ancestor's shown part once a frame); an ancestor that scales
-// or rotates is mapped exactly.
+// clipping ancestor, each clipping ancestor's shown part once a pass); an ancestor that scales
+// or rotates is mapped exactly. The pass runs in the frames after one of the items it read
+// moved, was resized, scaled, rotated, clipped or reparented (or the window was resized, or a
+// member came): a frame that only glides bars or changes texts inside the areas reads no item.
 class ShownInWindow : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT

@@ -713,6 +713,55 @@ private slots:
                  qPrintable(QString("%1 %2").arg(checked).arg(cameIntoView)));
     }
 
+    // A card wholly below the fold of its cell draws only its box: what it holds is out of the
+    // drawing, with its place and size kept. Scrolled into view it is drawn, and the cards
+    // scrolled out are not; after frames that only glide bars, a scroll is still followed.
+    void cardsOutOfViewDrawOnlyTheirBox() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.settle();
+        QQuickItem* cell = page.find("statsColumn");
+        QQuickItem* basic = page.find("basicPanel");
+        QQuickItem* options = page.find("optionsPanel");
+        QVERIFY(cell && basic && options);
+        QQuickItem* inner =
+            cell->findChild<QQuickItem*>("columnContent")->parentItem()->parentItem();
+        const auto drawn = [](QQuickItem* card) {
+            QQuickItem* title = orr::uitest::findItem(card, "panelTitle");
+            return title != nullptr && title->isVisible();
+        };
+        const auto inView = [&](QQuickItem* card) {
+            return page.sceneRect(card).intersects(
+                page.sceneRect(cell) & QRectF(0, 0, page.window->width(), page.window->height()));
+        };
+        const double height = contentHeight(cell);
+        const double optionsHeight = options->height();
+        QVERIFY(inView(basic) && !inView(options));
+        QVERIFY(drawn(basic) && !drawn(options));
+        QVERIFY(options->isVisible() && optionsHeight > 200);
+
+        // Every figure changes and the bars glide; then the cell scrolls to its end.
+        orr::MyHomePageState& s = page.bridge->state();
+        s.level = s.level == 80 ? 90 : 80;
+        page.bridge->requestRebuild();
+        page.settle();
+        QTest::qWait(600);
+        const double end = inner->property("contentHeight").toDouble() - inner->height();
+        QVERIFY(end > 0);
+        inner->setProperty("contentY", end);
+        page.settle();
+        QVERIFY(inView(options) && drawn(options));
+        QCOMPARE(drawn(basic), inView(basic));
+        QVERIFY(!inView(basic));
+
+        // Back at the top, as at first; no card changed its size on the way.
+        inner->setProperty("contentY", 0.0);
+        page.settle();
+        QVERIFY(drawn(basic) && !drawn(options));
+        QCOMPARE(options->height(), optionsHeight);
+        QCOMPARE(contentHeight(cell), height);
+    }
+
     // Every row of every kind is drawn from its own row's fields, taken by name: its texts,
     // colours, sizes and control values are those the view gives it, for three characters
     // whose cards hold every kind of row between them (zhongli's shield is a labelled bar,

@@ -20,6 +20,8 @@
 //                        loads the calculator's own page instead, with every panel that has
 //                        landed, and checks that it loads without a message and that a change
 //                        rebuilds it
+//   ui-stress --measure --items
+//                        also lists the window's items by type, most first, all and those drawn
 //   ui-stress --page --soak N
 //                        makes N changes through what the page's controls call (sliders,
 //                        drop-downs, number fields, chips, a picker or piece editor opened and
@@ -33,12 +35,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "handlers/chip_kind.h"
@@ -100,6 +104,21 @@ int countItems(QQuickItem* item) {
         n += countItems(child);
     }
     return n;
+}
+
+// The window's items by type (QML type or C++ class), most first.
+// With `drawn`, only the items the scene graph holds (an item hidden by itself is left out of
+// it, with what it holds).
+void countByType(QQuickItem* item, QHash<QString, int>& counts, bool drawn) {
+    if (drawn && !item->isVisible()) {
+        return;
+    }
+    QString type = QString::fromLatin1(item->metaObject()->className());
+    type = type.left(type.indexOf(QLatin1String("_QML")));
+    ++counts[type];
+    for (QQuickItem* child : item->childItems()) {
+        countByType(child, counts, drawn);
+    }
 }
 
 int countNamed(QQuickItem* item, const QString& name) {
@@ -229,6 +248,7 @@ int main(int argc, char** argv) {
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
     parser.addOption({"page", "Load the calculator's own page instead of the stress page."});
     parser.addOption({"soak", "Changes through the page's controls, reporting memory.", "N"});
+    parser.addOption({"items", "With --measure, list the window's items by type."});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
     const bool realPage = parser.isSet("page");
@@ -361,6 +381,21 @@ int main(int argc, char** argv) {
 
     const auto [rss, peak] = residentMegabytes();
     const int items = countItems(page.window->contentItem());
+    if (parser.isSet("items")) {
+        QHash<QString, int> all;
+        QHash<QString, int> drawn;
+        countByType(page.window->contentItem(), all, false);
+        countByType(page.window->contentItem(), drawn, true);
+        QList<std::pair<int, QString>> sorted;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            sorted.append({it.value(), it.key()});
+        }
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        std::printf("   all  drawn  type\n");
+        for (const auto& [n, type] : sorted) {
+            std::printf("%6d %6d  %s\n", n, drawn.value(type), qPrintable(type));
+        }
+    }
 
     // Idle: what the window costs over the same time without a change.
     const int changes = parser.value("changes").toInt();

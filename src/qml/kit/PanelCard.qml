@@ -4,7 +4,8 @@ import Orr.Page
 // The box of a panel: 10 of margin and 10 of inner spacing on every side, translucent white,
 // corners rounded at 10; inside, the panel's title (selectable, size 20, wrapped within the card,
 // from the start edge or centred across the card), a gap of 10, and the panel's content in a
-// column.
+// column. While the card lies wholly outside what the window shows (below the fold of its
+// column), only its box is drawn: what it holds is taken out of the drawing, and keeps its size.
 Item {
     id: root
 
@@ -50,5 +51,9 @@ Item {
                 width: parent.width
             }
         }
+    }
+
+    ShownInWindow {
+        content: column
     }
 }
