@@ -30,12 +30,17 @@ DelegateChooser {
             // Only its first value counts: after that the open state is the tile's own.
             required expanded
 
+            // Whether the tile has been open: its items are made the first time it opens (the
+            // buffs and manual adjusts start closed) and kept from then on.
+            property bool opened: false
+
             objectName: rowName
             width: parent ? parent.width : 0
             titleSize: 15
+            onExpandedChanged: opened = true
 
             Repeater {
-                model: tile.parts
+                model: tile.expanded || tile.opened ? tile.parts : null
                 delegate: chooser
             }
         }
