@@ -57,21 +57,8 @@ inline std::string_view panelRowKindName(PanelRowKind kind) {
 
 // A drop-down's item (PanelItem: text, value) and one row of a panel (PanelRow), declared in
 // panel_rows.def: the members and the roles a list reads them by come from that list.
-#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "probe/panel_rows.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "probe/panel_rows.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "probe/panel_rows.def"
+#include "views/base/view_record_list.h"
 
 struct PanelView {
     std::string objectName; // "optionsPanel", "stressChips", ...

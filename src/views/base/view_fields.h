@@ -75,7 +75,7 @@ template <class R> ViewRecord toViewRecord(R record) {
 
 } // namespace orr
 
-// The two uses of a record list, for the header that owns it.
+// The two uses of a record list, for the header that owns it (views/base/view_record_list.h).
 #define ORR_VIEW_STRUCT_BEGIN(R) struct R {
 #define ORR_VIEW_STRUCT_ROW(R, kind)                                                               \
     struct R {                                                                                     \

@@ -18,21 +18,8 @@ struct MyHomePageState;
 
 // The gain rows (AnalysisRowView), the card's fixed look (AnalysisCardLook) and the dialog
 // (AnalysisView), declared in analysis_records.def.
-#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/cards/analysis_records.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/cards/analysis_records.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/cards/analysis_records.def"
+#include "views/base/view_record_list.h"
 
 // The dialog of the state as it stands, texts through `tr`, roll colours from the theme of
 // `themeId` (the current character's).

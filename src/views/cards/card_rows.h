@@ -25,13 +25,8 @@ struct ResistanceNode;
 
 // The kinds of row (TextLine, Gap, StatBreakdown, ColumnBox, Tile, Resistance, Resistances,
 // DropDownRow, SliderRow, ValueLine), declared in card_rows.def.
-#define ORR_VIEW_ROW ORR_VIEW_STRUCT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/cards/card_rows.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/cards/card_rows.def"
+#include "views/base/view_record_list.h"
 
 // A breakdown's legend items and segments, and a line's resistances.
 struct LegendNode : ViewNode<LegendItem> {
@@ -49,14 +44,6 @@ struct CardNode : ViewNode<TextLine, Gap, StatBreakdown, ColumnBox, Tile, Resist
                            SliderRow, DamageEntry, StatSegment, LabelledBar, ValueLine> {
     using ViewNode::ViewNode;
 };
-
-#define ORR_VIEW_ROW ORR_VIEW_VISIT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/cards/card_rows.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
 
 // The inner spacing of a breakdown's own box.
 inline constexpr double breakdownBoxInset = 10;

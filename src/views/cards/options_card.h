@@ -39,21 +39,8 @@ struct OptionNode;
 // The kinds of row (OptionTile, OptionFlow, OptionUnit, OptionBlock, OptionHeading,
 // OptionChipRow, OptionSlider, OptionNumberField, OptionDropDown, OptionGap), declared in
 // option_rows.def.
-#define ORR_VIEW_ROW ORR_VIEW_STRUCT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/cards/option_rows.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_ROW ORR_VIEW_VISIT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/cards/option_rows.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/cards/option_rows.def"
+#include "views/base/view_record_list.h"
 
 // A slider whose text and slider wrap onto two lines, centred, when they do not fit on one: a
 // slider row of a kind of its own.

@@ -18,24 +18,7 @@ namespace orr {
 // MainStatChoice, ColumnDropDown, ColumnSubStats, PieceParts, PickerTile, EditorLine) and the
 // records that hold them (CharacterColumnView, EquipmentColumnView, PickerView,
 // PieceEditorView), declared in column_rows.def.
-#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
-#define ORR_VIEW_ROW ORR_VIEW_STRUCT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/controls/column_rows.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
-#define ORR_VIEW_ROW ORR_VIEW_VISIT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/controls/column_rows.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/controls/column_rows.def"
+#include "views/base/view_record_list.h"
 
 } // namespace orr

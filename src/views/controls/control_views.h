@@ -19,21 +19,8 @@ namespace orr {
 
 // The records of the sliders, number fields and drop-downs (SliderView, NumberFieldView,
 // DropDownItem, DropDownView), declared in control_records.def.
-#define ORR_VIEW_RECORD ORR_VIEW_STRUCT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/controls/control_records.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_RECORD ORR_VIEW_VISIT_BEGIN
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/controls/control_records.def"
-#undef ORR_VIEW_RECORD
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/controls/control_records.def"
+#include "views/base/view_record_list.h"
 
 // The slider on `field` (SliderView); an empty record when no slider stores into it.
 ViewRecord sliderView(const MyHomePageState& state, IntegerField field);

@@ -23,21 +23,8 @@ inline constexpr double barHeight = 20;
 
 // The bar elements' records (StatSegment, LegendItem, LabelledBar, DamageEntry), declared in
 // bar_records.def.
-#define ORR_VIEW_ROW ORR_VIEW_STRUCT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_STRUCT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_STRUCT_END
-#include "views/elements/bar_records.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
-
-#define ORR_VIEW_ROW ORR_VIEW_VISIT_ROW
-#define ORR_VIEW_FIELD ORR_VIEW_VISIT_FIELD
-#define ORR_VIEW_RECORD_END ORR_VIEW_VISIT_END
-#include "views/elements/bar_records.def"
-#undef ORR_VIEW_ROW
-#undef ORR_VIEW_FIELD
-#undef ORR_VIEW_RECORD_END
+#define ORR_VIEW_RECORD_LIST "views/elements/bar_records.def"
+#include "views/base/view_record_list.h"
 
 // The builders of the bar elements, bound to the two scales of one rebuild. They read only their
 // arguments, the scales and the text lookup, and change nothing.
