@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "handlers/chip_kind.h"
 #include "handlers/handler_bindings.h"
@@ -145,6 +146,18 @@ constexpr bool never(const MyHomePageState&) {
     return false;
 }
 
+// The text of a chip or a slider: a key the page translates, or a label made from the state.
+struct ItemText {
+    std::string_view key;
+    LabelFn label = nullptr;
+
+    constexpr ItemText(const char* fixed) : key(fixed) {}
+    constexpr ItemText(std::string_view fixed) : key(fixed) {}
+    template <class F>
+    requires std::is_convertible_v<F, LabelFn>
+    constexpr ItemText(F made) : label(made) {}
+};
+
 // Row builders for the tables, named after the item and its handler family.
 constexpr OptionItem heading(std::string_view id, std::string_view key) {
     OptionItem item;
@@ -159,53 +172,29 @@ constexpr OptionItem gap(OptionGroup group = {}) {
     item.group = group;
     return item;
 }
-constexpr OptionItem switchChip(SwitchField flag, std::string_view key, Tint on, Tint off,
+constexpr OptionItem switchChip(SwitchField flag, ItemText text, Tint on, Tint off,
                                 OptionGroup group, std::string_view id = {}) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
     item.flag = flag;
     item.family = ChipKind::switching;
-    item.key = key;
-    item.on = on;
-    item.off = off;
-    item.group = group;
-    return item;
-}
-constexpr OptionItem switchChip(SwitchField flag, LabelFn label, Tint on, Tint off,
-                                OptionGroup group, std::string_view id = {}) {
-    OptionItem item;
-    item.kind = OptionKind::chip;
-    item.id = id;
-    item.flag = flag;
-    item.family = ChipKind::switching;
-    item.label = label;
+    item.key = text.key;
+    item.label = text.label;
     item.on = on;
     item.off = off;
     item.group = group;
     return item;
 }
 // A chip that changes nothing: `family` is ChipKind::displayOnly or ChipKind::empty.
-constexpr OptionItem shownChip(ChipKind family, std::string_view id, std::string_view key,
-                               StateTest shown, Tint on, Tint off, OptionGroup group) {
-    OptionItem item;
-    item.kind = OptionKind::chip;
-    item.id = id;
-    item.family = family;
-    item.key = key;
-    item.shown = shown;
-    item.on = on;
-    item.off = off;
-    item.group = group;
-    return item;
-}
-constexpr OptionItem shownChip(ChipKind family, std::string_view id, LabelFn label, StateTest shown,
+constexpr OptionItem shownChip(ChipKind family, std::string_view id, ItemText text, StateTest shown,
                                Tint on, Tint off, OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::chip;
     item.id = id;
     item.family = family;
-    item.label = label;
+    item.key = text.key;
+    item.label = text.label;
     item.shown = shown;
     item.on = on;
     item.off = off;
@@ -228,23 +217,13 @@ constexpr OptionItem stackRow(IntegerField field, Tint on, Tint off, OptionGroup
     item.chipLabels = chipLabels;
     return item;
 }
-constexpr OptionItem slider(IntegerField field, std::string_view key, Tint active, Tint inactive,
+constexpr OptionItem slider(IntegerField field, ItemText text, Tint active, Tint inactive,
                             OptionGroup group) {
     OptionItem item;
     item.kind = OptionKind::slider;
     item.field = field;
-    item.key = key;
-    item.on = active;
-    item.off = inactive;
-    item.group = group;
-    return item;
-}
-constexpr OptionItem slider(IntegerField field, LabelFn label, Tint active, Tint inactive,
-                            OptionGroup group) {
-    OptionItem item;
-    item.kind = OptionKind::slider;
-    item.field = field;
-    item.label = label;
+    item.key = text.key;
+    item.label = text.label;
     item.on = active;
     item.off = inactive;
     item.group = group;
