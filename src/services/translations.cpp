@@ -17,16 +17,20 @@ TranslationTable TranslationTable::fromJson(std::string_view jsonText) {
         }
         table.entries.emplace(key, value.get<std::string>());
     }
+    table.index.reserve(table.entries.size());
+    for (const auto& [key, text] : table.entries) {
+        table.index.emplace(key, text);
+    }
     return table;
 }
 
 std::string TranslationTable::lookup(std::string_view key) const {
-    const auto it = entries.find(key);
-    return it == entries.end() ? std::string(key) : it->second;
+    const auto it = index.find(key);
+    return it == index.end() ? std::string(key) : it->second;
 }
 
 bool TranslationTable::contains(std::string_view key) const {
-    return entries.find(key) != entries.end();
+    return index.find(key) != index.end();
 }
 
 } // namespace orr

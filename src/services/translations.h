@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace orr {
 
@@ -27,7 +28,16 @@ public:
     const std::map<std::string, std::string, std::less<>>& all() const { return entries; }
 
 private:
-    std::map<std::string, std::string, std::less<>> entries;
+    // Found by text without making a string from the key.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+
+    std::map<std::string, std::string, std::less<>> entries; // in key order, for listing
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> index;
 };
 
 } // namespace orr
