@@ -2,13 +2,17 @@
 // through the page the way a player drives them: by objectName, with clicks, drags and keys.
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/build_files.h"
@@ -131,6 +135,54 @@ void sendMouse(const PageUnderTest& page, QEvent::Type type, QPointF at, Qt::Mou
     QCoreApplication::sendEvent(page.window.get(), &event);
 }
 
+// What the software renderer paints again in each frame while this lives, read from its log:
+// the rectangles of each frame's region.
+class RepaintLog {
+public:
+    static constexpr const char* category = "qt.scenegraph.softwarecontext.renderer";
+
+    RepaintLog() {
+        self = this;
+        QLoggingCategory::setFilterRules(QString(category) + ".debug=true");
+        previous = qInstallMessageHandler(&RepaintLog::handle);
+    }
+    ~RepaintLog() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString(category) + ".debug=false");
+        self = nullptr;
+    }
+    RepaintLog(const RepaintLog&) = delete;
+    RepaintLog& operator=(const RepaintLog&) = delete;
+
+    int frames = 0;
+    QList<QRect> painted;
+
+private:
+    static inline RepaintLog* self = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+
+    // "render QRegion(x,y wxh) ..." or "render QRegion(size=n, bounds=(...) - [(x,y wxh), ...])".
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtDebugMsg || context.category == nullptr ||
+            qstrcmp(context.category, category) != 0) {
+            previous(type, context, text);
+            return;
+        }
+        if (!text.startsWith(QLatin1String("render QRegion("))) {
+            return;
+        }
+        ++self->frames;
+        const qsizetype list = text.indexOf(QLatin1String(" - ["));
+        static const QRegularExpression rect(QStringLiteral("(-?\\d+),(-?\\d+) (\\d+)x(\\d+)"));
+        auto match = rect.globalMatch(text, list < 0 ? 0 : list);
+        while (match.hasNext()) {
+            const QRegularExpressionMatch m = match.next();
+            self->painted.append(QRect(m.captured(1).toInt(), m.captured(2).toInt(),
+                                       m.captured(3).toInt(), m.captured(4).toInt()));
+        }
+    }
+};
+
 } // namespace
 
 class InputColumnsTest : public orr::uitest::UiTest {
@@ -197,6 +249,44 @@ private slots:
         QCOMPARE(page.bridge->state().artifact4mainstatcat, int64_t(6));
         QCOMPARE(goblet->property("displayText").toString(), QString("Pyro Damage%"));
         QCOMPARE(goblet->property("font").value<QFont>().pixelSize(), 10);
+    }
+
+    // A drop-down in view is drawn again only when it changes: frames that move something
+    // elsewhere on the page paint that alone again.
+    void aDropDownInViewIsNotPaintedByFramesElsewhere() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* goblet = page.find("dropDown:artifact4mainstatcat");
+        QVERIFY(goblet);
+        bringIntoView(page, goblet);
+        const QRect shown = page.sceneRect(goblet).toAlignedRect();
+        QVERIFY(shown.intersects(QRect(0, 0, page.window->width(), page.window->height())));
+
+        // A small bar grows in the top left corner, far from the drop-down, for 300 ms.
+        QQmlComponent component(page.engine.get());
+        component.setData("import QtQuick\n"
+                          "Rectangle { width: 10; height: 20; color: 'red'; z: 1000\n"
+                          "  NumberAnimation on width { from: 10; to: 110; duration: 300 } }\n",
+                          QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* bar = qobject_cast<QQuickItem*>(made.get());
+        QVERIFY(bar);
+        QVERIFY(!shown.intersects(QRect(0, 0, 110, 20)));
+        {
+            RepaintLog log;
+            bar->setParentItem(page.window->contentItem());
+            QTest::qWait(400);
+            QVERIFY2(log.frames > 5, "the renderer's log gave no frames");
+            QVERIFY(!log.painted.isEmpty());
+            for (const QRect& r : log.painted) {
+                QVERIFY2(!r.intersects(shown),
+                         qPrintable(QString("painted %1,%2 %3x%4 over the drop-down")
+                                        .arg(r.x())
+                                        .arg(r.y())
+                                        .arg(r.width())
+                                        .arg(r.height())));
+            }
+        }
     }
 
     void thePieceIconWritesItsConsoleLineOnly() {

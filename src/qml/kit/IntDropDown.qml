@@ -18,6 +18,17 @@ ComboBox {
 
     onActivated: index => Calc.chooseItem(key, valueAt(index))
 
+    // The style draws its background through an elevation layer. The software renderer cannot
+    // run the layer's shader, and grabs the layer again on every frame the window draws, so a
+    // drop-down in view cost every frame of a glide elsewhere on the page; there the background
+    // is drawn as itself.
+    Binding {
+        target: control.background
+        property: "layer.enabled"
+        value: false
+        when: control.GraphicsInfo.api === GraphicsInfo.Software
+    }
+
     // The open list's current item is the highlighted one.
     delegate: MenuItem {
         required text
