@@ -17,20 +17,20 @@ TranslationTable TranslationTable::fromJson(std::string_view jsonText) {
         }
         table.entries.emplace(key, value.get<std::string>());
     }
-    table.index.reserve(table.entries.size());
-    for (const auto& [key, text] : table.entries) {
-        table.index.emplace(key, text);
-    }
     return table;
 }
 
 std::string TranslationTable::lookup(std::string_view key) const {
-    const auto it = index.find(key);
-    return it == index.end() ? std::string(key) : it->second;
+    const auto it = entries.find(key);
+    return it == entries.end() ? std::string(key) : it->second;
+}
+
+std::map<std::string, std::string, std::less<>> TranslationTable::all() const {
+    return {entries.begin(), entries.end()};
 }
 
 bool TranslationTable::contains(std::string_view key) const {
-    return index.find(key) != index.end();
+    return entries.find(key) != entries.end();
 }
 
 } // namespace orr

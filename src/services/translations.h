@@ -25,7 +25,8 @@ public:
 
     bool contains(std::string_view key) const;
     std::size_t size() const { return entries.size(); }
-    const std::map<std::string, std::string, std::less<>>& all() const { return entries; }
+    // Every key and its text, in key order.
+    std::map<std::string, std::string, std::less<>> all() const;
 
 private:
     // Found by text without making a string from the key.
@@ -36,8 +37,7 @@ private:
         }
     };
 
-    std::map<std::string, std::string, std::less<>> entries; // in key order, for listing
-    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> index;
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> entries;
 };
 
 } // namespace orr
