@@ -1,5 +1,6 @@
 #include "views/cards/options_card.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -289,11 +290,26 @@ void addUsualBuffItems(TileBuilder& tile, const MyHomePageState& state) {
     }
 }
 
-void addManualAdjustItems(TileBuilder& tile) {
+void addManualAdjustItems(TileBuilder& tile, const MyHomePageState&) {
     for (const OptionItem& item : manualAdjustRows()) {
         tile.add(item);
     }
 }
+
+// The panel's tiles in order: what each holds, its title and whether it starts open.
+struct PanelTile {
+    std::string_view tile;
+    void (*addItems)(TileBuilder&, const MyHomePageState&);
+    std::string_view titleKey;
+    bool expanded;
+};
+constexpr PanelTile panelTiles[] = {
+    {characterTile, addCharacterItems, "Character", true},
+    {weaponTile, addWeaponItems, "Weapon", true},
+    {artifactTile, addArtifactItems, "Artifact", true},
+    {buffsTile, addUsualBuffItems, "Usual Buffs", false},
+    {manualTile, addManualAdjustItems, "Manual Adjusts", false},
+};
 
 } // namespace
 
@@ -332,23 +348,12 @@ OptionsPanelView buildOptionsPanel(const MyHomePageState& state, const PageConte
     OptionsPanelView panel;
     panel.objectName = "optionsPanel";
     panel.title = tr("Options Panel");
-    panel.tiles.reserve(5);
-
-    TileBuilder character(state, in, theme, characterTile);
-    addCharacterItems(character, state);
-    panel.tiles.push_back(character.finish("Character", true));
-    TileBuilder weapon(state, in, theme, weaponTile);
-    addWeaponItems(weapon, state);
-    panel.tiles.push_back(weapon.finish("Weapon", true));
-    TileBuilder artifact(state, in, theme, artifactTile);
-    addArtifactItems(artifact, state);
-    panel.tiles.push_back(artifact.finish("Artifact", true));
-    TileBuilder buffs(state, in, theme, buffsTile);
-    addUsualBuffItems(buffs, state);
-    panel.tiles.push_back(buffs.finish("Usual Buffs", false));
-    TileBuilder manual(state, in, theme, manualTile);
-    addManualAdjustItems(manual);
-    panel.tiles.push_back(manual.finish("Manual Adjusts", false));
+    panel.tiles.reserve(std::size(panelTiles));
+    for (const PanelTile& t : panelTiles) {
+        TileBuilder tile(state, in, theme, t.tile);
+        t.addItems(tile, state);
+        panel.tiles.push_back(tile.finish(t.titleKey, t.expanded));
+    }
     return panel;
 }
 
