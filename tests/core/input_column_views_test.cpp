@@ -8,6 +8,7 @@
 
 #include "state/field_registry.h"
 #include "state/my_home_page_state.h"
+#include "support/piece_keys_test_support.h"
 #include "views/page/page_controls.h"
 
 namespace {
@@ -84,21 +85,9 @@ TEST(InputColumnsView, EveryRowIsDrawnOnceInTheColumnsOrder) {
     };
     std::vector<std::string> equipmentKeys{"weaponCard", "slider:weaponlv", "slider:weaponref",
                                            "setCard:A", "setCard:B"};
-    const char* pieceFields[][3] = {{"fstar", "flv", ""},
-                                    {"pstar", "plv", ""},
-                                    {"sstar", "slv", "artifact3mainstatcat"},
-                                    {"gstar", "glv", "artifact4mainstatcat"},
-                                    {"cstar", "clv", "artifact5mainstatcat"}};
     for (int n = 1; n <= 5; ++n) {
-        const std::string N = std::to_string(n);
-        const auto& fields = pieceFields[n - 1];
-        equipmentKeys.push_back("pieceIcon:" + N);
-        equipmentKeys.push_back("pieceName:" + N);
-        equipmentKeys.push_back(*fields[2] ? "dropDown:" + std::string(fields[2])
-                                           : "mainStat:" + N);
-        equipmentKeys.push_back("slider:" + std::string(fields[0]));
-        equipmentKeys.push_back("slider:" + std::string(fields[1]));
-        equipmentKeys.push_back("subStatCard:" + N);
+        const std::vector<std::string> piece = orr::columntest::pieceRowKeys(n);
+        equipmentKeys.insert(equipmentKeys.end(), piece.begin(), piece.end());
     }
     const Column columns[] = {
         {"characterColumn",

@@ -17,6 +17,7 @@
 #include "handlers/page_handlers.h"
 #include "handlers/slider_ranges.h"
 #include "style/themes.h"
+#include "support/piece_keys_test_support.h"
 #include "support/text_test_support.h"
 #include "views/controls/input_dialogs.h"
 #include "views/page/frame_view.h"
@@ -215,23 +216,13 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     std::vector<std::string> keys{"weaponCard", "slider:weaponlv", "slider:weaponref", "setCard:A",
                                   "setCard:B"};
     std::vector<std::string> pieceKeys;
-    const char* pieceFields[][3] = {{"fstar", "flv", ""},
-                                    {"pstar", "plv", ""},
-                                    {"sstar", "slv", "artifact3mainstatcat"},
-                                    {"gstar", "glv", "artifact4mainstatcat"},
-                                    {"cstar", "clv", "artifact5mainstatcat"}};
     for (int n = 1; n <= 5; ++n) {
         const std::string N = std::to_string(n);
-        const auto& fields = pieceFields[n - 1];
         pieceKeys.push_back("piece:" + N);
         keys.push_back("piece:" + N);
-        keys.push_back("pieceIcon:" + N);
-        keys.push_back("pieceName:" + N);
         // The fixed main stat is the piece's second line, the drop-down comes after the lines.
-        keys.push_back(*fields[2] ? "dropDown:" + std::string(fields[2]) : "mainStat:" + N);
-        keys.push_back("slider:" + std::string(fields[0]));
-        keys.push_back("slider:" + std::string(fields[1]));
-        keys.push_back("subStatCard:" + N);
+        const std::vector<std::string> piece = orr::columntest::pieceRowKeys(n);
+        keys.insert(keys.end(), piece.begin(), piece.end());
     }
     EXPECT_EQ(keysOf(view), keys);
     // The weapon's box holds its card and sliders; the sets' box the set cards, then the pieces.
