@@ -22,13 +22,47 @@ QString preferencesFolder(QSettings::Scope scope) {
     return QFileInfo(QFileInfo(locator.fileName()).path()).path();
 }
 
-bool readableAsPreferences(const QString& file) {
+// The largest preferences file that is used. The application writes two short keys, a file of
+// well under a hundred bytes, and a person editing it by hand stays far below a megabyte. QSettings
+// reads the whole file into memory when it is made and again before it saves, so a larger one
+// (a sparse file of a gigabyte reads as a gigabyte of zeros) would hold the window back for
+// seconds and take its size in memory: it reads as no preferences instead.
+constexpr qint64 largestPreferencesFile = 1024 * 1024;
+
+// Whether QSettings may read and save `file` without stalling: a regular file within the bound,
+// or nothing.
+bool usableAsPreferences(const QString& file) {
     switch (fileKind(QFile::encodeName(file).toStdString())) {
     case FileKind::Missing:
-    case FileKind::Regular:
     // A file that cannot even be looked at fails to open in QSettings, which reports it.
     case FileKind::Unknown:
         return true;
+    case FileKind::Regular:
+        return QFileInfo(file).size() <= largestPreferencesFile;
+    case FileKind::Folder:
+    case FileKind::NamedPipe:
+    case FileKind::Device:
+    case FileKind::Socket:
+        break;
+    }
+    return false;
+}
+
+// Whether the lock file that QSettings takes while it saves `file` (a QLockFile at FILE.lock)
+// lets it save at once. QLockFile creates the lock exclusively and, while something stands
+// there, reads who holds it and waits until that counts as stale, without end: reading a named
+// pipe waits for a writer that never comes, and a folder, a link that leads nowhere or a loop
+// of links is never removed as stale, so the first save of a language or theme would block the
+// window for good. Only a regular lock file (one left behind, which QLockFile removes once its
+// process has ended) or none at all is let through.
+bool usableAsLockFile(const QString& file) {
+    switch (fileKind(QFile::encodeName(file).toStdString())) {
+    case FileKind::Missing:
+        return !QFileInfo(file).isSymLink();
+    case FileKind::Regular:
+        // QLockFile reads a lock file by lines, a line of a huge one whole.
+        return QFileInfo(file).size() <= largestPreferencesFile;
+    case FileKind::Unknown:
     case FileKind::Folder:
     case FileKind::NamedPipe:
     case FileKind::Device:
@@ -59,7 +93,7 @@ QStringList preferenceFiles() {
 
 Preferences::Preferences() {
     for (const QString& file : preferenceFiles()) {
-        if (!readableAsPreferences(file)) {
+        if (!usableAsPreferences(file) || !usableAsLockFile(file + QStringLiteral(".lock"))) {
             return;
         }
     }

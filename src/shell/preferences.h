@@ -11,14 +11,19 @@ namespace orr {
 
 // The application's preferences: the QSettings of its organisation and application, which hold
 // the saved language and theme id. QSettings opens their files when it is made and again when it
-// saves; a named pipe in a file's place would block start-up for good (nothing writes to it) and
-// a device could feed it without end. So they are used only while each of their files is a
-// regular file or absent; anything else reads as no preferences, and nothing is saved there.
+// saves, reading each whole, and saves through a lock file beside each (FILE.lock): a named pipe
+// in a file's place would block the window for good (nothing writes to it), a device could feed
+// it without end, a huge file would take seconds and its size in memory, and a lock file that is
+// no regular file is waited on for ever. So they are used only while each file is a regular file
+// within a bound far above what the application writes, or absent, and each lock file a regular
+// file or absent; anything else reads as no preferences, and nothing is saved there. A
+// Preferences is made for each access, so that it looks at the files as they are then.
 class Preferences {
 public:
     Preferences();
 
-    // False when a file of the preferences is no regular file: nothing is read or saved.
+    // False when a file of the preferences or its lock file breaks that rule: nothing is read or
+    // saved.
     bool usable() const { return settings != nullptr; }
     // QSettings' status, NoError when the preferences are not used.
     QSettings::Status status() const;
