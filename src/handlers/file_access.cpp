@@ -1,11 +1,14 @@
 #include "handlers/file_access.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -39,7 +42,7 @@ FileKind kindOf(mode_t mode) {
     return FileKind::Unknown;
 }
 
-// The folder part of a path ("." when it has none) and its last part.
+// The folder part of a path ("." when it has none).
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -48,10 +51,27 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// The path as failures show it: a NUL byte, which would end the text wherever it is shown, as
+// "\0".
+std::string shown(const std::string& path) {
+    std::string text;
+    for (const char c : path) {
+        if (c == '\0') {
+            text += "\\0";
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
+
+// The system's calls end a path at its first NUL byte and would touch the file named by what
+// stands before it; such a path names no file at all.
+bool holdsNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+
+constexpr std::string_view kHoldsNul = "the path holds a NUL byte";
 
 // The path that `path` leads to once the links at its end are followed; the path itself when
 // its end is no link. Fails with ELOOP after too many links.
@@ -111,13 +131,40 @@ void removeFolders(const std::vector<std::string>& made) {
     }
 }
 
-// A new file beside `target`, hidden by a leading dot and unique to this process and call.
-int createBeside(const std::string& folder, const std::string& name, std::string& created,
-                 int& error) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + "/." + name + "." + std::to_string(getpid()) + "-" +
-                  std::to_string(counter.fetch_add(1)) + ".tmp";
+// The temporary file's name: hidden by a leading dot and of fixed length, far below the 255
+// bytes a file system takes for a name, so that the target's own name may be as long as the file
+// system allows. Names are drawn afresh until one is free.
+constexpr std::string_view kTemporaryPrefix = ".orrcalc-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr int kTemporaryAttempts = 100;
+
+// A 64-bit mix (splitmix64's finaliser): different inputs give unrelated names.
+std::uint64_t mixed(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15ULL;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
+std::string temporaryName() {
+    static std::atomic<std::uint64_t> counter{0};
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t drawn =
+        mixed((static_cast<std::uint64_t>(getpid()) << 32) ^ mixed(now) ^ counter.fetch_add(1));
+    constexpr char digits[] = "0123456789abcdef";
+    std::string name(kTemporaryPrefix);
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += digits[(drawn >> shift) & 0xf];
+    }
+    name += kTemporarySuffix;
+    return name;
+}
+
+// A new file in `folder`, created there exclusively so that no other file is ever written over.
+int createBeside(const std::string& folder, std::string& created, int& error) {
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        created = folder + "/" + temporaryName();
         const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             return fd;
@@ -159,15 +206,20 @@ void syncFolder(const std::string& folder) {
 }
 
 WriteOutcome cannotWrite(const std::string& path, std::string_view why) {
-    return {false, "cannot write " + path + ": " + std::string(why)};
+    return {false, "cannot write " + shown(path) + ": " + std::string(why)};
 }
 
 ReadOutcome refused(ReadOutcome::Status status, std::string failure) {
     return {status, {}, std::move(failure)};
 }
 
+ReadOutcome cannotRead(const std::string& path, std::string_view why) {
+    return refused(ReadOutcome::Status::Unreadable,
+                   "cannot read " + shown(path) + ": " + std::string(why));
+}
+
 ReadOutcome cannotRead(const std::string& path, int error) {
-    return refused(ReadOutcome::Status::Unreadable, "cannot read " + path + ": " + reason(error));
+    return cannotRead(path, reason(error));
 }
 
 ReadOutcome notAFile(const std::string& path, FileKind kind) {
@@ -188,6 +240,10 @@ FileKind fileKind(const std::string& path) {
         return errno == ENOENT ? FileKind::Missing : FileKind::Unknown;
     }
     return kindOf(info.st_mode);
+}
+
+void ignoreFileSizeSignal() {
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string_view fileKindName(FileKind kind) {
@@ -216,6 +272,9 @@ WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes)
     if (path.empty() || path.ends_with('/')) {
         return cannotWrite(path, "no file name");
     }
+    if (holdsNul(path)) {
+        return cannotWrite(path, kHoldsNul);
+    }
     if (!followLinks(path, target, error)) {
         return cannotWrite(path, reason(error));
     }
@@ -237,7 +296,7 @@ WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes)
         return cannotWrite(path, reason(error));
     }
     std::string temporary;
-    const int fd = createBeside(folder, nameOf(target), temporary, error);
+    const int fd = createBeside(folder, temporary, error);
     if (fd < 0) {
         removeFolders(made);
         return cannotWrite(path, reason(error));
@@ -270,6 +329,9 @@ WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes)
 }
 
 ReadOutcome readRegularFile(const std::string& path, std::size_t limit) {
+    if (holdsNul(path)) {
+        return cannotRead(path, kHoldsNul);
+    }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         return cannotRead(path, errno);

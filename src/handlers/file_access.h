@@ -35,11 +35,18 @@ struct WriteOutcome {
 
 // Writes `bytes` as the file at `path`, creating the folders that are missing and replacing a
 // file that is there (through a link, the file the link names): the bytes go to a new file
-// beside it, every write checked, which is synced and then renamed over the old one. On any
-// failure (a full disk, a file-size limit, an I/O error, a folder that cannot be made, a path
-// that names a folder, pipe or device) the old file keeps its bytes, the new file is removed
-// and so are the folders this call made.
+// beside it, every write checked, which is synced and then renamed over the old one. The new
+// file has a short hidden name of fixed length, so that any name the file system takes for the
+// target can be written. On any failure (a full disk, a file-size limit, an I/O error, a folder
+// that cannot be made, a path that names a folder, pipe or device, a path holding a NUL byte)
+// the old file keeps its bytes, the new file is removed and so are the folders this call made.
 WriteOutcome writeFileReplacing(const std::string& path, std::string_view bytes);
+
+// Makes a write beyond the process's file-size limit (RLIMIT_FSIZE) fail with EFBIG, which
+// writeFileReplacing reports like a full disk, instead of the signal SIGXFSZ ending the process
+// with its temporary file left behind. Every program that writes the player's files calls it
+// once at start.
+void ignoreFileSizeSignal();
 
 struct ReadOutcome {
     enum class Status {
@@ -54,9 +61,10 @@ struct ReadOutcome {
     std::string failure;
 };
 
-// Reads the regular file at `path` (links followed) if it holds at most `limit` bytes. Never
-// waits for a writer: a named pipe or device is refused before it is opened, and is opened
-// without blocking if one takes the path's place in between.
+// Reads the regular file at `path` (links followed) if it holds at most `limit` bytes; a path
+// holding a NUL byte names no file and is unreadable. Never waits for a writer: a named pipe or
+// device is refused before it is opened, and is opened without blocking if one takes the path's
+// place in between.
 ReadOutcome readRegularFile(const std::string& path, std::size_t limit);
 
 } // namespace orr

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "engine/rebuild.h"
+#include "handlers/file_access.h"
 #include "services/ad_helper.h"
 #include "services/page_banner.h"
 #include "services/startup.h"
@@ -19,8 +20,11 @@ namespace orr {
 Shell::Shell(ShellOptions shellOptions)
     : options(std::move(shellOptions)),
       translationService(options.tablesPath, options.deviceLocale),
-      bannerService(std::make_unique<DesktopBannerService>()),
-      qmlEngine(std::make_unique<QQmlApplicationEngine>()) {
+      bannerService(std::make_unique<DesktopBannerService>()) {
+    // Before the engine, whose script stack is a file in memory: under a file-size limit it
+    // fails and falls back instead of ending the app, and so does an export, with the notice.
+    ignoreFileSizeSignal();
+    qmlEngine = std::make_unique<QQmlApplicationEngine>();
     translationService.setEngine(qmlEngine.get());
 }
 

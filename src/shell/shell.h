@@ -37,6 +37,8 @@ struct ShellOptions {
 // the QML engine and lets it go first, so no binding outlives the services it reads.
 class Shell {
 public:
+    // Makes writes past the file-size limit fail instead of ending the process
+    // (ignoreFileSizeSignal), then the engine.
     explicit Shell(ShellOptions options = {});
     ~Shell();
 

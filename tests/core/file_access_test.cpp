@@ -152,6 +152,119 @@ TEST(WriteFileReplacing, AWriteBeyondTheFileSizeLimitKeepsTheEarlierFile) {
     }
 }
 
+// The longest name a file system takes (255 bytes: here 85 characters of three bytes each) is
+// written and replaced like any other: the temporary file beside it has a short name of its own.
+// One byte more is the file system's refusal, and leaves nothing behind.
+TEST(WriteFileReplacing, WritesANameAsLongAsTheFileSystemTakes) {
+    const ScratchFolder scratch("file-access-long-name");
+    const fs::path& root = scratch.path();
+    std::string snow;
+    for (int i = 0; i < 85; ++i) {
+        snow += "\u96EA"; // U+96EA, three bytes in UTF-8
+    }
+    ASSERT_EQ(snow.size(), 255u);
+    const std::string letters(255, 'a');
+    writeBytes(root / letters, kEarlier);
+    const std::string bytes = exportBuildFile(MyHomePageState{});
+    const struct {
+        const char* name;
+        std::string file;
+        bool written;
+        std::string failure;
+    } cases[] = {
+        {"a new file of 255 bytes' name", snow, true, ""},
+        {"the same file replaced", snow, true, ""},
+        {"an earlier file of 255 letters replaced", letters, true, ""},
+        {"a name of 256 bytes", letters + "b", false,
+         "cannot write " + (root / (letters + "b")).string() + ": File name too long"},
+    };
+    for (const auto& c : cases) {
+        const WriteOutcome outcome = writeFileReplacing((root / c.file).string(), bytes);
+        EXPECT_EQ(outcome.written, c.written) << c.name;
+        EXPECT_EQ(outcome.failure, c.failure) << c.name;
+        if (c.written) {
+            EXPECT_EQ(readFile(root / c.file), bytes) << c.name;
+        }
+    }
+    EXPECT_EQ(namesIn(root), (std::vector<std::string>{letters, snow}));
+}
+
+// A path holding a NUL byte names no file: the system's calls would stop at the NUL and touch
+// the file named by what stands before it. Refused, and that file is left alone.
+TEST(FileAccess, APathHoldingANulByteIsRefused) {
+    const ScratchFolder scratch("file-access-nul");
+    const fs::path& root = scratch.path();
+    writeBytes(root / "build", kEarlier);
+    const std::string before = (root / "build").string();
+    const struct {
+        const char* name;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a NUL after an existing file's name", before + std::string(1, '\0') + ".txt",
+         before + "\\0.txt"},
+        {"a NUL after a folder's name", root.string() + std::string(1, '\0') + "/x.txt",
+         root.string() + "\\0/x.txt"},
+        {"a NUL alone", std::string(1, '\0'), "\\0"},
+    };
+    for (const auto& c : cases) {
+        const WriteOutcome written = writeFileReplacing(c.path, "{}");
+        EXPECT_FALSE(written.written) << c.name;
+        EXPECT_EQ(written.failure, "cannot write " + c.shown + ": the path holds a NUL byte")
+            << c.name;
+        const ReadOutcome read = readRegularFile(c.path, 1000);
+        EXPECT_EQ(read.status, ReadOutcome::Status::Unreadable) << c.name;
+        EXPECT_EQ(read.bytes, "") << c.name;
+        EXPECT_EQ(read.failure, "cannot read " + c.shown + ": the path holds a NUL byte") << c.name;
+    }
+    EXPECT_EQ(readFile(root / "build"), kEarlier);
+    EXPECT_EQ(namesIn(root), (std::vector<std::string>{"build"}));
+}
+
+// A program that writes the player's files calls ignoreFileSizeSignal at start: then a write past
+// the file-size limit fails like any other, where SIGXFSZ as the system leaves it would end the
+// process part-way, with the earlier file kept but the temporary file left beside it. The case
+// without the call shows that the child meets the signal as a program does.
+TEST(IgnoreFileSizeSignal, AWritePastTheLimitFailsInsteadOfEndingTheProcess) {
+    const std::string bytes = exportBuildFile(MyHomePageState{});
+    ASSERT_GT(bytes.size(), 2048u);
+    std::string longName;
+    for (int i = 0; i < 85; ++i) {
+        longName += "\u96EA";
+    }
+    const struct {
+        const char* name;
+        bool ignoring;
+        std::string file;
+        ChildOutcome::End end;
+        std::size_t temporaryFiles;
+    } cases[] = {
+        {"ignored", true, "ganyu.txt", ChildOutcome::End::Reported, 0},
+        {"ignored, a name of 255 bytes", true, longName, ChildOutcome::End::Reported, 0},
+        {"as the system leaves it", false, "ganyu.txt", ChildOutcome::End::Crashed, 1},
+    };
+    for (const auto& c : cases) {
+        const ScratchFolder scratch("file-access-fsize-signal");
+        const fs::path path = scratch.path() / c.file;
+        writeBytes(path, kEarlier);
+        const ChildOutcome child = runInChild([&] {
+            childtest::lowerFileSizeLimit(2048);
+            if (c.ignoring) {
+                ignoreFileSizeSignal();
+            }
+            const WriteOutcome outcome = writeFileReplacing(path.string(), bytes);
+            return ChildResult{outcome.written ? 1 : 0, outcome.failure};
+        });
+        EXPECT_EQ(child.end, c.end) << c.name;
+        if (c.end == ChildOutcome::End::Reported) {
+            EXPECT_EQ(child.code, 0) << c.name << ": the write did not fail";
+            EXPECT_EQ(child.report, "cannot write " + path.string() + ": File too large") << c.name;
+        }
+        EXPECT_EQ(readFile(path), kEarlier) << c.name;
+        EXPECT_EQ(namesIn(scratch.path()).size(), 1 + c.temporaryFiles) << c.name;
+    }
+}
+
 // The same on a file system that is full: a tmpfs of its own, mounted in the child's own mount
 // namespace, which needs root and a system that allows it.
 TEST(WriteFileReplacing, AWriteToAFullDiskKeepsTheEarlierFile) {

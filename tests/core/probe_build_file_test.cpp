@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,104 @@ TEST(CalcProbeBuildFile, FilesTheStepsCannotUseAreBadScripts) {
 }
 
 const std::string kEarlierFile = R"({"character":"xiao"})";
+
+// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// 85 characters of three bytes: the longest name a file system takes.
+std::string longestName() {
+    std::string name;
+    for (int i = 0; i < 85; ++i) {
+        name += "\u96EA";
+    }
+    return name;
+}
+
+// A path holding a NUL byte is a bad script: neither step touches the file named by what stands
+// before the NUL.
+TEST(CalcProbeBuildFile, APathHoldingANulByteIsABadScript) {
+    const ScratchFolder scratch("calc-probe-build-file-nul");
+    const fs::path& folder = scratch.path();
+    const std::string root = folder.string();
+    std::ofstream(folder / "build", std::ios::binary) << kEarlierFile;
+    const struct {
+        const char* name;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"export", R"([{"export": ")" + root + R"(/build\u0000.txt"}])",
+         "step 1 (\"export\"): cannot write " + root +
+             "/build\\0.txt: the path holds a NUL byte\n"},
+        {"export to a new name", R"([{"export": ")" + root + R"(/new\u0000"}])",
+         "step 1 (\"export\"): cannot write " + root + "/new\\0: the path holds a NUL byte\n"},
+        {"import", R"([{"import": ")" + root + R"(/build\u0000.txt"}])",
+         "step 1 (\"import\"): cannot read " + root + "/build\\0.txt: the path holds a NUL byte\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(folder, c.script);
+        EXPECT_EQ(o.exitCode, kExitBadScript) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_TRUE(o.err.ends_with(c.message)) << c.name << ": " << o.err;
+    }
+    EXPECT_EQ(readFile(folder / "build"), kEarlierFile);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"build", "script.json"}));
+}
+
+// A file of the longest name a file system takes is written and read back.
+TEST(CalcProbeBuildFile, ExportAndImportAFileOfTheLongestName) {
+    const ScratchFolder scratch("calc-probe-build-file-long-name");
+    const fs::path& folder = scratch.path();
+    const fs::path path = folder / longestName();
+    ASSERT_EQ(path.filename().string().size(), 255u);
+    std::ofstream(path, std::ios::binary) << kEarlierFile;
+    const Outcome o =
+        probe(folder, R"([{"set": {"currentcharacter": "hutao"}}, {"export": ")" + path.string() +
+                          R"("}, {"set": {"currentcharacter": "xiao"}},
+                                        {"import": ")" +
+                          path.string() + R"("}])");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find(R"("currentcharacter":"hutao")"), std::string::npos);
+    EXPECT_NE(readFile(path).find(R"("character":"hutao")"), std::string::npos);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"script.json", longestName()}));
+}
+
+// calc-probe started under a file-size limit with SIGXFSZ as the system leaves it, as `ulimit -f`
+// starts it: the export fails with exit code 2 and its message instead of the signal ending the
+// process, the earlier file keeps its bytes and no temporary file stays beside it.
+TEST(CalcProbeBuildFile, AnExportPastTheFileSizeLimitFailsWhateverTheSignalWasLeftAt) {
+    for (const std::string& name : {std::string("ganyu.txt"), longestName()}) {
+        const ScratchFolder scratch("calc-probe-build-file-fsize-signal");
+        const fs::path& folder = scratch.path();
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << kEarlierFile;
+        std::ofstream(folder / "script.json", std::ios::binary)
+            << R"([{"export": ")" + path.string() + R"("}])";
+        const std::string script = (folder / "script.json").string();
+        const childtest::ChildOutcome child = childtest::runInChild([&] {
+            childtest::lowerFileSizeLimit(2048);
+            std::ostringstream out;
+            std::ostringstream err;
+            const char* argv[] = {"calc-probe", script.c_str()};
+            const int code = probeMain(2, argv, out, err);
+            return childtest::ChildResult{code, out.str() + "|" + err.str()};
+        });
+        ASSERT_EQ(child.end, childtest::ChildOutcome::End::Reported) << "ended by a signal";
+        EXPECT_EQ(child.code, kExitBadScript);
+        EXPECT_EQ(child.report, "|calc-probe: " + script + ": step 1 (\"export\"): cannot write " +
+                                    path.string() + ": File too large\n");
+        EXPECT_EQ(readFile(path), kEarlierFile);
+        std::vector<std::string> expected{"script.json", name};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(namesIn(folder), expected);
+    }
+}
 
 // An export that fails part-way ends the script with exit code 2 and leaves the earlier file as
 // it was, with no temporary file beside it: under a file-size limit ...

@@ -54,6 +54,18 @@ TEST(CallStep, RefusesBadScriptsWithCode2) {
          "\"slider\", ROW, POSITION"},
         {"slider with a switch", R"([{"call": ["showSimpleDialog4", "slider", 1, true]}])",
          "\"slider\", ROW, POSITION"},
+        // A slider has no position that is not a number: the texts that stand for non-finite
+        // reals in a "set" step are no position.
+        {"slider at \"NaN\"", R"([{"call": ["showSimpleDialog3", "slider", 1, "NaN"]}])",
+         "\"slider\", ROW, POSITION"},
+        {"slider at \"Infinity\"", R"([{"call": ["showSimpleDialog3", "slider", 1, "Infinity"]}])",
+         "\"slider\", ROW, POSITION"},
+        {"slider at a number as a text", R"([{"call": ["showSimpleDialog", "slider", 2, "12"]}])",
+         "\"slider\", ROW, POSITION"},
+        {"slider at null", R"([{"call": ["showSimpleDialog5", "slider", 8, null]}])",
+         "\"slider\", ROW, POSITION"},
+        {"slider with two positions", R"([{"call": ["showSimpleDialog5", "slider", 8, 1, 2]}])",
+         "\"slider\", ROW, POSITION"},
         {"checkbox with a number", R"([{"call": ["showSimpleDialog5", "checkbox", 1, 1]}])",
          "\"checkbox\", ROW, true or false"},
         {"arrow with a value", R"([{"call": ["showSimpleDialog5", "rightArrow", 1, 1]}])",
@@ -104,8 +116,12 @@ TEST(CallStep, EachCallDoesWhatItsControlDoes) {
         // 12.26 rounds to 12.3; the value text goes to the label.
         {"editor slider", R"([{"call": ["showSimpleDialog3", "slider", 1, 12.26]}])",
          R"([{"set": {"stat3atkpercent": 12.3, "dialoglabel": "12.3"}}])"},
-        {"editor slider with no number", R"([{"call": ["showSimpleDialog3", "slider", 1, "NaN"]}])",
-         "[]"},
+        // Any number is a position: an integer, and one past the slider's end, which the editor
+        // clamps to it (flower HP's end is 1794).
+        {"editor slider at an integer", R"([{"call": ["showSimpleDialog3", "slider", 1, 12]}])",
+         R"([{"set": {"stat3atkpercent": 12.0, "dialoglabel": "12.0"}}])"},
+        {"editor slider past its end", R"([{"call": ["showSimpleDialog5", "slider", 8, 5000]}])",
+         R"([{"set": {"stat5hp": 1794, "dialoglabel": "1794"}}])"},
         {"editor right arrow at the maximum",
          R"([{"set": {"stat5hp": 1794}}, {"call": ["showSimpleDialog5", "rightArrow", 8]}])",
          R"([{"set": {"stat5hp": 1794, "dialoglabel": "1794"}}])"},

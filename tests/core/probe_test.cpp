@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include "probe/probe_script.h"
 #include "state/field_registry.h"
+#include "state/my_home_page_state.h"
 #include "support/probe_test_support.h"
 
 namespace orr::probe {
@@ -166,6 +168,63 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
     }
 }
 
+// Keys and positions that no control of the page can produce: the weapon and set pickers offer
+// only catalogued keys and the two slots, and a slider's position is a number.
+TEST(CalcProbe, RefusesWhatNoControlCanProduce) {
+    const BadScript cases[] = {
+        {"an unknown weapon", R"([{"weapon": "nosuch"}])", kExitBadScript,
+         "step 1 (\"weapon\"): no weapon has the key \"nosuch\""},
+        {"an empty weapon key", R"([{"set": {}}, {"weapon": ""}])", kExitBadScript,
+         "step 2 (\"weapon\"): no weapon has the key \"\""},
+        {"weapon keys are exact", R"([{"weapon": "Amos"}])", kExitBadScript,
+         "step 1 (\"weapon\"): no weapon has the key \"Amos\""},
+        {"an unknown slot and set", R"([{"sets": ["x", "y"]}])", kExitBadScript,
+         "step 1 (\"sets\"): has no slot \"x\"; the slots are \"A\", \"B\""},
+        {"a third slot", R"([{"sets": ["C", "pale"]}])", kExitBadScript,
+         "step 1 (\"sets\"): has no slot \"C\"; the slots are \"A\", \"B\""},
+        {"slots are exact", R"([{"sets": ["a", "pale"]}])", kExitBadScript,
+         "step 1 (\"sets\"): has no slot \"a\""},
+        {"an unknown set", R"([{"sets": ["A", "nosuch"]}])", kExitBadScript,
+         "step 1 (\"sets\"): no artifact set has the key \"nosuch\""},
+        {"an empty set key", R"([{"sets": ["B", ""]}])", kExitBadScript,
+         "step 1 (\"sets\"): no artifact set has the key \"\""},
+        {"a weapon is no set", R"([{"sets": ["B", "amos"]}])", kExitBadScript,
+         "step 1 (\"sets\"): no artifact set has the key \"amos\""},
+        {"a slider at \"NaN\"", R"([{"call": ["showSimpleDialog2", "slider", 3, "NaN"]}])",
+         kExitBadScript,
+         "step 1 (\"call\"): \"showSimpleDialog2\" expects [\"showSimpleDialog2\", \"slider\", "
+         "ROW, POSITION]"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(c.script);
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+    }
+}
+
+// Every weapon of the weapon pictures is a weapon key, as the build-file import takes them: the
+// weapons the pickers offer, the five weapon types (the custom weapons) and the bows only a build
+// file can choose. Every set of the set catalogue goes into either slot.
+TEST(CalcProbe, EveryCataloguedKeyIsTaken) {
+    const MyHomePageState state;
+    ASSERT_EQ(state.weaponimages.size(), 58u);
+    for (const auto& [key, picture] : state.weaponimages) {
+        ProbeRun run;
+        runScript(run, json::parse(R"([{"weapon": )" + json(key).dump() + "}]"));
+        EXPECT_EQ(run.state.weapon, key);
+    }
+    ASSERT_EQ(state.artifactsetimages.size(), 17u);
+    for (const auto& [key, picture] : state.artifactsetimages) {
+        const std::string quoted = json(key).dump();
+        ProbeRun run;
+        runScript(run, json::parse(R"([{"sets": ["A", )" + quoted + R"(]}, {"sets": ["B", )" +
+                                   quoted + "]}]"));
+        EXPECT_EQ(run.state.artifactAselect, key);
+        EXPECT_EQ(run.state.artifactBselect, key);
+    }
+}
+
 // The analysis step adds the panel analysis of the state as it stands (no rebuild) under
 // "_analysis". xiao with base ATK 1000 of 2000: the ATK gains are 10000 / 2000 and 5800 / 2000
 // exactly; against an enemy immune to Anemo the RES debuff gain is not a number, printed as a
@@ -310,16 +369,177 @@ TEST(CalcProbe, WeaponAndSetsStepsApplyTheRules) {
     EXPECT_NE(line.find("\"blizzard2On\":false,"), std::string::npos);
 }
 
-TEST(CalcProbe, UsageAndUnreadableFile) {
+TEST(CalcProbe, Usage) {
     std::ostringstream out;
     std::ostringstream err;
     const char* none[] = {"calc-probe"};
     EXPECT_EQ(probeMain(1, none, out, err), kExitUsage);
     EXPECT_NE(err.str().find("usage: calc-probe SCRIPT.json"), std::string::npos);
-    const char* missing[] = {"calc-probe", "/nonexistent/script.json"};
-    EXPECT_EQ(probeMain(2, missing, out, err), kExitUsage);
-    EXPECT_NE(err.str().find("cannot read /nonexistent/script.json"), std::string::npos);
     EXPECT_EQ(out.str(), "");
+}
+
+// A script that cannot be read says why, and one larger than the limit (64 MiB) says so with the
+// limit: its size when the file has one, that it holds more when it is read without end.
+TEST(CalcProbe, AnUnreadableScriptSaysWhy) {
+    const ScratchFolder scratch("calc-probe-unreadable");
+    const fs::path& folder = scratch.path();
+    constexpr std::uintmax_t limit = 64 * 1024 * 1024;
+    { std::ofstream(folder / "over.json", std::ios::binary) << "[]"; }
+    fs::resize_file(folder / "over.json", limit + 1);
+    {
+        std::ofstream full(folder / "full.json", std::ios::binary);
+        full << "[]" << std::string(limit - 2, ' ');
+    }
+    ASSERT_EQ(fs::file_size(folder / "full.json"), limit);
+    fs::create_directory(folder / "folder.json");
+    const std::string root = folder.string();
+    const struct {
+        const char* name;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"a missing file", "/nonexistent/script.json",
+         "calc-probe: cannot read /nonexistent/script.json: No such file or directory\n"},
+        {"a folder", root + "/folder.json",
+         "calc-probe: cannot read " + root + "/folder.json: Is a directory\n"},
+        {"one byte over the limit", root + "/over.json",
+         "calc-probe: cannot read " + root +
+             "/over.json: it holds 67108865 bytes, more than 67108864 (the limit)\n"},
+        {"a source without end", "/dev/zero",
+         "calc-probe: cannot read /dev/zero: it holds more than 67108864 bytes (the limit)\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const char* argv[] = {"calc-probe", c.path.c_str()};
+        EXPECT_EQ(probeMain(2, argv, out, err), kExitUsage) << c.name;
+        EXPECT_EQ(out.str(), "") << c.name;
+        EXPECT_EQ(err.str(), c.message) << c.name;
+    }
+    // Exactly the limit is read.
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string full = root + "/full.json";
+    const char* argv[] = {"calc-probe", full.c_str()};
+    EXPECT_EQ(probeMain(2, argv, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), probe("[]").out);
+}
+
+// The nesting is counted as the script is read: a start of an array or object, a member's name
+// and a value stand at the number of arrays and objects open around them (the outermost array at
+// 0), and one at 64 is refused. The reader's own errors keep their texts and their order: an
+// error earlier in the text is reported before a nesting deeper still, and the other way round.
+TEST(CalcProbe, NestingIsCountedWhereEachPartStands) {
+    const auto arrays = [](std::size_t n, const std::string& inner) {
+        return std::string(n, '[') + inner + std::string(n, ']');
+    };
+    const std::string deeper = "nests arrays and objects deeper than 64 levels";
+    const std::string read = "step 1: a step is an object"; // read, then refused as a step
+    const struct {
+        const char* name;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"64 arrays: the innermost starts at 63", arrays(64, ""), read},
+        {"65 arrays: the innermost starts at 64", arrays(65, ""), deeper},
+        {"a value inside 63 arrays stands at 63", arrays(63, "1"), read},
+        {"a value inside 64 arrays stands at 64", arrays(64, "1"), deeper},
+        {"a text inside 64 arrays", arrays(64, "\"a\""), deeper},
+        {"null inside 64 arrays", arrays(64, "null"), deeper},
+        {"an object starting at 63", arrays(63, "{}"), read},
+        {"an object's member at 64", arrays(63, R"({"a": []})"), deeper},
+        {"a member at 63 holding an empty array", arrays(62, R"({"a": []})"), read},
+        {"a member at 63 holding a value", arrays(62, R"({"a": 1})"), read},
+        {"a value at 64 inside a member's array", arrays(62, R"({"a": [true]})"), deeper},
+        {"an object's member at 64 inside objects", R"({"a":)" + arrays(62, R"({"b": 1})") + "}",
+         deeper},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(c.script);
+        EXPECT_EQ(o.exitCode, kExitBadScript) << c.name;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+    }
+
+    // The reader's errors are those of json::parse, before and after the nesting.
+    const std::string before[] = {
+        R"([{"set" 1}, )" + arrays(100, ""),
+        "[1 2 " + arrays(100, ""),
+        R"([{"set": {"allCR": 1e400}}, )" + arrays(100, ""),
+        arrays(63, "1 2"),
+        arrays(64, "") + "]",
+        arrays(64, "") + " x",
+    };
+    for (const std::string& text : before) {
+        std::string expected;
+        try {
+            const json unread = json::parse(text);
+            expected = "read: " + unread.dump();
+        } catch (const json::exception& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        const Outcome o = probe(text);
+        EXPECT_EQ(o.exitCode, kExitBadScript) << text;
+        EXPECT_NE(o.err.find(": " + expected + "\n"), std::string::npos) << text << ": " << o.err;
+        EXPECT_EQ(o.err.find(deeper), std::string::npos) << text;
+    }
+    const std::string after[] = {
+        arrays(65, "1 2"),
+        std::string(65, '[') + "}",
+        R"([{"set": )" + std::string(70, '[') + " x",
+    };
+    for (const std::string& text : after) {
+        const Outcome o = probe(text);
+        EXPECT_EQ(o.exitCode, kExitBadScript) << text;
+        EXPECT_NE(o.err.find(deeper), std::string::npos) << text << ": " << o.err;
+    }
+}
+
+// The script read is the one json::parse reads: members in their order, a name given twice
+// keeping its first place and its last value, numbers of every kind.
+TEST(CalcProbe, AScriptIsReadAsTheJsonReaderReadsIt) {
+    // An object of many members, some named again after many others.
+    std::string wide = "[{";
+    for (int i = 0; i < 40; ++i) {
+        wide += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    wide += R"("m3": "again", "m39": [], "m40": {"m3": 1, "m3": 2}, "m0": null}])";
+    const std::string texts[] = {
+        wide,
+        R"([{"set": {"level": 1, "Constellation": 2, "level": 3}}, {"rebuild": 4}])",
+        R"([{"set": {"allCR": -0.0, "allCD": 1e-320, "basicatk": 18446744073709551615}}])",
+        R"( [ {"call": ["CustomGestureDetector", null, ["start", [-60, 20.5], "end"]]} ] )",
+        R"(["\u00e9\ud83d\ude00", {"": {}}, [], [[]], true, false, null])",
+        "[]",
+    };
+    for (const std::string& text : texts) {
+        const json script = parseScript(text);
+        EXPECT_EQ(script, json::parse(text)) << text;
+        EXPECT_EQ(script.dump(), json::parse(text).dump()) << text;
+    }
+}
+
+// A script of a million steps is read and run, and one of a million members read, in time that
+// grows with its length alone.
+TEST(CalcProbe, AMillionStepsAreReadAndRun) {
+    std::string script = "[";
+    for (int i = 0; i < 1000000; ++i) {
+        script += i == 0 ? R"({"set": {}})" : R"(, {"set": {}})";
+    }
+    script += "]";
+    const Outcome o = probe(script);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, probe("[]").out);
+
+    std::string members = R"([{"set": {)";
+    for (int i = 0; i < 1000000; ++i) {
+        members += (i == 0 ? "\"" : ", \"") + std::to_string(i) + "\": 0";
+    }
+    members += "}}]";
+    const Outcome wide = probe(members);
+    EXPECT_EQ(wide.exitCode, kExitBadScript);
+    EXPECT_NE(wide.err.find("step 1 (\"set\"): no field named \"0\""), std::string::npos)
+        << wide.err;
 }
 
 TEST(GoldenRunner, ReportsEveryExpectationThatFails) {

@@ -95,7 +95,7 @@ std::span<const PickerEntry> setTiles(const MyHomePageState&) {
 
 // A piece editor: [NAME, null] opens and dismisses it (nothing happens); [NAME, ACTION, ROW,
 // ...] runs the handler of that row and hands its text to setLabel. ACTION: "slider" with the
-// position, "rightArrow", "leftArrow", "checkbox" with true or false, "rowTap".
+// position (a number), "rightArrow", "leftArrow", "checkbox" with true or false, "rowTap".
 template <int64_t piece>
 void callPieceEditor(ProbeRun& run, const json& args, std::size_t step, const std::string& name) {
     const std::string form = "[\"" + name + "\", ACTION, ROW, ...] or [\"" + name + "\", null]";
@@ -112,11 +112,12 @@ void callPieceEditor(ProbeRun& run, const json& args, std::size_t step, const st
     }
     std::optional<std::string> handed;
     if (action == "slider") {
-        const auto v = args.size() == 3 ? realFrom(args[2]) : std::nullopt;
-        if (!v) {
+        // A slider's position is a number: it has no position that is not one, so the texts
+        // that stand for non-finite reals elsewhere ("NaN", "Infinity") are no position here.
+        if (args.size() != 3 || !args[2].is_number()) {
             badCall(step, name, "expects [\"" + name + "\", \"slider\", ROW, POSITION]");
         }
-        handed = editorSlider(run.state, piece, *row, *v);
+        handed = editorSlider(run.state, piece, *row, args[2].get<double>());
     } else if (action == "checkbox") {
         if (args.size() != 3 || !args[2].is_boolean()) {
             badCall(step, name, "expects [\"" + name + "\", \"checkbox\", ROW, true or false]");

@@ -1,11 +1,22 @@
 #include "probe/probe_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "handlers/file_access.h"
 #include "state/field_registry.h"
 #include "state/number_text.h"
 
@@ -154,35 +165,181 @@ const json* addedResult(const json& added, const std::string& name) {
 
 // The text of the script file, at most kLargestScript bytes of it. A pipe is read like a file
 // (a script may come from a shell's process substitution); a source without end is cut short and
-// fails.
+// fails. Empty when read, otherwise why not.
 constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
 
-bool readScriptText(const char* path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
+// Why a script of `size` bytes is not read; without a size (a pipe, read up to the limit), that
+// it holds more.
+std::string tooLargeScript(std::optional<std::uint64_t> size) {
+    const std::string limit = std::to_string(kLargestScript);
+    return size
+               ? "it holds " + std::to_string(*size) + " bytes, more than " + limit + " (the limit)"
+               : "it holds more than " + limit + " bytes (the limit)";
+}
+
+std::string readScriptText(const char* path, std::string& text) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::generic_category().message(errno);
     }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) > kLargestScript) {
+        close(fd);
+        return tooLargeScript(static_cast<std::uint64_t>(info.st_size));
+    }
+    std::string failure;
     char chunk[65536];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kLargestScript) {
-            return false;
+    while (failure.empty()) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            failure = std::generic_category().message(errno);
+        } else if (n == 0) {
+            break;
+        } else if (text.size() + static_cast<std::size_t>(n) > kLargestScript) {
+            failure = tooLargeScript(std::nullopt);
+        } else {
+            text.append(chunk, static_cast<std::size_t>(n));
         }
     }
-    return !file.bad();
+    close(fd);
+    return failure;
 }
+
+// Builds the script from the JSON reader's events, as json::parse builds it, while counting the
+// arrays and objects that stand open around each thing read: a start of an array or object, a
+// member's name or a value with kDeepestNesting of them open is refused. The reader's errors are
+// its own. json::parse with a callback that checks the depth takes time quadratic in the number
+// of steps (its builder searches the outermost array after every object), and an object's
+// members are found by searching them: here a large object keeps an index of its names, so that a
+// script of any shape is read in time linear in its length.
+class ScriptBuilder {
+public:
+    using number_integer_t = json::number_integer_t;
+    using number_unsigned_t = json::number_unsigned_t;
+    using number_float_t = json::number_float_t;
+    using string_t = json::string_t;
+    using binary_t = json::binary_t;
+
+    explicit ScriptBuilder(json& result) : root(result) {}
+
+    bool null() { return added(nullptr); }
+    bool boolean(bool value) { return added(value); }
+    bool number_integer(number_integer_t value) { return added(value); }
+    bool number_unsigned(number_unsigned_t value) { return added(value); }
+    bool number_float(number_float_t value, const string_t&) { return added(value); }
+    bool string(string_t& value) { return added(value); }
+    bool binary(binary_t& value) { return added(json::binary(value)); }
+
+    bool start_object(std::size_t) {
+        checkDepth();
+        open.push_back({place(json::object()), {}});
+        return true;
+    }
+    bool key(string_t& name) {
+        checkDepth();
+        member = &memberNamed(open.back(), name);
+        return true;
+    }
+    bool end_object() {
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        checkDepth();
+        open.push_back({place(json::array()), {}});
+        return true;
+    }
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    // An object with more members than this finds them through an index of their names.
+    static constexpr std::size_t kSearchedMembers = 16;
+
+    struct Container {
+        json* value;
+        std::unordered_map<std::string, std::size_t> index; // member name -> place
+    };
+
+    void checkDepth() const {
+        // The outermost array stands at depth 0.
+        if (open.size() >= static_cast<std::size_t>(kDeepestNesting)) {
+            throw ProbeError(kExitBadScript, "the script nests arrays and objects deeper than " +
+                                                 std::to_string(kDeepestNesting) + " levels");
+        }
+    }
+
+    bool added(json value) {
+        checkDepth();
+        place(std::move(value));
+        return true;
+    }
+
+    // Puts `value` where the next one goes: the script itself, the next element of the open
+    // array, or the member named last in the open object.
+    json* place(json value) {
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        json& container = *open.back().value;
+        if (container.is_array()) {
+            auto& elements = container.get_ref<json::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        *member = std::move(value);
+        return member;
+    }
+
+    // The member `name` of the open object, added as null when it has none yet. A name given
+    // twice keeps its first place and takes the later value, as json::parse reads it.
+    static json& memberNamed(Container& object, const std::string& name) {
+        auto& members = object.value->get_ref<json::object_t&>();
+        if (object.index.empty() && members.size() < kSearchedMembers) {
+            for (auto& [existing, value] : members) {
+                if (existing == name) {
+                    return value;
+                }
+            }
+        } else {
+            if (object.index.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    object.index.emplace((members.begin() + i)->first, i);
+                }
+            }
+            const auto [found, isNew] = object.index.try_emplace(name, members.size());
+            if (!isNew) {
+                return (members.begin() + found->second)->second;
+            }
+        }
+        members.emplace_back(name, nullptr);
+        return members.back().second;
+    }
+
+    json& root;
+    std::vector<Container> open;
+    json* member = nullptr;
+};
 
 } // namespace
 
 json parseScript(const std::string& text) {
-    return json::parse(text, [](int depth, json::parse_event_t, json&) {
-        // The outermost array is at depth 0.
-        if (depth >= kDeepestNesting) {
-            throw ProbeError(kExitBadScript, "the script nests arrays and objects deeper than " +
-                                                 std::to_string(kDeepestNesting) + " levels");
-        }
-        return true;
-    });
+    json script;
+    ScriptBuilder builder(script);
+    json::sax_parse(text, &builder);
+    return script;
 }
 
 [[noreturn]] void badStep(std::size_t step, const std::string& name, const std::string& why) {
@@ -275,9 +432,11 @@ int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream
         err << "usage: calc-probe SCRIPT.json\n";
         return kExitUsage;
     }
+    // A build file written past a file-size limit fails the export step, as a full disk does.
+    ignoreFileSizeSignal();
     std::string text;
-    if (!readScriptText(argv[1], text)) {
-        err << "calc-probe: cannot read " << argv[1] << "\n";
+    if (const std::string failure = readScriptText(argv[1], text); !failure.empty()) {
+        err << "calc-probe: cannot read " << argv[1] << ": " << failure << "\n";
         return kExitUsage;
     }
     try {

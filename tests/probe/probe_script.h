@@ -15,8 +15,11 @@
 //
 // A script is a JSON array of steps, each an object with exactly one member:
 //   {"set": {"name": value, ...}}  assign fields by exact name through the field registry
-//   {"weapon": "key"}              weaponstatcontrol(state, key)
-//   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key)
+//   {"weapon": "key"}              weaponstatcontrol(state, key), key one of the weapon pictures
+//                                  (a picker's weapon, a weapon type, a weapon only a build
+//                                  file can choose)
+//   {"sets": ["slot", "key"]}      artifactstatcontrol(state, slot, key), slot "A" or "B", key
+//                                  one of the set catalogue
 //   {"rebuild": themeId}           one page computation for that theme id (0 to 9)
 //   {"analysis": true}             add the panel analysis of the state as it stands to the
 //                                  output under "_analysis" (shape: probe_analysis.h)
@@ -64,11 +67,12 @@ namespace orr::probe {
 using Json = nlohmann::ordered_json;
 
 // Exit codes of calc-probe.
-constexpr int kExitUsage = 1; // no script given, or the script file cannot be read
+// No script given, or the script file cannot be read or holds more than 64 MiB.
+constexpr int kExitUsage = 1;
 // Not JSON, a number beyond a double, nesting deeper than kDeepestNesting, not an array of steps,
-// an unknown name, a value of the wrong kind or outside what the step takes, a file that an
-// "export" cannot write or an "import" cannot read (a folder, pipe or device, a file larger
-// than a build file can be).
+// an unknown name or key, a value of the wrong kind or outside what the step takes, a file that
+// an "export" cannot write or an "import" cannot read (a folder, pipe or device, a file larger
+// than a build file can be, a path holding a NUL byte, a write beyond the file-size limit).
 constexpr int kExitBadScript = 2;
 constexpr int kExitNotLanded = 3; // a step whose subsystem is not part of the build yet
 
@@ -93,9 +97,9 @@ struct ProbeRun {
 // while it is read, so that nothing that walks it later can exhaust the stack.
 constexpr int kDeepestNesting = 64;
 
-// The script in `text`. Throws ProbeError (kExitBadScript) for one nested deeper than
-// kDeepestNesting and the JSON reader's exceptions for text that is not JSON or holds a number
-// beyond the range of a double.
+// The script in `text`, read in time linear in its length. Throws ProbeError (kExitBadScript) for
+// one nested deeper than kDeepestNesting and the JSON reader's exceptions for text that is not
+// JSON or holds a number beyond the range of a double, whichever comes first in the text.
 Json parseScript(const std::string& text);
 
 // Runs every step of `script` on `run`, in order. Throws ProbeError.
@@ -108,7 +112,8 @@ std::string outputLine(const ProbeRun& run);
 // not hold (none when the scenario passes). Throws ProbeError for a bad scenario.
 std::vector<std::string> runGolden(const Json& scenario);
 
-// The whole command: calc-probe SCRIPT.json. Returns the exit code.
+// The whole command: calc-probe SCRIPT.json. Returns the exit code. Ignores SIGXFSZ for the rest
+// of the process, so that an export beyond the file-size limit fails as a bad script.
 int probeMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 // Step handlers (probe_steps.cpp): run one step with its argument. `step` is the step's

@@ -14,6 +14,7 @@
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
 #include "state/field_registry.h"
+#include "state/lookup.h"
 #include "state/number_text.h"
 
 namespace orr::probe {
@@ -38,6 +39,11 @@ std::string kindName(FieldKind kind) {
         return "a real or null";
     }
     return "";
+}
+
+// A value as a message shows it; bytes that are not UTF-8 are shown replaced.
+std::string shownText(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // The value of `json` as a value of the field's kind, or nothing when it is another kind.
@@ -112,25 +118,42 @@ void runSetStep(ProbeRun& run, const json& argument, std::size_t step) {
         if (!converted) {
             badStep(step, "set",
                     "field \"" + name + "\" holds " + kindName(field->kind) + ", not " +
-                        value.dump(-1, ' ', false, json::error_handler_t::replace));
+                        shownText(value));
         }
         writeField(run.state, *field, *converted);
     }
 }
 
+// The weapon keys are those of the weapon pictures, as the build-file import takes them: every
+// weapon a picker offers, the five weapon types (the custom weapons) and the weapons only a build
+// file can choose. Any other text would store a weapon the page does not know.
 void runWeaponStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_string()) {
         badStep(step, "weapon", "expects a weapon key");
     }
-    weaponstatcontrol(run.state, argument.get<std::string>());
+    const std::string& key = argument.get_ref<const std::string&>();
+    if (lookup(run.state.weaponimages, key) == nullptr) {
+        badStep(step, "weapon", "no weapon has the key " + shownText(argument));
+    }
+    weaponstatcontrol(run.state, key);
 }
 
+// The set pickers store into slot "A" or "B" a key of the set catalogue, and nothing else.
 void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_array() || argument.size() != 2 || !argument[0].is_string() ||
         !argument[1].is_string()) {
         badStep(step, "sets", "expects [\"slot\", \"key\"]");
     }
-    artifactstatcontrol(run.state, argument[0].get<std::string>(), argument[1].get<std::string>());
+    const std::string& slot = argument[0].get_ref<const std::string&>();
+    const std::string& key = argument[1].get_ref<const std::string&>();
+    if (slot != "A" && slot != "B") {
+        badStep(step, "sets",
+                "has no slot " + shownText(argument[0]) + "; the slots are \"A\", \"B\"");
+    }
+    if (lookup(run.state.artifactsetimages, key) == nullptr) {
+        badStep(step, "sets", "no artifact set has the key " + shownText(argument[1]));
+    }
+    artifactstatcontrol(run.state, slot, key);
 }
 
 void runRebuildStep(ProbeRun& run, const json& argument, std::size_t step) {

@@ -120,6 +120,20 @@ inline void limitFileSize(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// In a child: the file-size limit `bytes` with SIGXFSZ as the system leaves a new process (its
+// default action ends the process), whatever the test process set: what a program meets when a
+// shell or prlimit lowers its limit. The code under test must make the write fail by itself. A
+// child that the signal ends leaves no core file.
+inline void lowerFileSizeLimit(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // In a child: a mount namespace of its own with a tmpfs of `size` (as mount's size= option) on
 // `folder`, gone with the child. Empty on success, otherwise why it cannot be had here (not
 // root, or a container that allows no mounts).
