@@ -169,7 +169,7 @@ TEST(CalcProbe, BadScriptsFailWithAClearMessage) {
 }
 
 // Keys and positions that no control of the page can produce: the weapon and set pickers offer
-// only catalogued keys and the two slots, and a slider's position is a number.
+// only catalogued keys, and a slider's position is a number.
 TEST(CalcProbe, RefusesWhatNoControlCanProduce) {
     const BadScript cases[] = {
         {"an unknown weapon", R"([{"weapon": "nosuch"}])", kExitBadScript,
@@ -179,11 +179,7 @@ TEST(CalcProbe, RefusesWhatNoControlCanProduce) {
         {"weapon keys are exact", R"([{"weapon": "Amos"}])", kExitBadScript,
          "step 1 (\"weapon\"): no weapon has the key \"Amos\""},
         {"an unknown slot and set", R"([{"sets": ["x", "y"]}])", kExitBadScript,
-         "step 1 (\"sets\"): has no slot \"x\"; the slots are \"A\", \"B\""},
-        {"a third slot", R"([{"sets": ["C", "pale"]}])", kExitBadScript,
-         "step 1 (\"sets\"): has no slot \"C\"; the slots are \"A\", \"B\""},
-        {"slots are exact", R"([{"sets": ["a", "pale"]}])", kExitBadScript,
-         "step 1 (\"sets\"): has no slot \"a\""},
+         "step 1 (\"sets\"): no artifact set has the key \"y\""},
         {"an unknown set", R"([{"sets": ["A", "nosuch"]}])", kExitBadScript,
          "step 1 (\"sets\"): no artifact set has the key \"nosuch\""},
         {"an empty set key", R"([{"sets": ["B", ""]}])", kExitBadScript,

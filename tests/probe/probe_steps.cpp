@@ -138,7 +138,8 @@ void runWeaponStep(ProbeRun& run, const json& argument, std::size_t step) {
     weaponstatcontrol(run.state, key);
 }
 
-// The set pickers store into slot "A" or "B" a key of the set catalogue, and nothing else.
+// The set pickers store a key of the set catalogue. A slot other than "A" and "B" stays a step
+// that stores nothing, as the handler does for it.
 void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
     if (!argument.is_array() || argument.size() != 2 || !argument[0].is_string() ||
         !argument[1].is_string()) {
@@ -146,10 +147,6 @@ void runSetsStep(ProbeRun& run, const json& argument, std::size_t step) {
     }
     const std::string& slot = argument[0].get_ref<const std::string&>();
     const std::string& key = argument[1].get_ref<const std::string&>();
-    if (slot != "A" && slot != "B") {
-        badStep(step, "sets",
-                "has no slot " + shownText(argument[0]) + "; the slots are \"A\", \"B\"");
-    }
     if (lookup(run.state.artifactsetimages, key) == nullptr) {
         badStep(step, "sets", "no artifact set has the key " + shownText(argument[1]));
     }
