@@ -1,17 +1,13 @@
 // Building the page's view from a rebuilt state and updating the live records and lists with
 // it, for each of the ten characters. No QML is attached: this is what the view-models and the
-// live models cost before the page's components react.
+// live models cost before the page's components react. The view is the page's own, at its full
+// size, as the page reads it (pageViewParts: kit, frame, the stats and damage cards as trees of
+// keyed rows, the Options Panel, the input columns, the pickers and the piece editors).
 //
-// Two views: "Page", the page's own view as the page reads it (pageViewParts: kit, frame, the
-// stats and damage cards as trees of keyed rows, the Options Panel, the input columns, the
-// pickers and the piece editors); and
-// "FullSize", the full-size panels of tests/ui/stress_view.h (220 damage entries, 110 legend
-// items and their segments, 150 controls).
-//
-//   BM_<view>Build          the view built from scratch (every part)
-//   BM_<view>ChangeAll      the level moves between 80 and 90 (every figure changes): recompute,
-//                           build the parts that changed, update the live models
-//   BM_<view>ChangeNothing  a rebuild that changes nothing: recompute, find that no part changed
+//   BM_PageBuild          the view built from scratch (every part)
+//   BM_PageChangeAll      the level moves between 80 and 90 (every figure changes): recompute,
+//                         build the parts that changed, update the live models
+//   BM_PageChangeNothing  a rebuild that changes nothing: recompute, find that no part changed
 
 #include <QCoreApplication>
 
@@ -22,22 +18,9 @@
 
 #include "app/live_models.h"
 #include "engine/rebuild.h"
-#include "ui/stress_view.h"
 #include "views/page/page_view.h"
 
 namespace {
-
-std::vector<orr::ViewPart> pageParts() {
-    return orr::pageViewParts();
-}
-
-std::vector<orr::ViewPart> fullSizeParts() {
-    std::vector<orr::ViewPart> parts = orr::pageViewParts();
-    for (orr::ViewPart& part : orr::stress::stressParts()) {
-        parts.push_back(std::move(part));
-    }
-    return parts;
-}
 
 orr::PageContext contextFor(int64_t themeId) {
     orr::PageContext context;
@@ -78,11 +61,11 @@ size_t rowsIn(const orr::ViewValue& value) {
     return rows;
 }
 
-template <std::vector<orr::ViewPart> (*Parts)()> void build(benchmark::State& state) {
+void BM_PageBuild(benchmark::State& state) {
     const int64_t themeId = state.range(0);
     orr::MyHomePageState s;
     orr::rebuild(s, themeId);
-    const orr::ViewParts parts(Parts());
+    const orr::ViewParts parts(orr::pageViewParts());
     const orr::PageContext context = contextFor(themeId);
     for (auto _ : state) {
         orr::ViewRecord view = parts.all(s, context);
@@ -91,10 +74,10 @@ template <std::vector<orr::ViewPart> (*Parts)()> void build(benchmark::State& st
     state.counters["rows"] = static_cast<double>(rowsIn(parts.all(s, context)));
 }
 
-template <std::vector<orr::ViewPart> (*Parts)(), bool change> void update(benchmark::State& state) {
+template <bool change> void update(benchmark::State& state) {
     const int64_t themeId = state.range(0);
     orr::MyHomePageState s;
-    orr::ViewParts parts(Parts());
+    orr::ViewParts parts(orr::pageViewParts());
     const orr::PageContext context = contextFor(themeId);
     orr::ViewRecordMap live;
     orr::rebuild(s, themeId);
@@ -108,23 +91,11 @@ template <std::vector<orr::ViewPart> (*Parts)(), bool change> void update(benchm
     }
 }
 
-void BM_PageBuild(benchmark::State& state) {
-    build<pageParts>(state);
-}
 void BM_PageChangeAll(benchmark::State& state) {
-    update<pageParts, true>(state);
+    update<true>(state);
 }
 void BM_PageChangeNothing(benchmark::State& state) {
-    update<pageParts, false>(state);
-}
-void BM_FullSizeBuild(benchmark::State& state) {
-    build<fullSizeParts>(state);
-}
-void BM_FullSizeChangeAll(benchmark::State& state) {
-    update<fullSizeParts, true>(state);
-}
-void BM_FullSizeChangeNothing(benchmark::State& state) {
-    update<fullSizeParts, false>(state);
+    update<false>(state);
 }
 
 } // namespace
@@ -132,12 +103,6 @@ void BM_FullSizeChangeNothing(benchmark::State& state) {
 BENCHMARK(BM_PageBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageChangeNothing)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullSizeBuild)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullSizeChangeAll)->ArgName("theme")->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullSizeChangeNothing)
-    ->ArgName("theme")
-    ->DenseRange(0, 9)
-    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -13,7 +13,7 @@ using K = GainRowKind;
 // adds: a share of base ATK, HP or DEF, points of CRIT Rate, CRIT DMG, Energy Recharge or
 // Elemental Mastery, 0.1 on the bonus factor, 10 off the enemy RES.
 // clang-format off
-constexpr std::array<GainRowKindInfo, 9> kRowKinds{{
+constexpr auto kRowKinds = std::to_array<GainRowKindInfo>({
     {K::atk,            "ATK",             {"+10%", 0.1}, GainStep{"+5.8%", 0.058}},
     {K::critRate,       "Crit Rate",       {"+10%", 10},  GainStep{"+3.9%", 3.9}},
     {K::critDamage,     "Crit Damage",     {"+10%", 10},  GainStep{"+7.8%", 7.8}},
@@ -23,7 +23,9 @@ constexpr std::array<GainRowKindInfo, 9> kRowKinds{{
     {K::energyRecharge, "Energy Recharge", {"+10%", 10},  GainStep{"+6.5%", 6.5}},
     {K::hp,             "HP",              {"+10%", 0.1}, GainStep{"+5.8%", 0.058}},
     {K::def,            "DEF",             {"+10%", 0.1}, GainStep{"+7.3%", 0.073}},
-}};
+});
+// gainRowKind() indexes the table by kind: one row for each.
+static_assert(kRowKinds.size() == static_cast<std::size_t>(K::def) + 1);
 // clang-format on
 
 } // namespace

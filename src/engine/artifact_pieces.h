@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 #include "state/my_home_page_state.h"
 
@@ -61,6 +61,6 @@ struct ArtifactPiece {
 };
 
 // The five pieces: flower, plume, sands, goblet, circlet.
-extern const std::array<ArtifactPiece, 5> artifactPieces;
+extern const std::span<const ArtifactPiece> artifactPieces;
 
 } // namespace orr

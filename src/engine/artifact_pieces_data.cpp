@@ -1,5 +1,7 @@
 #include "engine/artifact_pieces.h"
 
+#include <array>
+
 namespace orr {
 
 namespace {
@@ -16,14 +18,12 @@ constexpr int64_t kSandsEnergyRechargeCode = 5;
 constexpr int64_t kCircletCritRateCode = 5;
 constexpr int64_t kCircletCritDamageCode = 6;
 
-} // namespace
-
 // clang-format off
 // The sub-stats of piece n follow one naming pattern: statN<stat> with its switch statN<stat>On.
 #define ORR_PIECE_SUB(n, name) {&S::stat##n##name, &S::stat##n##name##On}
 
 // The five pieces' members, flower to circlet.
-const std::array<ArtifactPiece, 5> artifactPieces{{
+constexpr auto pieces = std::to_array<ArtifactPiece>({
     {.star = &S::fstar, .level = &S::flv, .mainStatCode = nullptr,
      .hpPercent = ORR_PIECE_SUB(1, hppercent), .hpPercentShare = &S::a1percenthp,
      .defPercent = ORR_PIECE_SUB(1, defpercent), .defPercentShare = &S::a1percentdef,
@@ -71,9 +71,16 @@ const std::array<ArtifactPiece, 5> artifactPieces{{
      .elementalMasteryMain = {&R::circletEMmap, &S::a5EMmain, &S::a5EM, kElementalMasteryCode},
      .critRateMain = {&R::circletCRmap, &S::a5CRmain, &S::a5CR, kCircletCritRateCode},
      .critDamageMain = {&R::circletCDmap, &S::a5CDmain, &S::a5CD, kCircletCritDamageCode}},
-}};
+});
 // clang-format on
 
 #undef ORR_PIECE_SUB
+
+// An artifact has five pieces.
+static_assert(pieces.size() == 5);
+
+} // namespace
+
+const std::span<const ArtifactPiece> artifactPieces{pieces};
 
 } // namespace orr

@@ -104,7 +104,7 @@ struct ElementBonusRow {
 // Physical, Pyro, Hydro, Cryo, Electro, Anemo, Geo: the goblet's six element codes read one
 // shared table.
 // clang-format off
-const std::array<ElementBonusRow, 7> elementBonusRows{{
+const auto elementBonusRows = std::to_array<ElementBonusRow>({
     {&S::levelPhysicalDMGpercent, &S::levelPhysicalDMGpercentmap, &S::weaponPhysicalDMGpercent, &S::weaponPhysicalDMGpercentmap, &S::a4PhysicalDMGpercentMain, &S::gobletPhysicalDMGpercentmap, &S::a4PhysicalDMGpercent, 5, &S::bonusPhysicalDMGpercent, BonusGroupName::physical},
     {&S::levelPyroDMGpercent, &S::levelPyroDMGpercentmap, &S::weaponPyroDMGpercent, &S::weaponPyroDMGpercentmap, &S::a4PyroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4PyroDMGpercent, 6, &S::bonusPyroDMGpercent, BonusGroupName::pyro},
     {&S::levelHydroDMGpercent, &S::levelHydroDMGpercentmap, &S::weaponHydroDMGpercent, &S::weaponHydroDMGpercentmap, &S::a4HydroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4HydroDMGpercent, 7, &S::bonusHydroDMGpercent, BonusGroupName::hydro},
@@ -112,7 +112,9 @@ const std::array<ElementBonusRow, 7> elementBonusRows{{
     {&S::levelElectroDMGpercent, &S::levelElectroDMGpercentmap, &S::weaponElectroDMGpercent, &S::weaponElectroDMGpercentmap, &S::a4ElectroDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4ElectroDMGpercent, 9, &S::bonusElectroDMGpercent, BonusGroupName::electro},
     {&S::levelAnemoDMGpercent, &S::levelAnemoDMGpercentmap, &S::weaponAnemoDMGpercent, &S::weaponAnemoDMGpercentmap, &S::a4AnemoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4AnemoDMGpercent, 10, &S::bonusAnemoDMGpercent, BonusGroupName::anemo},
     {&S::levelGeoDMGpercent, nullptr, &S::weaponGeoDMGpercent, &S::weaponGeoDMGpercentmap, &S::a4GeoDMGpercentMain, &S::gobletelementDMGpercentmap, &S::a4GeoDMGpercent, 11, &S::bonusGeoDMGpercent, BonusGroupName::geo},
-}};
+});
+// Physical and the six elements.
+static_assert(elementBonusRows.size() == 7);
 // clang-format on
 
 void levelElementPart(S& s, const ElementBonusRow& row) {

@@ -18,17 +18,17 @@ using S = MyHomePageState;
 // table has a sixth hit compute it.
 // clang-format off
 // triple, multiplier, flat additions, element, group
-const std::array<AttackRow, 5> normalHits{{
+const auto normalHits = std::to_array<AttackRow>({
     {ORR_TRIPLE(hit1), &S::hit1dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hit2), &S::hit2dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hit3), &S::hit3dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hit4), &S::hit4dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hit5), &S::hit5dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent},
-}};
+});
 
 const AttackRow sixthHit{ORR_TRIPLE(hit6), &S::hit6dmgpercent, RedhornAdded | ZhongliAdded | YunJinAdded, physicalElement, &S::bonusNormalATKDMGpercent};
 
-const std::array<AttackRow, 7> otherGenericAttacks{{
+const auto otherGenericAttacks = std::to_array<AttackRow>({
     {ORR_TRIPLE(chargedatk), &S::chargedattackdmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
     {ORR_TRIPLE(chargedattackspinning), &S::chargedattackspinningdmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
     {ORR_TRIPLE(chargedattackfinal), &S::chargedattackfinaldmgpercent, RedhornAdded | ZhongliAdded, physicalElement, &S::bonusChargedATKDMGpercent},
@@ -36,7 +36,7 @@ const std::array<AttackRow, 7> otherGenericAttacks{{
     {ORR_TRIPLE(plunge), &S::plungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
     {ORR_TRIPLE(lplunge), &S::lplungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
     {ORR_TRIPLE(hplunge), &S::hplungedmgpercent, ZhongliAdded, physicalElement, &S::bonusPlungeATKDMGpercent},
-}};
+});
 // clang-format on
 
 bool hasSixthHit(const S& s) {

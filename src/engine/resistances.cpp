@@ -69,7 +69,7 @@ struct ResistanceRow {
     int64_t (*reductions)(const S&);
 };
 
-const std::array<ResistanceRow, 8> resistanceRows{{
+const auto resistanceRows = std::to_array<ResistanceRow>({
     {"physical", &S::enemyPhysicalresv, &S::enemyPhysicalres, physicalReductions},
     {"pyro", &S::enemyPyroresv, &S::enemyPyrores, pyroReductions},
     {"hydro", &S::enemyHydroresv, &S::enemyHydrores, hydroReductions},
@@ -78,7 +78,9 @@ const std::array<ResistanceRow, 8> resistanceRows{{
     {"anemo", &S::enemyAnemoresv, &S::enemyAnemores, anemoReductions},
     {"cryo", &S::enemyCryoresv, &S::enemyCryores, cryoReductions},
     {"geo", &S::enemyGeoresv, &S::enemyGeores, geoReductions},
-}};
+});
+// One row for each of the eight elements.
+static_assert(resistanceRows.size() == 8);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace orr {
@@ -18,8 +18,8 @@ struct TalentBinding {
 };
 
 // Rows several characters share, all at the normal-attack level.
-extern const std::array<TalentBinding, 13> sharedTalentBindings;
+extern const std::span<const TalentBinding> sharedTalentBindings;
 // Rows of one character each.
-extern const std::array<TalentBinding, 51> ownTalentBindings;
+extern const std::span<const TalentBinding> ownTalentBindings;
 
 } // namespace orr

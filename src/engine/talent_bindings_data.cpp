@@ -1,5 +1,7 @@
 #include "engine/talent_bindings.h"
 
+#include <array>
+
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -12,11 +14,10 @@ constexpr std::string_view allTen =
 #include "state/characters.def"
 #undef ORR_CHARACTER
     ;
-} // namespace
 
 // Talent rows shared by several characters: field, row, characters that have the row.
 // clang-format off
-const std::array<TalentBinding, 13> sharedTalentBindings{{
+constexpr auto sharedRows = std::to_array<TalentBinding>({
     {allTen, &S::hit1dmgpercent, "1hitDMG", &S::normalatklv},
     {allTen, &S::hit2dmgpercent, "2hitDMG", &S::normalatklv},
     {allTen, &S::hit3dmgpercent, "3hitDMG", &S::normalatklv},
@@ -30,13 +31,13 @@ const std::array<TalentBinding, 13> sharedTalentBindings{{
     {allTen, &S::plungedmgpercent, "PlungeDMG", &S::normalatklv},
     {allTen, &S::lplungedmgpercent, "LPlungeDMG", &S::normalatklv},
     {allTen, &S::hplungedmgpercent, "HPlungeDMG", &S::normalatklv},
-}};
+});
 // clang-format on
 
 // Talent rows of one character: character, field, row, talent level. Yae's Sesshou Sakura
 // row is named by `yaesakuralv` and read on its own.
 // clang-format off
-const std::array<TalentBinding, 51> ownTalentBindings{{
+constexpr auto ownRows = std::to_array<TalentBinding>({
     {"yoimiya", &S::yoimiyacaimdmgpercent, "ChargedAimShootDMG", &S::normalatklv},
     {"yoimiya", &S::kindlingdmgpercent, "KindlingArrowDMG", &S::normalatklv},
     {"yoimiya", &S::teikafiredancebonuspercent, "Teika Fire Dance Bonus", &S::eskilllv},
@@ -88,7 +89,12 @@ const std::array<TalentBinding, 51> ownTalentBindings{{
     {"zhongli", &S::planetbefalldmgpercent, "Planet Befall DMG", &S::eburstlv},
     {"yae", &S::tenkokenshindmgpercent, "Tenko Kenshin DMG", &S::eburstlv},
     {"yae", &S::tenkothunderboltdmgpercent, "Tenko Thunderbolt DMG", &S::eburstlv},
-}};
+});
 // clang-format on
+
+} // namespace
+
+const std::span<const TalentBinding> sharedTalentBindings{sharedRows};
+const std::span<const TalentBinding> ownTalentBindings{ownRows};
 
 } // namespace orr

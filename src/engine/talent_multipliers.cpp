@@ -1,7 +1,7 @@
 // Step 8: the sixth-hit reset and the current character's talent multipliers. A field that
 // the current character's rows do not set keeps its value from earlier rebuilds.
 
-#include <array>
+#include <span>
 #include <string>
 
 #include "engine/steps.h"
@@ -29,8 +29,7 @@ bool listed(std::string_view list, std::string_view key) {
     return false;
 }
 
-template <std::size_t N>
-void readRows(S& s, const TalentTable& table, const std::array<TalentBinding, N>& bindings) {
+void readRows(S& s, const TalentTable& table, std::span<const TalentBinding> bindings) {
     for (const auto& binding : bindings) {
         if (!listed(binding.characters, s.currentcharacter)) {
             continue;

@@ -50,7 +50,7 @@ constexpr WeaponHit extraHit(TripleFields triple, std::string_view weapon, Refin
 // The extra hits in the order they are computed. The two ice hits are the same passives'
 // damage on an enemy affected by Cryo.
 // clang-format off
-const std::array<WeaponHit, 11> weaponHits{{
+const auto weaponHits = std::to_array<WeaponHit>({
     extraHit(ORR_TRIPLE(echoingballad), "", wp::echoingBalladHit),
     extraHit(ORR_TRIPLE(vacuumblade), weapon_key::skywardpride, wp::vacuumBladeHit),
     extraHit(ORR_TRIPLE(atlas), weapon_key::skywardatlas, wp::skywardAtlasHit, {.extraBonus = withoutAtlasShare}),
@@ -62,7 +62,7 @@ const std::array<WeaponHit, 11> weaponHits{{
     extraHit(ORR_TRIPLE(everfrostice), weapon_key::snowtomb, wp::everfrostIceHit),
     extraHit(ORR_TRIPLE(skypiercingfang), "", wp::skyPiercingFangHit),
     extraHit(ORR_TRIPLE(blackwing), "", wp::blackWingHit),
-}};
+});
 // clang-format on
 
 double multiplier(const S& s, const WeaponHit& hit) {

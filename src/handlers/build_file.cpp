@@ -1,10 +1,10 @@
 #include "handlers/build_file.h"
 
-#include <array>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "handlers/build_file_members.h"
 #include "handlers/json_members.h"
@@ -32,15 +32,16 @@ bool isNumberField(MemberRule rule) {
 
 // Every member resolved once through the field registry; a name missing from the registry is
 // caught by the member table's tests.
-const std::array<ResolvedMember, kBuildFileMemberCount>& resolvedMembers() {
+const std::vector<ResolvedMember>& resolvedMembers() {
     static const auto resolved = [] {
-        std::array<ResolvedMember, kBuildFileMemberCount> out;
-        for (std::size_t i = 0; i < kBuildFileMemberCount; ++i) {
-            const BuildFileMember& member = kBuildFileMembers[i];
-            out[i].member = &member;
-            out[i].field = findField(member.field());
+        std::vector<ResolvedMember> out;
+        out.reserve(kBuildFileMembers.size());
+        for (const BuildFileMember& member : kBuildFileMembers) {
+            ResolvedMember& entry = out.emplace_back();
+            entry.member = &member;
+            entry.field = findField(member.field());
             if (isNumberField(member.rule)) {
-                out[i].holder = findField(std::string(member.field()) + "controller");
+                entry.holder = findField(std::string(member.field()) + "controller");
             }
         }
         return out;

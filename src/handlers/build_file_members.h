@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace orr {
@@ -66,10 +65,8 @@ struct BuildFileMember {
     std::string_view field() const { return otherField.empty() ? key : otherField; }
 };
 
-inline constexpr std::size_t kBuildFileMemberCount = 177;
-
 // The members of the build file, in the order the file holds them; export and import both
 // walk this table.
-extern const std::array<BuildFileMember, kBuildFileMemberCount> kBuildFileMembers;
+extern const std::span<const BuildFileMember> kBuildFileMembers;
 
 } // namespace orr

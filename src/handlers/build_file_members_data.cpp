@@ -1,16 +1,20 @@
 #include "handlers/build_file_members.h"
 
+#include <array>
+
 namespace orr {
 
 using enum MemberRule;
 using enum WhenMissing;
 using enum AfterStore;
 
+namespace {
+
 // The build file's members in file order: 1 to 11 character and weapon; 12 to 124 the flower,
 // plume, sands, goblet and circlet (main-stat code, star, level, then each sub-stat's switch
 // before its value); 125 to 127 the enemy; 128 to 161 the party buffs; 162 to 177 the manual
 // adjustments, each switch before its value.
-const std::array<BuildFileMember, kBuildFileMemberCount> kBuildFileMembers{{
+constexpr auto members = std::to_array<BuildFileMember>({
     {"character", CharacterKey, Fails, SwitchTheme, "currentcharacter"},
     {"level", CharacterLevel, Fails, WriteToConsole},
     {"normalatklv", TalentLevel, Fails, Nothing},
@@ -188,6 +192,12 @@ const std::array<BuildFileMember, kBuildFileMemberCount> kBuildFileMembers{{
     {"manualDMGpercent", ThreeDigits, KeepsValue, Nothing},
     {"manualresdebuffOn", AnyValue, KeepsValue, Nothing},
     {"manualresdebuff", TwoDigits, KeepsValue, Nothing},
-}};
+});
+// A build file holds exactly 177 members.
+static_assert(members.size() == 177);
+
+} // namespace
+
+const std::span<const BuildFileMember> kBuildFileMembers{members};
 
 } // namespace orr

@@ -10,13 +10,13 @@ namespace orr {
 namespace {
 
 // Chip families and their names, in the order of the enumeration.
-constexpr std::array<std::pair<ChipKind, std::string_view>, 5> chipKindNames{{
+constexpr auto chipKindNames = std::to_array<std::pair<ChipKind, std::string_view>>({
     {ChipKind::switching, "switch"},
     {ChipKind::toggling, "toggling"},
     {ChipKind::setting, "setting"},
     {ChipKind::displayOnly, "displayOnly"},
     {ChipKind::empty, "empty"},
-}};
+});
 
 } // namespace
 

@@ -4,8 +4,8 @@
 
 namespace orr {
 
-// The handler family of a chip: what a tap on it stores. A chip's row in a view carries its
-// family as this value (its integer in QML), and the tap hands the same value back.
+// The handler family of a chip: what a tap on it stores. The family stays with the chip's
+// binding in C++; the page hands back only the chip's key, and the binding says what to store.
 enum class ChipKind : int {
     switching,   // a flag takes the chip's new selected state
     toggling,    // a count becomes the chip's count, or 0 when it already is that count

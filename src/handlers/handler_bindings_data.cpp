@@ -9,7 +9,7 @@ namespace {
 using S = MyHomePageState;
 
 // Number fields: bound field, digit limit, text holder.
-constexpr std::array<NumberFieldBinding, 13> numberFieldTable{{
+constexpr auto numberFieldTable = std::to_array<NumberFieldBinding>({
     {&S::manualatk, 4, &S::manualatkcontroller},
     {&S::manualbasicatk, 4, &S::manualbasicatkcontroller},
     {&S::manualatkpercent, 3, &S::manualatkpercentcontroller},
@@ -23,10 +23,12 @@ constexpr std::array<NumberFieldBinding, 13> numberFieldTable{{
     {&S::kazuhaem, 4, &S::kazuhaemcontroller},
     {&S::yunjindef, 4, &S::yunjindefcontroller},
     {&S::shenheatk, 4, &S::shenheatkcontroller},
-}};
+});
+// The page has thirteen number fields.
+static_assert(numberFieldTable.size() == 13);
 
 // Drop-downs: bound field, first and last item value.
-constexpr std::array<DropDownBinding, 13> dropDownTable{{
+constexpr auto dropDownTable = std::to_array<DropDownBinding>({
     {&S::artifact3mainstatcat, 1, 5},
     {&S::artifact4mainstatcat, 1, 11},
     {&S::artifact5mainstatcat, 1, 7},
@@ -40,18 +42,18 @@ constexpr std::array<DropDownBinding, 13> dropDownTable{{
     {&S::shenheelv, 1, 13},
     {&S::shenheqlv, 1, 13},
     {&S::yunjinpartynum, 1, 4},
-}};
+});
 
-constexpr std::array<int64_t, 2> upTo2{1, 2};
-constexpr std::array<int64_t, 3> upTo3{1, 2, 3};
-constexpr std::array<int64_t, 4> upTo4{1, 2, 3, 4};
-constexpr std::array<int64_t, 5> upTo5{1, 2, 3, 4, 5};
-constexpr std::array<int64_t, 7> upTo7{1, 2, 3, 4, 5, 6, 7};
-constexpr std::array<int64_t, 4> dissolution{0, 15, 30, 45};
-constexpr std::array<int64_t, 5> conqueror{5, 10, 15, 20, 25};
+constexpr auto upTo2 = std::to_array<int64_t>({1, 2});
+constexpr auto upTo3 = std::to_array<int64_t>({1, 2, 3});
+constexpr auto upTo4 = std::to_array<int64_t>({1, 2, 3, 4});
+constexpr auto upTo5 = std::to_array<int64_t>({1, 2, 3, 4, 5});
+constexpr auto upTo7 = std::to_array<int64_t>({1, 2, 3, 4, 5, 6, 7});
+constexpr auto dissolution = std::to_array<int64_t>({0, 15, 30, 45});
+constexpr auto conqueror = std::to_array<int64_t>({5, 10, 15, 20, 25});
 
 // Toggling stack chips: count field, chip counts (widsithsong 1 ATK, 2 DMG, 3 EM song).
-constexpr std::array<StackChipRow, 9> togglingTable{{
+constexpr auto togglingTable = std::to_array<StackChipRow>({
     {&S::huskstacks, upTo4},
     {&S::palestacks, upTo2},
     {&S::witchstacks, upTo3},
@@ -61,10 +63,12 @@ constexpr std::array<StackChipRow, 9> togglingTable{{
     {&S::vortexstacks, upTo5},
     {&S::unforgedstacks, upTo5},
     {&S::widsithsong, upTo3},
-}};
+});
+// Nine rows of toggling stack chips.
+static_assert(togglingTable.size() == 9);
 
 // Setting stack chips: count field, chip counts (amosstacks labelled "0.1s" to "0.5s").
-constexpr std::array<StackChipRow, 8> settingTable{{
+constexpr auto settingTable = std::to_array<StackChipRow>({
     {&S::pjwsstacks, upTo7},
     {&S::kagurastacks, upTo3},
     {&S::blackcliffstacks, upTo3},
@@ -73,7 +77,9 @@ constexpr std::array<StackChipRow, 8> settingTable{{
     {&S::amosstacks, upTo5},
     {&S::xiaodissolutionpercent, dissolution},
     {&S::xiaoconquerorpercent, conqueror},
-}};
+});
+// Eight rows of setting stack chips.
+static_assert(settingTable.size() == 8);
 
 } // namespace
 

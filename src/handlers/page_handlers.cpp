@@ -14,18 +14,22 @@ namespace orr {
 namespace {
 
 // Character tiles: character key and theme id, in the character table's order.
-constexpr std::array<CharacterTile, 10> characterTileTable{{
+constexpr auto characterTileTable = std::to_array<CharacterTile>({
 #define ORR_CHARACTER(key, themeId, ...) {key, themeId},
 #include "state/characters.def"
 #undef ORR_CHARACTER
-}};
+});
+// One tile for each of the ten characters.
+static_assert(characterTileTable.size() == 10);
 
 // Language tiles: label, table tag (language "zh" with script "Hans", "ja" with script "JP").
-constexpr std::array<LanguageTile, 3> languageTileTable{{
+constexpr auto languageTileTable = std::to_array<LanguageTile>({
     {"English", "en"},
     {"简体中文", "zh-Hans"},
     {"日本語", "ja-JP"},
-}};
+});
+// One tile for each of the three languages.
+static_assert(languageTileTable.size() == 3);
 
 } // namespace
 

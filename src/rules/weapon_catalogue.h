@@ -9,15 +9,17 @@
 
 namespace orr {
 
-// The 19 weapon levels that the weapon level slider produces; every filled weapon table
-// holds exactly these keys.
-inline constexpr std::array<int64_t, 19> weaponLevels{1,  5,  10, 15, 20, 25, 30, 35, 40, 45,
-                                                      50, 55, 60, 65, 70, 75, 80, 85, 90};
+// The weapon levels that the weapon level slider produces; every filled weapon table holds
+// exactly these keys.
+inline constexpr auto weaponLevels = std::to_array<int64_t>(
+    {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90});
+// A weapon has nineteen levels.
+static_assert(weaponLevels.size() == 19);
 
-// A weapon's value at each of the 19 weapon levels, in the order of `weaponLevels`.
-using BaseAtkCurve = std::array<int64_t, 19>;
+// A weapon's value at each of the weapon levels, in the order of `weaponLevels`.
+using BaseAtkCurve = std::array<int64_t, weaponLevels.size()>;
 // Percent values; the Elemental Mastery curve holds whole numbers.
-using SecondaryCurve = std::array<double, 19>;
+using SecondaryCurve = std::array<double, weaponLevels.size()>;
 
 // The one secondary table that a catalogued weapon fills.
 enum class WeaponStatTable {

@@ -15,11 +15,13 @@ struct SupportedLanguage {
 };
 
 // In the order handed to the translation service.
-inline constexpr std::array<SupportedLanguage, 3> supportedLanguages{{
+inline constexpr auto supportedLanguages = std::to_array<SupportedLanguage>({
     {"en", "", "en"},
     {"zh", "Hans", "zh-Hans"},
     {"ja", "JP", "ja-JP"},
-}};
+});
+// The page speaks three languages.
+static_assert(supportedLanguages.size() == 3);
 
 inline constexpr std::string_view fallbackLanguageTag = "en";
 

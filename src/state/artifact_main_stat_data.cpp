@@ -10,11 +10,13 @@ namespace orr::data {
 namespace {
 
 // The piece levels that key every table, in column order.
-constexpr std::array<int64_t, 6> pieceLevels{1, 4, 8, 12, 16, 20};
+constexpr auto pieceLevels = std::to_array<int64_t>({1, 4, 8, 12, 16, 20});
+// A table holds twelve entries: six piece levels for each of the two star ratings.
+static_assert(pieceLevels.size() == 6);
 
 template <class Value> struct ValueRow {
-    std::array<Value, 6> star4;
-    std::array<Value, 6> star5;
+    std::array<Value, pieceLevels.size()> star4;
+    std::array<Value, pieceLevels.size()> star5;
 };
 
 // Value rows at levels 1, 4, 8, 12, 16, 20. A 4-star piece stops growing at level 16: its

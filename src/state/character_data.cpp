@@ -29,11 +29,13 @@ constexpr ImageRow elementImageRows[] = {
 };
 
 // The character levels that key the level tables, in column order.
-constexpr std::array<int64_t, 10> characterLevels{1, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+constexpr auto characterLevels = std::to_array<int64_t>({1, 10, 20, 30, 40, 50, 60, 70, 80, 90});
+// Every level table holds a row of ten levels.
+static_assert(characterLevels.size() == 10);
 
 struct BaseStatRow {
     const char* character;
-    std::array<int64_t, 10> values;
+    std::array<int64_t, characterLevels.size()> values;
 };
 
 // The entries that break the usual shape (yoimiya's ATK at 10, zhongli's DEF at 10, ganyu's
@@ -83,7 +85,7 @@ constexpr BaseStatRow baseHpRows[] = {
 
 struct AscensionRow {
     std::array<const char*, 4> characters; // nullptr ends a shorter list
-    std::array<double, 10> values;
+    std::array<double, characterLevels.size()> values;
 };
 
 // Ascension stats at levels 1, 10, 20, ..., 90; every listed character has the same row. The
@@ -99,7 +101,7 @@ constexpr AscensionRow geoDmgRow{{"zhongli"}, {0, 0, 0, 0, 0, 7.2, 14.4, 14.4, 2
 
 // reactionbasemap: base damage of the transformative reactions at every level 1 to 90, ten
 // levels per line (1-10, 11-20, ..., 81-90).
-constexpr double reactionBase[90] = {
+constexpr double reactionBase[] = {
     8, 9, 9, 10, 11, 12, 12, 13, 16, 17,
     18, 20, 22, 23, 27, 29, 31, 34, 37, 40,
     42, 46, 48, 51, 53, 56, 59, 61, 64, 68,
@@ -110,6 +112,7 @@ constexpr double reactionBase[90] = {
     397, 412, 426, 439, 457, 473, 490, 506, 522, 538,
     555, 571, 588, 605, 627, 644, 663, 682, 703, 723,
 };
+static_assert(std::size(reactionBase) == 90);
 
 // clang-format on
 

@@ -25,15 +25,17 @@ struct CharacterEntry {
 
 // The ten characters in theme-id order.
 // clang-format off
-inline constexpr std::array<CharacterEntry, 10> characterTable{{
+inline constexpr auto characterTable = std::to_array<CharacterEntry>({
 #define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, pickerType, \
                       element, name, energy, icon, splash) \
     {key, themeId, defaultWeapon, &ReferenceTables::talents, pickerType, element, name, energy, \
      icon, splash},
 #include "state/characters.def"
 #undef ORR_CHARACTER
-}};
+});
 // clang-format on
+// The calculator knows ten characters.
+static_assert(characterTable.size() == 10);
 
 // The row of character key `key` (exact to the byte), or nullptr for a key that is none of
 // the ten.

@@ -109,6 +109,8 @@ constexpr EnemyRow enemyRows[] = {
     {73, "Hydro Mimic Raptor", 15, {{"hydro", 999}, {"electro", -40}}},
 };
 // clang-format on
+// The player chooses among 82 enemy types.
+static_assert(std::size(enemyRows) == 82);
 
 constexpr std::array<EnemyType, std::size(enemyRows)> enemyTypeList = [] {
     std::array<EnemyType, std::size(enemyRows)> list{};

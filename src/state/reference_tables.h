@@ -45,8 +45,10 @@ public:
     using value_type = std::pair<std::string_view, int64_t>;
     using const_iterator = const value_type*;
 
-    static constexpr std::array<std::string_view, 8> elements{
-        "physical", "pyro", "hydro", "dendro", "electro", "anemo", "cryo", "geo"};
+    static constexpr auto elements = std::to_array<std::string_view>(
+        {"physical", "pyro", "hydro", "dendro", "electro", "anemo", "cryo", "geo"});
+    // A record holds exactly eight entries.
+    static_assert(elements.size() == 8);
 
     // Every element at `base`, except the elements listed in `others` with their own values.
     ResistanceRecord(int64_t base, std::span<const value_type> others);
@@ -58,7 +60,7 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    std::array<value_type, 8> entries_;
+    std::array<value_type, elements.size()> entries_;
 };
 
 // One talent row: its value at each talent level 1 to 15, looked up by level like a map. A

@@ -16,7 +16,7 @@ using Accents = std::array<Colour, 4>;
 
 // clang-format off
 // The material palette: shades 50, 100, 200 ... 900 of each swatch, in the order of Swatch.
-constexpr std::array<Shades, 19> swatchTable{{
+constexpr auto swatchTable = std::to_array<Shades>({
     {rgb(0xFFEBEE), rgb(0xFFCDD2), rgb(0xEF9A9A), rgb(0xE57373), rgb(0xEF5350), rgb(0xF44336), rgb(0xE53935), rgb(0xD32F2F), rgb(0xC62828), rgb(0xB71C1C)},
     {rgb(0xFCE4EC), rgb(0xF8BBD0), rgb(0xF48FB1), rgb(0xF06292), rgb(0xEC407A), rgb(0xE91E63), rgb(0xD81B60), rgb(0xC2185B), rgb(0xAD1457), rgb(0x880E4F)},
     {rgb(0xF3E5F5), rgb(0xE1BEE7), rgb(0xCE93D8), rgb(0xBA68C8), rgb(0xAB47BC), rgb(0x9C27B0), rgb(0x8E24AA), rgb(0x7B1FA2), rgb(0x6A1B9A), rgb(0x4A148C)},
@@ -36,10 +36,10 @@ constexpr std::array<Shades, 19> swatchTable{{
     {rgb(0xEFEBE9), rgb(0xD7CCC8), rgb(0xBCAAA4), rgb(0xA1887F), rgb(0x8D6E63), rgb(0x795548), rgb(0x6D4C41), rgb(0x5D4037), rgb(0x4E342E), rgb(0x3E2723)},
     {rgb(0xFAFAFA), rgb(0xF5F5F5), rgb(0xEEEEEE), rgb(0xE0E0E0), rgb(0xBDBDBD), rgb(0x9E9E9E), rgb(0x757575), rgb(0x616161), rgb(0x424242), rgb(0x212121)},
     {rgb(0xECEFF1), rgb(0xCFD8DC), rgb(0xB0BEC5), rgb(0x90A4AE), rgb(0x78909C), rgb(0x607D8B), rgb(0x546E7A), rgb(0x455A64), rgb(0x37474F), rgb(0x263238)},
-}};
+});
 
 // Accent shades A100, A200, A400, A700 of each accent swatch, in the order of AccentSwatch.
-constexpr std::array<Accents, 16> accentTable{{
+constexpr auto accentTable = std::to_array<Accents>({
     {rgb(0xFF8A80), rgb(0xFF5252), rgb(0xFF1744), rgb(0xD50000)},
     {rgb(0xFF80AB), rgb(0xFF4081), rgb(0xF50057), rgb(0xC51162)},
     {rgb(0xEA80FC), rgb(0xE040FB), rgb(0xD500F9), rgb(0xAA00FF)},
@@ -56,8 +56,12 @@ constexpr std::array<Accents, 16> accentTable{{
     {rgb(0xFFE57F), rgb(0xFFD740), rgb(0xFFC400), rgb(0xFFAB00)},
     {rgb(0xFFD180), rgb(0xFFAB40), rgb(0xFF9100), rgb(0xFF6D00)},
     {rgb(0xFF9E80), rgb(0xFF6E40), rgb(0xFF3D00), rgb(0xDD2C00)},
-}};
+});
 // clang-format on
+
+// palette() and accent() index the tables by swatch: one row for each.
+static_assert(swatchTable.size() == static_cast<size_t>(Swatch::blueGrey) + 1);
+static_assert(accentTable.size() == static_cast<size_t>(AccentSwatch::deepOrange) + 1);
 
 } // namespace
 

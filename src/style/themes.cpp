@@ -1,5 +1,6 @@
 #include "style/themes.h"
 
+#include <array>
 #include <charconv>
 
 namespace orr {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,7 +47,7 @@ struct ThemeRow {
     std::string_view swatchName;
 };
 
-extern const std::array<ThemeRow, themeCount> themeRows;
+extern const std::span<const ThemeRow> themeRows;
 extern const ThemeRow fallbackThemeRow;
 
 } // namespace orr

@@ -16,8 +16,7 @@ namespace orr {
 // Flat rows: a card as a list of keyed rows in reading order, each row of a kind whose texts,
 // colours and numbers mean what the kind says. The page draws none of them (its cards are trees
 // of typed rows); calc-probe's `page` step prints the Options Panel read out as them
-// (probe_options_rows.h) and the tests read it so, and the full-size panels of
-// tests/ui/stress_view.h are built of them.
+// (probe_options_rows.h) and the tests read it so.
 
 enum class PanelRowKind {
     line,        // a line of text: texts [text], colours [text colour]
@@ -61,7 +60,7 @@ inline std::string_view panelRowKindName(PanelRowKind kind) {
 #include "views/base/view_record_list.h"
 
 struct PanelView {
-    std::string objectName; // "optionsPanel", "stressChips", ...
+    std::string objectName; // "optionsPanel", ...
     std::string title;      // translated
     // Where the title stands across the card: from the start edge, or centred (in a card whose
     // items are centred across it); and its line box as a multiple of its size (0: the font's).

@@ -1,34 +1,30 @@
-// The page at its full size (tests/ui/stress/StressPage.qml over tests/ui/stress_view.h),
-// loaded offscreen with the kit's real components.
+// The calculator's page in a window of 1280 x 1000, loaded offscreen, for measuring what it
+// costs.
 //
-//   ui-stress            loads the page, checks that every row has its component, that a
-//                        change reaches them and that the bars come to rest at their new
-//                        widths, saves stress.png and stress-changed.png, and exits (the smoke
+//   ui-stress            loads the page, opens every tile (the page with every row it can
+//                        show), checks that nothing wrote a message, that a change reaches the
+//                        damage entries on screen and that their bars come to rest at their new
+//                        widths, lists how many rows of each kind it drew, and exits (the smoke
 //                        test ctest runs; it never fails on timing)
-//   ui-stress --measure [--changes N] [--rebuilds N]
-//                        also reports what the page costs against the targets: creation (wall
+//   ui-stress --measure [--open] [--changes N] [--rebuilds N]
+//                        also reports what the page costs against its goals: creation (wall
 //                        and CPU), resident memory, CPU per change that alters every figure
 //                        split into the synchronous rebuild, the first frame after it and the
 //                        bar glides' frames, the same time with one small bar gliding alone
 //                        (what the renderer costs for any animation of the page), and CPU per
-//                        rebuild that changes nothing
-//
-// ORR_STRESS_QML=path/to/Page.qml loads another page over the same view (to weigh a variant of
-// a component against today's).
-//
-//   ui-stress --page [--measure ...]
-//                        loads the calculator's own page instead, with every panel that has
-//                        landed, and checks that it loads without a message and that a change
-//                        rebuilds it
+//                        rebuild that changes nothing; the page as the player first sees it, or
+//                        with `--open` with every tile opened once it has loaded
 //   ui-stress --measure --items
 //                        also lists the window's items by type, most first, all and those drawn
-//   ui-stress --page --soak N
+//   ui-stress --soak N
 //                        makes N changes through what the page's controls call (sliders,
 //                        drop-downs, number fields, chips, a picker or piece editor opened and
 //                        closed every 50 changes, a character every 25, a language every 500),
 //                        each followed by its frames, and reports resident
 //                        memory after 100, 1,000, 2,000, 5,000, 10,000 ... changes: what hours of
 //                        use keep
+//
+// `--page` is accepted and changes nothing: the page is what ui-stress always loads.
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -45,9 +41,7 @@
 #include <functional>
 #include <memory>
 
-#include "handlers/chip_kind.h"
-#include "state/field_registry.h"
-#include "stress_view.h"
+#include "state/my_home_page_state.h"
 #include "ui_harness.h"
 #include "views/page/page_controls.h"
 
@@ -92,18 +86,18 @@ std::pair<double, double> residentMegabytes() {
     return {now, peak};
 }
 
-QByteArray stressPageQml() {
-    QFile file(qEnvironmentVariable(
-        "ORR_STRESS_QML", QStringLiteral(ORR_SOURCE_DIR "/tests/ui/stress/StressPage.qml")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int countItems(QQuickItem* item) {
     int n = 1;
     for (QQuickItem* child : item->childItems()) {
         n += countItems(child);
     }
     return n;
+}
+
+// An item's type: its QML type's name, or its C++ class's.
+QString typeName(const QQuickItem* item) {
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    return type.left(type.indexOf(QLatin1String("_QML")));
 }
 
 // The window's items by type (QML type or C++ class), most first.
@@ -113,29 +107,86 @@ void countByType(QQuickItem* item, QHash<QString, int>& counts, bool drawn) {
     if (drawn && !item->isVisible()) {
         return;
     }
-    QString type = QString::fromLatin1(item->metaObject()->className());
-    type = type.left(type.indexOf(QLatin1String("_QML")));
-    ++counts[type];
+    ++counts[typeName(item)];
     for (QQuickItem* child : item->childItems()) {
         countByType(child, counts, drawn);
     }
 }
 
-int countNamed(QQuickItem* item, const QString& name) {
-    if (item == nullptr) {
-        return 0;
+// The items of one type, in the order of the item tree.
+void collectItems(QQuickItem* item, const QString& type, QList<QQuickItem*>& found) {
+    if (typeName(item) == type) {
+        found.append(item);
     }
-    int n = item->objectName() == name ? 1 : 0;
     for (QQuickItem* child : item->childItems()) {
-        n += countNamed(child, name);
+        collectItems(child, type, found);
     }
-    return n;
 }
 
-QString firstCritText(orr::uitest::PageUnderTest& page) {
-    QQuickItem* entry = page.find("stressDamage");
-    QQuickItem* text = entry == nullptr ? nullptr : orr::uitest::findItem(entry, "critText");
+QList<QQuickItem*> itemsOf(orr::uitest::PageUnderTest& page, const QString& type) {
+    QList<QQuickItem*> found;
+    collectItems(page.window->contentItem(), type, found);
+    return found;
+}
+
+// Opens every tile of the page, as a player does by tapping each closed heading until none is
+// left (a tile may hold tiles of its own): the damage cards' tiles make their rows when they
+// first open, so only then does the page hold every entry it can show. The number of tiles
+// opened.
+int openEveryTile(orr::uitest::PageUnderTest& page) {
+    int opened = 0;
+    for (;;) {
+        QList<QQuickItem*> closed;
+        for (const char* type : {"DamageTile", "ExpansionTile"}) {
+            for (QQuickItem* tile : itemsOf(page, type)) {
+                if (!tile->property("expanded").toBool()) {
+                    closed.append(tile);
+                }
+            }
+        }
+        if (closed.isEmpty()) {
+            return opened;
+        }
+        for (QQuickItem* tile : closed) {
+            tile->setProperty("expanded", true);
+        }
+        opened += static_cast<int>(closed.size());
+        page.settle();
+    }
+}
+
+// The damage entries that draw their fields as they stand (an entry off screen holds what it
+// drew last, by design).
+QList<QQuickItem*> shownDamageEntries(orr::uitest::PageUnderTest& page) {
+    QList<QQuickItem*> shown;
+    for (QQuickItem* entry : itemsOf(page, "DamageEntry")) {
+        if (!entry->property("holding").toBool()) {
+            shown.append(entry);
+        }
+    }
+    return shown;
+}
+
+QString drawnCritText(QQuickItem* entry) {
+    QQuickItem* text = orr::uitest::findItem(entry, "critText");
     return text == nullptr ? QString() : text->property("text").toString();
+}
+
+// True when every bar of every shown damage entry is drawn at the width its entry gives it.
+bool barsAtRest(orr::uitest::PageUnderTest& page) {
+    static const std::pair<const char*, const char*> bars[] = {{"critBar", "critWidth"},
+                                                               {"expectationBar", "expectedWidth"},
+                                                               {"nonCritBar", "nonCritWidth"}};
+    for (QQuickItem* entry : shownDamageEntries(page)) {
+        for (const auto& [name, width] : bars) {
+            QQuickItem* bar = orr::uitest::findItem(entry, name);
+            if (bar == nullptr ||
+                bar->width() != std::max(0.0, entry->property(width).toDouble())) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The level moves between 80 and 90: every damage value, stat value and bar width changes.
@@ -243,101 +294,73 @@ void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& tex
 int main(int argc, char** argv) {
     orr::uitest::Session session(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"measure", "Report what the full-size page costs."});
+    parser.addOption({"measure", "Report what the page costs against its goals."});
     parser.addOption({"changes", "Changes of every figure to average over.", "N", "10"});
     parser.addOption({"rebuilds", "Unchanged rebuilds to average over.", "N", "200"});
-    parser.addOption({"page", "Load the calculator's own page instead of the stress page."});
+    parser.addOption({"page", "The calculator's page: what ui-stress always loads."});
     parser.addOption({"soak", "Changes through the page's controls, reporting memory.", "N"});
     parser.addOption({"items", "With --measure, list the window's items by type."});
+    parser.addOption({"open", "Open every tile of the page before measuring."});
     parser.process(*QCoreApplication::instance());
     const bool measure = parser.isSet("measure");
-    const bool realPage = parser.isSet("page");
+    // The smoke test checks the page with every tile open: every row it can show is made.
+    const bool openTiles = parser.isSet("open") || (!measure && !parser.isSet("soak"));
 
     qInstallMessageHandler(recordMessage);
-    const QByteArray qml = realPage ? QByteArray(orr::uitest::pageWindowQml) : stressPageQml();
-    if (qml.isEmpty()) {
-        std::fprintf(stderr, "StressPage.qml not found\n");
-        return 1;
-    }
-
     orr::uitest::PageUnderTest page;
-    orr::ViewParts stressParts(orr::stress::stressParts());
-    page.services.extendView = [&](const orr::MyHomePageState& s, orr::ViewRecord& view) {
-        if (realPage) {
-            return;
-        }
-        orr::PageContext context;
-        context.tr = [&page](std::string_view key) { return page.services.table.lookup(key); };
-        context.language = page.services.language.toStdString();
-        orr::ViewRecord changed = stressParts.changed(s, context);
-        if (!changed.fields.empty()) {
-            view.set("stress", std::move(changed));
-        }
-    };
-
     const double wallStart = QDateTime::currentMSecsSinceEpoch();
     const double cpuStart = cpuMilliseconds();
-    const bool started = page.start(1280, 1000, qml.constData());
+    const bool started = page.start(1280, 1000);
     const double creationWall = QDateTime::currentMSecsSinceEpoch() - wallStart;
     const double creationCpu = cpuMilliseconds() - cpuStart;
     if (!started) {
-        std::fprintf(stderr, "the stress page did not load:\n%s\n",
+        std::fprintf(stderr, "the page did not load:\n%s\n",
                      qPrintable(orr::uitest::messages().join("\n")));
         return 1;
     }
 
-    if (realPage) {
+    const int tilesOpened = openTiles ? openEveryTile(page) : 0;
+    {
+        // A change rebuilds the page and reaches the damage entries on screen, and their bars
+        // come to rest at their new widths.
+        QStringList before;
+        for (QQuickItem* entry : shownDamageEntries(page)) {
+            before.append(drawnCritText(entry));
+        }
         const int recomputes = page.bridge->recomputeCount();
         changeEveryFigure(page);
         page.settle();
-        run(page, 700);
         if (page.bridge->recomputeCount() == recomputes) {
             std::fprintf(stderr, "the page did not rebuild after a change\n");
             return 1;
         }
+        QStringList after;
+        for (QQuickItem* entry : shownDamageEntries(page)) {
+            after.append(drawnCritText(entry));
+        }
+        if (before.isEmpty() || after.size() != before.size() || after == before) {
+            std::fprintf(stderr, "the damage entries on screen did not follow a change\n");
+            return 1;
+        }
+        if (!QTest::qWaitFor([&] { return barsAtRest(page); }, 10000)) {
+            std::fprintf(stderr, "the damage bars did not come to rest at their new widths\n");
+            return 1;
+        }
         if (!orr::uitest::messages().isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
             return 1;
         }
-        std::printf("the calculator's page\n");
-    } else {
-        // Every row has its component.
-        QQuickItem* root = page.window->contentItem();
-        const int damage = countNamed(root, "stressDamage");
-        const int legend = countNamed(root, "stressLegend");
-        const int segments = countNamed(root, "stressSegment");
-        const int controls = countNamed(root, "stressChip") + countNamed(root, "stressSlider") +
-                             countNamed(root, "stressDropDown") +
-                             countNamed(root, "stressNumberField");
-        const int bars = countNamed(root, "critBar") + countNamed(root, "expectationBar") +
-                         countNamed(root, "nonCritBar");
-        bool ok = damage == orr::stress::damageEntries && legend == orr::stress::legendItems &&
-                  segments == orr::stress::legendItems && bars == 3 * orr::stress::damageEntries &&
-                  controls == orr::stress::chips + orr::stress::sliders + orr::stress::dropDowns +
-                                  orr::stress::numberFields;
-
-        // A change reaches the components, and the bars come to rest at their new widths.
-        page.shoot("stress");
-        const QString before = firstCritText(page);
-        changeEveryFigure(page);
-        page.settle();
-        ok = ok && !before.isEmpty() && firstCritText(page) != before;
-        run(page, 700);
-        QQuickItem* bar = orr::uitest::findItem(page.find("stressDamage"), "critBar");
-        ok = ok && bar != nullptr && bar->width() > 0 &&
-             bar->width() == bar->property("barWidth").toDouble();
-        page.shoot("stress-changed");
-        if (!orr::uitest::messages().isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(orr::uitest::messages().join("\n")));
-            ok = false;
-        }
-        std::printf("stress page: %d damage entries (%d bars), %d legend items, %d segments, %d "
-                    "controls\n",
-                    damage, bars, legend, segments, controls);
-        if (!ok) {
-            std::fprintf(stderr, "the stress page is not complete or did not follow a change\n");
-            return 1;
-        }
+        std::printf("the calculator's page, %d tiles opened: %lld damage entries (%lld on "
+                    "screen), %lld legend items, %lld stat segments, %lld chips, %lld sliders, "
+                    "%lld drop-downs, %lld number fields\n",
+                    tilesOpened, static_cast<long long>(itemsOf(page, "DamageEntry").size()),
+                    static_cast<long long>(after.size()),
+                    static_cast<long long>(itemsOf(page, "LegendItem").size()),
+                    static_cast<long long>(itemsOf(page, "StatSegment").size()),
+                    static_cast<long long>(itemsOf(page, "OptionChip").size()),
+                    static_cast<long long>(itemsOf(page, "IndexSlider").size()),
+                    static_cast<long long>(itemsOf(page, "IntDropDown").size()),
+                    static_cast<long long>(itemsOf(page, "NumberField").size()));
     }
     if (parser.isSet("soak")) {
         const int total = parser.value("soak").toInt();
@@ -519,37 +542,43 @@ int main(int argc, char** argv) {
     }
     const double eventsOnly = (cpuMilliseconds() - e1) / 20;
 
-    const auto verdict = [](double value, double target) {
-        return value < target ? "met" : "NOT met";
-    };
+    // The page's goals: what the player waits for when the page opens and after each change,
+    // what a frame of the bars' glides takes, and what the page keeps in memory.
+    constexpr double creationGoal = 300;   // ms, wall
+    constexpr double rebuildGoal = 3;      // ms CPU, the synchronous part of a change
+    constexpr double glideFrameGoal = 0.8; // ms CPU
+    constexpr double residentGoal = 80;    // MB
+    const auto verdict = [](double value, double goal) { return value < goal ? "met" : "NOT met"; };
+    const double glideFrames = std::max(1.0, framesPerChange - 1);
     std::printf("%d items in the window; scene graph: %s, offscreen\n", items,
                 page.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
                     ? "software renderer"
                     : "hardware renderer");
-    std::printf("                                            measured          target\n");
-    std::printf("creation (load, first layout and frame)  %9.1f ms wall    < 400 ms    %s\n",
-                creationWall, verdict(creationWall, 400));
+    std::printf("                                            measured          goal\n");
+    std::printf("creation (load, first layout and frame)  %9.1f ms wall    < %.0f ms    %s\n",
+                creationWall, creationGoal, verdict(creationWall, creationGoal));
     std::printf("                                         %9.1f ms CPU\n", creationCpu);
-    std::printf("resident memory after a change           %9.1f MB         < 150 MB    %s\n", rss,
-                verdict(rss, 150));
-    std::printf("a change of every figure, in all         %9.1f ms CPU     < 8 ms      %s\n",
-                changeCpu, verdict(changeCpu, 8));
-    std::printf("  the rebuild, synchronous               %9.1f ms CPU     (view-models, live "
-                "models, bindings, text layout, glides started)\n",
-                rebuildCpu);
-    std::printf("  the first frame after it               %9.1f ms CPU     (layout, "
-                "synchronisation, drawing)\n",
+    std::printf("resident memory after a change           %9.1f MB         < %.0f MB     %s\n", rss,
+                residentGoal, verdict(rss, residentGoal));
+    std::printf("a change of every figure, in all         %9.1f ms CPU\n", changeCpu);
+    std::printf("  the rebuild, synchronous               %9.1f ms CPU     < %.0f ms      %-7s "
+                "(view-models, live models, bindings, text layout, glides started)\n",
+                rebuildCpu, rebuildGoal, verdict(rebuildCpu, rebuildGoal));
+    std::printf("  the first frame after it               %9.1f ms CPU                         "
+                "(layout, synchronisation, drawing)\n",
                 firstFrameCpu);
-    std::printf("  the bar glides, %4.1f frames            %9.1f ms CPU     (%.2f ms a frame)\n",
-                framesPerChange - 1, glidesCpu, glidesCpu / std::max(1.0, framesPerChange - 1));
+    std::printf("  the bar glides, %4.1f frames            %9.1f ms CPU\n", framesPerChange - 1,
+                glidesCpu);
+    std::printf("    a frame of the glides                %9.2f ms CPU     < %.1f ms    %s\n",
+                glidesCpu / glideFrames, glideFrameGoal,
+                verdict(glidesCpu / glideFrames, glideFrameGoal));
     std::printf("  of all its frames: synchronisation %.1f ms, drawing %.1f ms; the glides' steps, "
                 "layout and events the rest\n",
                 changeSyncCpu, changeDrawCpu);
     std::printf("  one small bar gliding alone           %9.1f ms CPU     (%.1f frames: what "
                 "the renderer takes to draw this page that often)\n",
                 floorCpu, floorFrames);
-    std::printf("a rebuild that changes nothing           %9.3f ms CPU     < 0.5 ms    %s\n",
-                unchanged, verdict(unchanged, 0.5));
+    std::printf("a rebuild that changes nothing           %9.3f ms CPU\n", unchanged);
     std::printf("  with the event loop between rebuilds   %9.3f ms CPU     (the loop alone %.3f "
                 "ms)\n",
                 withEvents, eventsOnly);

@@ -16,7 +16,7 @@ using S = MyHomePageState;
 // except Yun Jin's.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate
-const std::array<AttackRow, 12> ayakaRows{{
+const auto ayakaRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(cyrohit1), &S::hit1dmgpercent, YunJinAdded | QuillAdded, cryoElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(cyrohit2), &S::hit2dmgpercent, YunJinAdded | QuillAdded, cryoElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(cyrohit3), &S::hit3dmgpercent, YunJinAdded | QuillAdded, cryoElement, &S::bonusNormalATKDMGpercent},
@@ -29,7 +29,7 @@ const std::array<AttackRow, 12> ayakaRows{{
     {ORR_TRIPLE(hyouka), &S::hyoukadmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(soumetsucutting), &S::soumetsucuttingdmgpercent, QuillAdded, cryoElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
     {ORR_TRIPLE(soumetsubloom), &S::soumetsubloomdmgpercent, QuillAdded, cryoElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -16,12 +16,14 @@ struct CharacterBlock {
 };
 
 // Each character's attack block with the step it belongs to, from the character table.
-constexpr std::array<CharacterBlock, 10> characterBlocks{{
+constexpr auto characterBlocks = std::to_array<CharacterBlock>({
 #define ORR_CHARACTER(key, themeId, defaultWeapon, talents, attacks, attackStep, ...)              \
     {key, AttackStep::attackStep, attacks},
 #include "state/characters.def"
 #undef ORR_CHARACTER
-}};
+});
+// One block for each of the ten characters.
+static_assert(characterBlocks.size() == 10);
 
 } // namespace
 

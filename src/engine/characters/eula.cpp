@@ -18,12 +18,12 @@ using S = MyHomePageState;
 
 // clang-format off
 // triple, multiplier, flat additions, element, group
-const std::array<AttackRow, 4> cryoAttacks{{
+const auto cryoAttacks = std::to_array<AttackRow>({
     {ORR_TRIPLE(icetidevortexpress), &S::icetidevortexpressdmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(icetidevortexhold), &S::icetidevortexholddmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(icewhirlbrand), &S::icewhirlbranddmgpercent, QuillAdded, cryoElement, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(glacialillumination), &S::glacialilluminationdmgpercent, QuillAdded, cryoElement, &S::bonusBurstDMGpercent},
-}};
+});
 // clang-format on
 
 // Constellation 4: 25 points more in the bonus sum of the two Physical burst attacks (a

@@ -27,7 +27,7 @@ double bloodBlossomC2Addition(const S& s) {
 // Spirit Soother's multiplier is chosen below.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
-const std::array<AttackRow, 9> switchedAttackRows{{
+const auto switchedAttackRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(hutaohit1), &S::hit1dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hutaohit2), &S::hit2dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(hutaohit3), &S::hit3dmgpercent, YunJinAdded, skillElement, &S::bonusNormalATKDMGpercent},
@@ -37,7 +37,7 @@ const std::array<AttackRow, 9> switchedAttackRows{{
     {ORR_TRIPLE(hutaoplunge), &S::plungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
     {ORR_TRIPLE(hutaolplunge), &S::lplungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
     {ORR_TRIPLE(hutaohplunge), &S::hplungedmgpercent, NoAdditions, skillElement, &S::bonusPlungeATKDMGpercent},
-}};
+});
 const AttackRow bloodBlossom{ORR_TRIPLE(bloodblossom), &S::bloodblossomdmgpercent, NoAdditions, pyroElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = bloodBlossomC2Addition}};
 const AttackRow spiritSoother{ORR_TRIPLE(spiritsoother), nullptr, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst};
 // clang-format on

@@ -36,7 +36,7 @@ constexpr OwnRules saichimonjiSlash{.critDamage = slashCritDamage};
 
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
-const std::array<AttackRow, 11> ittoAttackRows{{
+const auto ittoAttackRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(ittohit1), &S::hit1dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(ittohit2), &S::hit2dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(ittohit3), &S::hit3dmgpercent, RedhornAdded | YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
@@ -48,7 +48,7 @@ const std::array<AttackRow, 11> ittoAttackRows{{
     {ORR_TRIPLE(aratakikesagirifinalslash), &S::aratakikesagirifinalslashdmgpercent, RedhornAdded, burstElement, &S::bonusChargedATKDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, kesagiriSlash},
     {ORR_TRIPLE(saichimonjislash), &S::saichimonjislashdmgpercent, RedhornAdded, burstElement, &S::bonusChargedATKDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, saichimonjiSlash},
     {ORR_TRIPLE(masatsuzetsugiakaushiburst), &S::masatsuzetsugiakaushiburstdmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent},
-}};
+});
 // clang-format on
 
 } // namespace

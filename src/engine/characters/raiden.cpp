@@ -34,13 +34,13 @@ struct BurstAttack {
 // not the normal, charged or plunge groups. No flat addition enters her attacks.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
-const std::array<AttackRow, 2> skillRows{{
+const auto skillRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(transcendence), &S::transcendencedmgpercent, NoAdditions, electroElement, &S::bonusSkillDMGpercent},
     {ORR_TRIPLE(transcendenceco), &S::transcendencecodmgpercent, NoAdditions, electroElement, &S::bonusSkillDMGpercent},
-}};
+});
 
 // {attack row}, Resolve percent per stack
-const std::array<BurstAttack, 10> burstRows{{
+const auto burstRows = std::to_array<BurstAttack>({
     {{ORR_TRIPLE(musounohitotachi), &S::musounohitotachidmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolveinitpercent},
     {{ORR_TRIPLE(musoushinsetsuhit1), &S::musoushinsetsuhit1dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
     {{ORR_TRIPLE(musoushinsetsuhit2), &S::musoushinsetsuhit2dmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
@@ -51,7 +51,9 @@ const std::array<BurstAttack, 10> burstRows{{
     {{ORR_TRIPLE(musoushinsetsuplunge), &S::musoushinsetsuplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
     {{ORR_TRIPLE(musoushinsetsulplunge), &S::musoushinsetsulplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
     {{ORR_TRIPLE(musoushinsetsuhplunge), &S::musoushinsetsuhplungedmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst, burstDefence}, &S::resolvepercent},
-}};
+});
+// Her burst has ten attacks.
+static_assert(burstRows.size() == 10);
 // clang-format on
 
 // The scaled part of a burst attack with its Resolve stacks:

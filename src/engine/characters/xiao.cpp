@@ -21,7 +21,7 @@ constexpr auto burstElement = switchedElement<xiaoBurstElement>;
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place; the Yun Jin addition
 // reaches his normal hits only
-const std::array<AttackRow, 11> xiaoAttackRows{{
+const auto xiaoAttackRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(xiaohit1), &S::hit1dmgpercent, YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(xiaohit2), &S::hit2dmgpercent, YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(xiaohit3), &S::hit3dmgpercent, YunJinAdded, burstElement, &S::bonusNormalATKDMGpercent},
@@ -33,7 +33,7 @@ const std::array<AttackRow, 11> xiaoAttackRows{{
     {ORR_TRIPLE(xiaolplunge), &S::lplungedmgpercent, NoAdditions, burstElement, &S::bonusPlungeATKDMGpercent, GroupPlace::AfterAll},
     {ORR_TRIPLE(xiaohplunge), &S::hplungedmgpercent, NoAdditions, burstElement, &S::bonusPlungeATKDMGpercent, GroupPlace::AfterAll},
     {ORR_TRIPLE(lemniscaticwindcycling), &S::lemniscaticwindcyclingdmgpercent, NoAdditions, anemoElement, &S::bonusSkillDMGpercent},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -20,7 +20,7 @@ double sesshouSakuraDefenceFactor(const S& s) {
 // Every attack of Yae is Electro and scales on ATK.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
-const std::array<AttackRow, 10> yaeAttackRows{{
+const auto yaeAttackRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(yaehit1), &S::hit1dmgpercent, YunJinAdded, electroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(yaehit2), &S::hit2dmgpercent, YunJinAdded, electroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(yaehit3), &S::hit3dmgpercent, YunJinAdded, electroElement, &S::bonusNormalATKDMGpercent},
@@ -31,7 +31,7 @@ const std::array<AttackRow, 10> yaeAttackRows{{
     {ORR_TRIPLE(sesshousakura), &S::sesshousakuradmgpercent, NoAdditions, electroElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.defenceFactor = sesshouSakuraDefenceFactor}},
     {ORR_TRIPLE(tenkokenshin), &S::tenkokenshindmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent},
     {ORR_TRIPLE(tenkothunderbolt), &S::tenkothunderboltdmgpercent, NoAdditions, electroElement, &S::bonusBurstDMGpercent},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -15,25 +15,25 @@ using S = MyHomePageState;
 // Jin's); none takes the quill addition.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate
-const std::array<AttackRow, 2> arrowRows{{
+const auto arrowRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(yoimiyacaim), &S::yoimiyacaimdmgpercent, NoAdditions, pyroElement, &S::bonusChargedATKDMGpercent},
     {ORR_TRIPLE(kindlingarrow), &S::kindlingdmgpercent, NoAdditions, pyroElement, &S::bonusChargedATKDMGpercent},
-}};
+});
 
 // The normal hits under Teika Fire Dance: the generic hit multipliers, scaled by the skill's
 // factor.
-const std::array<AttackRow, 5> teikaFireDanceRows{{
+const auto teikaFireDanceRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(teikafiredancehit1), &S::hit1dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(teikafiredancehit2), &S::hit2dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(teikafiredancehit3), &S::hit3dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(teikafiredancehit4), &S::hit4dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
     {ORR_TRIPLE(teikafiredancehit5), &S::hit5dmgpercent, YunJinAdded, pyroElement, &S::bonusNormalATKDMGpercent},
-}};
+});
 
-const std::array<AttackRow, 2> burstRows{{
+const auto burstRows = std::to_array<AttackRow>({
     {ORR_TRIPLE(ryukinsaxifrage), &S::ryukinsaxifragedmgpercent, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
     {ORR_TRIPLE(aurousblaze), &S::aurousblazedmgpercent, NoAdditions, pyroElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Burst},
-}};
+});
 // clang-format on
 
 // The scaled part of a Teika Fire Dance hit: `allatk` × (m / 100) ×

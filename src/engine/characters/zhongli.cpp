@@ -30,11 +30,11 @@ double burstHPAddition(const S& s) {
 // Rate of the weapon.
 // clang-format off
 // triple, multiplier, flat additions, element, group, group place, CRIT Rate, own rules
-const std::array<AttackRow, 3> skillAttacks{{
+const auto skillAttacks = std::to_array<AttackRow>({
     {ORR_TRIPLE(stonestelepress), &S::stonestelepressdmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
     {ORR_TRIPLE(stonestelehold), &S::stonesteleholddmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
     {ORR_TRIPLE(resonance), &S::resonancedmgpercent, NoAdditions, geoElement, &S::bonusSkillDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = skillHPAddition}},
-}};
+});
 const AttackRow planetBefall{ORR_TRIPLE(planetbefall), &S::planetbefalldmgpercent, NoAdditions, geoElement, &S::bonusBurstDMGpercent, GroupPlace::BeforeAll, CritRateOf::Standard, {.addition = burstHPAddition}};
 // clang-format on
 

@@ -7,8 +7,9 @@
 namespace orr {
 
 // The hidden mode's access code: the three strokes, drawn in one drag over the page body.
-inline constexpr std::array<gestures::StrokeDirection, 3> hiddenModeStrokes{
-    gestures::StrokeDirection::right, gestures::StrokeDirection::down,
-    gestures::StrokeDirection::left};
+inline constexpr auto hiddenModeStrokes = std::to_array<gestures::StrokeDirection>(
+    {gestures::StrokeDirection::right, gestures::StrokeDirection::down,
+     gestures::StrokeDirection::left});
+static_assert(hiddenModeStrokes.size() == 3);
 
 } // namespace orr
