@@ -43,7 +43,7 @@ public:
     // as it was and shows the notice, and so does a result that names no local file.
     Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl());
     // "Import Data": asks the page for a build file to read, offering the folder the export
-    // starts in.
+    // starts in (the documents folder).
     Q_INVOKABLE void importData();
     // The open dialog's result, read as the save dialog's is: applies the file. A result that
     // names no local file, an unreadable file or one that is not UTF-8 changes nothing and shows
@@ -56,7 +56,7 @@ signals:
     void noticeRequested(const QString& text);
     // The page offers a save dialog starting at `suggested`.
     void exportRequested(const QUrl& suggested);
-    // The page offers a dialog to pick one ".txt" file, starting in `folder`.
+    // The page offers a dialog to pick one ".txt" file, offering `folder` to start in.
     void importRequested(const QUrl& folder);
 
 private:

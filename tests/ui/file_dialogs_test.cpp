@@ -522,6 +522,41 @@ private slots:
         QVERIFY(!at.page.find("notice")->isVisible());
     }
 
+    // Where the platform provides the dialog, Qt shows that one: FileDialogFields finds none of
+    // Qt's own parts under it and changes nothing (a stand-in with a FileDialog's properties).
+    void aDialogThatIsNotQtsOwnIsLeftAlone() {
+        PageUnderTest page;
+        QVERIFY(page.start(400, 300, R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    width: 400
+    height: 300
+    visible: true
+    QtObject {
+        id: platformDialog
+        objectName: "platformDialog"
+        property bool visible: false
+        property url selectedFile
+        property url currentFolder
+    }
+    FileDialogFields {
+        dialog: platformDialog
+    }
+}
+)"));
+        auto* dialog = page.window->findChild<QObject*>("platformDialog");
+        QVERIFY(dialog);
+        dialog->setProperty("selectedFile", QUrl("file:///tmp/a.txt"));
+        dialog->setProperty("currentFolder", QUrl("file:///srv"));
+        dialog->setProperty("visible", true);
+        QVERIFY(page.settle());
+        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl("file:///tmp/a.txt"));
+        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl("file:///srv"));
+    }
+
     // A result that names no local file writes nothing and shows the notice.
     void anExportToNoLocalFileShowsTheNotice() {
         PageUnderTest page;

@@ -3,11 +3,12 @@ import QtQuick.Dialogs
 import Orr.Page
 
 // The two file dialogs of the build-file actions (Calc.files): a save dialog for "Export Data"
-// that starts at the suggested name, an open dialog for "Import Data" that starts in the same
-// folder; both list folders and ".txt" files and are titled with their buttons' texts. A
-// cancelled dialog hands nothing over. A failure asks for the page's notice through `notice`.
-// The C++ side reads a result against the folder the dialog showed; FileDialogFields makes Qt's
-// own dialog take what the player types.
+// that starts at the suggested name, an open dialog for "Import Data" offered the same folder
+// (Qt's own dialog opens there the first time and later keeps the folder the player moved to);
+// both list folders and ".txt" files and are titled with their buttons' texts. A cancelled
+// dialog hands nothing over. A failure asks for the page's notice through `notice`. The C++ side
+// reads a result against the folder the dialog showed; FileDialogFields makes Qt's own dialog
+// take what the player types.
 Item {
     id: root
 
