@@ -16,7 +16,8 @@ namespace orr {
 
 namespace {
 
-// Qt's own dialog is a popup of these classes; the platform's dialogs are not.
+// The helper Qt gives a FileDialog when it shows its own dialog, and that dialog (a popup); a
+// platform dialog has neither.
 constexpr const char* ownHelperClass = "QQuickPlatformFileDialog";
 constexpr const char* ownDialogClass = "QQuickFileDialogImpl";
 // DialogButtonBox.AcceptRole.
