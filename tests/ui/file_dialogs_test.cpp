@@ -523,21 +523,26 @@ private slots:
     }
 
     // Where the platform provides the dialog, Qt shows that one: FileDialogFields finds none of
-    // Qt's own parts under it and changes nothing (a stand-in with a FileDialog's properties).
+    // Qt's own parts under it and changes nothing, not even Qt's own dialog shown beside it (a
+    // stand-in with a FileDialog's properties; Qt's dialog keeps its 6.4 ways: Enter in its name
+    // field does not accept, and it reads the typed name as a URL without a scheme).
     void aDialogThatIsNotQtsOwnIsLeftAlone() {
         PageUnderTest page;
-        QVERIFY(page.start(400, 300, R"(
+        QVERIFY(page.start(800, 600, R"(
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Orr.Page
 
 ApplicationWindow {
-    width: 400
-    height: 300
+    id: window
+    width: 800
+    height: 600
     visible: true
     QtObject {
         id: platformDialog
         objectName: "platformDialog"
+        property Window parentWindow: window
         property bool visible: false
         property url selectedFile
         property url currentFolder
@@ -545,14 +550,29 @@ ApplicationWindow {
     FileDialogFields {
         dialog: platformDialog
     }
+    FileDialog {
+        objectName: "qtDialog"
+        fileMode: FileDialog.SaveFile
+    }
 }
 )"));
+        auto* qtDialog = page.window->findChild<QObject*>("qtDialog");
+        qtDialog->setProperty("currentFolder", QUrl::fromLocalFile(documents()));
+        QMetaObject::invokeMethod(qtDialog, "open");
+        QTRY_VERIFY(ShownDialog(page).root != nullptr);
         auto* dialog = page.window->findChild<QObject*>("platformDialog");
         QVERIFY(dialog);
         dialog->setProperty("selectedFile", QUrl("file:///tmp/a.txt"));
         dialog->setProperty("currentFolder", QUrl("file:///srv"));
         dialog->setProperty("visible", true);
-        QVERIFY(page.settle());
+
+        page.click(ShownDialog(page).nameField());
+        for (const char c : std::string("x.txt")) {
+            QTest::keyClick(page.window.get(), c);
+        }
+        QTest::keyClick(page.window.get(), Qt::Key_Return);
+        QVERIFY(qtDialog->property("visible").toBool());
+        QCOMPARE(qtDialog->property("selectedFile").toUrl(), QUrl(documents() + "/x.txt"));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl("file:///tmp/a.txt"));
         QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl("file:///srv"));
     }
