@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/file_choice.h"
 #include "handlers/build_file.h"
 #include "handlers/file_access.h"
 
@@ -14,9 +15,14 @@ namespace orr {
 
 namespace {
 
-// The path of a local file as the file system spells it.
-std::string localPath(const QUrl& file) {
-    return QFile::encodeName(file.toLocalFile()).toStdString();
+// A path as the file system spells it.
+std::string encodedPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Where the dialogs start: the player's documents.
+QString documentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 QString noticeText(const std::string& failure) {
@@ -30,32 +36,33 @@ BuildFiles::BuildFiles(MyHomePageState& state, Hooks hooks, QObject* parent)
 
 void BuildFiles::exportData() {
     pendingExport_ = exportBuildFile(state_);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QString::fromStdString(suggestedFileName(state_));
-    emit exportRequested(QUrl::fromLocalFile(QDir(folder).filePath(name)));
+    emit exportRequested(QUrl::fromLocalFile(QDir(documentsFolder()).filePath(name)));
 }
 
-void BuildFiles::saveExport(const QUrl& file) {
-    if (!file.isLocalFile()) {
+void BuildFiles::saveExport(const QUrl& file, const QUrl& folder) {
+    const QString path = chosenFilePath(file, folder);
+    if (path.isEmpty()) {
         emit noticeRequested(
             noticeText("cannot write " + file.toString().toStdString() + ": not a local file"));
         return;
     }
-    const WriteOutcome outcome = writeFileReplacing(localPath(file), pendingExport_);
+    const WriteOutcome outcome = writeFileReplacing(encodedPath(path), pendingExport_);
     if (!outcome.written) {
         emit noticeRequested(noticeText(outcome.failure));
     }
 }
 
 void BuildFiles::importData() {
-    emit importRequested();
+    emit importRequested(QUrl::fromLocalFile(documentsFolder()));
 }
 
-void BuildFiles::importFile(const QUrl& file) {
-    if (!file.isLocalFile()) {
+void BuildFiles::importFile(const QUrl& file, const QUrl& folder) {
+    const QString path = chosenFilePath(file, folder);
+    if (path.isEmpty()) {
         return;
     }
-    const ReadOutcome read = readRegularFile(localPath(file), kBuildFileSizeLimit);
+    const ReadOutcome read = readRegularFile(encodedPath(path), kBuildFileSizeLimit);
     switch (read.status) {
     case ReadOutcome::Status::Read:
         break;

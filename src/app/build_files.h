@@ -37,24 +37,27 @@ public:
     // "Export Data": encodes the build file of the state as it is now and asks the page for a
     // place to save it under the suggested name.
     Q_INVOKABLE void exportData();
-    // The save dialog's result: writes the encoded build file there, making missing folders and
-    // replacing an earlier file in one piece; a failed write leaves the earlier file as it was
-    // and shows the notice.
-    Q_INVOKABLE void saveExport(const QUrl& file);
-    // "Import Data": asks the page for a build file to read.
+    // The save dialog's result, `folder` being the folder the dialog showed (what a relative
+    // result lies in, app/file_choice.h): writes the encoded build file there, making missing
+    // folders and replacing an earlier file in one piece; a failed write leaves the earlier file
+    // as it was and shows the notice, and so does a result that names no local file.
+    Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl());
+    // "Import Data": asks the page for a build file to read, offering the folder the export
+    // starts in (the documents folder).
     Q_INVOKABLE void importData();
-    // The open dialog's result: applies the file. An unreadable file or one that is not UTF-8
-    // changes nothing and shows nothing; a folder, named pipe, device or a file larger than
-    // kBuildFileSizeLimit is refused unread, with the notice, and changes nothing.
-    Q_INVOKABLE void importFile(const QUrl& file);
+    // The open dialog's result, read as the save dialog's is: applies the file. A result that
+    // names no local file, an unreadable file or one that is not UTF-8 changes nothing and shows
+    // nothing; a folder, named pipe, device or a file larger than kBuildFileSizeLimit is refused
+    // unread, with the notice, and changes nothing.
+    Q_INVOKABLE void importFile(const QUrl& file, const QUrl& folder = QUrl());
 
 signals:
     // The page shows a red notice with a "×" action.
     void noticeRequested(const QString& text);
     // The page offers a save dialog starting at `suggested`.
     void exportRequested(const QUrl& suggested);
-    // The page offers a dialog to pick one ".txt" file.
-    void importRequested();
+    // The page offers a dialog to pick one ".txt" file, offering `folder` to start in.
+    void importRequested(const QUrl& folder);
 
 private:
     MyHomePageState& state_;

@@ -99,6 +99,11 @@ TEST(PageFrame, TextsAreTranslatedAtDisplayTime) {
     const auto tools = get<orr::ViewRecord>(frame, "tools");
     EXPECT_EQ(get<std::string>(tools, "importText"), "<Import Data>");
     EXPECT_EQ(get<std::string>(tools, "exportText"), "<Export Data>");
+    // The file dialogs' buttons and filter; the filter's pattern is not translated.
+    EXPECT_EQ(get<std::string>(tools, "saveText"), "<Save>");
+    EXPECT_EQ(get<std::string>(tools, "openText"), "<Open>");
+    EXPECT_EQ(get<std::string>(tools, "cancelText"), "<Cancel>");
+    EXPECT_EQ(get<std::string>(tools, "fileFilter"), "<Build files> (*.txt)");
     EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "statScale"), "label"), "<Stat scale>");
     EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "dmgScale"), "label"), "<Dmg scale>");
 }

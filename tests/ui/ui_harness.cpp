@@ -56,6 +56,7 @@ void UiTest::cleanup() {
 struct Session::State {
     QGuiApplication app;
     QTemporaryDir settingsDir;
+    QTemporaryDir homeDir;
 
     State(int& argc, char* argv[]) : app(argc, argv) {}
 };
@@ -66,6 +67,12 @@ Session::Session(int& argc, char* argv[]) : state(std::make_unique<State>(argc, 
     // No test reads or writes the preferences of the person running it.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, state->settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, state->settingsDir.path());
+    // Nor the files in their home: the file dialogs start in a Documents folder of a home of its
+    // own, which the desktop's folder settings do not move.
+    const QString home = state->homeDir.path();
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    QDir(home).mkpath("Documents");
 }
 
 Session::~Session() = default;

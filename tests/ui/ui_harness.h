@@ -1,9 +1,9 @@
 #pragma once
 
 // What every UI test shares, set up once: the application with the Material style, preferences
-// kept in a temporary folder, the page's QML module, a record of every message Qt or QML prints
-// (a test that leaves one behind fails), screenshots, and the page as the tests drive it (the
-// bridge with test services, the page inside a window).
+// and a home with its Documents folder kept in temporary folders, the page's QML module, a
+// record of every message Qt or QML prints (a test that leaves one behind fails), screenshots,
+// and the page as the tests drive it (the bridge with test services, the page inside a window).
 //
 // A test case derives from UiTest and ends its file with ORR_UI_TEST_MAIN(TheTestCase).
 

@@ -71,6 +71,12 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
     tools.set("background", palette(Swatch::grey, Shade::s50))
         .set("importText", context.tr("Import Data"))
         .set("exportText", context.tr("Export Data"))
+        // The file dialogs the two buttons open: titled with the buttons' texts, with accept and
+        // cancel buttons and a filter label in the page's language.
+        .set("saveText", context.tr("Save"))
+        .set("openText", context.tr("Open"))
+        .set("cancelText", context.tr("Cancel"))
+        .set("fileFilter", context.tr("Build files") + " (*.txt)")
         .set("statScale", scaleBoxView(state, context, statScale))
         .set("dmgScale", scaleBoxView(state, context, dmgScale))
         .set("sliderActive", palette(Swatch::grey))

@@ -1,0 +1,33 @@
+#include "app/file_choice.h"
+
+#include <QDir>
+
+namespace orr {
+
+QString typedFilePath(const QUrl& folder, const QString& typed) {
+    if (typed.isEmpty()) {
+        return {};
+    }
+    if (QDir::isAbsolutePath(typed) || !folder.isLocalFile()) {
+        return QDir::cleanPath(typed);
+    }
+    return QDir::cleanPath(folder.toLocalFile() + u'/' + typed);
+}
+
+QString chosenFilePath(const QUrl& chosen, const QUrl& folder) {
+    if (chosen.isLocalFile()) {
+        return typedFilePath(folder, chosen.toLocalFile());
+    }
+    if (!chosen.scheme().isEmpty() || chosen.isEmpty()) {
+        return {};
+    }
+    // The URL's own text, so that a "#" or "?" the player typed is read back as part of the name.
+    const QString text = chosen.toString();
+    const QString folderPrefix = folder.path() + u'/';
+    if (folder.isLocalFile() && text.startsWith(folderPrefix)) {
+        return typedFilePath(folder, text.mid(folderPrefix.size()));
+    }
+    return typedFilePath(folder, text);
+}
+
+} // namespace orr

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace orr {
+
+// What a player means by a path typed into a file dialog whose folder is `folder`: a name or a
+// relative path lies within that folder, an absolute path is itself (and so is any path while no
+// local folder is known). The result is clean (no
+// "." or ".." steps, no doubled slash); empty when nothing was typed.
+QString typedFilePath(const QUrl& folder, const QString& typed);
+
+// The local file a file dialog's result names, `folder` being the folder the dialog showed last;
+// empty when it names none (a URL of another scheme, or no URL). Qt 6.4's own dialog (the one a
+// desktop without a platform dialog gets) hands back a typed name as a URL without a scheme, its
+// folder's path joined to the typed text by a slash, so the text after that folder is taken as
+// typed; a relative local file lies within the folder too.
+QString chosenFilePath(const QUrl& chosen, const QUrl& folder);
+
+} // namespace orr

@@ -1,0 +1,88 @@
+#include <QTest>
+#include <QUrl>
+
+#include "app/file_choice.h"
+#include "ui_harness.h"
+
+// What a file dialog's result or a typed path names, read as the page reads it. The URLs without
+// a scheme are the ones Qt 6.4's own dialog hands back for a typed name: its folder's path, a
+// slash, and the text as typed.
+class FileChoiceTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+private slots:
+    void typedPathsAreTakenWithinTheFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a plain name") << "/home/u/Documents"
+                                      << "second.txt"
+                                      << "/home/u/Documents/second.txt";
+        QTest::newRow("a relative path") << "/home/u/Documents"
+                                         << "exp/build1.txt"
+                                         << "/home/u/Documents/exp/build1.txt";
+        QTest::newRow("a relative path going up") << "/home/u/Documents"
+                                                  << "../up/./b.txt"
+                                                  << "/home/u/up/b.txt";
+        QTest::newRow("an absolute path is itself") << "/home/u/Documents"
+                                                    << "/tmp/new//x.txt"
+                                                    << "/tmp/new/x.txt";
+        QTest::newRow("a name in the root folder") << "/"
+                                                   << "r.txt"
+                                                   << "/r.txt";
+        QTest::newRow("signs a URL would read") << "/home/u/Documents"
+                                                << "build #1 50%?.txt"
+                                                << "/home/u/Documents/build #1 50%?.txt";
+        QTest::newRow("nothing typed") << "/home/u/Documents"
+                                       << ""
+                                       << "";
+        QTest::newRow("no folder known") << ""
+                                         << "exp/b.txt"
+                                         << "exp/b.txt";
+    }
+
+    void typedPathsAreTakenWithinTheFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, typed);
+        QFETCH(QString, path);
+        const QUrl folderUrl = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+        QCOMPARE(orr::typedFilePath(folderUrl, typed), path);
+    }
+
+    void dialogResultsNameTheFileThePlayerMeant_data() {
+        QTest::addColumn<QUrl>("chosen");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        const QString docs = "/home/u/Documents";
+        QTest::newRow("a local file")
+            << QUrl("file:///home/u/Documents/ganyu.txt") << docs << "/home/u/Documents/ganyu.txt";
+        QTest::newRow("a local file elsewhere")
+            << QUrl("file:///tmp/a/../b.txt") << docs << "/tmp/b.txt";
+        QTest::newRow("a relative local file")
+            << QUrl::fromLocalFile("exp/b.txt") << docs << "/home/u/Documents/exp/b.txt";
+        QTest::newRow("a typed name")
+            << QUrl("/home/u/Documents/second.txt") << docs << "/home/u/Documents/second.txt";
+        QTest::newRow("a typed relative path") << QUrl("/home/u/Documents/exp/build1.txt") << docs
+                                               << "/home/u/Documents/exp/build1.txt";
+        QTest::newRow("a typed absolute path")
+            << QUrl("/home/u/Documents//tmp/new/x.txt") << docs << "/tmp/new/x.txt";
+        QTest::newRow("a typed name with # and ?")
+            << QUrl("/home/u/Documents/a #1?.txt") << docs << "/home/u/Documents/a #1?.txt";
+        QTest::newRow("a typed name in the root folder") << QUrl("//r.txt") << "/"
+                                                         << "/r.txt";
+        QTest::newRow("a path outside the folder") << QUrl("/srv/x.txt") << docs << "/srv/x.txt";
+        QTest::newRow("a web address") << QUrl("https://example.org/x.txt") << docs << "";
+        QTest::newRow("a resource") << QUrl("qrc:/langs/en.json") << docs << "";
+        QTest::newRow("nothing") << QUrl() << docs << "";
+    }
+
+    void dialogResultsNameTheFileThePlayerMeant() {
+        QFETCH(QUrl, chosen);
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QCOMPARE(orr::chosenFilePath(chosen, QUrl::fromLocalFile(folder)), path);
+    }
+};
+
+ORR_UI_TEST_MAIN(FileChoiceTest)
+#include "file_choice_test.moc"
