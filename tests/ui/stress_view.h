@@ -134,7 +134,7 @@ inline PanelView sliderPanel(const MyHomePageState& s, const TextLookup& tr) {
     for (int i = 0; i < sliders; ++i) {
         const auto& [key, binding] = *controls[static_cast<size_t>(i) % controls.size()];
         const std::string_view field = fieldName(binding.field);
-        const SliderRange& range = *sliderRangeFor(field, s);
+        const SliderRange& range = *sliderRangeFor(binding.field, s);
         const int64_t value = s.*(binding.field);
         PanelRow row;
         row.key = "slider" + std::to_string(i);

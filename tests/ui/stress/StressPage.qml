@@ -29,7 +29,6 @@ ApplicationWindow {
                     delegate: IndexSlider {
                         required property var model
                         objectName: "stressSlider"
-                        key: model.field
                         from: model.numbers[0]
                         to: model.numbers[1]
                         stateValue: model.numbers[2]
@@ -37,6 +36,7 @@ ApplicationWindow {
                         valueText: model.texts[1]
                         activeColor: model.colours[0]
                         inactiveColor: model.colours[1]
+                        onMoved: Calc.moveSlider(model.field, value)
                     }
                 }
                 Repeater {
@@ -46,9 +46,9 @@ ApplicationWindow {
                         required property var items
                         required property var current
                         objectName: "stressDropDown"
-                        key: field
                         model: items
                         shownIndex: current
+                        onChosen: value => Calc.chooseItem(field, value)
                     }
                 }
                 Repeater {
@@ -57,8 +57,8 @@ ApplicationWindow {
                         required property var model
                         objectName: "stressNumberField"
                         caption: model.texts[0]
-                        key: model.field
                         text: model.texts[1]
+                        onEdited: text => keep(Calc.editNumberField(model.field, text))
                     }
                 }
             }
