@@ -18,6 +18,7 @@
 #include "handlers/hidden_mode.h"
 #include "rules/pickers.h"
 #include "views/cards/analysis_card.h"
+#include "views/controls/input_dialogs.h"
 #include "views/page/hidden_mode_strokes.h"
 #include "views/page/page_controls.h"
 #include "views/page/page_view.h"
@@ -41,6 +42,10 @@ private:
 
 std::string toStd(const QString& text) {
     return text.toStdString();
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The engine's dynamic property that holds the bridge its QML sees as "Calc".
@@ -234,13 +239,13 @@ void PageBridge::tapCard(const QString& key) {
         tapPieceCard();
         break;
     case CardTap::weaponPicker:
-        emit pickerRequested(QStringLiteral("weaponPicker"));
+        emit pickerRequested(toQString(pickerName(Picker::weapon)));
         break;
     case CardTap::setPickerA:
-        emit pickerRequested(QStringLiteral("setPicker:A"));
+        emit pickerRequested(toQString(pickerName(Picker::setA)));
         break;
     case CardTap::setPickerB:
-        emit pickerRequested(QStringLiteral("setPicker:B"));
+        emit pickerRequested(toQString(pickerName(Picker::setB)));
         break;
     case CardTap::pieceEditor:
         emit pieceEditorRequested(static_cast<int>(card->piece));

@@ -35,6 +35,10 @@ PickerInfo pickerInfo(Picker picker) {
 
 } // namespace
 
+std::string_view pickerName(Picker picker) {
+    return pickerInfo(picker).objectName;
+}
+
 PickerView buildPickerView(const MyHomePageState& state, const PageContext& context,
                            Picker picker) {
     const PickerInfo info = pickerInfo(picker);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/my_home_page_state.h"
@@ -21,6 +22,9 @@ namespace orr {
 enum class Picker { weapon, setA, setB };
 
 PickerView buildPickerView(const MyHomePageState& state, const PageContext& context, Picker picker);
+
+// The picker's objectName: "weaponPicker", "setPicker:A", "setPicker:B".
+std::string_view pickerName(Picker picker);
 
 // The three pickers, in the order weapon, A, B.
 std::vector<PickerView> buildPickers(const MyHomePageState& state, const PageContext& context);
