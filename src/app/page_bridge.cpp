@@ -18,6 +18,7 @@
 #include "handlers/hidden_mode.h"
 #include "rules/pickers.h"
 #include "views/cards/analysis_card.h"
+#include "views/controls/input_dialogs.h"
 #include "views/page/hidden_mode_strokes.h"
 #include "views/page/page_controls.h"
 #include "views/page/page_view.h"
@@ -41,6 +42,10 @@ private:
 
 std::string toStd(const QString& text) {
     return text.toStdString();
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The engine's dynamic property that holds the bridge its QML sees as "Calc".
@@ -181,11 +186,28 @@ void PageBridge::apply(HandlerEffect effect) {
     }
 }
 
+bool PageBridge::keyGiven(const QString& key, const char* call) const {
+    if (!key.isEmpty()) {
+        return true;
+    }
+    qWarning("Calc.%s was called without a key: every control hands back its row's key", call);
+    return false;
+}
+
+const ControlBinding* PageBridge::editorRow(const QString& key, const char* call) const {
+    return keyGiven(key, call) ? findEditorRow(toStd(key)) : nullptr;
+}
+
 void PageBridge::moveSlider(const QString& key, double controlValue) {
-    apply(orr::moveSlider(*state_, toStd(key), controlValue));
+    if (keyGiven(key, "moveSlider")) {
+        apply(orr::moveSlider(*state_, toStd(key), controlValue));
+    }
 }
 
 QString PageBridge::editNumberField(const QString& key, const QString& edited) {
+    if (!keyGiven(key, "editNumberField")) {
+        return edited;
+    }
     HandlerEffect effect = HandlerEffect::None;
     const auto kept = orr::editNumberField(*state_, toStd(key), toStd(edited), effect);
     if (!kept) {
@@ -196,11 +218,39 @@ QString PageBridge::editNumberField(const QString& key, const QString& edited) {
 }
 
 void PageBridge::chooseItem(const QString& key, qlonglong value) {
-    apply(orr::chooseItem(*state_, toStd(key), value));
+    if (keyGiven(key, "chooseItem")) {
+        apply(orr::chooseItem(*state_, toStd(key), value));
+    }
 }
 
 void PageBridge::tapChip(const QString& key, bool newSelected) {
-    apply(orr::tapChip(*state_, toStd(key), newSelected));
+    if (keyGiven(key, "tapChip")) {
+        apply(orr::tapChip(*state_, toStd(key), newSelected));
+    }
+}
+
+void PageBridge::tapCard(const QString& key) {
+    const ControlBinding* card = keyGiven(key, "tapCard") ? findCard(toStd(key)) : nullptr;
+    if (card == nullptr) {
+        return;
+    }
+    switch (card->tap) {
+    case CardTap::pieceIcon:
+        tapPieceCard();
+        break;
+    case CardTap::weaponPicker:
+        emit pickerRequested(toQString(pickerName(Picker::weapon)));
+        break;
+    case CardTap::setPickerA:
+        emit pickerRequested(toQString(pickerName(Picker::setA)));
+        break;
+    case CardTap::setPickerB:
+        emit pickerRequested(toQString(pickerName(Picker::setB)));
+        break;
+    case CardTap::pieceEditor:
+        emit pieceEditorRequested(static_cast<int>(card->piece));
+        break;
+    }
 }
 
 void PageBridge::selectCharacter(const QString& key) {
@@ -302,24 +352,34 @@ QString PageBridge::artifactboxB(const QString& key) {
     return QString::fromStdString(orr::artifactboxB(*state_, toStd(key)));
 }
 
-void PageBridge::editorSlider(int piece, int row, double v) {
-    handOn(orr::editorSlider(*state_, piece, row, v));
+void PageBridge::editorSlider(const QString& key, double v) {
+    if (const ControlBinding* row = editorRow(key, "editorSlider")) {
+        handOn(orr::editorSlider(*state_, row->piece, row->row, v));
+    }
 }
 
-void PageBridge::editorRightArrow(int piece, int row) {
-    handOn(orr::editorRightArrow(*state_, piece, row));
+void PageBridge::editorRightArrow(const QString& key) {
+    if (const ControlBinding* row = editorRow(key, "editorRightArrow")) {
+        handOn(orr::editorRightArrow(*state_, row->piece, row->row));
+    }
 }
 
-void PageBridge::editorLeftArrow(int piece, int row) {
-    handOn(orr::editorLeftArrow(*state_, piece, row));
+void PageBridge::editorLeftArrow(const QString& key) {
+    if (const ControlBinding* row = editorRow(key, "editorLeftArrow")) {
+        handOn(orr::editorLeftArrow(*state_, row->piece, row->row));
+    }
 }
 
-void PageBridge::editorCheckbox(int piece, int row, bool on) {
-    handOn(orr::editorCheckbox(*state_, piece, row, on));
+void PageBridge::editorCheckbox(const QString& key, bool on) {
+    if (const ControlBinding* row = editorRow(key, "editorCheckbox")) {
+        handOn(orr::editorCheckbox(*state_, row->piece, row->row, on));
+    }
 }
 
-void PageBridge::editorRowTap(int piece, int row) {
-    handOn(orr::editorRowTap(*state_, piece, row));
+void PageBridge::editorRowTap(const QString& key) {
+    if (const ControlBinding* row = editorRow(key, "editorRowTap")) {
+        handOn(orr::editorRowTap(*state_, row->piece, row->row));
+    }
 }
 
 } // namespace orr

@@ -32,6 +32,7 @@ class CustomGestureDetector;
 
 class BuildFiles;
 class ViewRecordMap;
+struct ControlBinding;
 
 // Where the page's console lines go: text as printed, line breaks included.
 using ConsoleSink = std::function<void(std::string_view text)>;
@@ -106,7 +107,8 @@ public:
     // -- the page's controls ------------------------------------------------------------------
     // Each takes the key of the control's row (views/page/page_controls.h) and the value the
     // control hands over; the core finds what that row stores and calls its handler. A key that
-    // is no control's of that kind changes nothing.
+    // is no control's of that kind changes nothing; an empty key is a fault of the page's QML,
+    // refused with a warning.
     // Slider: the control's value (its stop index, or its position without divisions).
     Q_INVOKABLE void moveSlider(const QString& key, double controlValue);
     // Number field: the whole edited text; returns the text the field keeps.
@@ -115,6 +117,9 @@ public:
     Q_INVOKABLE void chooseItem(const QString& key, qlonglong value);
     // Chip of any family: `newSelected` is the opposite of what the chip shows.
     Q_INVOKABLE void tapChip(const QString& key, bool newSelected);
+    // A card of the columns: a picker's or a piece editor's card asks the page to open it
+    // (pickerRequested, pieceEditorRequested); a piece's icon writes its console line.
+    Q_INVOKABLE void tapCard(const QString& key);
     Q_INVOKABLE void selectCharacter(const QString& key);
     Q_INVOKABLE void selectLanguage(const QString& tag);
     Q_INVOKABLE void openWebPage();
@@ -130,13 +135,13 @@ public:
     Q_INVOKABLE QString weaponbox(const QString& key);
     Q_INVOKABLE QString artifactboxA(const QString& key);
     Q_INVOKABLE QString artifactboxB(const QString& key);
-    // The controls of piece N's editor, row 1 to 10: each stores and hands its text to
+    // The controls of a piece editor's row, by the row's key: each stores and hands its text to
     // setLabel, which rebuilds the page behind the open dialog; a refused tick hands on nothing.
-    Q_INVOKABLE void editorSlider(int piece, int row, double v);
-    Q_INVOKABLE void editorRightArrow(int piece, int row);
-    Q_INVOKABLE void editorLeftArrow(int piece, int row);
-    Q_INVOKABLE void editorCheckbox(int piece, int row, bool on);
-    Q_INVOKABLE void editorRowTap(int piece, int row);
+    Q_INVOKABLE void editorSlider(const QString& key, double v);
+    Q_INVOKABLE void editorRightArrow(const QString& key);
+    Q_INVOKABLE void editorLeftArrow(const QString& key);
+    Q_INVOKABLE void editorCheckbox(const QString& key, bool on);
+    Q_INVOKABLE void editorRowTap(const QString& key);
     Q_INVOKABLE void requestRebuild();
 
     // The panel analysis dialog's content as the last opening built it: a record of the view
@@ -155,6 +160,10 @@ signals:
     void rebuilt();
     // The page opens the panel analysis dialog.
     void analysisRequested();
+    // The page opens the picker of that objectName ("weaponPicker", "setPicker:A", "setPicker:B"),
+    // or piece N's editor (1 to 5).
+    void pickerRequested(const QString& picker);
+    void pieceEditorRequested(int piece);
     // The page shows `text` in its notice (the hidden mode's, once the swipe sequence is drawn).
     void noticeRequested(const QString& text);
 
@@ -164,6 +173,11 @@ private:
     void apply(HandlerEffect effect);
     // Hands an editor's text, if any, to setLabel.
     void handOn(const std::optional<std::string>& text);
+    // Whether `call` (the bridge's function) received a key: an empty one is refused with a
+    // warning.
+    bool keyGiven(const QString& key, const char* call) const;
+    // The piece and row of an editor row's key, or nullptr (an empty key refused as above).
+    const ControlBinding* editorRow(const QString& key, const char* call) const;
 
     PageServices services_;
     std::unique_ptr<MyHomePageState> state_;

@@ -98,6 +98,17 @@ const SubStatRow* subStatRow(int64_t row) {
     return &all[static_cast<std::size_t>(row - 1)];
 }
 
+const SubStatRow* subStatRowOf(const FieldInfo& field) {
+    for (const PieceFields& piece : fieldTable()) {
+        for (size_t row = 0; row < piece.rows.size(); ++row) {
+            if (piece.rows[row].value == &field) {
+                return subStatRow(static_cast<int64_t>(row) + 1);
+            }
+        }
+    }
+    return nullptr;
+}
+
 const FieldInfo* subStatValueField(int64_t piece, int64_t row) {
     const RowFields* fields = rowFields(piece, row);
     return fields == nullptr ? nullptr : fields->value;

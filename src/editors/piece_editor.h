@@ -42,6 +42,10 @@ std::span<const SubStatRow> subStatRows();
 // Row `row` (1 to 10), or nullptr.
 const SubStatRow* subStatRow(int64_t row);
 
+// The row whose value `field` is, in any piece's editor; nullptr for a field that is no sub-stat's
+// value.
+const SubStatRow* subStatRowOf(const FieldInfo& field);
+
 // The registry entries of piece N's value and switch of a row, and of its counter; nullptr
 // for a piece outside 1 to 5 or a row outside 1 to 10.
 const FieldInfo* subStatValueField(int64_t piece, int64_t row);

@@ -1,5 +1,7 @@
 #include "editors/piece_editor.h"
 
+#include <iterator>
+
 namespace orr {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr SubStatRow rows[] = {
     {10, "DEF", ":", "def", whole, 138},
 };
 // clang-format on
+static_assert(std::size(rows) == subStatRowCount);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "handlers/handler_bindings.h"
 #include "handlers/number_field.h"
 #include "handlers/slider_ranges.h"
-#include "state/field_registry.h"
 
 namespace orr {
 
@@ -34,7 +33,7 @@ static_assert(languageTileTable.size() == 3);
 } // namespace
 
 HandlerEffect sliderHandler(MyHomePageState& state, IntegerField field, double controlValue) {
-    const SliderRange* slider = sliderRangeFor(fieldName(field), state);
+    const SliderRange* slider = sliderRangeFor(field, state);
     if (slider == nullptr) {
         return HandlerEffect::None;
     }

@@ -7,7 +7,7 @@
 
 namespace orr {
 
-const SliderRange* sliderRangeFor(std::string_view field, const MyHomePageState& state) {
+const SliderRange* sliderRangeFor(IntegerField field, const MyHomePageState& state) {
     if (state.yaec2On && field == yaesakuralvC2Slider.field) {
         return &yaesakuralvC2Slider;
     }

@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
+
+#include "handlers/handler_bindings.h"
 
 namespace orr {
-
-struct MyHomePageState;
 
 // One slider of the page: the field it stores into, its range and its division count.
 // A slider with divisions stops only at its D + 1 stops; one without (divisions 0) hands
 // over any position of its range.
 struct SliderRange {
-    std::string_view field;
+    IntegerField field;
     int64_t min;
     int64_t max;
     int64_t divisions;
@@ -28,7 +27,7 @@ extern const SliderRange yaesakuralvC2Slider;
 
 // The slider bound to `field` in `state`, or nullptr when no slider stores into it. The state
 // picks the range of the Sesshou Sakura level slider (`yaec2On`).
-const SliderRange* sliderRangeFor(std::string_view field, const MyHomePageState& state);
+const SliderRange* sliderRangeFor(IntegerField field, const MyHomePageState& state);
 
 // Stop k of a slider with divisions: min + (max - min) x k / D.
 double sliderStop(const SliderRange& slider, int64_t k);

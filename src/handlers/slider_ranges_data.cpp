@@ -6,40 +6,43 @@ namespace orr {
 
 namespace {
 
+using S = MyHomePageState;
+
 // The page's sliders: bound field, range, divisions (0: none), in the order of the handler table.
-constexpr std::array<SliderRange, 27> sliderTable{{
-    {"level", 1, 90, 9},
-    {"normalatklv", 1, 15, 14},
-    {"eskilllv", 1, 15, 14},
-    {"eburstlv", 1, 15, 14},
-    {"Constellation", 0, 6, 6},
-    {"weaponlv", 1, 90, 18},
-    {"weaponref", 1, 5, 4},
-    {"fstar", 4, 5, 1},
-    {"pstar", 4, 5, 1},
-    {"sstar", 4, 5, 1},
-    {"gstar", 4, 5, 1},
-    {"cstar", 4, 5, 1},
-    {"flv", 1, 20, 5},
-    {"plv", 1, 20, 5},
-    {"slv", 1, 20, 5},
-    {"glv", 1, 20, 5},
-    {"clv", 1, 20, 5},
-    {"enemylv", 1, 100, 0},
-    {"enemydefinput", 0, 100, 0},
-    {"yoimiyatricksstacks", 0, 10, 10},
-    {"raidenresolvestacks", 0, 60, 60},
-    {"eulagrimheartstacks", 1, 2, 30},
-    {"eulalightfallstacks", 0, 30, 30},
-    {"zhongliresonantstacks", 1, 5, 30},
-    {"yaesakuralv", 1, 3, 2},
-    {"statscale", 1, 10, 9},
-    {"dmgscale", 1, 10, 9},
-}};
+constexpr auto sliderTable = std::to_array<SliderRange>({
+    {&S::level, 1, 90, 9},
+    {&S::normalatklv, 1, 15, 14},
+    {&S::eskilllv, 1, 15, 14},
+    {&S::eburstlv, 1, 15, 14},
+    {&S::Constellation, 0, 6, 6},
+    {&S::weaponlv, 1, 90, 18},
+    {&S::weaponref, 1, 5, 4},
+    {&S::fstar, 4, 5, 1},
+    {&S::pstar, 4, 5, 1},
+    {&S::sstar, 4, 5, 1},
+    {&S::gstar, 4, 5, 1},
+    {&S::cstar, 4, 5, 1},
+    {&S::flv, 1, 20, 5},
+    {&S::plv, 1, 20, 5},
+    {&S::slv, 1, 20, 5},
+    {&S::glv, 1, 20, 5},
+    {&S::clv, 1, 20, 5},
+    {&S::enemylv, 1, 100, 0},
+    {&S::enemydefinput, 0, 100, 0},
+    {&S::yoimiyatricksstacks, 0, 10, 10},
+    {&S::raidenresolvestacks, 0, 60, 60},
+    {&S::eulagrimheartstacks, 1, 2, 30},
+    {&S::eulalightfallstacks, 0, 30, 30},
+    {&S::zhongliresonantstacks, 1, 5, 30},
+    {&S::yaesakuralv, 1, 3, 2},
+    {&S::statscale, 1, 10, 9},
+    {&S::dmgscale, 1, 10, 9},
+});
+static_assert(sliderTable.size() == 27, "the page has 27 sliders");
 
 } // namespace
 
-const SliderRange yaesakuralvC2Slider{"yaesakuralv", 2, 4, 2};
+const SliderRange yaesakuralvC2Slider{&S::yaesakuralv, 2, 4, 2};
 
 std::span<const SliderRange> sliderRanges() {
     return sliderTable;

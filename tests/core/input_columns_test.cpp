@@ -27,11 +27,11 @@ namespace {
 using orr::ColumnCard;
 using orr::ColumnDropDown;
 using orr::ColumnLine;
-using orr::ColumnSliderRow;
 using orr::ColumnSubStats;
 using orr::EditorLine;
 using orr::MyHomePageState;
 using orr::PickerTile;
+using orr::SliderRow;
 
 // Marks every translated piece, so a test sees what went through the lookup.
 std::string bracketed(std::string_view key) {
@@ -130,19 +130,31 @@ std::string shownText(const ColumnDropDown& drop) {
     return drop.items[static_cast<size_t>(drop.currentIndex)].as<orr::MainStatChoice>()->text;
 }
 
+// What a tap on the card `key` opens, and for which piece.
+void expectCardOpens(const std::string& key, orr::CardTap tap, int64_t piece) {
+    const orr::ControlBinding* card = orr::findCard(key);
+    ASSERT_NE(card, nullptr) << key;
+    EXPECT_EQ(card->tap, tap) << key;
+    EXPECT_EQ(card->piece, piece) << key;
+}
+
 // A column slider's kit slider for the field's range min..max with `divisions` at `value`: an
-// index slider over its stops.
-void expectSliderOver(const ColumnSliderRow& slider, int64_t min, int64_t max, int64_t value,
+// index slider over its stops. `what` is its key, which stores into the field.
+void expectSliderOver(const SliderRow& slider, int64_t min, int64_t max, int64_t value,
                       int64_t divisions, const std::string& what) {
-    const orr::SliderRange range{slider.field, min, max, divisions};
-    ASSERT_NE(orr::sliderRangeFor(slider.field, MyHomePageState{}), nullptr) << what;
+    const orr::ControlBinding* stores = orr::findPageControl(what);
+    ASSERT_NE(stores, nullptr) << what;
+    EXPECT_EQ(stores->kind, orr::ControlKind::slider) << what;
+    const orr::IntegerField field = stores->field;
+    const orr::SliderRange range{field, min, max, divisions};
+    ASSERT_NE(orr::sliderRangeFor(field, MyHomePageState{}), nullptr) << what;
     EXPECT_EQ(slider.from, orr::sliderControlFrom(range)) << what;
     EXPECT_EQ(slider.to, orr::sliderControlTo(range)) << what;
     EXPECT_EQ(slider.stepSize, 1.0) << what;
     EXPECT_EQ(slider.position, orr::sliderControlPosition(range, static_cast<double>(value)))
         << what;
     EXPECT_EQ(slider.divisions, static_cast<double>(divisions)) << what;
-    const orr::SliderRange* own = orr::sliderRangeFor(slider.field, MyHomePageState{});
+    const orr::SliderRange* own = orr::sliderRangeFor(field, MyHomePageState{});
     EXPECT_EQ(own->min, min) << what;
     EXPECT_EQ(own->max, max) << what;
     EXPECT_EQ(own->divisions, divisions) << what;
@@ -181,13 +193,14 @@ TEST(CharacterColumn, HeaderAndFiveLabelledSliders) {
     };
     const orr::Theme& theme = orr::themeFor(0);
     for (const Row& row : rows) {
-        const ColumnSliderRow slider = rowOf<ColumnSliderRow>(view, row.key);
-        EXPECT_EQ(slider.label, row.text) << row.key;
+        const SliderRow slider = rowOf<SliderRow>(view, row.key);
+        EXPECT_EQ(slider.caption, row.text) << row.key;
         EXPECT_EQ(slider.valueText, row.valueLabel) << row.key;
         expectSliderOver(slider, row.min, row.max, row.value, row.divisions, row.key);
         EXPECT_EQ(slider.activeColour, theme.primary);
         EXPECT_EQ(slider.inactiveColour, theme.primaryLight);
-        EXPECT_EQ("slider:" + slider.field, row.key);
+        EXPECT_EQ("slider:" + std::string(orr::fieldName(orr::findPageControl(row.key)->field)),
+                  row.key);
     }
 }
 
@@ -199,10 +212,10 @@ TEST(CharacterColumn, FollowsTheCurrentCharacterAndTheme) {
     const orr::CharacterColumnView view = characterColumn(state, 3);
     EXPECT_EQ(rowOf<ColumnLine>(view, "name").text, "<raiden>");
     EXPECT_EQ(splashOf(state), "qrc:/images/Character_Raiden_Shogun_Portrait.png");
-    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:level").label, "<Lv>: 90");
-    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:Constellation").valueText, "2");
+    EXPECT_EQ(rowOf<SliderRow>(view, "slider:level").caption, "<Lv>: 90");
+    EXPECT_EQ(rowOf<SliderRow>(view, "slider:Constellation").valueText, "2");
     const orr::Theme& purple = orr::themeFor(3);
-    EXPECT_EQ(rowOf<ColumnSliderRow>(view, "slider:level").activeColour, purple.primary);
+    EXPECT_EQ(rowOf<SliderRow>(view, "slider:level").activeColour, purple.primary);
 
     // A character without a record: no pictures, nothing fails.
     state.currentcharacter = "nobody";
@@ -235,33 +248,32 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
     const ColumnCard weapon = rowOf<ColumnCard>(view, "weaponCard");
     EXPECT_EQ(weapon.picture, "qrc:/images/weapon/Weapon_Amos.png");
     EXPECT_EQ(weapon.caption, "");
-    EXPECT_EQ(weapon.handler, "showSimpleDialogw");
-    const ColumnSliderRow weaponLevel = rowOf<ColumnSliderRow>(view, "slider:weaponlv");
-    EXPECT_EQ(weaponLevel.label, "<Lv>: 80");
+    expectCardOpens("weaponCard", orr::CardTap::weaponPicker, 0);
+    const SliderRow weaponLevel = rowOf<SliderRow>(view, "slider:weaponlv");
+    EXPECT_EQ(weaponLevel.caption, "<Lv>: 80");
     EXPECT_EQ(weaponLevel.valueText, "80");
-    expectSliderOver(weaponLevel, 1, 90, 80, 18, "weaponlv");
-    const ColumnSliderRow refinement = rowOf<ColumnSliderRow>(view, "slider:weaponref");
-    EXPECT_EQ(refinement.label, "<Refinement>: 1");
+    expectSliderOver(weaponLevel, 1, 90, 80, 18, "slider:weaponlv");
+    const SliderRow refinement = rowOf<SliderRow>(view, "slider:weaponref");
+    EXPECT_EQ(refinement.caption, "<Refinement>: 1");
     EXPECT_EQ(refinement.valueText, "1");
-    expectSliderOver(refinement, 1, 5, 1, 4, "weaponref");
+    expectSliderOver(refinement, 1, 5, 1, 4, "slider:weaponref");
     EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").picture,
               "qrc:/images/Item_Snowswept_Memory.png");
     EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").caption, "<2 set>");
-    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:A").handler, "showSimpleDialogasA");
-    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B").handler, "showSimpleDialogasB");
+    expectCardOpens("setCard:A", orr::CardTap::setPickerA, 0);
+    expectCardOpens("setCard:B", orr::CardTap::setPickerB, 0);
 
     struct Piece {
         int n;
         const char* icon;
         const char* name;
-        const char* editor;
     };
     const Piece pieces[] = {
-        {1, "qrc:/images/Icon_Flower_of_Life.png", "<Flower:>", "showSimpleDialog"},
-        {2, "qrc:/images/Icon_Plume_of_Death.png", "<Plume:>", "showSimpleDialog2"},
-        {3, "qrc:/images/Icon_Sands_of_Eon.png", "<Sands:>", "showSimpleDialog3"},
-        {4, "qrc:/images/Icon_Goblet_of_Eonothem.png", "<Goblet:>", "showSimpleDialog4"},
-        {5, "qrc:/images/Icon_Circlet_of_Logos.png", "<Circlet:>", "showSimpleDialog5"},
+        {1, "qrc:/images/Icon_Flower_of_Life.png", "<Flower:>"},
+        {2, "qrc:/images/Icon_Plume_of_Death.png", "<Plume:>"},
+        {3, "qrc:/images/Icon_Sands_of_Eon.png", "<Sands:>"},
+        {4, "qrc:/images/Icon_Goblet_of_Eonothem.png", "<Goblet:>"},
+        {5, "qrc:/images/Icon_Circlet_of_Logos.png", "<Circlet:>"},
     };
     for (const Piece& piece : pieces) {
         const std::string N = std::to_string(piece.n);
@@ -270,22 +282,22 @@ TEST(EquipmentColumn, WeaponCardSetCardsAndFivePieceRows) {
         const ColumnCard icon = rowOf<ColumnCard>(parts, "pieceIcon:" + N);
         EXPECT_EQ(icon.picture, piece.icon);
         EXPECT_EQ(icon.caption, "");
-        EXPECT_EQ(icon.handler, "pieceCardTap");
+        expectCardOpens("pieceIcon:" + N, orr::CardTap::pieceIcon, piece.n);
         EXPECT_EQ(rowOf<ColumnLine>(parts, "pieceName:" + N).text, piece.name);
         EXPECT_EQ(rowOf<ColumnLine>(parts, "pieceName:" + N).colour, orr::black);
         const ColumnSubStats card = rowOf<ColumnSubStats>(parts, "subStatCard:" + N);
-        EXPECT_EQ(card.handler, piece.editor);
+        expectCardOpens("subStatCard:" + N, orr::CardTap::pieceEditor, piece.n);
         EXPECT_EQ(card.lines, std::vector<std::string>{"<Please click to set stats>"});
         const std::string star = std::string(1, "fpsgc"[piece.n - 1]) + "star";
-        const ColumnSliderRow stars = rowOf<ColumnSliderRow>(parts, "slider:" + star);
-        EXPECT_EQ(stars.label, "<Star>: 5");
+        const SliderRow stars = rowOf<SliderRow>(parts, "slider:" + star);
+        EXPECT_EQ(stars.caption, "<Star>: 5");
         EXPECT_EQ(stars.valueText, "5");
-        expectSliderOver(stars, 4, 5, 5, 1, star);
+        expectSliderOver(stars, 4, 5, 5, 1, "slider:" + star);
     }
-    const ColumnSliderRow circletLevel = rowOf<ColumnSliderRow>(view, "slider:clv");
-    EXPECT_EQ(circletLevel.label, "<Lv>: 20");
+    const SliderRow circletLevel = rowOf<SliderRow>(view, "slider:clv");
+    EXPECT_EQ(circletLevel.caption, "<Lv>: 20");
     EXPECT_EQ(circletLevel.valueText, "20");
-    expectSliderOver(circletLevel, 1, 20, 20, 5, "clv");
+    expectSliderOver(circletLevel, 1, 20, 20, 5, "slider:clv");
     // The flower's and the plume's main stats are fixed.
     EXPECT_EQ(rowOf<ColumnLine>(view, "mainStat:1").text, "<HP>");
     EXPECT_EQ(rowOf<ColumnLine>(view, "mainStat:2").text, "<ATK>");
@@ -309,9 +321,10 @@ TEST(EquipmentColumn, PicturesComeFromTheTablesOrAreLeftEmpty) {
     state.weapon = "Amos";
     state.artifactBselect = "nothing";
     view = equipmentColumn(state);
-    EXPECT_EQ(rowOf<ColumnCard>(view, "weaponCard"), (ColumnCard{"", "", "showSimpleDialogw"}));
-    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B"),
-              (ColumnCard{"", "<2 set>", "showSimpleDialogasB"}));
+    EXPECT_EQ(rowOf<ColumnCard>(view, "weaponCard"), (ColumnCard{"", ""}));
+    EXPECT_EQ(rowOf<ColumnCard>(view, "setCard:B"), (ColumnCard{"", "<2 set>"}));
+    expectCardOpens("weaponCard", orr::CardTap::weaponPicker, 0);
+    expectCardOpens("setCard:B", orr::CardTap::setPickerB, 0);
 }
 
 TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
@@ -452,20 +465,23 @@ TEST(EveryColumnSlider, StoresItsStopsThroughTheSliderHandler) {
     size_t sliders = 0;
     const auto everySlider = [&](const auto& column, auto columnOf) {
         eachNode(column, [&](const std::string& key, const auto& record) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>, ColumnSliderRow>) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>, SliderRow>) {
                 ++sliders;
-                const auto it = expected.find(record.field);
-                ASSERT_NE(it, expected.end()) << record.field;
+                const orr::ControlBinding* stores = orr::findPageControl(key);
+                ASSERT_NE(stores, nullptr) << key;
+                const std::string field(orr::fieldName(stores->field));
+                const auto it = expected.find(field);
+                ASSERT_NE(it, expected.end()) << field;
                 const auto divisions = static_cast<int64_t>(record.divisions);
-                ASSERT_EQ(static_cast<size_t>(divisions + 1), it->second.size()) << record.field;
+                ASSERT_EQ(static_cast<size_t>(divisions + 1), it->second.size()) << field;
                 for (int64_t k = 0; k <= divisions; ++k) {
                     MyHomePageState state;
                     // The column's index slider hands back its row's key and its stop index.
                     EXPECT_EQ(orr::moveSlider(state, key, static_cast<double>(k)),
                               orr::HandlerEffect::Rebuild);
-                    const ColumnSliderRow after = rowOf<ColumnSliderRow>(columnOf(state), key);
+                    const SliderRow after = rowOf<SliderRow>(columnOf(state), key);
                     EXPECT_EQ(after.valueText, std::to_string(it->second[static_cast<size_t>(k)]))
-                        << record.field << " stop " << k;
+                        << field << " stop " << k;
                 }
             }
         });
@@ -610,14 +626,18 @@ TEST(PieceEditors, RowsShowTheStateAsItStands) {
         const size_t at = static_cast<size_t>(row.row - 1);
         EXPECT_EQ(goblet.rows[at].key, "editorRow:" + std::to_string(row.row));
         const EditorLine r = lineOf(goblet, at);
-        EXPECT_EQ(r.text, row.text) << row.row;
+        EXPECT_EQ(r.caption, row.text) << row.row;
         EXPECT_EQ(r.valueText, row.value) << row.row;
         EXPECT_EQ(r.from, 0) << row.row;
         EXPECT_EQ(r.to, row.maximum) << row.row;
         EXPECT_EQ(r.position, row.thumb) << row.row;
         EXPECT_EQ(r.selected, row.on) << row.row;
-        EXPECT_EQ(r.field, row.field);
-        EXPECT_EQ(r.number, row.row);
+        EXPECT_EQ(r.stepSize, 0) << row.row;
+        EXPECT_EQ(r.key, "subStat:" + std::string(row.field));
+        const orr::ControlBinding* stores = orr::findEditorRow(r.key);
+        ASSERT_NE(stores, nullptr) << r.key;
+        EXPECT_EQ(stores->piece, 4) << r.key;
+        EXPECT_EQ(stores->row, row.row) << r.key;
         EXPECT_EQ(r.activeColour, theme.primary);
         EXPECT_EQ(r.inactiveColour, theme.primaryLight);
     }
@@ -625,8 +645,8 @@ TEST(PieceEditors, RowsShowTheStateAsItStands) {
     const orr::TextLookup english = [](std::string_view key) { return std::string(key); };
     const orr::PieceEditorView plume =
         orr::buildPieceEditor(MyHomePageState{}, contextFor(0, english), 2);
-    EXPECT_EQ(lineOf(plume, 0).text, "ATK%:0.0");
-    EXPECT_EQ(lineOf(plume, 8).text, "ATK:0");
+    EXPECT_EQ(lineOf(plume, 0).caption, "ATK%:0.0");
+    EXPECT_EQ(lineOf(plume, 8).caption, "ATK:0");
 }
 
 TEST(PieceEditors, TheEditorAndTheCardShowTheSameValueAfterEachChange) {
@@ -641,12 +661,12 @@ TEST(PieceEditors, TheEditorAndTheCardShowTheSameValueAfterEachChange) {
     auto card = cardOf(state);
     auto editor = orr::buildPieceEditor(state, contextFor(0, english), 5);
     EXPECT_EQ(card.lines, std::vector<std::string>{"ATK%:12.3"});
-    EXPECT_EQ(lineOf(editor, 0).text, "ATK%:12.3");
+    EXPECT_EQ(lineOf(editor, 0).caption, "ATK%:12.3");
     ASSERT_TRUE(orr::editorRightArrow(state, 5, 1));
     card = cardOf(state);
     editor = orr::buildPieceEditor(state, contextFor(0, english), 5);
     EXPECT_EQ(card.lines, std::vector<std::string>{"ATK%:12.4"});
-    EXPECT_EQ(lineOf(editor, 0).text, "ATK%:12.4");
+    EXPECT_EQ(lineOf(editor, 0).caption, "ATK%:12.4");
 }
 
 } // namespace

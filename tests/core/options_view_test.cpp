@@ -463,7 +463,8 @@ TEST(OptionsView, TheRecordCarriesWhatEachRowShowsAndNoBinding) {
 }
 
 // A slider value outside its range (only a probe can set one) stops the thumb at the end: the
-// control's position lies beyond its last stop and the label shows the stored value.
+// control's position is its last stop, as every slider of the page places it, and the label
+// shows the stored value.
 TEST(OptionsView, ASliderValueOutsideItsRangeKeepsItsLabel) {
     OptionsPage page("raiden");
     page.state.raidenresolvestacks = 75;
@@ -473,9 +474,9 @@ TEST(OptionsView, ASliderValueOutsideItsRangeKeepsItsLabel) {
     const orr::ViewList* in = nullptr;
     const orr::ViewRow* slider = findNode(tiles, "character.raidenresolvestacks", false, &in);
     ASSERT_NE(slider, nullptr);
-    // 0..60 over 60 divisions: 75 sits at stop 75.
+    // 0..60 over 60 divisions: 75 would sit at stop 75, past the last, stop 60.
     EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "to")), 60.0);
-    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "position")), 75.0);
+    EXPECT_EQ(std::get<double>(roleOf(*in, *slider, "position")), 60.0);
     EXPECT_EQ(std::get<std::string>(roleOf(*in, *slider, "valueText")), "75");
 }
 

@@ -18,6 +18,7 @@
 #include "support/options_test_support.h"
 #include "views/cards/stats_cards.h"
 #include "views/controls/input_columns.h"
+#include "views/controls/input_dialogs.h"
 
 // The page's controls by the keys they hand back: every control the page shows finds what it
 // stores by its key, the flags of the switch chips are the option rows', and each entry point
@@ -71,7 +72,8 @@ void expectEveryControlBound(const std::vector<PanelRow>& rows, std::set<std::st
     }
 }
 
-// The same for the sliders and drop-downs of an input column (and of its pieces).
+// The same for the sliders and drop-downs of an input column (and of its pieces); its cards
+// are bound as cards.
 template <class Column>
 void expectEveryColumnControlBound(const Column& column, std::set<std::string>& seen,
                                    const std::string& what) {
@@ -83,17 +85,26 @@ void expectEveryColumnControlBound(const Column& column, std::set<std::string>& 
                         using Row = std::remove_cvref_t<decltype(row)>;
                         if constexpr (std::is_same_v<Row, orr::PieceParts>) {
                             expectEveryColumnControlBound(row, seen, what);
-                        } else if constexpr (std::is_same_v<Row, orr::ColumnSliderRow> ||
+                        } else if constexpr (std::is_same_v<Row, orr::ColumnCard> ||
+                                             std::is_same_v<Row, orr::ColumnSubStats>) {
+                            seen.insert(node.key);
+                            EXPECT_NE(orr::findCard(node.key), nullptr) << what << ": " << node.key;
+                        } else if constexpr (std::is_same_v<Row, orr::SliderRow> ||
                                              std::is_same_v<Row, orr::ColumnDropDown>) {
                             seen.insert(node.key);
                             const orr::ControlBinding* binding = orr::findPageControl(node.key);
                             ASSERT_NE(binding, nullptr) << what << ": " << node.key;
-                            const ControlKind kind = std::is_same_v<Row, orr::ColumnSliderRow>
+                            const ControlKind kind = std::is_same_v<Row, orr::SliderRow>
                                                          ? ControlKind::slider
                                                          : ControlKind::dropDown;
                             EXPECT_EQ(binding->kind, kind) << what << ": " << node.key;
-                            EXPECT_EQ(orr::fieldName(binding->field), row.field)
-                                << what << ": " << node.key;
+                            if constexpr (std::is_same_v<Row, orr::ColumnDropDown>) {
+                                EXPECT_EQ(orr::fieldName(binding->field), row.field)
+                                    << what << ": " << node.key;
+                            } else {
+                                // A slider row names no field; its key is its field's.
+                                EXPECT_EQ(orr::sliderKey(binding->field), node.key) << what;
+                            }
                         }
                     },
                     node.row);
@@ -132,6 +143,19 @@ TEST(PageControls, EveryControlThePageShowsFindsItsBindingByItsKey) {
     const orr::InputColumns columns = orr::buildInputColumns(MyHomePageState{}, context);
     expectEveryColumnControlBound(columns.character, seen, "characterColumn");
     expectEveryColumnControlBound(columns.equipment, seen, "equipmentColumn");
+    // Each piece editor's rows hand back their keys, bound to their piece and row.
+    const std::vector<orr::PieceEditorView> editors =
+        orr::buildPieceEditors(MyHomePageState{}, context);
+    for (size_t piece = 0; piece < editors.size(); ++piece) {
+        for (size_t row = 0; row < editors[piece].rows.size(); ++row) {
+            const std::string& key = editors[piece].rows[row].as<orr::EditorLine>()->key;
+            EXPECT_TRUE(seen.insert(key).second) << key;
+            const orr::ControlBinding* binding = orr::findEditorRow(key);
+            ASSERT_NE(binding, nullptr) << key;
+            EXPECT_EQ(binding->piece, static_cast<int64_t>(piece + 1)) << key;
+            EXPECT_EQ(binding->row, static_cast<int64_t>(row + 1)) << key;
+        }
+    }
     // The page's index holds these and the tools column's and enemy cards' controls, no more.
     std::set<std::string> indexed;
     for (const auto& [key, binding] : orr::pageControls().entries()) {

@@ -104,8 +104,11 @@ TEST(PageFrame, TextsAreTranslatedAtDisplayTime) {
     EXPECT_EQ(get<std::string>(tools, "openText"), "<Open>");
     EXPECT_EQ(get<std::string>(tools, "cancelText"), "<Cancel>");
     EXPECT_EQ(get<std::string>(tools, "fileFilter"), "<Build files> (*.txt)");
-    EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "statScale"), "label"), "<Stat scale>");
-    EXPECT_EQ(get<std::string>(get<orr::ViewRecord>(tools, "dmgScale"), "label"), "<Dmg scale>");
+    const auto sliderOf = [&tools](const char* box) {
+        return get<orr::ViewRecord>(get<orr::ViewRecord>(tools, box), "slider");
+    };
+    EXPECT_EQ(get<std::string>(sliderOf("statScale"), "caption"), "<Stat scale>");
+    EXPECT_EQ(get<std::string>(sliderOf("dmgScale"), "caption"), "<Dmg scale>");
 }
 
 TEST(PageFrame, ColoursComeFromThePaletteAndTheTheme) {
@@ -118,8 +121,11 @@ TEST(PageFrame, ColoursComeFromThePaletteAndTheTheme) {
     EXPECT_EQ(orr::colourText(get<orr::Colour>(frame, "damageBackground")), "#FFFFEBEE");
     const auto tools = get<orr::ViewRecord>(frame, "tools");
     EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "background")), "#FFFAFAFA");
-    EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "sliderActive")), "#FF9E9E9E");
-    EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "sliderInactive")), "#FFEEEEEE");
+    for (const char* box : {"statScale", "dmgScale"}) {
+        const auto slider = get<orr::ViewRecord>(get<orr::ViewRecord>(tools, box), "slider");
+        EXPECT_EQ(orr::colourText(get<orr::Colour>(slider, "activeColour")), "#FF9E9E9E") << box;
+        EXPECT_EQ(orr::colourText(get<orr::Colour>(slider, "inactiveColour")), "#FFEEEEEE") << box;
+    }
     const auto drawer = get<orr::ViewRecord>(frame, "drawer");
     EXPECT_EQ(orr::colourText(get<orr::Colour>(drawer, "sectionColour")), "#FFBDBDBD");
 }

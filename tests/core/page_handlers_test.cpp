@@ -26,12 +26,6 @@ using orr::HandlerEffect;
 using orr::MyHomePageState;
 using S = orr::MyHomePageState;
 
-orr::FieldKind kindOf(std::string_view name) {
-    const orr::FieldInfo* info = orr::findField(name);
-    EXPECT_NE(info, nullptr) << name;
-    return info == nullptr ? orr::FieldKind::OptionalReal : info->kind;
-}
-
 // The kind of the field whose member that is; the member's type says it, the registry must too.
 template <class T> orr::FieldKind kindOf(T MyHomePageState::*member) {
     const orr::FieldInfo* info = orr::findField(orr::FieldMember(member));
@@ -41,7 +35,7 @@ template <class T> orr::FieldKind kindOf(T MyHomePageState::*member) {
 
 TEST(HandlerBindings, EveryBoundFieldExistsWithItsKind) {
     for (const auto& s : orr::sliderRanges()) {
-        EXPECT_EQ(kindOf(s.field), orr::FieldKind::Integer) << s.field;
+        EXPECT_EQ(kindOf(s.field), orr::FieldKind::Integer) << orr::fieldName(s.field);
     }
     for (const auto& n : orr::numberFieldBindings()) {
         EXPECT_EQ(kindOf(n.field), orr::FieldKind::Integer) << orr::fieldName(n.field);

@@ -2,23 +2,30 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 
 namespace {
 
 using orr::SliderRange;
 
-// The slider of `field` in a state whose Sesshou Sakura constellation is `yaec2On`.
+// The slider of the integer field named `field` in a state whose Sesshou Sakura constellation is
+// `yaec2On`.
 const SliderRange* rangeFor(std::string_view field, bool yaec2On) {
     orr::MyHomePageState state;
     state.yaec2On = yaec2On;
-    return orr::sliderRangeFor(field, state);
+    const orr::FieldInfo* info = orr::findField(field);
+    EXPECT_NE(info, nullptr) << field;
+    return info == nullptr ? nullptr
+                           : orr::sliderRangeFor(std::get<orr::IntegerField>(info->member), state);
 }
 
 // The value stored at each stop k = 0..D, worked out by hand from min + (max - min) x k / D
@@ -114,6 +121,12 @@ TEST(SliderStops, TheInexactStopsTruncateDown) {
 TEST(SliderStops, EverySliderIsListedOnce) {
     // 27 sliders on 27 fields; the Sesshou Sakura slider changes only its range.
     EXPECT_EQ(orr::sliderRanges().size(), 27u);
+    std::set<std::string_view> fields;
+    for (const SliderRange& slider : orr::sliderRanges()) {
+        EXPECT_TRUE(fields.insert(orr::fieldName(slider.field)).second)
+            << orr::fieldName(slider.field);
+    }
+    EXPECT_EQ(fields.count(""), 0u);
     EXPECT_EQ(rangeFor("lvlhp", false), nullptr);
     EXPECT_EQ(rangeFor("yaesakuralv", true)->min, 2);
     EXPECT_EQ(rangeFor("yaesakuralv", false)->min, 1);

@@ -95,14 +95,14 @@ private:
         }
     }
 
-    void add(const std::string& key, const OptionSlider& slider, const std::string& tile,
+    void add(const std::string& key, const SliderRow& slider, const std::string& tile,
              const std::string& group) {
         PanelRow& row = start(key, PanelRowKind::slider, tile, group);
-        row.texts = {slider.text, slider.valueText};
+        row.texts = {slider.caption, slider.valueText};
         row.colours = {slider.activeColour, slider.inactiveColour};
         if (const ControlBinding* stores = binding(key)) {
             const std::string_view field = fieldName(stores->field);
-            if (const SliderRange* range = sliderRangeFor(field, state_)) {
+            if (const SliderRange* range = sliderRangeFor(stores->field, state_)) {
                 row.numbers = {static_cast<double>(range->min), static_cast<double>(range->max),
                                static_cast<double>(state_.*(stores->field)),
                                static_cast<double>(range->divisions)};
@@ -112,7 +112,7 @@ private:
     }
     void add(const std::string& key, const OptionWrappingSlider& slider, const std::string& tile,
              const std::string& group) {
-        add(key, static_cast<const OptionSlider&>(slider), tile, group);
+        add(key, static_cast<const SliderRow&>(slider), tile, group);
     }
 
     void add(const std::string& key, const OptionNumberField& number, const std::string& tile,

@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "probe/probe_options_rows.h"
+#include "state/field_registry.h"
+#include "views/page/page_controls.h"
 
 namespace orr::probe {
 namespace {
@@ -101,10 +103,13 @@ private:
         row.current = drop.currentIndex;
     }
 
+    // A slider's field is what its key stores, found as the page finds it.
     void read(const std::string& key, const SliderRow& slider) {
         PageRow& row = add(key, "slider");
-        row.field = slider.field;
-        row.texts = {slider.text, slider.valueText};
+        if (const ControlBinding* stores = findPageControl(card_.objectName + "/" + key)) {
+            row.field = std::string(fieldName(stores->field));
+        }
+        row.texts = {slider.caption, slider.valueText};
         row.colours = {slider.activeColour, slider.inactiveColour};
         row.numbers = {slider.from, slider.to, slider.position, slider.divisions};
     }

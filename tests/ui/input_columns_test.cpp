@@ -135,6 +135,21 @@ void sendMouse(const PageUnderTest& page, QEvent::Type type, QPointF at, Qt::Mou
     QCoreApplication::sendEvent(page.window.get(), &event);
 }
 
+// Drags the handle of `slider` to the scene's x `toX` in five moves, pressed on the handle's
+// centre, as a player does; waits for the page after each move and after the release.
+void dragHandle(PageUnderTest& page, QQuickItem* slider, double toX) {
+    auto* handle = slider->property("handle").value<QQuickItem*>();
+    const QPointF from = page.sceneRect(handle).center();
+    sendMouse(page, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= 5; ++i) {
+        sendMouse(page, QEvent::MouseMove, {from.x() + (toX - from.x()) * i / 5, from.y()},
+                  Qt::LeftButton);
+        page.settle();
+    }
+    sendMouse(page, QEvent::MouseButtonRelease, {toX, from.y()}, Qt::NoButton);
+    page.settle();
+}
+
 // What the software renderer paints again in each frame while this lives, read from its log:
 // the rectangles of each frame's region.
 class RepaintLog {
@@ -193,8 +208,8 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         QCOMPARE(textOf(page.find("name")), QString("Ganyu"));
-        QCOMPARE(textOf(page.find("label:level")), QString("Lv: 80"));
-        QCOMPARE(textOf(page.find("label:weaponref")), QString("Refinement: 1"));
+        QCOMPARE(textOf(page.find("caption:slider:level")), QString("Lv: 80"));
+        QCOMPARE(textOf(page.find("caption:slider:weaponref")), QString("Refinement: 1"));
         QCOMPARE(textOf(page.find("caption:setCard:A")), QString("2 set"));
         QCOMPARE(textOf(page.find("pieceName:4")), QString("Goblet:"));
         QCOMPARE(textOf(page.find("mainStat:2")), QString("ATK"));
@@ -211,7 +226,7 @@ private slots:
         page.settle();
         QCOMPARE(page.bridge->state().level, int64_t(1));
         QCOMPARE(page.bridge->recomputeCount(), before + 1);
-        QCOMPARE(textOf(page.find("label:level")), QString("Lv: 1"));
+        QCOMPARE(textOf(page.find("caption:slider:level")), QString("Lv: 1"));
 
         // The piece level slider at its right end stores 20 (the sands' was 20 already: 5).
         page.bridge->state().slv = 4;
@@ -225,7 +240,7 @@ private slots:
                           QPoint(int(sandsTrack.right() - 2), int(sandsTrack.center().y())));
         page.settle();
         QCOMPARE(page.bridge->state().slv, int64_t(20));
-        QCOMPARE(textOf(page.find("label:slv")), QString("Lv: 20"));
+        QCOMPARE(textOf(page.find("caption:slider:slv")), QString("Lv: 20"));
     }
 
     void aMainStatDropDownStoresTheChosenCode() {
@@ -516,6 +531,105 @@ private slots:
         QCOMPARE(textOf(partOf(editorRow(editor, 6), "rowText")),
                  QString("Elemental Mastery:%1").arg(page.bridge->state().stat2EM));
         QCOMPARE(slider->property("value").toDouble(), double(page.bridge->state().stat2EM));
+    }
+
+    // A player drags a slider's handle in a column and in a piece editor: what the handle is let
+    // go at is stored (the stop nearest it, for an index slider), and the page shows it.
+    void draggingAHandleStoresWhereItIsLetGo() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        // The character column's level, at 80, dragged past the track's start: stop 0, level 1;
+        // then past its end: stop 9, level 90.
+        auto* level = page.find("slider:level");
+        QRectF track = page.sceneRect(level);
+        dragHandle(page, level, track.left() - 20);
+        QCOMPARE(page.bridge->state().level, int64_t(1));
+        QCOMPARE(textOf(page.find("caption:slider:level")), QString("Lv: 1"));
+        QCOMPARE(level->property("value").toDouble(), 0.0);
+        dragHandle(page, level, track.right() + 20);
+        QCOMPARE(page.bridge->state().level, int64_t(90));
+        QCOMPARE(textOf(page.find("caption:slider:level")), QString("Lv: 90"));
+        QCOMPARE(level->property("value").toDouble(), 9.0);
+
+        // The weapon's refinement (1..5, four divisions) let go halfway: stop 2, refinement 3.
+        auto* refinement = page.find("slider:weaponref");
+        bringIntoView(page, refinement);
+        track = page.sceneRect(refinement);
+        dragHandle(page, refinement, track.center().x());
+        QCOMPARE(page.bridge->state().weaponref, int64_t(3));
+        QCOMPARE(textOf(page.find("caption:slider:weaponref")), QString("Refinement: 3"));
+
+        // The sands' editor, row 5 (Critical Damage%, 0 to 46.8), switched on: its handle
+        // dragged past the end stores the maximum, which the row and the card behind show.
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:3", editor));
+        page.click(partOf(editorRow(editor, 5), "checkbox"));
+        page.settle();
+        QVERIFY(page.bridge->state().stat3CDpercentOn);
+        QPointer<QQuickItem> slider = partOf(editorRow(editor, 5), "editorSlider");
+        track = page.sceneRect(slider);
+        dragHandle(page, slider, track.right() + 20);
+        QCOMPARE(page.bridge->state().stat3CDpercent, 46.8);
+        QCOMPARE(textOf(partOf(editorRow(editor, 5), "rowText")), QString("Critical Damage%:46.8"));
+        QCOMPARE(cardLines(page, 3), QStringList{"Critical Damage%:46.8"});
+        // Back past the start: 0.0; the other pieces' rows are untouched.
+        QVERIFY(slider);
+        dragHandle(page, slider, track.left() - 20);
+        QCOMPARE(page.bridge->state().stat3CDpercent, 0.0);
+        QCOMPARE(textOf(partOf(editorRow(editor, 5), "rowText")), QString("Critical Damage%:0.0"));
+        QCOMPARE(page.bridge->state().stat1CDpercent, 0.0);
+        QCOMPARE(page.bridge->state().stat4CDpercent, 0.0);
+    }
+
+    // Every control hands the bridge its row's key: driving a piece editor's controls, a column's
+    // slider and drop-down and the cards leaves no warning behind, while a call without a key is
+    // refused with one and changes nothing.
+    void noControlCallsTheBridgeWithoutAKey() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        auto* level = page.find("slider:level");
+        QTest::mouseClick(
+            page.window.get(), Qt::LeftButton, {},
+            QPoint(int(page.sceneRect(level).left() + 2), int(page.sceneRect(level).center().y())));
+        page.settle();
+        QCOMPARE(page.bridge->state().level, int64_t(1));
+        auto* editor = dialog(page, "pieceEditor");
+        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        QQuickItem* row = editorRow(editor, 6);
+        page.click(partOf(row, "checkbox"));
+        page.click(partOf(row, "rightArrow"));
+        page.click(partOf(row, "rightArrow"));
+        page.click(partOf(row, "leftArrow"));
+        page.settle();
+        QCOMPARE(page.bridge->state().stat2EM, int64_t(1));
+        QVERIFY(page.bridge->state().stat2EMOn);
+        dragHandle(page, partOf(row, "editorSlider"), page.sceneRect(row).right() + 20);
+        QCOMPARE(page.bridge->state().stat2EM, int64_t(138));
+        // A tap on the row below its checkbox hands the row's text on.
+        page.bridge->state().dialoglabel = "before";
+        const QRectF rowRect = page.sceneRect(row);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                          QPoint(int(rowRect.left() + 4), int(rowRect.bottom() - 3)));
+        page.settle();
+        QCOMPARE(page.bridge->state().dialoglabel, std::string("138"));
+        QVERIFY2(orr::uitest::messages().isEmpty(), qPrintable(orr::uitest::messages().join('\n')));
+
+        // Without a key: refused, with a warning, nothing stored.
+        const int before = page.bridge->recomputeCount();
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "moveSlider", Q_ARG(QString, ""),
+                                          Q_ARG(double, 5.0)));
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "editorSlider", Q_ARG(QString, ""),
+                                          Q_ARG(double, 5.0)));
+        QVERIFY(QMetaObject::invokeMethod(page.bridge.get(), "tapCard", Q_ARG(QString, "")));
+        page.settle();
+        QCOMPARE(page.bridge->recomputeCount(), before);
+        QCOMPARE(page.bridge->state().level, int64_t(1));
+        QCOMPARE(page.bridge->state().stat2EM, int64_t(138));
+        QCOMPARE(orr::uitest::messages().size(), 3);
+        for (const QString& message : orr::uitest::messages()) {
+            QVERIFY2(message.contains("without a key"), qPrintable(message));
+        }
+        orr::uitest::messages().clear();
     }
 
     void aFifthTickStaysClearAndRecomputesNothing() {

@@ -95,8 +95,7 @@ struct BridgePage {
     // A chip's label, a slider's text.
     QString label(const QString& key) const {
         const LiveNode found = node(key);
-        return found.get(found.get("rowKind").toString() == "chip" ? "text" : "sliderText")
-            .toString();
+        return found.get(found.get("rowKind").toString() == "chip" ? "text" : "caption").toString();
     }
     QList<bool> shown(const QStringList& keys) const {
         QList<bool> list;

@@ -65,34 +65,36 @@ ApplicationWindow {
                     objectName: "huskChips"
                     width: parent.width
                     chips: demo.huskChips
+                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
                 }
                 ChipRow {
                     objectName: "switchChips"
                     width: parent.width
                     chips: demo.switchChips
+                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
                 }
                 Row {
                     spacing: 10
                     NumberField {
                         objectName: "kazuhaField"
-                        key: demo.kazuhaKey
                         text: demo.kazuha.text
                         caption: demo.kazuhaCaption
+                        onEdited: text => keep(Calc.editNumberField(demo.kazuhaKey, text))
                     }
                     IntDropDown {
                         objectName: "bennetDrop"
-                        key: demo.bennetKey
                         model: demo.bennetLevel.items
                         shownIndex: demo.bennetLevel.currentIndex
+                        onChosen: value => Calc.chooseItem(demo.bennetKey, value)
                     }
                     IndexSlider {
                         objectName: "levelSlider"
-                        key: demo.levelKey
                         from: demo.levelSlider.from
                         to: demo.levelSlider.to
                         stepSize: demo.levelSlider.stepSize
                         stateValue: demo.levelSlider.position
                         valueText: demo.levelSlider.valueText
+                        onMoved: Calc.moveSlider(demo.levelKey, value)
                     }
                 }
                 Row {
@@ -291,7 +293,10 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, levels))
         .set("bennetKey", "buffs.bennetqlv")
-        .set("levelSlider", orr::sliderView(state, &orr::MyHomePageState::level))
+        .set("levelSlider",
+             orr::toViewRecord(orr::sliderRow(
+                 state, &orr::MyHomePageState::level, "Lv",
+                 {orr::palette(Swatch::blue), orr::palette(Swatch::blue, Shade::s100)})))
         .set("levelKey", "slider:level")
         .set("legend",
              orr::legendItemView(bars.buildStatRow(orr::palette(Swatch::red), "level", "342")))

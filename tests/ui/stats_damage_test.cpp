@@ -261,7 +261,7 @@ void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>
             QCOMPARE(drop->property("currentText").toString(),
                      items->get(field("currentIndex").toInt(), "text").toString());
         } else if (kind == "slider") {
-            QCOMPARE(textOf(child("sliderText")), field("text").toString());
+            QCOMPARE(textOf(child("sliderText")), field("caption").toString());
             QQuickItem* slider = child("slider");
             QCOMPARE(slider->property("from").toDouble(), field("from").toDouble());
             QCOMPARE(slider->property("to").toDouble(), field("to").toDouble());

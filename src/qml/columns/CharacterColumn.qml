@@ -97,8 +97,7 @@ Column {
                 delegate: Item {
                     id: line
                     required property string rowName
-                    required property string label
-                    required property string field
+                    required property string caption
                     required property real from
                     required property real to
                     required property real stepSize
@@ -111,11 +110,11 @@ Column {
 
                     SelectableText {
                         id: label
-                        objectName: "label:" + line.field
+                        objectName: "caption:" + line.rowName
                         anchors.verticalCenter: parent.verticalCenter
                         x: (root.share - width) / 2
                         width: Math.min(240, root.share)
-                        text: line.label
+                        text: line.caption
                         color: Kit.black
                         pixelSize: 20
                         horizontalAlignment: Text.AlignHCenter
@@ -124,7 +123,6 @@ Column {
                     IndexSlider {
                         id: slider
                         objectName: line.rowName
-                        key: line.rowName
                         anchors.verticalCenter: parent.verticalCenter
                         x: root.share + (root.share - width) / 2
                         width: Math.min(200, root.share)
@@ -135,6 +133,7 @@ Column {
                         valueText: line.valueText
                         activeColor: line.activeColour
                         inactiveColor: line.inactiveColour
+                        onMoved: Calc.moveSlider(line.rowName, value)
                     }
                 }
             }

@@ -6,47 +6,15 @@ import Orr.Page
 // The equipment column's content, on the cell's pale background: two light boxes, one above the
 // other. The first holds the weapon card with the weapon's level and refinement sliders; the
 // second the two 2-set cards and the five piece rows, each row scaled down as a whole to fit
-// (never up). The cards open the weapon picker, the set pickers and the piece editors; a piece's
-// icon only writes its console line.
+// (never up). A card's tap hands its row's name to the bridge, which asks for the weapon picker,
+// a set picker or a piece editor to open (the dialogs answer it themselves), or writes a piece
+// icon's console line.
 Column {
     id: root
 
     readonly property var columns: Calc.view.inputColumns
     readonly property var column: columns.equipmentColumn
     readonly property real boxWidth: Math.max(0, width - 20)
-
-    // What a card's tap calls, by the name its row gives.
-    function tap(handler: string) {
-        switch (handler) {
-        case "showSimpleDialogw":
-            weaponPicker.open();
-            break;
-        case "showSimpleDialogasA":
-            setPickerA.open();
-            break;
-        case "showSimpleDialogasB":
-            setPickerB.open();
-            break;
-        case "showSimpleDialog":
-            pieceEditor.openPiece(1);
-            break;
-        case "showSimpleDialog2":
-            pieceEditor.openPiece(2);
-            break;
-        case "showSimpleDialog3":
-            pieceEditor.openPiece(3);
-            break;
-        case "showSimpleDialog4":
-            pieceEditor.openPiece(4);
-            break;
-        case "showSimpleDialog5":
-            pieceEditor.openPiece(5);
-            break;
-        case "pieceCardTap":
-            Calc.tapPieceCard();
-            break;
-        }
-    }
 
     width: parent ? parent.width : 0
     topPadding: 10
@@ -71,13 +39,12 @@ Column {
                 delegate: PictureCard {
                     required property string rowName
                     required picture
-                    required property string handler
                     objectName: rowName
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: implicitWidth
                     height: implicitHeight
                     pictureSize: 200
-                    onTapped: root.tap(handler)
+                    onTapped: Calc.tapCard(rowName)
                 }
             }
             Repeater {
@@ -85,8 +52,7 @@ Column {
                 delegate: ScaleToFit {
                     id: fit
                     required property string rowName
-                    required property string label
-                    required property string field
+                    required property string caption
                     required property real from
                     required property real to
                     required property real stepSize
@@ -97,8 +63,7 @@ Column {
                     width: root.boxWidth
                     SliderLine {
                         rowName: fit.rowName
-                        label: fit.label
-                        field: fit.field
+                        caption: fit.caption
                         from: fit.from
                         to: fit.to
                         stepSize: fit.stepSize
@@ -137,7 +102,6 @@ Column {
                             required property string rowName
                             required property string picture
                             required property string caption
-                            required property string handler
                             spacing: 4
                             PictureCard {
                                 objectName: setSlot.rowName
@@ -146,7 +110,7 @@ Column {
                                 height: implicitHeight
                                 picture: setSlot.picture
                                 pictureSize: 150
-                                onTapped: root.tap(setSlot.handler)
+                                onTapped: Calc.tapCard(setSlot.rowName)
                             }
                             SelectableText {
                                 objectName: "caption:" + setSlot.rowName
@@ -179,7 +143,6 @@ Column {
                         dropDowns: piece.dropDowns
                         sliders: piece.sliders
                         subStats: piece.subStats
-                        onTapped: handler => root.tap(handler)
                     }
                 }
             }

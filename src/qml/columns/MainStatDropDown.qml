@@ -18,10 +18,10 @@ IntDropDown {
     objectName: rowName
     width: 110
     height: 50
-    key: rowName
     model: items
     font.pixelSize: shownTextSize
     leftPadding: 4
+    onChosen: value => Calc.chooseItem(rowName, value)
 
     // The shown item's text, given the whole width beside the arrow.
     contentItem: Text {

@@ -6,7 +6,7 @@ import Orr.Page
 // One artifact piece of the equipment column, from its rows as the column's pieces list holds
 // them: on the left the icon card above the piece's name and its main stat (a label, or a
 // drop-down); in the middle the star and level sliders; on the right the sub-stat card. A tap on
-// a card reports what it calls (`tapped`).
+// a card hands the card's row name to the bridge.
 Row {
     id: root
 
@@ -15,7 +15,6 @@ Row {
     required property KeyedListModel dropDowns
     required property KeyedListModel sliders
     required property KeyedListModel subStats
-    signal tapped(string handler)
 
     spacing: 10
 
@@ -30,7 +29,6 @@ Row {
                 id: iconCell
                 required property string rowName
                 required property string picture
-                required property string handler
                 width: 110
                 height: icon.height
                 PictureCard {
@@ -41,7 +39,7 @@ Row {
                     height: implicitHeight
                     picture: iconCell.picture
                     pictureSize: 50
-                    onTapped: root.tapped(iconCell.handler)
+                    onTapped: Calc.tapCard(iconCell.rowName)
                 }
             }
         }
@@ -83,7 +81,6 @@ Row {
         model: root.subStats
         delegate: SubStatCard {
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            onTapped: handler => root.tapped(handler)
         }
     }
 }

@@ -1,15 +1,14 @@
 import QtQuick
 import Orr.Page
 
-// A slider row of the equipment column: its label (black, selectable) beside the index slider on
-// the row's field, centred on one line. It takes the row's fields (a column's slider row) by
-// name; the slider hands back the row's name.
+// A slider row of the equipment column: its caption (black, selectable) beside the index slider
+// of the row, centred on one line. It takes the row's fields (the page's slider record)
+// by name; a move hands the row's name to the bridge.
 Row {
     id: root
 
     required property string rowName
-    required property string label
-    required property string field
+    required property string caption
     required property real from
     required property real to
     required property real stepSize
@@ -21,15 +20,14 @@ Row {
     property real sliderWidth: 200
 
     SelectableText {
-        objectName: "label:" + root.field
+        objectName: "caption:" + root.rowName
         anchors.verticalCenter: parent.verticalCenter
-        text: root.label
+        text: root.caption
         color: Kit.black
         pixelSize: root.pixelSize
     }
     IndexSlider {
         objectName: root.rowName
-        key: root.rowName
         anchors.verticalCenter: parent.verticalCenter
         width: root.sliderWidth
         from: root.from
@@ -39,5 +37,6 @@ Row {
         valueText: root.valueText
         activeColor: root.activeColour
         inactiveColor: root.inactiveColour
+        onMoved: Calc.moveSlider(root.rowName, value)
     }
 }

@@ -3,14 +3,13 @@ import Orr.Page
 
 // A piece's sub-stat card: a card around a 170 x 100 box that shows the piece's sub-stat lines,
 // centred, scaled down as a whole when they do not fit (no line is cut). A tap anywhere on it
-// reports what it calls (`handler`, the piece's editor). It takes the row's fields by name.
+// hands its row's name to the bridge, which opens the piece's editor. It takes the row's fields
+// by name.
 Rectangle {
     id: root
 
     required property string rowName
     required property list<string> lines
-    required property string handler
-    signal tapped(string handler)
 
     objectName: rowName
     implicitWidth: 170 + 8
@@ -51,6 +50,6 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: root.tapped(root.handler)
+        onClicked: Calc.tapCard(root.rowName)
     }
 }

@@ -46,7 +46,7 @@ Rectangle {
             Row {
                 SelectableText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: box.boxView.label
+                    text: box.boxView.slider.caption
                     color: Kit.black
                     pixelSize: 15
                     lineHeight: 1.1
@@ -54,14 +54,14 @@ Rectangle {
                 IndexSlider {
                     objectName: box.boxView.key
                     anchors.verticalCenter: parent.verticalCenter
-                    key: box.boxView.key
                     from: box.boxView.slider.from
                     to: box.boxView.slider.to
                     stepSize: box.boxView.slider.stepSize
                     stateValue: box.boxView.slider.position
                     valueText: box.boxView.slider.valueText
-                    activeColor: Calc.view.frame.tools.sliderActive
-                    inactiveColor: Calc.view.frame.tools.sliderInactive
+                    activeColor: box.boxView.slider.activeColour
+                    inactiveColor: box.boxView.slider.inactiveColour
+                    onMoved: Calc.moveSlider(box.boxView.key, value)
                 }
             }
         }

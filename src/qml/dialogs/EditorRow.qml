@@ -5,22 +5,23 @@ import Orr.Page
 
 // One row of a piece editor: the checkbox that shows the row's switch; then the left arrow, the
 // row's text and the right arrow, spread evenly, above the row's slider. A tap elsewhere on the
-// row is the row tap. Every control hands its input to the editor's handler of the row; none
-// keeps a state of its own (a refused tick leaves the box as the switch stands).
+// row is the row tap. Every control hands the row's key and its input to the bridge; none keeps a
+// state of its own (a refused tick leaves the box as the switch stands). The row is the page's
+// slider record with the row's switch and key (views/controls/column_rows.h, EditorLine).
 Item {
     id: row
 
     required property string rowName
-    required property string rowText
+    required property string caption
     required property string valueText
     required property real from
     required property real to
+    required property real stepSize
     required property real position
     required property bool selected
     required property color activeColour
     required property color inactiveColour
-    required property int rowNumber
-    property int piece: 1
+    required property string key
 
     objectName: rowName
     implicitHeight: Math.max(checkbox.implicitHeight, body.implicitHeight)
@@ -28,7 +29,7 @@ Item {
     MouseArea {
         objectName: "rowTap"
         anchors.fill: parent
-        onClicked: Calc.editorRowTap(row.piece, row.rowNumber)
+        onClicked: Calc.editorRowTap(row.key)
     }
 
     CheckBox {
@@ -37,7 +38,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         checkable: false
         checked: row.selected
-        onClicked: Calc.editorCheckbox(row.piece, row.rowNumber, !row.selected)
+        onClicked: Calc.editorCheckbox(row.key, !row.selected)
     }
 
     Column {
@@ -58,14 +59,14 @@ Item {
                 icon.source: "../icons/arrow_left.svg"
                 iconColour: row.activeColour
                 hoverColour: row.inactiveColour
-                onClicked: Calc.editorLeftArrow(row.piece, row.rowNumber)
+                onClicked: Calc.editorLeftArrow(row.key)
             }
             Item {
                 Layout.fillWidth: true
             }
             Text {
                 objectName: "rowText"
-                text: row.rowText
+                text: row.caption
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Kit.textColour
@@ -78,7 +79,7 @@ Item {
                 icon.source: "../icons/arrow_right.svg"
                 iconColour: row.activeColour
                 hoverColour: row.inactiveColour
-                onClicked: Calc.editorRightArrow(row.piece, row.rowNumber)
+                onClicked: Calc.editorRightArrow(row.key)
             }
             Item {
                 Layout.fillWidth: true
@@ -90,12 +91,12 @@ Item {
             width: parent.width
             from: row.from
             to: row.to
-            stepSize: 0
+            stepSize: row.stepSize
             stateValue: row.position
             valueText: row.valueText
             activeColor: row.activeColour
             inactiveColor: row.inactiveColour
-            onMoved: Calc.editorSlider(row.piece, row.rowNumber, value)
+            onMoved: Calc.editorSlider(row.key, value)
         }
     }
 }

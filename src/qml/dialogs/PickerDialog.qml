@@ -10,7 +10,8 @@ import Orr.Page
 // result; once it has closed, the result goes to setLabel, which has the page rebuilt. A tap
 // outside or Escape closes it with no result, which changes nothing; a press while it closes is
 // ignored. `picker` is a picker record: objectName, title, tiles (each with its name, picture
-// and the key its press applies, `choice`).
+// and the key its press applies, `choice`). It opens when the bridge asks for its picker by that
+// objectName (a tap on its card).
 Dialog {
     id: root
 
@@ -57,6 +58,15 @@ Dialog {
 
     onAboutToShow: choice = null
     onClosed: Calc.setLabel(choice)
+
+    Connections {
+        target: Calc
+        function onPickerRequested(name: string) {
+            if (name === root.picker.objectName) {
+                root.open();
+            }
+        }
+    }
 
     Flickable {
         objectName: "pickerList"

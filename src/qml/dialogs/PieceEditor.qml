@@ -8,7 +8,8 @@ import Orr.Page
 // The editor of one artifact piece's sub-stats ("Set artifact stats:"), the same dialog for the
 // five pieces: the ten rows of the piece's editor in the page's view, so the dialog and the page
 // behind it show the same values after every change. It has no buttons and keeps nothing: its
-// controls store at once; a tap outside or Escape dismisses it, which changes nothing.
+// controls store at once; a tap outside or Escape dismisses it, which changes nothing. It opens
+// on the piece the bridge asks for (a tap on the piece's sub-stat card).
 Dialog {
     id: root
 
@@ -30,6 +31,13 @@ Dialog {
     contentWidth: 400 + 48
     contentHeight: editors.implicitHeight
     Material.accent: Kit.primary
+
+    Connections {
+        target: Calc
+        function onPieceEditorRequested(n: int) {
+            root.openPiece(n);
+        }
+    }
 
     // A plain card: the style's own casts its shadow through an effect that not every renderer
     // draws, and then the dialog would stand without its background.
@@ -77,7 +85,6 @@ Dialog {
                         model: editor.shown && root.visible ? editor.rows : null
                         delegate: EditorRow {
                             width: editor.width
-                            piece: root.piece
                         }
                     }
                 }

@@ -3,17 +3,16 @@ import QtQuick.Templates as T
 import Orr.Page
 
 // A controlled slider. With a step size of 1 it is an index slider over its stops 0..D, whose
-// stored value the bridge computes; without, it hands over its position. Every move hands the key
-// of the row it stands for (`key`) and its value to the bridge. While it is not held, its thumb
-// sits where the state puts it (`stateValue`, a slider record's `position`): on release it
-// returns there, so a move the state refuses or truncates never stays on screen. `valueText` is
-// the label above the thumb while it is held. Its from, to, stepSize, stateValue and valueText are
-// a slider's record's from, to, stepSize, position and valueText
-// (views/controls/control_records.def).
+// stored value the page computes; without, its value is its position. Every move reports
+// `moved` with the slider's `value`, which the delegate that knows the row hands on with the
+// row's key. While it is not held, its thumb sits where the state puts it (`stateValue`, a slider
+// record's `position`): on release it returns there, so a move the state refuses or truncates
+// never stays on screen. `valueText` is the label above the thumb while it is held. Its from, to,
+// stepSize, stateValue and valueText are a slider record's from, to, stepSize, position and
+// valueText (views/controls/control_records.def).
 T.Slider {
     id: control
 
-    property string key
     property real stateValue
     property string valueText
     property color activeColor: Kit.sliderActive
@@ -27,8 +26,6 @@ T.Slider {
                             implicitHandleWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
-
-    onMoved: Calc.moveSlider(key, value)
 
     // Applied whenever the thumb is let go and whenever the stored position changes.
     Binding on value {

@@ -3,20 +3,20 @@ import QtQuick.Controls
 import Orr.Page
 
 // A controlled drop-down of integer items, shown from its model (a list of items: text and value)
-// and the index of the item the state holds (`shownIndex`, -1 for none). An item chosen hands the key
-// of the row it stands for (`key`) and the item's value to the bridge. Each item of the open list
-// is named "dropDownItem:" and its text.
+// and the index of the item the state holds (`shownIndex`, -1 for none). An item chosen reports
+// its value (`chosen`). Each item of the open list is named "dropDownItem:" and its text.
 ComboBox {
     id: control
 
-    property string key
     property int shownIndex: -1
+
+    signal chosen(int value)
 
     textRole: "text"
     valueRole: "value"
     currentIndex: shownIndex
 
-    onActivated: index => Calc.chooseItem(key, valueAt(index))
+    onActivated: index => chosen(valueAt(index))
 
     // The style draws its background through an elevation layer. The software renderer cannot
     // run the layer's shader, and grabs the layer again on every frame the window draws, so a

@@ -134,7 +134,7 @@ DelegateChooser {
         ScaleToFit {
             id: sliderRow
             required property string rowName
-            required property string sliderText
+            required property string caption
             required property real from
             required property real to
             required property real stepSize
@@ -150,14 +150,13 @@ DelegateChooser {
                 spacing: 10
                 SelectableText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.sliderText
+                    text: sliderRow.caption
                     color: Kit.black
                     pixelSize: 15
                 }
                 IndexSlider {
                     objectName: "optionSlider"
                     width: 150
-                    key: sliderRow.rowName
                     from: sliderRow.from
                     to: sliderRow.to
                     stepSize: sliderRow.stepSize
@@ -165,6 +164,7 @@ DelegateChooser {
                     valueText: sliderRow.valueText
                     activeColor: sliderRow.activeColour
                     inactiveColor: sliderRow.inactiveColour
+                    onMoved: Calc.moveSlider(sliderRow.rowName, value)
                 }
             }
         }
@@ -175,7 +175,7 @@ DelegateChooser {
         Item {
             id: wrapped
             required property string rowName
-            required property string sliderText
+            required property string caption
             required property real from
             required property real to
             required property real stepSize
@@ -199,7 +199,7 @@ DelegateChooser {
                 SelectableText {
                     id: sliderText
                     width: Math.min(implicitWidth, wrapped.width)
-                    text: wrapped.sliderText
+                    text: wrapped.caption
                     color: Kit.black
                     pixelSize: 15
                     wrapMode: Text.Wrap
@@ -209,7 +209,6 @@ DelegateChooser {
                     id: wrappedSlider
                     objectName: "optionSlider"
                     width: 150
-                    key: wrapped.rowName
                     from: wrapped.from
                     to: wrapped.to
                     stepSize: wrapped.stepSize
@@ -217,6 +216,7 @@ DelegateChooser {
                     valueText: wrapped.valueText
                     activeColor: wrapped.activeColour
                     inactiveColor: wrapped.inactiveColour
+                    onMoved: Calc.moveSlider(wrapped.rowName, value)
                 }
             }
         }
@@ -230,7 +230,7 @@ DelegateChooser {
             required text
 
             objectName: rowName
-            key: rowName
+            onEdited: text => keep(Calc.editNumberField(rowName, text))
         }
     }
 
@@ -252,9 +252,9 @@ DelegateChooser {
             }
             IntDropDown {
                 objectName: "optionDropDown"
-                key: dropRow.rowName
                 model: dropRow.items
                 shownIndex: dropRow.currentIndex
+                onChosen: value => Calc.chooseItem(dropRow.rowName, value)
             }
         }
     }

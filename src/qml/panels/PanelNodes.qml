@@ -211,22 +211,22 @@ DelegateChooser {
                     objectName: "dropDown"
                     height: 50
                     font.pixelSize: 15
-                    key: dropDownRow.rowName
                     model: dropDownRow.items
                     shownIndex: dropDownRow.currentIndex
+                    onChosen: value => Calc.chooseItem(dropDownRow.rowName, value)
                 }
             }
         }
     }
-    // The text, then the slider, centred and scaled down to fit. The row is the slider's record
-    // (from, to, stepSize, position, valueText); these sliders have no divisions: the
-    // thumb stands at the value itself.
+    // The caption, then the slider, centred and scaled down to fit. The row is the page's slider
+    // record (caption, from, to, stepSize, position, valueText, colours); these sliders have no
+    // divisions: the thumb stands at the value itself.
     DelegateChoice {
         roleValue: "slider"
         ScaleToFit {
             id: sliderRow
             required property string rowName
-            required property string text
+            required property string caption
             required property real from
             required property real to
             required property real stepSize
@@ -242,7 +242,7 @@ DelegateChooser {
                 SelectableText {
                     objectName: "sliderText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.text
+                    text: sliderRow.caption
                     color: Kit.black
                     pixelSize: 15
                     lineHeight: 1.1
@@ -250,7 +250,6 @@ DelegateChooser {
                 IndexSlider {
                     objectName: "slider"
                     anchors.verticalCenter: parent.verticalCenter
-                    key: sliderRow.rowName
                     from: sliderRow.from
                     to: sliderRow.to
                     stepSize: sliderRow.stepSize
@@ -258,6 +257,7 @@ DelegateChooser {
                     valueText: sliderRow.valueText
                     activeColor: sliderRow.activeColour
                     inactiveColor: sliderRow.inactiveColour
+                    onMoved: Calc.moveSlider(sliderRow.rowName, value)
                 }
             }
         }

@@ -24,7 +24,8 @@ struct SegmentNode;
 struct ResistanceNode;
 
 // The kinds of row (TextLine, Gap, StatBreakdown, ColumnBox, Tile, Resistance, Resistances,
-// DropDownRow, SliderRow, ValueLine), declared in card_rows.def.
+// DropDownRow, ValueLine), declared in card_rows.def; a slider is the page's SliderRow
+// (views/controls/control_records.def): the enemy cards' move freely, without divisions.
 #define ORR_VIEW_RECORD_LIST "views/cards/card_rows.def"
 #include "views/base/view_record_list.h"
 

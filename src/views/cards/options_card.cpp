@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "handlers/handler_bindings.h"
-#include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 #include "state/number_text.h"
 #include "views/cards/options_tables.h"
@@ -42,12 +41,6 @@ Colour trackColour(const Tint& tint, const Theme& theme) {
 }
 
 namespace {
-
-bool flagOf(const MyHomePageState& state, std::string_view name) {
-    const FieldInfo* info = findField(name);
-    const bool* value = info == nullptr ? nullptr : fieldPointer<bool>(state, *info);
-    return value != nullptr && *value;
-}
 
 bool isContainer(const OptionNode& node) {
     return node.as<OptionFlow>() != nullptr || node.as<OptionUnit>() != nullptr ||
@@ -168,22 +161,10 @@ private:
         }
     }
 
-    // The text, the kit slider's place of the value as stored (a value outside the range is the
-    // control's to stop at the end) and its label, the track's colours.
-    OptionSlider slider(const OptionItem& item) const {
-        const int64_t value = state_.*(item.field);
-        OptionSlider row;
-        row.text = label(item);
-        if (const SliderRange* range = sliderRangeFor(fieldName(item.field), state_)) {
-            row.from = sliderControlFrom(*range);
-            row.to = sliderControlTo(*range);
-            row.stepSize = range->divisions > 0 ? 1.0 : 0.0;
-            row.position = sliderControlPosition(*range, static_cast<double>(value));
-        }
-        row.valueText = plainText(value);
-        row.activeColour = trackColour(item.on, theme_);
-        row.inactiveColour = trackColour(item.off, theme_);
-        return row;
+    // The caption, the slider on the item's field, the track's colours.
+    SliderRow slider(const OptionItem& item) const {
+        return sliderRow(state_, item.field, label(item),
+                         {trackColour(item.on, theme_), trackColour(item.off, theme_)});
     }
 
     // The caption and the text holder's text.
@@ -228,8 +209,8 @@ void addCharacterItems(TileBuilder& tile, const MyHomePageState& state) {
 }
 
 bool blockShown(const WeaponBlock& block, const MyHomePageState& state) {
-    if (!block.flag.empty()) {
-        return flagOf(state, block.flag);
+    if (block.flag != nullptr) {
+        return state.*(block.flag);
     }
     return state.weapon == block.key ||
            (!block.otherWeapon.empty() && state.weapon == block.otherWeapon);

@@ -37,27 +37,27 @@ struct OptionGroup;
 struct OptionNode;
 
 // The kinds of row (OptionTile, OptionFlow, OptionUnit, OptionBlock, OptionHeading,
-// OptionChipRow, OptionSlider, OptionNumberField, OptionDropDown, OptionGap), declared in
-// option_rows.def.
+// OptionChipRow, OptionNumberField, OptionDropDown, OptionGap), declared in option_rows.def;
+// the sliders are the page's SliderRow (views/controls/control_records.def).
 #define ORR_VIEW_RECORD_LIST "views/cards/option_rows.def"
 #include "views/base/view_record_list.h"
 
 // A slider whose text and slider wrap onto two lines, centred, when they do not fit on one: a
 // slider row of a kind of its own.
-struct OptionWrappingSlider : OptionSlider {
+struct OptionWrappingSlider : SliderRow {
     static constexpr std::string_view rowKind = "wrappingSlider";
 };
 template <class Visit> void visitViewFields(OptionWrappingSlider& record, Visit&& visit) {
-    visitViewFields(static_cast<OptionSlider&>(record), std::forward<Visit>(visit));
+    visitViewFields(static_cast<SliderRow&>(record), std::forward<Visit>(visit));
 }
 template <class Visit> void visitViewFields(const OptionWrappingSlider& record, Visit&& visit) {
-    visitViewFields(static_cast<const OptionSlider&>(record), std::forward<Visit>(visit));
+    visitViewFields(static_cast<const SliderRow&>(record), std::forward<Visit>(visit));
 }
 
 // A row of the panel.
 struct OptionNode
     : ViewNode<OptionTile, OptionFlow, OptionUnit, OptionBlock, OptionHeading, OptionChipRow,
-               OptionSlider, OptionWrappingSlider, OptionNumberField, OptionDropDown, OptionGap> {
+               SliderRow, OptionWrappingSlider, OptionNumberField, OptionDropDown, OptionGap> {
     using ViewNode::ViewNode;
 };
 

@@ -265,7 +265,7 @@ std::span<const CharacterOptionRow> characterOptionRows();
 // followed by a gap.
 struct WeaponBlock {
     std::string_view key;
-    std::string_view flag;
+    SwitchField flag;
     std::string_view otherWeapon;
 };
 struct WeaponOptionRow {

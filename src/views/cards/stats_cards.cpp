@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "handlers/slider_ranges.h"
+#include "state/field_registry.h"
 #include "state/number_text.h"
 #include "style/themes.h"
 #include "views/cards/stats_tables.h"
@@ -190,23 +190,10 @@ void addReactionLine(CardRows& card, const ReactionLine& line) {
     card.add("breakdown:" + name + ".legendRow", std::move(out));
 }
 
-// An enemy slider: its text and value label, the theme's track colours, and where the thumb
-// sits. A stored value outside the range (only a build file brings one) puts the thumb at the
-// track's end; the label still shows the stored value.
-void addEnemySlider(CardRows& card, std::string_view field, int64_t value, std::string text,
-                    const Theme& theme) {
-    SliderRow row;
-    row.text = std::move(text);
-    row.field = std::string(field);
-    row.valueText = plainText(value);
-    row.activeColour = theme.primary;
-    row.inactiveColour = theme.primaryLight;
-    const SliderRange* range = sliderRangeFor(field, card.s);
-    row.from = range != nullptr ? static_cast<double>(range->min) : 0.0;
-    row.to = range != nullptr ? static_cast<double>(range->max) : 0.0;
-    row.divisions = range != nullptr ? static_cast<double>(range->divisions) : 0.0;
-    row.position = std::clamp(static_cast<double>(value), row.from, row.to);
-    card.add(std::string(field), std::move(row));
+// An enemy slider under its caption, in the theme's track colours, keyed by its field's name.
+void addEnemySlider(CardRows& card, IntegerField field, std::string caption, const Theme& theme) {
+    card.add(std::string(fieldName(field)),
+             sliderRow(card.s, field, std::move(caption), {theme.primary, theme.primaryLight}));
 }
 
 } // namespace
@@ -305,10 +292,10 @@ CardView buildEnemyResistancePanel(const MyHomePageState& state, const PageConte
 CardView buildEnemyDefencePanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "enemyDefencePanel", "EnemyDefence Panel");
     const Theme& theme = themeFor(context.themeId);
-    addEnemySlider(card, "enemylv", state.enemylv,
+    addEnemySlider(card, &MyHomePageState::enemylv,
                    context.tr("EnemyLv") + ": " + plainText(state.enemylv), theme);
     // The text shows the whole reduction, the slider only the user's part of it.
-    addEnemySlider(card, "enemydefinput", state.enemydefinput,
+    addEnemySlider(card, &MyHomePageState::enemydefinput,
                    context.tr("EnemyDefenceDebuff") + "%: " + plainText(state.enemydefdebuff) + "%",
                    theme);
     return std::move(card.view);

@@ -1,5 +1,7 @@
 #include "views/cards/options_tables.h"
 
+#include <iterator>
+
 #include "engine/damage.h"
 #include "engine/weapon_passives.h"
 #include "state/number_text.h"
@@ -43,43 +45,45 @@ constexpr LabelFn widsithLabels[] = {
 };
 
 // Tile "Weapon": the blocks in display order, each named by its weapon's key: key, the switch
-// that shows it (a block without one shows while the weapon is its key), a second weapon key
-// that shows it too.
+// that shows it (a block without one, nullptr, shows while the weapon is its key), a second
+// weapon key that shows it too.
 constexpr WeaponBlock blocks[] = {
-    {"amos", "amosOn", ""},
-    {"skywardharp", "skywardharpOn", ""},
-    {"prototypecrescent", "", ""},
-    {"jadecutter", "", ""},
-    {"rust", "", ""},
-    {"thunderingpulse", "thunderingpulseOn", ""},
-    {"mistsplitterreforged", "mistsplitterOn", ""},
-    {"skywardblade", "", ""},
-    {"hamayumi", "", ""},
-    {"homa", "", ""},
-    {"amenomakageuchi", "", ""},
-    {"theblacksword", "", ""},
-    {"whitetassel", "", ""},
-    {"blackclifflongsword", "", ""},
-    {"widsith", "", ""},
-    {"kagura", "", ""},
-    {"engulfinglightning", "", ""},
-    {"skywardspine", "", ""},
-    {"catch", "", ""},
-    {"deathmatch", "", ""},
-    {"dragonsbane", "", ""},
-    {"primordialjadewingedspear", "", ""},
-    {"brokenpines", "", ""},
-    {"redhorn", "", ""},
-    {"wolf", "", ""},
-    {"skywardpride", "", ""},
-    {"skywardatlas", "", ""},
-    {"unforged", "", "memoryofdust"},
-    {"vortex", "", ""},
-    {"polarstar", "", ""},
-    {"lostprayer", "", ""},
-    {"serpent", "", ""},
-    {"sealord", "", ""},
+    {"amos", &S::amosOn, ""},
+    {"skywardharp", &S::skywardharpOn, ""},
+    {"prototypecrescent", nullptr, ""},
+    {"jadecutter", nullptr, ""},
+    {"rust", nullptr, ""},
+    {"thunderingpulse", &S::thunderingpulseOn, ""},
+    {"mistsplitterreforged", &S::mistsplitterOn, ""},
+    {"skywardblade", nullptr, ""},
+    {"hamayumi", nullptr, ""},
+    {"homa", nullptr, ""},
+    {"amenomakageuchi", nullptr, ""},
+    {"theblacksword", nullptr, ""},
+    {"whitetassel", nullptr, ""},
+    {"blackclifflongsword", nullptr, ""},
+    {"widsith", nullptr, ""},
+    {"kagura", nullptr, ""},
+    {"engulfinglightning", nullptr, ""},
+    {"skywardspine", nullptr, ""},
+    {"catch", nullptr, ""},
+    {"deathmatch", nullptr, ""},
+    {"dragonsbane", nullptr, ""},
+    {"primordialjadewingedspear", nullptr, ""},
+    {"brokenpines", nullptr, ""},
+    {"redhorn", nullptr, ""},
+    {"wolf", nullptr, ""},
+    {"skywardpride", nullptr, ""},
+    {"skywardatlas", nullptr, ""},
+    {"unforged", nullptr, "memoryofdust"},
+    {"vortex", nullptr, ""},
+    {"polarstar", nullptr, ""},
+    {"lostprayer", nullptr, ""},
+    {"serpent", nullptr, ""},
+    {"sealord", nullptr, ""},
 };
+// The blocks of the weapons that have option rows, each once.
+static_assert(std::size(blocks) == 33);
 
 // Tile "Weapon": the chips and stack rows of each block, by the block's key; items of one group
 // share a wrapping row. Only the selected colour is the weapon's own: the unselected background

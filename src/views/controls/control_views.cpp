@@ -1,7 +1,10 @@
 #include "views/controls/control_views.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <variant>
 
+#include "editors/piece_editor.h"
 #include "handlers/handler_bindings.h"
 #include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
@@ -9,15 +12,56 @@
 
 namespace orr {
 
-ViewRecord sliderView(const MyHomePageState& state, IntegerField field) {
-    const SliderRange* slider = sliderRangeFor(fieldName(field), state);
-    if (slider == nullptr) {
-        return {};
+namespace {
+
+// The control's place of a slider: its own range, its step, its field's divisions.
+struct SliderPlace {
+    double from = 0;
+    double to = 0;
+    double stepSize = 0;
+    double divisions = 0;
+};
+
+SliderPlace placeOf(const SliderRange& range) {
+    return {sliderControlFrom(range), sliderControlTo(range), range.divisions > 0 ? 1.0 : 0.0,
+            static_cast<double>(range.divisions)};
+}
+
+} // namespace
+
+SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std::string caption,
+                    const SliderColours& colours) {
+    SliderRow row;
+    row.caption = std::move(caption);
+    row.activeColour = colours.active;
+    row.inactiveColour = colours.inactive;
+    double value = 0;
+    const SliderRange* range = nullptr;
+    if (const auto* whole = std::get_if<IntegerField>(&field)) {
+        const int64_t stored = state.**whole;
+        value = static_cast<double>(stored);
+        row.valueText = plainText(stored);
+        range = sliderRangeFor(*whole, state);
+    } else if (const auto* decimal = std::get_if<double MyHomePageState::*>(&field)) {
+        value = state.**decimal;
+        row.valueText = plainText(value);
     }
-    const int64_t value = state.*field;
-    return toViewRecord(SliderView{
-        sliderControlFrom(*slider), sliderControlTo(*slider), slider->divisions > 0 ? 1.0 : 0.0,
-        sliderControlPosition(*slider, static_cast<double>(value)), plainText(value)});
+    SliderPlace place;
+    if (range != nullptr) {
+        place = placeOf(*range);
+        value = sliderControlPosition(*range, value);
+    } else if (const FieldInfo* info = findField(field)) {
+        if (const SubStatRow* subStat = subStatRowOf(*info)) {
+            place = SliderPlace{0.0, subStat->maximum, 0.0, 0.0};
+        }
+    }
+    row.from = place.from;
+    row.to = place.to;
+    row.stepSize = place.stepSize;
+    row.divisions = place.divisions;
+    // fmax before fmin: a value that is no number sits at the start.
+    row.position = std::fmin(std::fmax(value, place.from), place.to);
+    return row;
 }
 
 ViewRecord numberFieldView(const MyHomePageState& state, IntegerField field) {
@@ -65,6 +109,9 @@ ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
 }
 
 void ControlIndex::add(std::string key, const ControlBinding& binding) {
+    if (key.empty()) {
+        throw std::logic_error("a control of the page hands back an empty key");
+    }
     if (const ControlBinding* known = find(key)) {
         if (*known == binding) {
             return;

@@ -7,7 +7,9 @@
 
 #include "handlers/chip_kind.h"
 #include "handlers/page_handlers.h"
+#include "state/field_registry.h"
 #include "state/my_home_page_state.h"
+#include "style/palette.h"
 #include "views/base/key_index.h"
 #include "views/base/view_fields.h"
 #include "views/base/view_record.h"
@@ -17,13 +19,25 @@ namespace orr {
 // What a control of the page shows, as records for the page's controls. A control hands back the
 // key of its row with the user's input; what that key stores is the page's to find (ControlIndex).
 
-// The records of the sliders, number fields and drop-downs (SliderView, NumberFieldView,
+// The records of the sliders, number fields and drop-downs (SliderRow, NumberFieldView,
 // DropDownItem, DropDownView), declared in control_records.def.
 #define ORR_VIEW_RECORD_LIST "views/controls/control_records.def"
 #include "views/base/view_record_list.h"
 
-// The slider on `field` (SliderView); an empty record when no slider stores into it.
-ViewRecord sliderView(const MyHomePageState& state, IntegerField field);
+// The two colours of a slider's track: left of the thumb, and right of it.
+struct SliderColours {
+    Colour active;
+    Colour inactive;
+};
+
+// Every slider of the page as `state` holds its field, under `caption`, its track in `colours`.
+// A page slider's field takes its range from its slider range (handlers/slider_ranges.h); a
+// sub-stat's value from its piece editor's row, 0 to the row's maximum, moving freely. Where the
+// thumb sits is the field's exact value, or the nearer end of the control's range for a value
+// outside it (only a build file brings one; the value's label still shows it). A field that no
+// slider stores into keeps the range 0 to 0.
+SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std::string caption,
+                    const SliderColours& colours);
 
 // The number field on `field` (NumberFieldView); an empty record when it is no number field.
 ViewRecord numberFieldView(const MyHomePageState& state, IntegerField field);
@@ -43,19 +57,26 @@ ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
 // A drop-down's items as a list keyed by their values.
 ViewValue toViewValue(std::vector<DropDownItem> items);
 
-// What a control of the page stores, found by the key its row hands back: a chip's binding, or
-// the field of a slider, a number field or a drop-down.
-enum class ControlKind { chip, slider, numberField, dropDown };
+// What a control of the page stores, found by the key its row hands back: a chip's binding, the
+// field of a slider, a number field or a drop-down, a piece editor's row, or what a tap on a card
+// of the columns opens.
+enum class ControlKind { chip, slider, numberField, dropDown, editorRow, card };
+// A card's tap: the piece icon's console line, a picker, or a piece's editor.
+enum class CardTap { pieceIcon, weaponPicker, setPickerA, setPickerB, pieceEditor };
 struct ControlBinding {
     ControlKind kind = ControlKind::chip;
-    ChipBinding chip;             // chips
-    IntegerField field = nullptr; // sliders, number fields and drop-downs
+    ChipBinding chip{};               // chips
+    IntegerField field = nullptr;     // sliders, number fields and drop-downs
+    int64_t piece = 0;                // editor rows, and the cards that open a piece's editor
+    int64_t row = 0;                  // editor rows: 1 to 10
+    CardTap tap = CardTap::pieceIcon; // cards
 
     friend bool operator==(const ControlBinding&, const ControlBinding&) = default;
 };
 
 // The bindings of the page's controls by their keys. A key stands for one binding: a key added
-// again with another binding is a fault of the tables and throws std::logic_error.
+// again with another binding, or an empty key, is a fault of the tables and throws
+// std::logic_error.
 class ControlIndex {
 public:
     void add(std::string key, const ControlBinding& binding);

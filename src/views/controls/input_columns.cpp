@@ -1,7 +1,6 @@
 #include "views/controls/input_columns.h"
 
 #include "editors/piece_editor.h"
-#include "handlers/slider_ranges.h"
 #include "state/field_registry.h"
 #include "state/lookup.h"
 #include "state/number_text.h"
@@ -13,25 +12,12 @@ namespace orr {
 
 namespace {
 
-// A slider on an integer field, labelled with the translated key, ": " and the field's value.
-ViewNode<ColumnSliderRow> sliderRow(const MyHomePageState& state, const PageContext& context,
-                                    const ColumnSlider& slider) {
-    const std::string_view field = fieldName(slider.field);
-    const int64_t value = state.*(slider.field);
+// A slider on an integer field, captioned with the translated key, ": " and the field's value.
+ViewNode<SliderRow> sliderNode(const MyHomePageState& state, const PageContext& context,
+                               const ColumnSlider& slider) {
     const Theme& theme = themeFor(context.themeId);
-    ColumnSliderRow row;
-    row.label = context.tr(slider.label) + ": " + plainText(value);
-    row.field = std::string(field);
-    row.valueText = plainText(value);
-    if (const SliderRange* range = sliderRangeFor(field, state)) {
-        row.from = sliderControlFrom(*range);
-        row.to = sliderControlTo(*range);
-        row.stepSize = range->divisions > 0 ? 1.0 : 0.0;
-        row.position = sliderControlPosition(*range, static_cast<double>(value));
-        row.divisions = static_cast<double>(range->divisions);
-    }
-    row.activeColour = theme.primary;
-    row.inactiveColour = theme.primaryLight;
+    SliderRow row = sliderRow(state, slider.field, {}, {theme.primary, theme.primaryLight});
+    row.caption = context.tr(slider.label) + ": " + row.valueText;
     return {sliderKey(slider.field), std::move(row)};
 }
 
@@ -73,7 +59,7 @@ CharacterColumnView characterColumn(const MyHomePageState& state, const PageCont
     view.gaps.emplace_back("gap.1", ColumnGap{200});
     view.sliders.reserve(characterSliders().size());
     for (const ColumnSlider& slider : characterSliders()) {
-        view.sliders.push_back(sliderRow(state, context, slider));
+        view.sliders.push_back(sliderNode(state, context, slider));
     }
     return view;
 }
@@ -82,8 +68,7 @@ PieceParts pieceParts(const MyHomePageState& state, const PageContext& context,
                       const PieceRow& piece) {
     const std::string n = plainText(piece.piece);
     PieceParts parts;
-    parts.cards.emplace_back("pieceIcon:" + n,
-                             ColumnCard{imageUrl(std::string(piece.icon)), "", "pieceCardTap"});
+    parts.cards.emplace_back("pieceIcon:" + n, ColumnCard{imageUrl(std::string(piece.icon)), ""});
     parts.lines.emplace_back("pieceName:" + n, ColumnLine{context.tr(piece.name), black});
     if (piece.mainStatField == nullptr) {
         parts.lines.emplace_back("mainStat:" + n, ColumnLine{context.tr(piece.mainStat), black});
@@ -91,30 +76,28 @@ PieceParts pieceParts(const MyHomePageState& state, const PageContext& context,
         parts.dropDowns.push_back(mainStatDropDown(state, context, piece));
     }
     parts.sliders.reserve(2);
-    parts.sliders.push_back(sliderRow(state, context, {"Star", piece.star}));
-    parts.sliders.push_back(sliderRow(state, context, {"Lv", piece.level}));
+    parts.sliders.push_back(sliderNode(state, context, {"Star", piece.star}));
+    parts.sliders.push_back(sliderNode(state, context, {"Lv", piece.level}));
     parts.subStats.emplace_back("subStatCard:" + n,
-                                ColumnSubStats{subStatCardLines(state, piece.piece, context.tr),
-                                               std::string(piece.editor)});
+                                ColumnSubStats{subStatCardLines(state, piece.piece, context.tr)});
     return parts;
 }
 
 EquipmentColumnView equipmentColumn(const MyHomePageState& state, const PageContext& context) {
     EquipmentColumnView view;
-    view.weaponCards.emplace_back(
-        "weaponCard",
-        ColumnCard{tablePicture(state.weaponimages, state.weapon), "", "showSimpleDialogw"});
+    view.weaponCards.emplace_back("weaponCard",
+                                  ColumnCard{tablePicture(state.weaponimages, state.weapon), ""});
     view.weaponSliders.reserve(weaponSliders().size());
     for (const ColumnSlider& slider : weaponSliders()) {
-        view.weaponSliders.push_back(sliderRow(state, context, slider));
+        view.weaponSliders.push_back(sliderNode(state, context, slider));
     }
     const std::string setCaption = context.tr("2 set");
     view.setCards.emplace_back(
-        "setCard:A", ColumnCard{tablePicture(state.artifactsetimages, state.artifactAselect),
-                                setCaption, "showSimpleDialogasA"});
+        "setCard:A",
+        ColumnCard{tablePicture(state.artifactsetimages, state.artifactAselect), setCaption});
     view.setCards.emplace_back(
-        "setCard:B", ColumnCard{tablePicture(state.artifactsetimages, state.artifactBselect),
-                                setCaption, "showSimpleDialogasB"});
+        "setCard:B",
+        ColumnCard{tablePicture(state.artifactsetimages, state.artifactBselect), setCaption});
     view.pieces.reserve(pieceRows().size());
     for (const PieceRow& piece : pieceRows()) {
         view.pieces.emplace_back("piece:" + plainText(piece.piece),
@@ -135,7 +118,19 @@ void addColumnControls(ControlIndex& index) {
     for (const ColumnSlider& slider : weaponSliders()) {
         addSlider(slider.field);
     }
+    const auto addCard = [&index](std::string key, CardTap tap, int64_t piece) {
+        ControlBinding binding{ControlKind::card};
+        binding.tap = tap;
+        binding.piece = piece;
+        index.add(std::move(key), binding);
+    };
+    addCard("weaponCard", CardTap::weaponPicker, 0);
+    addCard("setCard:A", CardTap::setPickerA, 0);
+    addCard("setCard:B", CardTap::setPickerB, 0);
     for (const PieceRow& piece : pieceRows()) {
+        const std::string n = plainText(piece.piece);
+        addCard("pieceIcon:" + n, CardTap::pieceIcon, piece.piece);
+        addCard("subStatCard:" + n, CardTap::pieceEditor, piece.piece);
         if (piece.mainStatField != nullptr) {
             index.add(dropDownKey(piece.mainStatField),
                       ControlBinding{ControlKind::dropDown, {}, piece.mainStatField});

@@ -32,9 +32,9 @@ namespace orr {
 //     goblet and circlet), sliders (slider:<star field>, slider:<level field>) and subStats
 //     (subStatCard:N).
 // A slider's label is "Lv: 80", its value label "80", its kit slider an index slider over the
-// field's own range. A card's handler names what its tap calls: "showSimpleDialogw",
-// "showSimpleDialogasA", "showSimpleDialogasB", "pieceCardTap"; a sub-stat card's the piece's
-// editor, "showSimpleDialog", "showSimpleDialog2" ... "showSimpleDialog5".
+// field's own range. A card's tap hands back its key: the weapon card opens the weapon picker,
+// a set card its set's picker, a sub-stat card its piece's editor, and a piece's icon writes its
+// console line (addColumnControls).
 
 // A slider of the columns: its label key and the field it stores into.
 struct ColumnSlider {
@@ -57,7 +57,6 @@ struct PieceRow {
     IntegerField mainStatField; // the main-stat drop-down's field; nullptr for none
     IntegerField star;          // star field
     IntegerField level;         // level field
-    std::string_view editor;    // what a tap on the sub-stat card calls
 };
 
 // The five pieces, in the column's order.
@@ -102,7 +101,8 @@ struct ColumnBoxColours {
 };
 ColumnBoxColours columnBoxColours();
 
-// Adds what the columns' sliders and drop-downs store to `index`, by their rows' keys.
+// Adds what the columns' sliders and drop-downs store and what their cards' taps open to `index`,
+// by their rows' keys.
 void addColumnControls(ControlIndex& index);
 
 // Both columns.

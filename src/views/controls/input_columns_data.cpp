@@ -22,14 +22,14 @@ constexpr ColumnSlider weaponSliderRows[] = {
 };
 
 // The artifact pieces: piece, icon, name key, fixed main stat, main-stat drop-down, star
-// field, level field, editor.
+// field, level field.
 // clang-format off
 constexpr PieceRow pieces[] = {
-    {1, "images/Icon_Flower_of_Life.png", "Flower:", "HP", nullptr, &S::fstar, &S::flv, "showSimpleDialog"},
-    {2, "images/Icon_Plume_of_Death.png", "Plume:", "ATK", nullptr, &S::pstar, &S::plv, "showSimpleDialog2"},
-    {3, "images/Icon_Sands_of_Eon.png", "Sands:", "", &S::artifact3mainstatcat, &S::sstar, &S::slv, "showSimpleDialog3"},
-    {4, "images/Icon_Goblet_of_Eonothem.png", "Goblet:", "", &S::artifact4mainstatcat, &S::gstar, &S::glv, "showSimpleDialog4"},
-    {5, "images/Icon_Circlet_of_Logos.png", "Circlet:", "", &S::artifact5mainstatcat, &S::cstar, &S::clv, "showSimpleDialog5"},
+    {1, "images/Icon_Flower_of_Life.png", "Flower:", "HP", nullptr, &S::fstar, &S::flv},
+    {2, "images/Icon_Plume_of_Death.png", "Plume:", "ATK", nullptr, &S::pstar, &S::plv},
+    {3, "images/Icon_Sands_of_Eon.png", "Sands:", "", &S::artifact3mainstatcat, &S::sstar, &S::slv},
+    {4, "images/Icon_Goblet_of_Eonothem.png", "Goblet:", "", &S::artifact4mainstatcat, &S::gstar, &S::glv},
+    {5, "images/Icon_Circlet_of_Logos.png", "Circlet:", "", &S::artifact5mainstatcat, &S::cstar, &S::clv},
 };
 
 // Main-stat drop-downs: code, label key, "%" after it.

@@ -1,6 +1,5 @@
 #include "views/controls/input_dialogs.h"
 
-#include <cmath>
 #include <string>
 
 #include "editors/piece_editor.h"
@@ -34,15 +33,11 @@ PickerInfo pickerInfo(Picker picker) {
     return {"", ""};
 }
 
-// Where the slider's thumb sits: the value, or the nearer end for a value outside 0..maximum.
-double thumbPosition(double value, double maximum) {
-    if (std::isnan(value)) {
-        return 0.0;
-    }
-    return std::fmin(std::fmax(value, 0.0), maximum);
-}
-
 } // namespace
+
+std::string_view pickerName(Picker picker) {
+    return pickerInfo(picker).objectName;
+}
 
 PickerView buildPickerView(const MyHomePageState& state, const PageContext& context,
                            Picker picker) {
@@ -74,6 +69,11 @@ std::vector<PickerView> buildPickers(const MyHomePageState& state, const PageCon
     return pickers;
 }
 
+std::string editorRowKey(int64_t piece, int64_t row) {
+    const FieldInfo* value = subStatValueField(piece, row);
+    return value == nullptr ? std::string() : "subStat:" + std::string(value->name);
+}
+
 PieceEditorView buildPieceEditor(const MyHomePageState& state, const PageContext& context,
                                  int64_t piece) {
     const Theme& theme = themeFor(context.themeId);
@@ -82,15 +82,15 @@ PieceEditorView buildPieceEditor(const MyHomePageState& state, const PageContext
     view.title = context.tr("Set artifact stats:");
     view.rows.reserve(subStatRows().size());
     for (const SubStatRow& info : subStatRows()) {
-        const double value = subStatValue(state, piece, info.row);
-        const FieldInfo* field = subStatValueField(piece, info.row);
-        view.rows.emplace_back(
-            "editorRow:" + plainText(info.row),
-            EditorLine{subStatText(state, piece, info.row, context.tr),
-                       subStatValueText(state, piece, info.row), 0.0, info.maximum,
-                       thumbPosition(value, info.maximum), subStatSwitch(state, piece, info.row),
-                       theme.primary, theme.primaryLight, info.row,
-                       field == nullptr ? std::string() : std::string(field->name)});
+        EditorLine line;
+        if (const FieldInfo* value = subStatValueField(piece, info.row)) {
+            static_cast<SliderRow&>(line) =
+                sliderRow(state, value->member, subStatText(state, piece, info.row, context.tr),
+                          {theme.primary, theme.primaryLight});
+        }
+        line.selected = subStatSwitch(state, piece, info.row);
+        line.key = editorRowKey(piece, info.row);
+        view.rows.emplace_back("editorRow:" + plainText(info.row), std::move(line));
     }
     return view;
 }
@@ -103,6 +103,17 @@ std::vector<PieceEditorView> buildPieceEditors(const MyHomePageState& state,
         editors.push_back(buildPieceEditor(state, context, piece));
     }
     return editors;
+}
+
+void addEditorControls(ControlIndex& index) {
+    for (int64_t piece = 1; piece <= pieceCount; ++piece) {
+        for (const SubStatRow& info : subStatRows()) {
+            ControlBinding binding{ControlKind::editorRow};
+            binding.piece = piece;
+            binding.row = info.row;
+            index.add(editorRowKey(piece, info.row), binding);
+        }
+    }
 }
 
 ViewList pieceEditorsList(std::vector<PieceEditorView>&& editors) {

@@ -56,12 +56,18 @@ struct ScaleSlider {
 constexpr ScaleSlider statScale{"Stat scale", &MyHomePageState::statscale};
 constexpr ScaleSlider dmgScale{"Dmg scale", &MyHomePageState::dmgscale};
 
-// A scale slider's box: its label, its slider's record and the key the slider hands back.
+// The tools column's track colours.
+SliderColours toolsTrack() {
+    return {palette(Swatch::grey), palette(Swatch::grey, Shade::s200)};
+}
+
+// A scale slider's box: its slider's record, captioned with its label, and the key the slider
+// hands back.
 ViewRecord scaleBoxView(const MyHomePageState& state, const PageContext& context,
                         const ScaleSlider& scale) {
     ViewRecord box;
-    box.set("label", context.tr(scale.label))
-        .set("slider", sliderView(state, scale.field))
+    box.set("slider",
+            toViewRecord(sliderRow(state, scale.field, context.tr(scale.label), toolsTrack())))
         .set("key", sliderKey(scale.field));
     return box;
 }
@@ -79,8 +85,6 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
         .set("fileFilter", context.tr("Build files") + " (*.txt)")
         .set("statScale", scaleBoxView(state, context, statScale))
         .set("dmgScale", scaleBoxView(state, context, dmgScale))
-        .set("sliderActive", palette(Swatch::grey))
-        .set("sliderInactive", palette(Swatch::grey, Shade::s200))
         .set("creditLine", context.makerWebPage);
     return tools;
 }

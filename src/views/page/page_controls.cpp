@@ -4,6 +4,7 @@
 
 #include "views/cards/options_card.h"
 #include "views/controls/input_columns.h"
+#include "views/controls/input_dialogs.h"
 #include "views/page/frame_view.h"
 
 namespace orr {
@@ -16,11 +17,11 @@ struct CardControl {
     ControlKind kind;
     IntegerField field;
 };
-constexpr std::array<CardControl, 3> cardControls{{
+constexpr auto cardControls = std::to_array<CardControl>({
     {"enemyResistancePanel/enemytype", ControlKind::dropDown, &MyHomePageState::enemytype},
     {"enemyDefencePanel/enemylv", ControlKind::slider, &MyHomePageState::enemylv},
     {"enemyDefencePanel/enemydefinput", ControlKind::slider, &MyHomePageState::enemydefinput},
-}};
+});
 
 const ControlBinding* controlOfKind(std::string_view key, ControlKind kind) {
     const ControlBinding* binding = findPageControl(key);
@@ -33,6 +34,7 @@ const ControlIndex& pageControls() {
     static const ControlIndex index = [] {
         ControlIndex made;
         addColumnControls(made);
+        addEditorControls(made);
         addOptionControls(made);
         addToolControls(made);
         for (const CardControl& control : cardControls) {
@@ -45,6 +47,14 @@ const ControlIndex& pageControls() {
 
 const ControlBinding* findPageControl(std::string_view key) {
     return pageControls().find(key);
+}
+
+const ControlBinding* findEditorRow(std::string_view key) {
+    return controlOfKind(key, ControlKind::editorRow);
+}
+
+const ControlBinding* findCard(std::string_view key) {
+    return controlOfKind(key, ControlKind::card);
 }
 
 HandlerEffect tapChip(MyHomePageState& state, std::string_view key, bool newSelected) {

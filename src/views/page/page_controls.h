@@ -19,13 +19,20 @@ namespace orr {
 // scale sliders by their objectNames ("slider:level", "dropDown:artifact3mainstatcat",
 // "slider:statscale"); the enemy cards' controls by their rows' names
 // ("enemyDefencePanel/enemylv", "enemyDefencePanel/enemydefinput",
-// "enemyResistancePanel/enemytype").
+// "enemyResistancePanel/enemytype"); the columns' cards by their objectNames ("weaponCard",
+// "setCard:A", "pieceIcon:3", "subStatCard:3"); the piece editors' rows by the keys they carry
+// ("subStat:stat3atkpercent").
 
 // The binding of the control that hands back `key`, or nullptr.
 const ControlBinding* findPageControl(std::string_view key);
 
 // Every control's key and binding (to look through, as tests do).
 const ControlIndex& pageControls();
+
+// The binding of the editor row or the card that hands back `key`, or nullptr for a key that is
+// no editor row's or no card's.
+const ControlBinding* findEditorRow(std::string_view key);
+const ControlBinding* findCard(std::string_view key);
 
 // A tap on the chip `key`; `newSelected` is the opposite of what the chip shows, which a switch
 // chip stores. A key that is no chip's changes nothing.
