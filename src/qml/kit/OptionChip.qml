@@ -24,7 +24,7 @@ Item {
 
     implicitWidth: maxWidth > 24 ? Math.min(label.implicitWidth + 24, maxWidth)
                                  : label.implicitWidth + 24
-    implicitHeight: Math.max(32, label.height + 14)
+    implicitHeight: Math.max(32, label.implicitHeight * label.scale + 14)
 
     Rectangle {
         anchors.fill: parent
@@ -32,11 +32,10 @@ Item {
         color: root.selected ? root.selectedColour : root.backgroundColour
     }
 
-    Text {
+    WrappedText {
         id: label
         anchors.centerIn: parent
         width: Math.max(0, root.width - 24)
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         text: root.text
         font.pixelSize: 14

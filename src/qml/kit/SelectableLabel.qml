@@ -22,7 +22,7 @@ Item {
 
     implicitWidth: label.implicitWidth
     implicitHeight: lineHeight > 0 && label.lineCount <= 1 ? label.font.pixelSize * lineHeight
-                                                           : label.implicitHeight
+                                                           : label.implicitHeight * label.scale
 
     // Makes the editor over the text (once) and hands it the keyboard, so that the copy key works.
     function startSelection(): SelectableEditor {
@@ -47,7 +47,7 @@ Item {
         return visible && p.x >= 0 && p.y >= 0 && p.x < label.width && p.y < label.height;
     }
 
-    Text {
+    WrappedText {
         id: label
         width: root.wrapMode === Text.NoWrap ? Math.min(implicitWidth, root.width) : root.width
         x: root.horizontalAlignment === Text.AlignHCenter ? (root.width - width) / 2
@@ -57,6 +57,7 @@ Item {
         color: Kit.textColour
         font.pixelSize: 14
         horizontalAlignment: root.horizontalAlignment
-        wrapMode: root.wrapMode
+        // Any wrapping keeps words whole.
+        wrapMode: root.wrapMode === Text.NoWrap ? Text.NoWrap : Text.WordWrap
     }
 }
