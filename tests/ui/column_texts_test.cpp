@@ -226,6 +226,7 @@ Window {
         }
     }
 
+    // Every character in every language at each width; a PNG of the page with Ganyu.
     void wordsStayWholeAndTextsFitTheirBoxes_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("575") << 575;
@@ -254,6 +255,9 @@ Window {
                                  qPrintable(QString("%1 in %2, %3: %4")
                                                 .arg(character, language, column, fault)));
                     }
+                }
+                if (character == "ganyu") {
+                    page.shoot(QString("column-texts-%1-%2").arg(width).arg(language));
                 }
             }
         }
