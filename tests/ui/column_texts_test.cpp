@@ -1,8 +1,8 @@
 // The texts of the character and equipment columns as they are laid out: at the window widths
-// where the page's grid changes (575 one column, 992 two, 1280 five) and in the three languages,
-// no line breaks inside a Latin-script word, every break is one that the Unicode line-breaking
-// rules allow (Chinese and Japanese break between characters where those allow), and every text
-// is drawn within its box.
+// where the page's grid changes and in the three languages, no line breaks inside a Latin-script
+// word, every break is one that the Unicode line-breaking rules allow (Chinese and Japanese break
+// between characters where those allow), and every text is drawn within its box. Every other
+// wrapping text of the page is held to the same breaks.
 
 #include <QFont>
 #include <QQuickItem>
@@ -79,9 +79,9 @@ void collectTexts(QQuickItem* item, std::vector<QQuickItem*>& found) {
 }
 
 // What is wrong with how `text` is laid out and drawn, or an empty string: its lines as the
-// item reports them (count, widest), each break, and the drawn lines against the item's parent,
-// the box it was given.
-QString faultOf(const QQuickItem* text) {
+// item reports them (count, widest), each break, and with `inItsBox` the drawn lines against the
+// item's parent, the box it was given.
+QString faultOf(const QQuickItem* text, bool inItsBox = true) {
     const QString content = text->property("text").toString();
     const QString name = "\"" + content + "\"";
     const std::vector<Line> lines = linesOf(text);
@@ -109,12 +109,16 @@ QString faultOf(const QQuickItem* text) {
             return QString("%1 breaks inside a word: \"%2\" / \"%3\"")
                 .arg(name, content.left(at), content.mid(at));
         }
+        // A line may always start after a space (or a line separator), as Text breaks them.
         breaks.setPosition(at);
         if (!(breaks.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) &&
-            before != QChar::LineSeparator) {
+            !before.isSpace()) {
             return QString("%1 breaks where no line may: \"%2\" / \"%3\"")
                 .arg(name, content.left(at), content.mid(at));
         }
+    }
+    if (!inItsBox) {
+        return {};
     }
     // The drawn lines: as wide as the widest, placed by the alignment in the item's width, from
     // its top; mapped to the window with every scale on the way.
@@ -255,6 +259,17 @@ Window {
                                  qPrintable(QString("%1 in %2, %3: %4")
                                                 .arg(character, language, column, fault)));
                     }
+                }
+                // Every wrapping text of the page breaks its lines where the rules allow (a text
+                // that does not wrap may stand wider than its box, in an area that scrolls).
+                std::vector<QQuickItem*> texts;
+                collectTexts(page.find("page"), texts);
+                for (const QQuickItem* text : texts) {
+                    const QString fault =
+                        text->property("wrapMode").toInt() == 0 ? QString() : faultOf(text, false);
+                    QVERIFY2(
+                        fault.isEmpty(),
+                        qPrintable(QString("%1 in %2, page: %3").arg(character, language, fault)));
                 }
                 if (character == "ganyu") {
                     page.shoot(QString("column-texts-%1-%2").arg(width).arg(language));
