@@ -17,6 +17,9 @@ Item {
     property real lineHeight: 0
     property int horizontalAlignment: Text.AlignLeft
     property int wrapMode: Text.NoWrap
+    // The drawn text. Asked to wrap, a SelectableText draws it as a WrappedText is drawn (the
+    // labels drawn by the hundred, in damage entries and legends, never wrap).
+    property alias shownText: label
     // The editor, once a selection has started; null before.
     property SelectableEditor editor: null
 
@@ -47,7 +50,7 @@ Item {
         return visible && p.x >= 0 && p.y >= 0 && p.x < label.width && p.y < label.height;
     }
 
-    WrappedText {
+    Text {
         id: label
         width: root.wrapMode === Text.NoWrap ? Math.min(implicitWidth, root.width) : root.width
         x: root.horizontalAlignment === Text.AlignHCenter ? (root.width - width) / 2

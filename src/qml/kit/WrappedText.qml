@@ -6,7 +6,8 @@ import QtQuick
 // row, so that this widest line fits the width: `scale` is the width over the widest line, never
 // above 1. It is drawn smaller around its middle line (and its leading or trailing edge when it
 // is aligned to one), so a parent that lays it out gives it a box `implicitHeight * scale` tall
-// with the same middle. Unwrapped, it is drawn at its size.
+// with the same middle. Unwrapped, it is drawn at its size. A SelectableText asked to wrap is
+// drawn by the same rule.
 Text {
     wrapMode: Text.WordWrap
     scale: wrapMode !== Text.NoWrap && width > 0 && contentWidth > width ? width / contentWidth : 1
