@@ -15,7 +15,8 @@ SelectableLabel {
     shownText.scale: wrapMode !== Text.NoWrap && shownText.width > 0
                      && shownText.contentWidth > shownText.width
                      ? shownText.width / shownText.contentWidth : 1
-    shownText.transformOrigin: shownText.effectiveHorizontalAlignment === Text.AlignLeft ? Item.Left
+    shownText.transformOrigin: shownText.scale === 1 ? Item.Center
+                               : shownText.effectiveHorizontalAlignment === Text.AlignLeft ? Item.Left
                                : shownText.effectiveHorizontalAlignment === Text.AlignRight
                                ? Item.Right : Item.Center
 

@@ -11,6 +11,9 @@ import QtQuick
 Text {
     wrapMode: Text.WordWrap
     scale: wrapMode !== Text.NoWrap && width > 0 && contentWidth > width ? width / contentWidth : 1
-    transformOrigin: effectiveHorizontalAlignment === Text.AlignLeft ? Item.Left
+    // The item's default while it is drawn at its size: an item makes room for another origin
+    // only when it is given one.
+    transformOrigin: scale === 1 ? Item.Center
+                     : effectiveHorizontalAlignment === Text.AlignLeft ? Item.Left
                      : effectiveHorizontalAlignment === Text.AlignRight ? Item.Right : Item.Center
 }
