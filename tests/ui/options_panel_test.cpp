@@ -189,6 +189,24 @@ void typeText(QWindow* window, const char* text) {
     }
 }
 
+// The one tooltip that every attached ToolTip of the page shows, made the first time one shows
+// (null before).
+QObject* sharedToolTip(const PageUnderTest& page) {
+    for (QObject* object : page.engine->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
+        if (object->inherits("QQuickToolTip")) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// Whether a tooltip is on screen, and which text it shows.
+QString shownToolTip(const PageUnderTest& page) {
+    QObject* tip = sharedToolTip(page);
+    return tip != nullptr && tip->property("visible").toBool() ? tip->property("text").toString()
+                                                               : QString();
+}
+
 } // namespace
 
 class OptionsPanelTest : public orr::uitest::UiTest {
@@ -447,6 +465,71 @@ private slots:
         QQuickItem* c1 = page.find("character.eulac1On");
         QCOMPARE(c1->property("tooltipText").toString(), c1->property("text").toString());
         QCOMPARE(c1->property("text").toString(), QString("Constellation1: Physical DMG +30%"));
+    }
+
+    // A chip's tooltip shows while the pointer is over the chip. A drop-down list that opens
+    // hides it, whether the pointer went to the drop-down or rests on the chip (the list opened
+    // from the keyboard); once an item is chosen and the list has closed it stays hidden, and it
+    // shows again when the pointer comes onto the chip.
+    void aChipsTooltipLeavesWithThePointer_data() {
+        QTest::addColumn<bool>("byPointer");
+        QTest::newRow("the pointer opens the list and chooses") << true;
+        QTest::newRow("the keys open the list under the resting pointer") << false;
+    }
+
+    void aChipsTooltipLeavesWithThePointer() {
+        QFETCH(bool, byPointer);
+        OptionsPage page;
+        QVERIFY(page.start());
+        page.toggleTile("buffs");
+        page.page.settle();
+        QQuickItem* chip = page.find("buffs.zhonglieOn");
+        QQuickItem* drop = child(page.find("buffs.bennetqlv"), "optionDropDown");
+        QVERIFY(chip && drop);
+        reveal(chip);
+        page.page.settle();
+        const QString tip("Zhongli(skill):Enemy All res - 20%");
+        QCOMPARE(chip->property("tooltipText").toString(), tip);
+        QWindow* window = page.page.window.get();
+
+        QTest::mouseMove(window, page.page.centre(chip));
+        QTRY_COMPARE(shownToolTip(page.page), tip);
+
+        auto* list = drop->property("popup").value<QObject*>();
+        QVERIFY(list);
+        if (byPointer) {
+            QTest::mouseMove(window, page.page.centre(drop));
+            page.page.click(drop);
+        } else {
+            drop->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Space);
+        }
+        QTRY_VERIFY(list->property("opened").toBool());
+        QTRY_COMPARE(shownToolTip(page.page), QString());
+
+        if (byPointer) {
+            QQuickItem* item = page.page.find("dropDownItem:12");
+            QVERIFY(item);
+            QTest::mouseMove(window, page.page.centre(item));
+            page.page.click(item);
+        } else {
+            QTest::keyClick(window, Qt::Key_Down);
+            QTest::keyClick(window, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(page.page.bridge->state().bennetqlv, byPointer ? int64_t(12) : int64_t(9));
+        if (byPointer) {
+            QTest::mouseMove(window, page.page.centre(drop));
+        }
+        page.page.settle();
+        // Nothing lets the tooltip come back after its delay: the chip no longer allows it.
+        QVERIFY(!chip->property("tipAllowed").toBool());
+        QCOMPARE(shownToolTip(page.page), QString());
+
+        // The pointer leaves (or never came back) and comes onto the chip.
+        QTest::mouseMove(window, page.page.centre(drop));
+        QTest::mouseMove(window, page.page.centre(chip));
+        QTRY_COMPARE(shownToolTip(page.page), tip);
     }
 
     // Every character's panel with every tile open, as wide as the stats column of a wide

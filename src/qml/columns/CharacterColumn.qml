@@ -65,7 +65,7 @@ Column {
                         color: nameCell.lineColour
                         pixelSize: 40
                         horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                     }
                 }
             }
@@ -118,7 +118,7 @@ Column {
                         color: Kit.black
                         pixelSize: 20
                         horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                     }
                     IndexSlider {
                         id: slider

@@ -55,7 +55,7 @@ Row {
                 color: lineColour
                 pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
         Repeater {

@@ -36,14 +36,16 @@ EvenColumn {
         font.pixelSize: root.card.look.subtitleFontSize
         color: root.card.textColour
     }
-    Text {
+    // As tall as it is drawn, the drawn lines centred in it.
+    WrappedText {
         objectName: "analysisNotice"
         width: root.width
+        height: implicitHeight * scale
         visible: text.length > 0
         text: root.card.notice
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         font.pixelSize: root.card.look.noticeFontSize
         color: root.card.textColour
     }

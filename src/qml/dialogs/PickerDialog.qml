@@ -108,13 +108,12 @@ Dialog {
                                 pictureSize: root.weapon ? 140 : 100
                                 tappable: false
                             }
-                            Text {
+                            WrappedText {
                                 objectName: "tileName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: root.weapon ? 200 : 400 - 108 - 10
                                 text: tile.name
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 font.pixelSize: 20
                                 color: Kit.black
                             }

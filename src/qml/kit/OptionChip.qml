@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Orr.Page
 
 // A selectable chip. It is not checkable: it shows `selected` as given (the state decides) and
-// only reports a tap. Its label stands inside a tooltip that shows `tooltipText` above the chip.
-// In a chip row, `selected`, `selectedColour` and `backgroundColour` come from the row. With a
-// `maxWidth` (0: none) a label wider than it wraps, and the chip grows taller instead of wider.
+// only reports a tap. Its label stands inside a tooltip that shows `tooltipText` above the chip
+// while the pointer is over it. In a chip row, `selected`, `selectedColour` and
+// `backgroundColour` come from the row. With a `maxWidth` (0: none) a label wider than it wraps,
+// and the chip grows taller instead of wider.
 Item {
     id: root
 
@@ -15,11 +16,15 @@ Item {
     property bool selected: false
     property color selectedColour: Kit.chipSelected
     property color backgroundColour: Kit.chipBackground
+    // Whether the tooltip may show: from the pointer coming onto the chip until it leaves, or
+    // until a popup, dialog or drawer opens. One that opens takes the pointer without telling
+    // the items below whether it left them, so only the pointer coming back shows the tooltip.
+    property bool tipAllowed: false
     signal tapped
 
     implicitWidth: maxWidth > 24 ? Math.min(label.implicitWidth + 24, maxWidth)
                                  : label.implicitWidth + 24
-    implicitHeight: Math.max(32, label.height + 14)
+    implicitHeight: Math.max(32, label.implicitHeight * label.scale + 14)
 
     Rectangle {
         anchors.fill: parent
@@ -27,11 +32,10 @@ Item {
         color: root.selected ? root.selectedColour : root.backgroundColour
     }
 
-    Text {
+    WrappedText {
         id: label
         anchors.centerIn: parent
         width: Math.max(0, root.width - 24)
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         text: root.text
         font.pixelSize: 14
@@ -39,13 +43,33 @@ Item {
     }
 
     MouseArea {
-        id: area
         anchors.fill: parent
-        hoverEnabled: true
         onClicked: root.tapped()
     }
 
-    ToolTip.visible: area.containsMouse && root.tooltipText.length > 0
+    // Hover as the window delivers it, to the items the pointer is over and nothing beneath a
+    // popup.
+    HoverHandler {
+        onHoveredChanged: root.tipAllowed = hovered
+    }
+
+    // Any popup but the tooltip itself coming into the window's overlay while the tooltip may
+    // show (the tooltip's own item is the parent of its content).
+    Connections {
+        target: root.tipAllowed ? root.Overlay.overlay : null
+
+        function onChildrenChanged() {
+            const tipItem = root.ToolTip.toolTip.contentItem.parent;
+            const items = root.Overlay.overlay.children;
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i] !== tipItem) {
+                    root.tipAllowed = false;
+                }
+            }
+        }
+    }
+
+    ToolTip.visible: tipAllowed && root.tooltipText.length > 0
     ToolTip.delay: 500
     ToolTip.text: root.tooltipText
 }

@@ -39,7 +39,7 @@ Item {
                 text: root.title
                 pixelSize: 20
                 lineHeight: root.titleLineHeight
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 horizontalAlignment: root.titleCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             Item {

@@ -24,6 +24,8 @@ TextEdit {
 
     x: shownText.x
     width: shownText.width
+    scale: shownText.scale
+    transformOrigin: shownText.transformOrigin
     anchors.verticalCenter: parent.verticalCenter
     text: shownText.text
     color: shownText.color

@@ -17,12 +17,15 @@ Item {
     property real lineHeight: 0
     property int horizontalAlignment: Text.AlignLeft
     property int wrapMode: Text.NoWrap
+    // The drawn text. Asked to wrap, a SelectableText draws it as a WrappedText is drawn (the
+    // labels drawn by the hundred, in damage entries and legends, never wrap).
+    property alias shownText: label
     // The editor, once a selection has started; null before.
     property SelectableEditor editor: null
 
     implicitWidth: label.implicitWidth
     implicitHeight: lineHeight > 0 && label.lineCount <= 1 ? label.font.pixelSize * lineHeight
-                                                           : label.implicitHeight
+                                                           : label.implicitHeight * label.scale
 
     // Makes the editor over the text (once) and hands it the keyboard, so that the copy key works.
     function startSelection(): SelectableEditor {
@@ -57,6 +60,7 @@ Item {
         color: Kit.textColour
         font.pixelSize: 14
         horizontalAlignment: root.horizontalAlignment
-        wrapMode: root.wrapMode
+        // Any wrapping keeps words whole.
+        wrapMode: root.wrapMode === Text.NoWrap ? Text.NoWrap : Text.WordWrap
     }
 }

@@ -10,6 +10,16 @@ import Orr.Page
 SelectableLabel {
     id: root
 
+    // Asked to wrap, it keeps its words whole and is drawn smaller when a word is wider than its
+    // box, by WrappedText's rule.
+    shownText.scale: wrapMode !== Text.NoWrap && shownText.width > 0
+                     && shownText.contentWidth > shownText.width
+                     ? shownText.width / shownText.contentWidth : 1
+    shownText.transformOrigin: shownText.scale === 1 ? Item.Center
+                               : shownText.effectiveHorizontalAlignment === Text.AlignLeft ? Item.Left
+                               : shownText.effectiveHorizontalAlignment === Text.AlignRight
+                               ? Item.Right : Item.Center
+
     SelectionArea {
         anchors.fill: parent
         z: 1

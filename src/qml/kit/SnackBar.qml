@@ -22,7 +22,7 @@ Rectangle {
     }
 
     visible: false
-    height: Math.max(48, message.implicitHeight + 28)
+    height: Math.max(48, message.implicitHeight * message.scale + 28)
     color: Kit.noticeColour
 
     Timer {
@@ -31,7 +31,7 @@ Rectangle {
         onTriggered: root.hide()
     }
 
-    Text {
+    WrappedText {
         id: message
         objectName: "noticeText"
         anchors.left: parent.left
@@ -40,7 +40,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
         font.pixelSize: 14
         color: Kit.white
     }

@@ -202,7 +202,7 @@ DelegateChooser {
                     text: wrapped.caption
                     color: Kit.black
                     pixelSize: 15
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                 }
                 IndexSlider {

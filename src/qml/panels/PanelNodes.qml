@@ -171,7 +171,7 @@ DelegateChooser {
             color: colour
             pixelSize: 15
             lineHeight: 1.1
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
     }
     DelegateChoice {
