@@ -18,15 +18,6 @@ namespace orr {
 // builders nest them, each a record of one of the kinds of column_rows.def, in lists of nodes
 // (view_nodes.h) that the page draws through nodeList().
 
-struct EditorLine;
-
-// The kinds of row (ColumnPicture, ColumnLine, ColumnGap, ColumnCard, MainStatChoice,
-// ColumnDropDown, ColumnSubStats, PieceParts, PickerTile) and the records that hold them
-// (CharacterColumnView, EquipmentColumnView, PickerView, PieceEditorView), declared in
-// column_rows.def; the sliders are the page's SliderRow (control_records.def).
-#define ORR_VIEW_RECORD_LIST "views/controls/column_rows.def"
-#include "views/base/view_record_list.h"
-
 // A piece editor's row: its slider, captioned with the row's text ("ATK%:12.3") on the sub-stat's
 // value field; the row's switch (`selected`); and the key that its checkbox, arrows, slider and
 // tap hand back ("subStat:stat3atkpercent", editorRowKey). Its arrows take the slider's colours.
@@ -46,5 +37,12 @@ void visitViewFields(Rec&& record, Visit&& visit) {
     visit("selected", record.selected);
     visit("key", record.key);
 }
+
+// The kinds of row (ColumnPicture, ColumnLine, ColumnGap, ColumnCard, MainStatChoice,
+// ColumnDropDown, ColumnSubStats, PieceParts, PickerTile) and the records that hold them
+// (CharacterColumnView, EquipmentColumnView, PickerView, PieceEditorView), declared in
+// column_rows.def; the sliders are the page's SliderRow (control_records.def).
+#define ORR_VIEW_RECORD_LIST "views/controls/column_rows.def"
+#include "views/base/view_record_list.h"
 
 } // namespace orr
