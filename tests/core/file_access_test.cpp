@@ -27,21 +27,12 @@ namespace fs = std::filesystem;
 using childtest::ChildOutcome;
 using childtest::ChildResult;
 using childtest::runInChild;
+using probe::namesIn;
 using probe::ScratchFolder;
 using texttest::readFile;
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The names in `folder`, sorted: what a failed write must leave behind is exactly what was there.
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 const std::string kEarlier = R"({"character":"xiao"})";

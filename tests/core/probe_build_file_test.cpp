@@ -172,16 +172,6 @@ TEST(CalcProbeBuildFile, FilesTheStepsCannotUseAreBadScripts) {
 
 const std::string kEarlierFile = R"({"character":"xiao"})";
 
-// The names in `folder`, sorted.
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // 85 characters of three bytes: the longest name a file system takes.
 std::string longestName() {
     std::string name;

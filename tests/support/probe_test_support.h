@@ -2,6 +2,7 @@
 
 // Running the calc-probe tool in process on a script, for the tests of its steps.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "probe/probe_script.h"
 
@@ -45,6 +47,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in `folder`, sorted: what a failed write must leave behind is exactly what was there.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Writes `script` to `path` and runs calc-probe on that file.
 inline Outcome runProbe(const std::filesystem::path& path, const std::string& script) {

@@ -4,7 +4,6 @@
 // the app's main starts it and the page exports over an earlier file: the write must fail with
 // the red notice instead of ending the process, keep the earlier file and leave no temporary file.
 
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -22,6 +21,7 @@
 
 #include "app/build_files.h"
 #include "shell/shell.h"
+#include "support/child_process_support.h"
 #include "ui_harness.h"
 
 namespace {
@@ -63,15 +63,9 @@ private slots:
         environment.insert(kChildFolder, dir.path());
         child.setProcessEnvironment(environment);
         child.setChildProcessModifier([] {
-            // Between fork and exec: only calls that are safe there. An ignored signal would stay
-            // ignored across exec, so the action is put back to the default here.
-            signal(SIGXFSZ, SIG_DFL);
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = kLimit;
-            setrlimit(RLIMIT_FSIZE, &limit);
+            // Between fork and exec: it only resets the signal and sets limits, calls safe there.
+            // An ignored signal would stay ignored across exec.
+            orr::childtest::lowerFileSizeLimit(kLimit);
         });
         child.start();
         QVERIFY(child.waitForFinished(240000));
