@@ -12,6 +12,7 @@
 #include "handlers/build_file.h"
 #include "ui_harness.h"
 
+using orr::uitest::findItem;
 using orr::uitest::PageUnderTest;
 
 namespace {
@@ -36,18 +37,6 @@ QString documents() {
 void clearDocuments() {
     QDir(documents()).removeRecursively();
     QDir().mkpath(documents());
-}
-
-QQuickItem* findItem(QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches) {
-    if (item == nullptr || matches(item)) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, matches)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 QList<QQuickItem*> buttonsIn(QQuickItem* item) {
@@ -83,9 +72,7 @@ struct ShownDialog {
         }
     }
 
-    QQuickItem* named(const QString& name) const {
-        return findItem(root, [&](const QQuickItem* item) { return item->objectName() == name; });
-    }
+    QQuickItem* named(const QString& name) const { return findItem(root, name); }
     QQuickItem* nameField() const { return named("fileNameTextField"); }
     QQuickItem* list() const { return named("fileDialogListView"); }
     QQuickItem* pathBar() const {

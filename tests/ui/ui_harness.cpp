@@ -118,19 +118,21 @@ void shoot(QQuickWindow& window, const QString& name) {
     window.grabWindow().save(dir + "/" + name + ".png");
 }
 
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (item->objectName() == name) {
+QQuickItem* findItem(QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches) {
+    if (item == nullptr || matches(item)) {
         return item;
     }
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
+        if (QQuickItem* found = findItem(child, matches)) {
             return found;
         }
     }
     return nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    return findItem(
+        item, [&name](const QQuickItem* candidate) { return candidate->objectName() == name; });
 }
 
 TranslationTable readTable(const QString& tag) {

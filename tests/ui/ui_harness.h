@@ -63,6 +63,8 @@ bool waitForImages(QQuickWindow& window, int timeoutMs = 5000);
 // once every image of the window is ready (a warning, which fails the test, if one is not).
 void shoot(QQuickWindow& window, const QString& name);
 
+// The first item among `item` and the items drawn below it that `matches`, depth first.
+QQuickItem* findItem(QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches);
 // An item by objectName among `item` and the items drawn below it.
 QQuickItem* findItem(QQuickItem* item, const QString& name);
 
