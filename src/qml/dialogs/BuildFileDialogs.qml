@@ -24,10 +24,14 @@ Item {
     // accepting.
     Timer {
         id: askAfterTheAccept
+
+        // The name of the existing file the player chose.
+        property string fileName
+
         interval: 0
         onTriggered: {
             exportDialog.open();
-            replaceQuestion.open();
+            replaceQuestion.ask(fileName);
         }
     }
 
@@ -47,35 +51,43 @@ Item {
         dialog: exportDialog
     }
 
+    // Its texts are set when it asks (a language cannot change while it shows), not bound:
+    // re-translated while it is closed, its sizes would be laid out again for nothing.
     Dialog {
         id: replaceQuestion
         objectName: "replaceQuestion"
 
-        // The name of the existing file the player chose.
-        property string fileName
+        function ask(fileName) {
+            title = qsTr("Replace file");
+            questionText.text = qsTr("%1 already exists. Do you want to replace it?").arg(fileName);
+            yesButton.text = qsTr("Yes");
+            noButton.text = qsTr("No");
+            open();
+        }
 
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(420, parent.width - 40)
+        width: Math.max(200, Math.min(420, parent.width - 40))
         modal: true
-        title: qsTr("Replace file")
 
         Label {
+            id: questionText
             objectName: "replaceQuestionText"
             width: replaceQuestion.availableWidth
             wrapMode: Text.Wrap
-            text: qsTr("%1 already exists. Do you want to replace it?").arg(replaceQuestion.fileName)
         }
 
         footer: DialogButtonBox {
             Button {
+                id: yesButton
                 objectName: "replaceYes"
-                text: qsTr("Yes")
+                flat: true
                 onClicked: replaceQuestion.accept()
             }
             Button {
+                id: noButton
                 objectName: "replaceNo"
-                text: qsTr("No")
+                flat: true
                 onClicked: replaceQuestion.reject()
             }
         }
@@ -113,7 +125,7 @@ Item {
             importDialog.open();
         }
         function onReplaceAsked(file, fileName) {
-            replaceQuestion.fileName = fileName;
+            askAfterTheAccept.fileName = fileName;
             exportDialog.selectedFile = file;
             askAfterTheAccept.start();
         }
