@@ -32,6 +32,13 @@ void writeFile(const QString& path, const std::string& bytes) {
     file.write(bytes.data(), qint64(bytes.size()));
 }
 
+// Sets the time the file at `path` was last changed.
+bool setChanged(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
 QString documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -463,12 +470,7 @@ private slots:
         QFETCH(QString, no);
         const QString dated = documents() + "/dated.txt";
         writeFile(dated, "old bytes");
-        {
-            QFile file(dated);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
-                                     QFileDevice::FileModificationTime));
-        }
+        QVERIFY(setChanged(dated, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
         DialogPage at;
         QVERIFY(at.page.start());
         // The shell's translations, the page's tables and Qt's, switched together.
@@ -579,11 +581,7 @@ private slots:
         QVERIFY(QDir(documents()).mkdir("exp"));
         writeFile(documents() + "/old.txt", "old bytes");
         const QDateTime changed(QDate(2024, 3, 5), QTime(14, 7));
-        {
-            QFile file(documents() + "/old.txt");
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(setChanged(documents() + "/old.txt", changed));
         QTemporaryDir working;
         QVERIFY(QDir(working.path()).mkdir("exp"));
         DialogPage at;
