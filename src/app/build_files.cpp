@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sstream>
@@ -40,13 +41,35 @@ void BuildFiles::exportData() {
     emit exportRequested(QUrl::fromLocalFile(QDir(documentsFolder()).filePath(name)));
 }
 
-void BuildFiles::saveExport(const QUrl& file, const QUrl& folder) {
+void BuildFiles::saveExport(const QUrl& file, const QUrl& folder, bool fromQtsOwnDialog) {
     const QString path = chosenFilePath(file, folder);
     if (path.isEmpty()) {
         emit noticeRequested(
             noticeText("cannot write " + file.toString().toStdString() + ": not a local file"));
         return;
     }
+    if (!fromQtsOwnDialog) {
+        writeExport(path);
+        return;
+    }
+    const QString named = withDefaultSuffix(path, QStringLiteral("txt"));
+    const QFileInfo existing(named);
+    if (existing.exists() && !existing.isDir()) {
+        pendingReplace_ = named;
+        emit replaceAsked(QUrl::fromLocalFile(named), existing.fileName());
+        return;
+    }
+    writeExport(named);
+}
+
+void BuildFiles::answerReplace(bool replace) {
+    const QString path = std::exchange(pendingReplace_, QString());
+    if (replace && !path.isEmpty()) {
+        writeExport(path);
+    }
+}
+
+void BuildFiles::writeExport(const QString& path) {
     const WriteOutcome outcome = writeFileReplacing(encodedPath(path), pendingExport_);
     if (!outcome.written) {
         emit noticeRequested(noticeText(outcome.failure));

@@ -41,7 +41,15 @@ public:
     // result lies in, app/file_choice.h): writes the encoded build file there, making missing
     // folders and replacing an earlier file in one piece; a failed write leaves the earlier file
     // as it was and shows the notice, and so does a result that names no local file.
-    Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl());
+    // `fromQtsOwnDialog` says the result comes from Qt's own dialog (FileDialogFields::qtsOwn),
+    // which, unlike the desktops' dialogs, hands over an existing file without asking: there a
+    // name without an extension is taken as the ".txt" file the filter lists, and an existing
+    // file is only replaced once the player says so (replaceAsked, then answerReplace).
+    Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl(),
+                                bool fromQtsOwnDialog = false);
+    // The player's answer to replaceAsked: yes writes the file as saveExport does, no writes
+    // nothing.
+    Q_INVOKABLE void answerReplace(bool replace);
     // "Import Data": asks the page for a build file to read, offering the folder the export
     // starts in (the documents folder).
     Q_INVOKABLE void importData();
@@ -56,13 +64,20 @@ signals:
     void noticeRequested(const QString& text);
     // The page offers a save dialog starting at `suggested`.
     void exportRequested(const QUrl& suggested);
+    // The page asks whether the existing `file` (named `fileName`) is to be replaced, and
+    // answers through answerReplace.
+    void replaceAsked(const QUrl& file, const QString& fileName);
     // The page offers a dialog to pick one ".txt" file, offering `folder` to start in.
     void importRequested(const QUrl& folder);
 
 private:
     MyHomePageState& state_;
     Hooks hooks_;
+    void writeExport(const QString& path);
+
     std::string pendingExport_;
+    // The file waiting for the player's answer to replaceAsked.
+    QString pendingReplace_;
 };
 
 } // namespace orr

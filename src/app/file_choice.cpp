@@ -1,6 +1,7 @@
 #include "app/file_choice.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace orr {
 
@@ -28,6 +29,14 @@ QString chosenFilePath(const QUrl& chosen, const QUrl& folder) {
         return typedFilePath(folder, text.mid(folderPrefix.size()));
     }
     return typedFilePath(folder, text);
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.suffix().isEmpty() || file.isDir()) {
+        return path;
+    }
+    return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;
 }
 
 } // namespace orr

@@ -18,4 +18,9 @@ QString typedFilePath(const QUrl& folder, const QString& typed);
 // typed; a relative local file lies within the folder too.
 QString chosenFilePath(const QUrl& chosen, const QUrl& folder);
 
+// `path` with `suffix` added when its file name has no extension ("noext" becomes "noext.txt"
+// for "txt"), as the desktops' save dialogs add their filter's extension; a path that names an
+// extension, or an existing folder, is kept as it is.
+QString withDefaultSuffix(const QString& path, const QString& suffix);
+
 } // namespace orr

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMetaMethod>
+#include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QWindow>
@@ -88,6 +90,7 @@ void FileDialogFields::dialogVisibleChanged() {
     }
     // Each opening starts at the file the dialog was given.
     shownFolder_ = folder();
+    remakeListAfterALanguageChange();
     if (nameField_ != nullptr && nameField_->isVisible()) {
         setTypedName(own_->property("selectedFile").toUrl().fileName());
     }
@@ -138,7 +141,22 @@ bool FileDialogFields::attach() {
     if (pathField_ != nullptr) {
         pathField_->installEventFilter(this);
     }
+    emit qtsOwnChanged();
     return true;
+}
+
+void FileDialogFields::remakeListAfterALanguageChange() {
+    // A row formats its date and size once, when it is made, in the locale of that time (the
+    // page's language, TranslationService): rows made before a change of language are made
+    // again, through a change of the list's delegate.
+    const QString locale = QLocale().name();
+    auto* list = own_->property("contentItem").value<QQuickItem*>();
+    if (list != nullptr && !listLocale_.isEmpty() && listLocale_ != locale) {
+        const QVariant delegate = list->property("delegate");
+        list->setProperty("delegate", QVariant::fromValue<QQmlComponent*>(nullptr));
+        list->setProperty("delegate", delegate);
+    }
+    listLocale_ = locale;
 }
 
 QUrl FileDialogFields::folder() const {

@@ -11,10 +11,21 @@ class QQuickItem;
 namespace orr {
 
 // Makes Qt's own file dialog (what a QtQuick.Dialogs FileDialog shows where the desktop offers no
-// dialog of its own) take what the player types. Left alone, Qt 6.4's dialog hands back a typed
-// name as a URL without a scheme, puts the folder's path before an absolute one, replaces the
-// typed name with the name of a folder the player clicks, reads a relative path in its path bar
-// (Ctrl+L) against the process's working folder, and only takes Enter in the path bar.
+// dialog of its own) take what the player types. Checked on Qt 6.4.2 (Debian 12's packages), the
+// only Qt this was tried on. Left alone, that dialog
+// - hands back a typed name as a URL without a scheme, the folder's path joined to the typed
+//   text (read back by chosenFilePath, app/file_choice.h), so an absolute path gets the
+//   folder's path before it;
+// - leaves its button disabled for a typed name until a file is picked in its list;
+// - replaces the typed name with the name of a folder the player clicks;
+// - reads a relative path in its path bar (Ctrl+L) against the process's working folder;
+// - takes Enter in its path bar only, not in its name field;
+// - keeps the dates and sizes of its list in the language its rows were made in;
+// - hands over an existing file without asking whether to replace it (BuildFiles::saveExport
+//   asks when `qtsOwn` says the result comes from Qt's own dialog).
+// tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows each of these in Qt's
+// dialog without this correction: when an upgrade of Qt fixes one, its case fails and names
+// the part of the correction that can go.
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
@@ -23,19 +34,24 @@ namespace orr {
 //   name that was entered is used up); Enter in the name field presses the accept button;
 // - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder.
 //
-// Where the platform provides the dialog, Qt shows that one and this does nothing at all.
+// Where the platform provides the dialog, Qt shows that one and this does nothing at all;
+// `qtsOwn` stays false.
 class FileDialogFields : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
+    // Whether the dialog shown is Qt's own (known from its first showing on).
+    Q_PROPERTY(bool qtsOwn READ qtsOwn NOTIFY qtsOwnChanged)
 public:
     explicit FileDialogFields(QObject* parent = nullptr);
 
     QObject* dialog() const { return dialog_; }
     void setDialog(QObject* dialog);
+    bool qtsOwn() const { return own_ != nullptr; }
 
 signals:
     void dialogChanged();
+    void qtsOwnChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +66,7 @@ private:
     bool attach();
     // Whether the dialog shown is Qt's own save dialog, with its name field.
     bool naming() const;
+    void remakeListAfterALanguageChange();
     QUrl folder() const;
     QString typedName() const;
     void setTypedName(const QString& name);
@@ -64,6 +81,8 @@ private:
     QPointer<QQuickItem> pathField_;
     QPointer<QQuickItem> acceptButton_;
     QUrl shownFolder_;
+    // The locale the list's rows were last made in.
+    QString listLocale_;
     bool choosing_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -34,6 +35,9 @@ TranslationService::~TranslationService() {
     if (installed) {
         QCoreApplication::removeTranslator(&translator);
     }
+    if (qtInstalled) {
+        QCoreApplication::removeTranslator(&qtTranslator);
+    }
 }
 
 void TranslationService::initialise() {
@@ -49,6 +53,7 @@ void TranslationService::initialise() {
         QCoreApplication::installTranslator(&translator);
         installed = true;
     }
+    followWithQt(tag);
 }
 
 void TranslationService::setEngine(QQmlEngine* qmlEngine) {
@@ -77,6 +82,7 @@ bool TranslationService::setLanguage(const QString& tag) {
     }
     translator.setTable(std::move(table));
     current = tag;
+    followWithQt(tag);
     if (engine) {
         engine->retranslate();
     }
@@ -91,6 +97,23 @@ QString TranslationService::translate(const QString& key) const {
 
 std::string TranslationService::text(std::string_view key) const {
     return translator.table().lookup(key);
+}
+
+void TranslationService::followWithQt(const QString& tag) {
+    const QLocale locale(tag);
+    QLocale::setDefault(locale);
+    if (qtInstalled) {
+        QCoreApplication::removeTranslator(&qtTranslator);
+        qtInstalled = false;
+    }
+    // "qt_<language>" gathers Qt's modules' files (qtbase, qtdeclarative...). Installed after
+    // the table, it is asked first, and answers only Qt's own contexts; where it has no file for
+    // the language (or no texts at all), Qt's texts stay English.
+    if (qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTranslator);
+        qtInstalled = true;
+    }
 }
 
 TranslationTable TranslationService::loadTable(const QString& tag) const {

@@ -73,12 +73,18 @@ signals:
 
 private:
     TranslationTable loadTable(const QString& tag) const;
+    // Qt's own texts and formats follow the language too: the words of the dialogs Qt draws
+    // (the file dialogs' buttons and labels) come from Qt's translations of the language, its
+    // dates and sizes from the language's locale.
+    void followWithQt(const QString& tag);
 
     QString tablesPath;
     QString deviceLocale;
     QString current;
     TableTranslator translator;
     bool installed = false;
+    QTranslator qtTranslator;
+    bool qtInstalled = false;
     QPointer<QQmlEngine> engine;
 };
 

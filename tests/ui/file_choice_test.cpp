@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -81,6 +83,36 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, path);
         QCOMPARE(orr::chosenFilePath(chosen, QUrl::fromLocalFile(folder)), path);
+    }
+
+    // A name without an extension is the ".txt" file; an extension, or a folder of that name,
+    // keeps the path as it is. "@" stands for a temporary folder holding the folder "exp".
+    void aNameWithoutAnExtensionGetsTxt_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no extension") << "@/noext"
+                                      << "@/noext.txt";
+        QTest::newRow("a trailing dot") << "@/dot."
+                                        << "@/dot.txt";
+        QTest::newRow("another extension") << "@/notes.json"
+                                           << "@/notes.json";
+        QTest::newRow("a dot in a folder's name only") << "@/v1.2/build"
+                                                       << "@/v1.2/build.txt";
+        QTest::newRow("a hidden file's name") << "@/.build"
+                                              << "@/.build";
+        QTest::newRow("an existing folder") << "@/exp"
+                                            << "@/exp";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+
+    void aNameWithoutAnExtensionGetsTxt() {
+        QFETCH(QString, path);
+        QFETCH(QString, named);
+        QTemporaryDir temporary;
+        QVERIFY(QDir(temporary.path()).mkdir("exp"));
+        QCOMPARE(orr::withDefaultSuffix(path.replace("@", temporary.path()), "txt"),
+                 named.replace("@", temporary.path()));
     }
 };
 

@@ -1,15 +1,18 @@
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
 
 #include "app/build_files.h"
 #include "handlers/build_file.h"
+#include "shell/translation_service.h"
 #include "ui_harness.h"
 
 using orr::uitest::findItem;
@@ -27,6 +30,13 @@ void writeFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.data(), qint64(bytes.size()));
+}
+
+// Sets the time the file at `path` was last changed.
+bool setChanged(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 QString documents() {
@@ -135,6 +145,26 @@ struct ShownDialog {
     }
 };
 
+// Qt's own save dialog as Qt makes it, with a count of its acceptances.
+const char* const bareDialogQml = R"qml(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+
+ApplicationWindow {
+    width: 1280
+    height: 1000
+    visible: true
+    FileDialog {
+        objectName: "qtDialog"
+        property int acceptances: 0
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Build files (*.txt)"]
+        onAccepted: acceptances += 1
+    }
+}
+)qml";
+
 // The page with its export or import dialog opened by the player, through the page's button.
 struct DialogPage {
     PageUnderTest page;
@@ -150,6 +180,17 @@ struct DialogPage {
                QTest::qWaitFor([&] { return ShownDialog(page).root != nullptr; });
     }
     bool openExport() { return open("exportButton", "exportDialog"); }
+    // Qt's own save dialog with none of the page's corrections: a bare FileDialog, opened in
+    // Documents.
+    bool openBare() {
+        if (!page.start(1280, 1000, bareDialogQml)) {
+            return false;
+        }
+        fileDialog = page.window->findChild<QObject*>("qtDialog");
+        fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(documents()));
+        QMetaObject::invokeMethod(fileDialog, "open");
+        return QTest::qWaitFor([&] { return ShownDialog(page).root != nullptr; });
+    }
     bool openImport() { return open("importButton", "importDialog"); }
     ShownDialog shown() const { return ShownDialog(page); }
 
@@ -176,7 +217,43 @@ struct DialogPage {
     bool closed() const {
         return QTest::qWaitFor([&] { return !fileDialog->property("visible").toBool(); });
     }
+    void confirm(bool enter) {
+        if (enter) {
+            QTest::keyClick(page.window.get(), Qt::Key_Return);
+        } else {
+            page.click(shown().acceptButton());
+        }
+    }
+
+    // The question asked before a file is replaced.
+    QObject* question() const { return page.window->findChild<QObject*>("replaceQuestion"); }
+    // Whether the question shows, once it has come in (or gone, for false).
+    bool asking(bool shows) const {
+        return QTest::qWaitFor([&] {
+            return question()->property("visible").toBool() == shows &&
+                   question()->property("opened").toBool() == shows;
+        });
+    }
+    QString questionText() const {
+        return page.find("replaceQuestionText")->property("text").toString();
+    }
+    void answer(bool replace) { page.click(page.find(replace ? "replaceYes" : "replaceNo")); }
 };
+
+// The texts drawn below `item`, visible or not.
+QStringList textsIn(QQuickItem* item) {
+    QStringList texts;
+    if (item == nullptr) {
+        return texts;
+    }
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        texts.append(textsIn(child));
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -210,6 +287,10 @@ private slots:
                                                  << "@/d.txt" << true;
         QTest::newRow("signs a URL would read") << "build #1 50%?.txt"
                                                 << "~/build #1 50%?.txt" << false;
+        QTest::newRow("a name without an extension") << "noext"
+                                                     << "~/noext.txt" << false;
+        QTest::newRow("a name ending in a dot, Enter") << "dot."
+                                                       << "~/dot.txt" << true;
     }
 
     void exportWritesWhereTheTypedNameSays() {
@@ -249,7 +330,8 @@ private slots:
                  entries);
     }
 
-    // A file picked in the save dialog's list puts its name in the field and is replaced.
+    // A file picked in the save dialog's list puts its name in the field and is replaced once
+    // the player says so.
     void exportReplacesAFileClickedInTheList() {
         writeFile(documents() + "/old.txt", "old bytes");
         writeFile(documents() + "/other.txt", "other bytes");
@@ -261,10 +343,338 @@ private slots:
         at.page.click(at.shown().entry("old.txt"));
         QCOMPARE(at.shown().nameField()->property("text").toString(), QString("old.txt"));
         at.page.click(at.shown().acceptButton());
+        QVERIFY(at.asking(true));
+        at.answer(true);
         QVERIFY(at.closed());
+        QVERIFY(at.asking(false));
         QCOMPARE(fileBytes(documents() + "/old.txt"), expected);
         QCOMPARE(fileBytes(documents() + "/other.txt"), std::string("other bytes"));
         QVERIFY(!QFile::exists(documents() + "/ganyu.txt"));
+    }
+
+    // Qt's own save dialog asks before it replaces an existing file, a typed name without an
+    // extension taken as the ".txt" file: No writes nothing and leaves the player in the dialog,
+    // where another name is saved; Yes replaces the file.
+    void exportAsksBeforeReplacing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("the name, the button, No") << "old.txt"
+                                                  << "old.txt" << false << false;
+        QTest::newRow("the name, the button, Yes") << "old.txt"
+                                                   << "old.txt" << true << false;
+        QTest::newRow("the name, Enter, No") << "old.txt"
+                                             << "old.txt" << false << true;
+        QTest::newRow("the name, Enter, Yes") << "old.txt"
+                                              << "old.txt" << true << true;
+        QTest::newRow("without its extension, No") << "build"
+                                                   << "build.txt" << false << false;
+        QTest::newRow("without its extension, Yes") << "build"
+                                                    << "build.txt" << true << true;
+        QTest::newRow("a relative path, Yes") << "exp/old.txt"
+                                              << "exp/old.txt" << true << false;
+    }
+
+    void exportAsksBeforeReplacing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        QFETCH(bool, enter);
+        const QString path = documents() + "/" + existing;
+        writeFile(path, "old bytes");
+        writeFile(documents() + "/other.txt", "other bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        at.typeName(typed);
+        at.confirm(enter);
+        QVERIFY(at.asking(true));
+        QCOMPARE(at.question()->property("title").toString(), QString("Replace file"));
+        QCOMPARE(at.questionText(),
+                 QFileInfo(existing).fileName() + " already exists. Do you want to replace it?");
+        QCOMPARE(fileBytes(path), std::string("old bytes"));
+        at.answer(replace);
+        QVERIFY(at.asking(false));
+        if (replace) {
+            QVERIFY(at.closed());
+            QCOMPARE(fileBytes(path), expected);
+        } else {
+            // Back in the dialog, at the file the player chose.
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QCOMPARE(at.shown().folder(), QFileInfo(path).path());
+            QCOMPARE(at.shown().nameField()->property("text").toString(),
+                     QFileInfo(existing).fileName());
+            QCOMPARE(fileBytes(path), std::string("old bytes"));
+            at.typeName("new.txt");
+            at.confirm(enter);
+            QVERIFY(at.closed());
+            QCOMPARE(fileBytes(QFileInfo(path).path() + "/new.txt"), expected);
+            QCOMPARE(fileBytes(path), std::string("old bytes"));
+        }
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(fileBytes(documents() + "/other.txt"), std::string("other bytes"));
+        QVERIFY(!QFile::exists(documents() + "/build"));
+        QVERIFY(!QFile::exists(documents() + "/ganyu.txt"));
+        QVERIFY(!at.page.find("notice")->isVisible());
+    }
+
+    // Qt's own save dialog and the question before a replace speak the page's language, also
+    // when the dialog was made in another: the dialog's labels, the dates of its list (Qt's
+    // texts and formats, not the page's tables) and the question.
+    void qtsOwnDialogSpeaksThePagesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileNameLabel");
+        QTest::addColumn<QString>("filterLabel");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        // The list's file was last changed on 5 March 2024 at 14:07, local time.
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "文件名"
+                                 << "筛选"
+                                 << "2024/3/5 14:07"
+                                 << "替换文件"
+                                 << "dated.txt 已存在。要替换它吗？"
+                                 << "是"
+                                 << "否";
+        QTest::newRow("ja-JP") << "ja-JP"
+                               << "ファイル名"
+                               << "フィルター"
+                               << "2024/03/05 14:07"
+                               << "ファイルの置き換え"
+                               << "dated.txt は既に存在します。置き換えますか？"
+                               << "はい"
+                               << "いいえ";
+        QTest::newRow("en") << "en"
+                            << "File name"
+                            << "Filter"
+                            << "3/5/24 2:07 PM"
+                            << "Replace file"
+                            << "dated.txt already exists. Do you want to replace it?"
+                            << "Yes"
+                            << "No";
+    }
+
+    void qtsOwnDialogSpeaksThePagesLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, fileNameLabel);
+        QFETCH(QString, filterLabel);
+        QFETCH(QString, date);
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        const QString dated = documents() + "/dated.txt";
+        writeFile(dated, "old bytes");
+        QVERIFY(setChanged(dated, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
+        DialogPage at;
+        QVERIFY(at.page.start());
+        // The shell's translations, the page's tables and Qt's, switched together.
+        orr::TranslationService translations(QStringLiteral(":/langs"), QStringLiteral("en"));
+        translations.initialise();
+        translations.setEngine(at.page.engine.get());
+        const auto switchTo = [&](const QString& tag) {
+            QVERIFY(translations.setLanguage(tag));
+            QVERIFY(QMetaObject::invokeMethod(at.page.bridge.get(), "selectLanguage",
+                                              Q_ARG(QString, tag)));
+            QVERIFY(at.page.settle());
+        };
+        // Made in another language first.
+        switchTo(language == "en" ? "ja-JP" : "en");
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().entry("dated.txt") != nullptr);
+        QMetaObject::invokeMethod(at.fileDialog, "reject");
+        QVERIFY(at.closed());
+
+        switchTo(language);
+        QVERIFY(at.openExport());
+        const auto labelled = [&](const QString& text) {
+            return findItem(at.shown().root, [&](const QQuickItem* item) {
+                       return item->inherits("QQuickLabel") && item->isVisible() &&
+                              item->property("text").toString() == text;
+                   }) != nullptr;
+        };
+        QTRY_VERIFY2(labelled(fileNameLabel), qPrintable(fileNameLabel));
+        QVERIFY2(labelled(filterLabel), qPrintable(filterLabel));
+        QTRY_VERIFY(at.shown().entry("dated.txt") != nullptr);
+        QTRY_VERIFY2(textsIn(at.shown().entry("dated.txt")).contains(date),
+                     qPrintable(textsIn(at.shown().entry("dated.txt")).join(" | ")));
+
+        at.typeName("dated");
+        at.confirm(false);
+        QVERIFY(at.asking(true));
+        QCOMPARE(at.question()->property("title").toString(), title);
+        QCOMPARE(at.questionText(), question);
+        QCOMPARE(at.page.find("replaceYes")->property("text").toString(), yes);
+        QCOMPARE(at.page.find("replaceNo")->property("text").toString(), no);
+        at.page.shoot("replace_question_" + language);
+        at.answer(false);
+        QVERIFY(at.asking(false));
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        QCOMPARE(fileBytes(dated), std::string("old bytes"));
+        translations.setLanguage("en");
+    }
+
+    // What a desktop's dialog hands over is written as it is: that dialog asked and named the
+    // file itself.
+    void aDesktopDialogsFileIsWrittenWithoutAQuestion() {
+        writeFile(documents() + "/noext", "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QMetaObject::invokeMethod(at.page.bridge->files(), "exportData");
+        QMetaObject::invokeMethod(at.page.bridge->files(), "saveExport",
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(documents() + "/noext")),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(documents())),
+                                  Q_ARG(bool, false));
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(fileBytes(documents() + "/noext"), expected);
+        QVERIFY(!QFile::exists(documents() + "/noext.txt"));
+    }
+
+    // Qt's own save dialog, without the corrections of FileDialogFields and BuildFiles, still
+    // has each fault they correct (on the Qt this was checked on). A case that fails here means
+    // an upgrade of Qt fixed that fault: its message names the part that can go.
+    void qtsOwnDialogStillHasItsFaults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("partThatCanGo");
+        QTest::newRow("a typed name comes back as a URL without a scheme")
+            << "schemeless"
+            << "chosenFilePath's reading of a URL without a scheme (app/file_choice.cpp)";
+        QTest::newRow("an absolute path comes back after the folder's")
+            << "absolute"
+            << "chosenFilePath's taking the text after the folder (app/file_choice.cpp)";
+        QTest::newRow("a folder clicked replaces the typed name")
+            << "folder click"
+            << "FileDialogFields::chosenFileChanged keeping the typed name";
+        QTest::newRow("the path bar reads a relative path in the working folder")
+            << "path bar"
+            << "FileDialogFields::eventFilter's reading of the path bar";
+        QTest::newRow("Enter in the name field does not accept")
+            << "enter"
+            << "FileDialogFields::eventFilter's Enter in the name field";
+        QTest::newRow("an existing file is handed over without a question")
+            << "replace"
+            << "BuildFiles' question before a replace (saveExport's fromQtsOwnDialog, "
+               "replaceQuestion in BuildFileDialogs.qml)";
+        QTest::newRow("its list keeps the dates of the language its rows were made in")
+            << "dates"
+            << "FileDialogFields::remakeListAfterALanguageChange";
+        QTest::newRow("its button takes no typed name before a file is picked")
+            << "button"
+            << "FileDialogFields::chooseTypedFile setting the chosen file from the name field";
+    }
+
+    void qtsOwnDialogStillHasItsFaults() {
+        QFETCH(QString, fault);
+        QFETCH(QString, partThatCanGo);
+        QString seen;
+        const auto fixed = [&] {
+            return ("Qt's own dialog no longer has this fault: " + partThatCanGo +
+                    " can go (seen: " + seen + ")")
+                .toUtf8();
+        };
+        QVERIFY(QDir(documents()).mkdir("exp"));
+        writeFile(documents() + "/old.txt", "old bytes");
+        const QDateTime changed(QDate(2024, 3, 5), QTime(14, 7));
+        QVERIFY(setChanged(documents() + "/old.txt", changed));
+        QTemporaryDir working;
+        QVERIFY(QDir(working.path()).mkdir("exp"));
+        DialogPage at;
+        QVERIFY(at.openBare());
+        const auto chosen = [&] { return at.fileDialog->property("selectedFile").toUrl(); };
+        const auto name = [&] { return at.shown().nameField()->property("text").toString(); };
+        if (fault == "schemeless") {
+            at.typeName("x.txt");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            seen = chosen().toString();
+            QVERIFY2(chosen() == QUrl(documents() + "/x.txt") && chosen().scheme().isEmpty(),
+                     fixed().constData());
+        } else if (fault == "absolute") {
+            at.typeName(working.path() + "/abs.txt");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            seen = chosen().toString();
+            QVERIFY2(chosen() == QUrl(documents() + "/" + working.path() + "/abs.txt"),
+                     fixed().constData());
+        } else if (fault == "folder click") {
+            at.typeName("kept.txt");
+            QTRY_VERIFY(at.shown().entry("exp") != nullptr);
+            at.page.click(at.shown().entry("exp"));
+            seen = name();
+            QVERIFY2(name() == "exp", fixed().constData());
+        } else if (fault == "path bar") {
+            // The working folder's "exp" holds a file; the dialog's folder's "exp" is empty.
+            writeFile(working.path() + "/exp/working.txt", "x");
+            const QString before = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(working.path()));
+            at.typePath("exp");
+            QTRY_VERIFY(at.shown().folder() != documents());
+            const bool listsTheWorkingFolders =
+                QTest::qWaitFor([&] { return at.shown().listed() == QStringList{"working.txt"}; });
+            seen = at.shown().folder() + ": " + at.shown().listed().join(", ");
+            QVERIFY(QDir::setCurrent(before));
+            QVERIFY2(listsTheWorkingFolders, fixed().constData());
+        } else if (fault == "enter") {
+            at.typeName("x.txt");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QVERIFY(at.page.settle());
+            seen = "closed";
+            QVERIFY2(at.fileDialog->property("visible").toBool(), fixed().constData());
+        } else if (fault == "replace") {
+            QTRY_VERIFY(at.shown().entry("old.txt") != nullptr);
+            at.page.click(at.shown().entry("old.txt"));
+            at.page.click(at.shown().acceptButton());
+            seen = "still open";
+            QVERIFY2(at.closed(), fixed().constData());
+            QCOMPARE(at.fileDialog->property("acceptances").toInt(), 1);
+            QCOMPARE(chosen(), QUrl::fromLocalFile(documents() + "/old.txt"));
+        } else if (fault == "dates") {
+            const QLocale before;
+            QTRY_VERIFY(at.shown().entry("old.txt") != nullptr);
+            QVERIFY(textsIn(at.shown().entry("old.txt"))
+                        .contains(before.toString(changed, QLocale::ShortFormat)));
+            QMetaObject::invokeMethod(at.fileDialog, "close");
+            QVERIFY(at.closed());
+            QLocale::setDefault(QLocale("zh-Hans"));
+            QMetaObject::invokeMethod(at.fileDialog, "open");
+            QTRY_VERIFY(at.shown().root != nullptr && at.shown().entry("old.txt") != nullptr);
+            const QStringList texts = textsIn(at.shown().entry("old.txt"));
+            QLocale::setDefault(before);
+            seen = texts.join(" | ");
+            QVERIFY2(texts.contains(before.toString(changed, QLocale::ShortFormat)) &&
+                         !texts.contains("2024/3/5 14:07"),
+                     fixed().constData());
+        } else if (fault == "button") {
+            // Nothing picked in the list yet.
+            QVERIFY(at.shown().dialog->property("selectedFile").toUrl().isEmpty());
+            at.typeName("typed.txt");
+            seen = at.shown().acceptButton()->isEnabled() ? "enabled" : "disabled";
+            QVERIFY2(!at.shown().acceptButton()->isEnabled(), fixed().constData());
+        } else {
+            QFAIL("unknown fault");
+        }
+    }
+
+    // Qt's translations (Debian's 6.4) carry no texts for Qt's own file dialog's labels, which the
+    // page's tables supply: when they do, the tables' "File name" and "Filter" can go.
+    void qtsTranslationsLackTheFileDialogsLabels() {
+        for (const char* tag : {"zh-Hans", "ja-JP"}) {
+            QTranslator qt;
+            QVERIFY2(qt.load(QLocale(tag), "qt", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                     "Qt's translations are not installed (scripts/setup)");
+            QVERIFY(!qt.translate("QPlatformTheme", "Save").isEmpty());
+            for (const char* label : {"File name", "Filter"}) {
+                QVERIFY2(qt.translate("FileDialog", label).isEmpty(),
+                         qPrintable(QString("Qt's translations now have \"%1\" in %2: the key "
+                                            "can go from the page's tables")
+                                        .arg(label, tag)));
+            }
+        }
     }
 
     // A folder clicked in the list or in the path bar keeps the typed name, which is saved in the
@@ -535,6 +945,7 @@ ApplicationWindow {
         property url currentFolder
     }
     FileDialogFields {
+        objectName: "fields"
         dialog: platformDialog
     }
     FileDialog {
@@ -562,6 +973,7 @@ ApplicationWindow {
         QCOMPARE(qtDialog->property("selectedFile").toUrl(), QUrl(documents() + "/x.txt"));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl("file:///tmp/a.txt"));
         QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl("file:///srv"));
+        QVERIFY(!page.window->findChild<QObject*>("fields")->property("qtsOwn").toBool());
     }
 
     // A result that names no local file writes nothing and shows the notice.

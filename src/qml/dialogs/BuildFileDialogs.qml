@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 import Orr.Page
 
@@ -8,13 +9,31 @@ import Orr.Page
 // both list folders and ".txt" files and are titled with their buttons' texts. A cancelled
 // dialog hands nothing over. A failure asks for the page's notice through `notice`. The C++ side
 // reads a result against the folder the dialog showed; FileDialogFields makes Qt's own dialog
-// take what the player types.
+// take what the player types. Qt's own save dialog hands over an existing file without asking:
+// the question `replaceQuestion` asks over the save dialog, which opens again beneath it, so
+// that No leaves the player in the dialog with nothing written (a desktop's dialog asks by
+// itself).
 Item {
     id: root
 
     readonly property var tools: Calc.view.frame.tools
 
     signal notice(string text)
+
+    // Opens the save dialog again, beneath the question, once the dialog has finished its
+    // accepting.
+    Timer {
+        id: askAfterTheAccept
+
+        // The name of the existing file the player chose.
+        property string fileName
+
+        interval: 0
+        onTriggered: {
+            exportDialog.open();
+            replaceQuestion.ask(fileName);
+        }
+    }
 
     FileDialog {
         id: exportDialog
@@ -24,11 +43,60 @@ Item {
         nameFilters: [root.tools.fileFilter]
         acceptLabel: root.tools.saveText
         rejectLabel: root.tools.cancelText
-        onAccepted: Calc.files.saveExport(selectedFile, currentFolder)
+        onAccepted: Calc.files.saveExport(selectedFile, currentFolder, exportFields.qtsOwn)
     }
 
     FileDialogFields {
+        id: exportFields
         dialog: exportDialog
+    }
+
+    // Its texts are set when it asks (a language cannot change while it shows), not bound:
+    // re-translated while it is closed, its sizes would be laid out again for nothing.
+    Dialog {
+        id: replaceQuestion
+        objectName: "replaceQuestion"
+
+        function ask(fileName) {
+            title = qsTr("Replace file");
+            questionText.text = qsTr("%1 already exists. Do you want to replace it?").arg(fileName);
+            yesButton.text = qsTr("Yes");
+            noButton.text = qsTr("No");
+            open();
+        }
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.max(200, Math.min(420, parent.width - 40))
+        modal: true
+
+        Label {
+            id: questionText
+            objectName: "replaceQuestionText"
+            width: replaceQuestion.availableWidth
+            wrapMode: Text.Wrap
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                id: yesButton
+                objectName: "replaceYes"
+                flat: true
+                onClicked: replaceQuestion.accept()
+            }
+            Button {
+                id: noButton
+                objectName: "replaceNo"
+                flat: true
+                onClicked: replaceQuestion.reject()
+            }
+        }
+
+        onAccepted: {
+            exportDialog.close();
+            Calc.files.answerReplace(true);
+        }
+        onRejected: Calc.files.answerReplace(false)
     }
 
     FileDialog {
@@ -55,6 +123,11 @@ Item {
         function onImportRequested(folder) {
             importDialog.currentFolder = folder;
             importDialog.open();
+        }
+        function onReplaceAsked(file, fileName) {
+            askAfterTheAccept.fileName = fileName;
+            exportDialog.selectedFile = file;
+            askAfterTheAccept.start();
         }
         function onNoticeRequested(text) {
             root.notice(text);
