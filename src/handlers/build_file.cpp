@@ -1,5 +1,6 @@
 #include "handlers/build_file.h"
 
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -294,7 +295,64 @@ void afterStore(AfterStore step, MyHomePageState& state, const FieldValue& value
     }
 }
 
+// The member that holds the field named `name`, or null for a field no member holds.
+const ResolvedMember* memberHolding(std::string_view name) {
+    for (const ResolvedMember& resolved : resolvedMembers()) {
+        if (resolved.member->field() == name) {
+            return &resolved;
+        }
+    }
+    return nullptr;
+}
+
+// How a real reads where JSON cannot hold it.
+std::string_view nonFiniteName(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return value > 0 ? "Infinity" : "-Infinity";
+}
+
 } // namespace
+
+std::optional<std::string> exportRefusal(const MyHomePageState& state) {
+    for (const ResolvedMember& resolved : resolvedMembers()) {
+        const FieldValue value = readField(state, *resolved.field);
+        if (const auto* real = std::get_if<double>(&value);
+            real != nullptr && !std::isfinite(*real)) {
+            std::string why = "member \"";
+            why += resolved.member->key;
+            why += "\" holds ";
+            why += nonFiniteName(*real);
+            why += ", which a build file cannot hold";
+            return why;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> storeRefusal(const FieldInfo& field, const FieldValue& value,
+                                        const MyHomePageState& state) {
+    // Texts and reals are kept as given: a key no table holds is looked up as missing, and a
+    // real is checked where it is written (exportRefusal).
+    if (!std::holds_alternative<std::int64_t>(value)) {
+        return std::nullopt;
+    }
+    MemberRule rule = MemberRule::AnyValue;
+    std::string why;
+    if (const ResolvedMember* resolved = memberHolding(field.name)) {
+        rule = resolved->member->rule;
+        why = "member \"";
+        why += resolved->member->key;
+        why += "\" ";
+    } else if (field.kind == FieldKind::Integer) {
+        rule = MemberRule::FlatSubStat;
+    }
+    if (const auto refused = refusal(rule, value, state)) {
+        return why + std::string(*refused);
+    }
+    return std::nullopt;
+}
 
 std::string exportBuildFile(const MyHomePageState& state) {
     std::string out = "{";

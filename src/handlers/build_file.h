@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "state/field_registry.h"
 #include "state/my_home_page_state.h"
 
 namespace orr {
@@ -18,6 +20,22 @@ namespace orr {
 // The build file of the state's current inputs, as the bytes to write: no spaces, no line
 // breaks, no trailing newline, integers without and reals always with a fraction part.
 std::string exportBuildFile(const MyHomePageState& state);
+
+// Why the state's inputs cannot be written as a build file, or nothing when they can: a real
+// that JSON cannot hold (NaN or an infinity), which the export would write as bare text that the
+// import then refuses as no JSON. Names the member: member "stat1atkpercent" holds NaN, ...
+std::optional<std::string> exportRefusal(const MyHomePageState& state);
+
+// Why the integer `value` must not be stored in `field`, or nothing when it may. An integer
+// field that a member of the build file holds takes what the import takes for that member,
+// checked against the state as it stands (the current character's levels, the current weapon's),
+// and the refusal names the member as the import's notice does. Any other integer field takes a
+// whole number within +-2^53, the bound of the flat sub-stats: the engine adds such fields and
+// multiplies them by its small table numbers, in integers and in doubles, which stay exact and
+// far from overflow there. Texts and reals are never refused here: a key that no table holds
+// reads as missing wherever it is looked up, and a real is checked where it is written.
+std::optional<std::string> storeRefusal(const FieldInfo& field, const FieldValue& value,
+                                        const MyHomePageState& state);
 
 // The most bytes an import reads: far above any file the export writes (3,359 bytes for the
 // defaults, under 6 KB with every number at its longest), so that a file with extra members

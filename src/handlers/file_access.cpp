@@ -77,10 +77,16 @@ constexpr std::string_view kHoldsNul = "the path holds a NUL byte";
 // its end is no link. Fails with ELOOP after too many links.
 bool followLinks(const std::string& path, std::string& target, int& error) {
     target = path;
-    for (int i = 0; i < kMostLinks; ++i) {
+    for (int followed = 0;; ++followed) {
         struct stat info {};
         if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             return true;
+        }
+        // The end of a chain of kMostLinks links is still reached, as the system reaches it;
+        // one link more is a loop.
+        if (followed == kMostLinks) {
+            error = ELOOP;
+            return false;
         }
         std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) +
                                  1);
@@ -95,8 +101,6 @@ bool followLinks(const std::string& path, std::string& target, int& error) {
         }
         target = std::move(next);
     }
-    error = ELOOP;
-    return false;
 }
 
 // Makes `folder` and every missing folder above it, recording those it made, outermost first.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 
 namespace orr {
@@ -34,6 +35,21 @@ public:
 private:
     std::unique_ptr<QSettings> settings;
 };
+
+// Saves `value` under `key` on a thread of its own and returns at once. QSettings saves through
+// a QLockFile that waits without end while a regular lock file stands that names no process (what
+// a crash or another program leaves) and is younger than its stale time, or is touched again and
+// again: the window would wait with it. The saving thread waits instead, checking the lock every
+// quarter second, and saves once it is free; the latest value of each key is what it saves. A
+// lock that has not cleared within two minutes drops the waiting values unsaved, so that the
+// preferences keep what was saved before. The rules of Preferences hold for every save.
+void savePreferenceLater(const QString& key, const QVariant& value);
+
+// Waits up to `bound` for the values given to savePreferenceLater to be saved; those still
+// waiting for the lock then are dropped unsaved. True when nothing is left waiting or being
+// saved. The application calls it as it ends, so that a choice made just before closing is saved
+// and a lock that never clears holds the end no longer than `bound`.
+bool finishPreferenceSaves(std::chrono::milliseconds bound);
 
 // The files that QSettings() reads for this application: its own and its organisation's, in
 // the user's and the system's folders (QSettings::setPath honoured). Empty where the native

@@ -75,7 +75,7 @@ QColor ThemeSwitcher::chipSelected() const {
 void ThemeSwitcher::setThemeId(int newId) {
     id = newId;
     emit themeChanged();
-    Preferences().setValue(selectedThemeIdKey, newId);
+    savePreferenceLater(selectedThemeIdKey, newId);
 }
 
 } // namespace orr

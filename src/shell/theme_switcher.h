@@ -10,7 +10,8 @@ namespace orr {
 
 // The theme switcher: ten light themes by id, the id being the selected character. It starts
 // at id 0 and reads the saved id in the background, so the first build always shows theme 0;
-// every change is signalled (the page rebuilds) and then saved under "selectedThemeId".
+// every change is signalled (the page rebuilds) and then saved under "selectedThemeId", away
+// from the window (savePreferenceLater).
 class ThemeSwitcher : public QObject {
     Q_OBJECT
     Q_PROPERTY(int themeId READ themeId NOTIFY themeChanged)
@@ -41,7 +42,7 @@ public:
     QColor chipSelected() const;
 
     // Switches to the id's theme (the default light theme for an id outside 0..9), signals the
-    // change, then saves the id. Setting the current id again is harmless.
+    // change, then hands the id to the saving thread. Setting the current id again is harmless.
     Q_INVOKABLE void setThemeId(int newId);
 
 signals:

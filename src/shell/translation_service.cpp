@@ -87,7 +87,7 @@ bool TranslationService::setLanguage(const QString& tag) {
         engine->retranslate();
     }
     emit languageChanged();
-    Preferences().setValue(localeKey, tag);
+    savePreferenceLater(localeKey, tag);
     return true;
 }
 

@@ -60,7 +60,8 @@ public:
     QStringList supportedLanguages() const;
 
     // Switches to a supported tag: every text is re-translated at once, then the choice is
-    // saved. Returns false, changing nothing, for an unknown tag or a table that cannot load.
+    // handed to the saving thread (savePreferenceLater). Returns false, changing nothing, for an
+    // unknown tag or a table that cannot load.
     Q_INVOKABLE bool setLanguage(const QString& tag);
 
     // The key's text in the current language, or the key itself.

@@ -325,5 +325,145 @@ TEST(CalcProbeBuildFile, AnExportToAFullDiskKeepsTheEarlierFile) {
     EXPECT_TRUE(onlyTheFiller) << child.report;
 }
 
+// A real that JSON cannot hold, set in a member of the build file, fails the export (exit code
+// 2, naming the member) and the earlier file keeps its bytes: written, it would be bare text
+// that the import refuses as no JSON. The same real in a field no member holds is not written,
+// so the export goes on.
+TEST(CalcProbeBuildFile, ARealJsonCannotHoldFailsTheExportAndKeepsTheEarlierFile) {
+    const ScratchFolder scratch("calc-probe-build-file-non-finite");
+    const fs::path& folder = scratch.path();
+    const fs::path path = folder / "ganyu.txt";
+    const struct {
+        const char* field;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"stat1atkpercent", "NaN", "NaN"},
+        {"stat3CDpercent", "Infinity", "Infinity"},
+        {"stat5ERpercent", "-Infinity", "-Infinity"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << kEarlierFile;
+        const Outcome o =
+            probe(folder, R"([{"set": {")" + std::string(c.field) + R"(": ")" + c.value +
+                              R"("}}, {"export": ")" + path.string() + R"("}])");
+        EXPECT_EQ(o.exitCode, kExitBadScript) << c.field;
+        EXPECT_EQ(o.out, "") << c.field;
+        EXPECT_TRUE(o.err.ends_with("step 2 (\"export\"): cannot write " + path.string() +
+                                    ": member \"" + c.field + "\" holds " + c.shown +
+                                    ", which a build file cannot hold\n"))
+            << o.err;
+        EXPECT_EQ(readFile(path), kEarlierFile) << c.field;
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"ganyu.txt", "script.json"}));
+    }
+    const Outcome o = probe(folder, R"([{"set": {"baseCR": "NaN"}}, {"export": ")" + path.string() +
+                                        R"("}, {"import": ")" + path.string() + R"("}])");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_TRUE(readFile(path).starts_with(R"({"character":"ganyu",)"));
+}
+
+// `set` refuses an integer that the build-file import refuses for the field's member, as a bad
+// script naming the field and the member, and any integer beyond +-2^53 in a field no member holds,
+// so that no script takes the engine past the range of its integers. The values at each bound are
+// taken.
+TEST(CalcProbeBuildFile, SetRefusesWhatTheImportRefuses) {
+    const ScratchFolder scratch("calc-probe-build-file-set-bounds");
+    const fs::path& folder = scratch.path();
+    const struct {
+        const char* field;
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"level", "9223372036854775807",
+         "member \"level\" must be a character level (1, 10, 20 ... 90)"},
+        {"level", "37", "member \"level\" must be a character level (1, 10, 20 ... 90)"},
+        {"normalatklv", "16", "member \"normalatklv\" must be a talent level from 1 to 15"},
+        {"eburstlv", "0", "member \"eburstlv\" must be a talent level from 1 to 15"},
+        {"Constellation", "-1",
+         "member \"Constellation\" must be a constellation count from 0 to 6"},
+        {"weaponlv", "-9223372036854775808",
+         "member \"weaponlv\" must be a weapon level (1, 5, 10 ... 90)"},
+        {"weaponref", "2147483648", "member \"weaponref\" must be a refinement from 1 to 5"},
+        {"fstar", "3", "member \"fstar\" must be a star rating of 4 or 5"},
+        {"clv", "21", "member \"clv\" must be an artifact level (1, 4, 8, 12, 16 or 20)"},
+        {"artifact4mainstatcat", "12",
+         "member \"artifact4mainstatcat\" must be a goblet main-stat code from 1 to 11"},
+        {"stat1EM", "9007199254740993",
+         "member \"stat1EM\" must be a whole number from -9007199254740992 to 9007199254740992"},
+        {"stat5def", "-9007199254740993",
+         "member \"stat5def\" must be a whole number from -9007199254740992 to 9007199254740992"},
+        {"enemylv", "101", "member \"enemylv\" must be an enemy level from 1 to 100"},
+        {"enemydefinput", "-2147483649",
+         "member \"enemydefinput\" must be a DEF reduction from 0 to 100"},
+        {"enemytype", "83", "member \"enemytype\" must be an enemy type from 1 to 82"},
+        {"bennetqlv", "2147483647", "member \"bennetqlv\" must be a level from 1 to 15"},
+        {"yunjinpartynum", "5",
+         "member \"yunjinpartynum\" must be a number of element types from 1 to 4"},
+        {"bennetbasicatk", "1000",
+         "member \"bennetbasicatk\" must be a number of at most 3 digits"},
+        {"manualCRpercent", "100",
+         "member \"manualCRpercent\" must be a number of at most 2 digits"},
+        {"kazuhaem", "-1", "member \"kazuhaem\" must be a number of at most 4 digits"},
+        {"manualatk", "9223372036854775807",
+         "member \"manualatk\" must be a number of at most 4 digits"},
+        {"witchstacks", "9223372036854775807",
+         "must be a whole number from -9007199254740992 to 9007199254740992"},
+        {"raidenresolvestacks", "-9223372036854775808",
+         "must be a whole number from -9007199254740992 to 9007199254740992"},
+        {"levelatk", "9007199254740993",
+         "must be a whole number from -9007199254740992 to 9007199254740992"},
+        {"enemydefdebuff", "-9223372036854775807",
+         "must be a whole number from -9007199254740992 to 9007199254740992"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = probe(folder, R"([{"set": {"level": 90}}, {"set": {")" +
+                                            std::string(c.field) + R"(": )" + c.value + "}}]");
+        EXPECT_EQ(o.exitCode, kExitBadScript) << c.field << " " << c.value;
+        EXPECT_EQ(o.out, "") << c.field;
+        EXPECT_TRUE(o.err.ends_with("step 2 (\"set\"): field \"" + std::string(c.field) +
+                                    "\": " + c.why + ", not " + c.value + "\n"))
+            << o.err;
+    }
+    const Outcome bounds = probe(folder, R"([{"set": {"normalatklv": 15, "eburstlv": 1,
+        "Constellation": 6, "enemylv": 100, "enemydefinput": 0, "manualCRpercent": 99,
+        "kazuhaem": 0, "manualatk": 9999, "stat1EM": 9007199254740992,
+        "stat5def": -9007199254740992, "witchstacks": -9007199254740992,
+        "levelatk": 9007199254740992, "currentcharacter": "yae", "level": 1}},
+        {"rebuild": 9}])");
+    EXPECT_EQ(bounds.exitCode, 0) << bounds.err;
+    EXPECT_NE(bounds.out.find(R"("stat1EM":9007199254740992,)"), std::string::npos);
+}
+
+// An export follows a chain of links as far as the system does: to the end of a chain of 40
+// links, as the import reads it; one more is a loop.
+TEST(CalcProbeBuildFile, AnExportFollowsAsManyLinksAsTheSystem) {
+    for (const int links : {40, 41}) {
+        const ScratchFolder scratch("calc-probe-build-file-links");
+        const fs::path& folder = scratch.path();
+        std::ofstream(folder / "target.txt", std::ios::binary) << kEarlierFile;
+        for (int i = 1; i <= links; ++i) {
+            const fs::path next =
+                i == links ? fs::path("target.txt") : fs::path("link" + std::to_string(i + 1));
+            fs::create_symlink(next, folder / ("link" + std::to_string(i)));
+        }
+        const std::string first = (folder / "link1").string();
+        const Outcome o = probe(folder, R"([{"set": {"currentcharacter": "hutao"}},
+            {"export": ")" + first + R"("}, {"import": ")" +
+                                            first + R"("}])");
+        EXPECT_TRUE(fs::is_symlink(folder / "link1")) << links;
+        if (links == 40) {
+            EXPECT_EQ(o.exitCode, 0) << o.err;
+            EXPECT_TRUE(readFile(folder / "target.txt").starts_with(R"({"character":"hutao",)"));
+        } else {
+            EXPECT_EQ(o.exitCode, kExitBadScript);
+            EXPECT_TRUE(o.err.ends_with("step 2 (\"export\"): cannot write " + first +
+                                        ": Too many levels of symbolic links\n"))
+                << o.err;
+            EXPECT_EQ(readFile(folder / "target.txt"), kEarlierFile);
+        }
+    }
+}
+
 } // namespace
 } // namespace orr::probe

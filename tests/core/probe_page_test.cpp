@@ -103,16 +103,17 @@ TEST(ProbePage, FollowsTheFieldsAndALaterPageReplacesIt) {
 // the theme is the current character's, and the page is laid out from the state as it stands.
 TEST(ProbePage, RowsAsTheRecordsHoldThem) {
     const Outcome o =
-        probe(R"([{"rebuild": 0}, {"set": {"currentcharacter": "yae", "enemylv": 120}},
+        probe(R"([{"rebuild": 0}, {"set": {"currentcharacter": "yae", "enemylv": 100}},
                                {"page": true}])");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const json page = outputOf(o)["_page"];
     EXPECT_EQ(page["themeId"], 9);
     const json& defence = page["panels"][5];
     ASSERT_EQ(defence["objectName"], "enemyDefencePanel");
-    // No rebuild since the set: the thumb at the track's end, the label as stored; purple.
+    // No rebuild since the set: the thumb at the track's end (the largest level `set` takes),
+    // the label as stored; purple.
     EXPECT_EQ(defence["rows"][0], json::parse(R"({"key": "enemylv", "kind": "slider",
-        "texts": ["EnemyLv: 120", "120"], "colours": ["#FF9C27B0", "#FFE1BEE7"], "widths": [],
+        "texts": ["EnemyLv: 100", "100"], "colours": ["#FF9C27B0", "#FFE1BEE7"], "widths": [],
         "numbers": [1.0, 100.0, 100.0, 0.0]})"));
     const json& resistance = page["panels"][4]["rows"][0];
     EXPECT_EQ(resistance["current"], 0);

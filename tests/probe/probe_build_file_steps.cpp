@@ -18,6 +18,10 @@ void runExportStep(ProbeRun& run, const Json& argument, std::size_t step) {
         badStep(step, "export", "expects the path of the file to write");
     }
     const std::string& path = argument.get_ref<const std::string&>();
+    // A file the import would refuse is not written; the earlier one stays.
+    if (const auto why = exportRefusal(run.state)) {
+        badStep(step, "export", "cannot write " + path + ": " + *why);
+    }
     const WriteOutcome outcome = writeFileReplacing(path, exportBuildFile(run.state));
     if (!outcome.written) {
         badStep(step, "export", outcome.failure);

@@ -45,7 +45,11 @@
 //
 // Values of "set": an integer field takes a JSON integer; a real field a JSON number or one
 // of the strings "NaN", "Infinity", "-Infinity"; the optional real also null (no value); a
-// switch true or false; a text a string. Anything else is a bad script.
+// switch true or false; a text a string. Anything else is a bad script, and so is an integer the
+// calculator cannot be given (storeRefusal in handlers/build_file.h): one the build-file import
+// refuses for the field's member, checked against the state as it stands, and one beyond +-2^53
+// in a field no member holds. An "export" of a state holding a real that JSON cannot hold
+// (NaN, an infinity) in a member is a bad script too, and leaves the file as it was.
 //
 // Output: one JSON object on one line with every scalar field by name in declaration order:
 // integers as JSON integers, reals in plain number text, switches as true/false, texts as

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/rebuild.h"
+#include "handlers/build_file.h"
 #include "probe/probe_analysis.h"
 #include "probe/probe_script.h"
 #include "rules/artifact_sets.h"
@@ -119,6 +120,11 @@ void runSetStep(ProbeRun& run, const json& argument, std::size_t step) {
             badStep(step, "set",
                     "field \"" + name + "\" holds " + kindName(field->kind) + ", not " +
                         shownText(value));
+        }
+        // An integer the import would refuse for the field's member, or one beyond the engine's
+        // bound in a field no member holds, is no input the calculator can be given.
+        if (const auto why = storeRefusal(*field, *converted, run.state)) {
+            badStep(step, "set", "field \"" + name + "\": " + *why + ", not " + shownText(value));
         }
         writeField(run.state, *field, *converted);
     }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLockFile>
@@ -16,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,7 +86,15 @@ struct Run {
     QQuickWindow* window = nullptr;
 };
 
+// Lets the saving thread finish what the run handed it: a save that has to wait on its lock
+// happens after the switch has returned.
+void finishSaves() {
+    QVERIFY(orr::finishPreferenceSaves(std::chrono::seconds(10)));
+}
+
+// The saved value once the saving thread is done.
 QString savedValue(const QString& key) {
+    finishSaves();
     return QSettings().value(key).toString();
 }
 
@@ -269,7 +280,10 @@ void checkEveryPictureDrawn(QQuickWindow& window) {
 class ShellTest : public orr::uitest::UiTest {
     Q_OBJECT
 
-    void beforeEach() override { QSettings().clear(); }
+    void beforeEach() override {
+        finishSaves();
+        QSettings().clear();
+    }
 
 private slots:
     void startsWithoutWarningsShowingTheTitle() {
@@ -500,6 +514,7 @@ private slots:
             QCOMPARE(run.shell->translations().language(), QStringLiteral("en"));
             QVERIFY2(!watchdog.fired(), "a switch waited on the preferences");
         }
+        finishSaves();
         QCOMPARE(preferencesFolderContents(), before);
     }
 
@@ -550,6 +565,91 @@ private slots:
         QVERIFY(!QFileInfo::exists(lock));
     }
 
+    // A regular lock file that names no process and is younger than QLockFile's 30 s (what a
+    // crash or another program leaves; one changed in the future stays young for longer) would
+    // make a save wait until it grows stale, or for good while something keeps touching it. A
+    // switch never waits on it: each returns at once and shows its choice; the saving thread
+    // saves the latest choice once the lock clears, and when it does not clear, nothing is saved
+    // and the next start shows what was saved before. The bound is no measure of speed: a
+    // switch that waited on the lock would take half a minute.
+    void aFreshLockFileNeverHoldsASwitch_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("secondsAhead");
+        QByteArray noise(64, '\0');
+        QRandomGenerator bytes(20261215);
+        for (char& byte : noise) {
+            byte = char(bytes.bounded(256));
+        }
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("random bytes") << noise << 0;
+        QTest::newRow("empty, changed 25 s ahead") << QByteArray() << 25;
+    }
+
+    void aFreshLockFileNeverHoldsASwitch() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, secondsAhead);
+        QSettings().setValue(QStringLiteral("locale"), QStringLiteral("ja-JP"));
+        QSettings().setValue(QStringLiteral("selectedThemeId"), 7);
+        const QString lock = lockFileOf(orr::preferenceFiles().value(0));
+        const auto putLock = [&] {
+            QFile file(lock);
+            const time_t changed = std::time(nullptr) + secondsAhead;
+            const utimbuf times{changed, changed};
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   file.write(content) == content.size() && (file.close(), true) &&
+                   utime(QFile::encodeName(lock).constData(), &times) == 0;
+        };
+        QVERIFY(putLock());
+        const auto removeIt = qScopeGuard([&] { QFile::remove(lock); });
+        const auto switchTakesNoTime = [](const std::function<bool()>& choose) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool chosen = choose();
+            return chosen && timer.elapsed() < 1000;
+        };
+        const orr::uitest::Watchdog watchdog(releaseAndRemove(lock), std::chrono::seconds(20));
+        {
+            Run run(QStringLiteral("en_US"));
+            run.start();
+            QCOMPARE(run.shell->translations().language(), QStringLiteral("ja-JP"));
+            QTRY_COMPARE(run.shell->themes().themeId(), 7);
+            QVERIFY(run.openDrawer());
+            QVERIFY(switchTakesNoTime([&] { return run.click(QStringLiteral("character:yae")); }));
+            QTRY_COMPARE(run.shell->themes().themeId(), 9);
+            QVERIFY(switchTakesNoTime([&] { return run.click(QStringLiteral("language:en")); }));
+            QTRY_COMPARE(run.appBarTitle(), english);
+            QVERIFY(
+                switchTakesNoTime([&] { return run.click(QStringLiteral("character:ganyu")); }));
+            QTRY_COMPARE(run.shell->themes().themeId(), 0);
+            QCOMPARE(run.shell->themes().primary(), QColor(QStringLiteral("#2196F3")));
+            QVERIFY(
+                switchTakesNoTime([&] { return run.click(QStringLiteral("language:zh-Hans")); }));
+            QTRY_COMPARE(run.appBarTitle(), QStringLiteral("Orrindel 伤害计算器"));
+            QVERIFY2(!watchdog.fired(), "a switch waited on the lock");
+
+            // Nothing is saved while the lock stands; once it goes, the latest choices are.
+            QCOMPARE(QSettings().value(QStringLiteral("locale")).toString(),
+                     QStringLiteral("ja-JP"));
+            QVERIFY(QFile::remove(lock));
+            QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("zh-Hans"));
+            QCOMPARE(savedValue(QStringLiteral("selectedThemeId")), QStringLiteral("0"));
+
+            // A lock that never clears: the choice is dropped when the application ends.
+            QVERIFY(putLock());
+            QVERIFY(switchTakesNoTime([&] { return run.click(QStringLiteral("character:yae")); }));
+            QVERIFY(switchTakesNoTime([&] { return run.click(QStringLiteral("language:en")); }));
+            QTRY_COMPARE(run.appBarTitle(), english);
+            QVERIFY(!orr::finishPreferenceSaves(std::chrono::milliseconds(500)));
+        }
+        QVERIFY(QFileInfo(lock).isFile());
+        QVERIFY(QFile::remove(lock));
+        Run next(QStringLiteral("en_US"));
+        next.start();
+        QCOMPARE(next.shell->translations().language(), QStringLiteral("zh-Hans"));
+        QTRY_COMPARE(next.shell->themes().themeId(), 0);
+        QCOMPARE(savedValue(QStringLiteral("locale")), QStringLiteral("zh-Hans"));
+    }
+
     // A preferences file larger than a mebibyte (far above the two short keys the application
     // writes) is neither read nor saved: start-up reads defaults and holds no more memory than
     // it always does, instead of the whole file (a sparse gibibyte reads as a gibibyte of
@@ -595,6 +695,7 @@ private slots:
             QVERIFY(run.click(QStringLiteral("language:en")));
             QTRY_COMPARE(run.appBarTitle(), english);
         }
+        finishSaves();
         QCOMPARE(watch.events(), 0);
         QCOMPARE(QFileInfo(path).size(), size);
         QCOMPARE(QFileInfo(path).lastModified(), written);
