@@ -36,6 +36,11 @@ BuildFiles::BuildFiles(MyHomePageState& state, Hooks hooks, QObject* parent)
     : QObject(parent), state_(state), hooks_(std::move(hooks)) {}
 
 void BuildFiles::exportData() {
+    // A file the import would refuse is never written: the player hears why before choosing.
+    if (const auto why = exportRefusal(state_)) {
+        emit noticeRequested(noticeText("cannot export: " + *why));
+        return;
+    }
     pendingExport_ = exportBuildFile(state_);
     const QString name = QString::fromStdString(suggestedFileName(state_));
     emit exportRequested(QUrl::fromLocalFile(QDir(documentsFolder()).filePath(name)));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "app/build_files.h"
 #include "handlers/build_file.h"
@@ -974,6 +975,21 @@ ApplicationWindow {
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl("file:///tmp/a.txt"));
         QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl("file:///srv"));
         QVERIFY(!page.window->findChild<QObject*>("fields")->property("qtsOwn").toBool());
+    }
+
+    // A figure a build file cannot hold stops the export before any dialog: the notice says
+    // which member, and the earlier file keeps its bytes.
+    void anExportThatImportWouldRefuseShowsTheNotice() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        page.bridge->state().stat1atkpercent = std::numeric_limits<double>::quiet_NaN();
+        page.click(page.find("exportButton"));
+        auto* notice = page.find("notice");
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->property("text").toString(),
+                 QString("Error: cannot export: member \"stat1atkpercent\" holds NaN, which a "
+                         "build file cannot hold"));
+        QVERIFY(!page.window->findChild<QObject*>("exportDialog")->property("visible").toBool());
     }
 
     // A result that names no local file writes nothing and shows the notice.
