@@ -30,6 +30,29 @@ template <class T> T get(const orr::ViewRecord& record, std::string_view name) {
     return v == nullptr ? T{} : *v;
 }
 
+// The one slider row of a scale box of the tools column, as a record of its roles; its key is
+// the name the page gives it and the key the slider hands back.
+struct ScaleBox {
+    std::string key;
+    orr::ViewRecord slider;
+};
+ScaleBox scaleBox(const orr::ViewRecord& tools, const char* box) {
+    const auto list = get<orr::ViewList>(tools, box);
+    EXPECT_EQ(list.rows.size(), 1u) << box;
+    if (list.rows.empty()) {
+        return {};
+    }
+    const orr::ViewRow& row = list.rows.front();
+    EXPECT_EQ(list.roles.kindName(row.kind), "slider") << box;
+    ScaleBox found{row.key, {}};
+    for (size_t slot = 0; slot < row.values.size(); ++slot) {
+        found.slider.fields.push_back(
+            orr::ViewField{list.roles[list.roles.roleAt(row.kind, slot)], row.values[slot]});
+    }
+    EXPECT_EQ(get<std::string>(found.slider, "rowName"), row.key) << box;
+    return found;
+}
+
 orr::PageContext context(double width, double height, int64_t themeId = 0) {
     orr::PageContext c;
     c.tr = bracketed;
@@ -104,9 +127,7 @@ TEST(PageFrame, TextsAreTranslatedAtDisplayTime) {
     EXPECT_EQ(get<std::string>(tools, "openText"), "<Open>");
     EXPECT_EQ(get<std::string>(tools, "cancelText"), "<Cancel>");
     EXPECT_EQ(get<std::string>(tools, "fileFilter"), "<Build files> (*.txt)");
-    const auto sliderOf = [&tools](const char* box) {
-        return get<orr::ViewRecord>(get<orr::ViewRecord>(tools, box), "slider");
-    };
+    const auto sliderOf = [&tools](const char* box) { return scaleBox(tools, box).slider; };
     EXPECT_EQ(get<std::string>(sliderOf("statScale"), "caption"), "<Stat scale>");
     EXPECT_EQ(get<std::string>(sliderOf("dmgScale"), "caption"), "<Dmg scale>");
 }
@@ -122,7 +143,7 @@ TEST(PageFrame, ColoursComeFromThePaletteAndTheTheme) {
     const auto tools = get<orr::ViewRecord>(frame, "tools");
     EXPECT_EQ(orr::colourText(get<orr::Colour>(tools, "background")), "#FFFAFAFA");
     for (const char* box : {"statScale", "dmgScale"}) {
-        const auto slider = get<orr::ViewRecord>(get<orr::ViewRecord>(tools, box), "slider");
+        const auto slider = scaleBox(tools, box).slider;
         EXPECT_EQ(orr::colourText(get<orr::Colour>(slider, "activeColour")), "#FF9E9E9E") << box;
         EXPECT_EQ(orr::colourText(get<orr::Colour>(slider, "inactiveColour")), "#FFEEEEEE") << box;
     }
@@ -135,10 +156,9 @@ TEST(PageFrame, ScaleSlidersShowTheirField) {
     state.dmgscale = 3;
     const auto frame = orr::buildFrameView(state, context(1280, 1000));
     const auto tools = get<orr::ViewRecord>(frame, "tools");
-    const auto box = get<orr::ViewRecord>(tools, "dmgScale");
-    const auto slider = get<orr::ViewRecord>(box, "slider");
+    const auto [key, slider] = scaleBox(tools, "dmgScale");
     // The key it hands back stores into the field.
-    const orr::ControlBinding* binding = orr::findPageControl(get<std::string>(box, "key"));
+    const orr::ControlBinding* binding = orr::findPageControl(key);
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(orr::fieldName(binding->field), "dmgscale");
     EXPECT_EQ(get<std::string>(slider, "valueText"), "3");

@@ -399,6 +399,65 @@ private slots:
         QCOMPARE(drop->property("currentText").toString(), QString("12"));
     }
 
+    // Keys alone: Tab goes through the panel in its order (the character tile's chips before the
+    // buffs tile's heading, the heading before the chips it opens onto), Space opens the tile,
+    // Enter and Space switch a chip, and the state and the view follow; what holds the keyboard
+    // shows it. A tap on a chip leaves the keyboard where it was.
+    void aTileAndAChipToggledByKeysAlone() {
+        OptionsPage page;
+        QVERIFY(page.start());
+        QWindow* window = page.page.window.get();
+        QQuickItem* header = child(page.find("buffs"), "tileHeader");
+        QQuickItem* ownChip = page.find("character.ganyuundividedheartOn");
+        QVERIFY(header && ownChip);
+        QVERIFY(!page.expanded("buffs"));
+        QVERIFY(!child(header, "focusLine")->isVisible());
+
+        // Only what the window shows takes the keyboard: the panel is brought into view.
+        reveal(page.page.find("optionsPanel"));
+        page.page.settle();
+        const auto focused = [&] { return page.page.window->activeFocusItem(); };
+        bool ownChipFirst = false;
+        for (int presses = 0; presses < 1000 && focused() != header; ++presses) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            ownChipFirst = ownChipFirst || focused() == ownChip;
+        }
+        QCOMPARE(focused(), header);
+        QVERIFY(ownChipFirst);
+        QVERIFY(header->property("visualFocus").toBool());
+        QVERIFY(child(header, "focusLine")->isVisible());
+
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(page.expanded("buffs"));
+        page.page.settle();
+        QQuickItem* pyro = page.find("buffs.pyro2On");
+        QVERIFY(pyro);
+        QVERIFY(!pyro->property("selected").toBool());
+
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focused(), pyro);
+        QVERIFY(child(pyro, "focusRing")->isVisible());
+        QVERIFY(!child(header, "focusLine")->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(page.page.bridge->state().pyro2On);
+        page.page.settle();
+        QVERIFY(pyro->property("selected").toBool());
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!page.page.bridge->state().pyro2On);
+        page.page.settle();
+        QVERIFY(!pyro->property("selected").toBool());
+
+        // Back to the heading, and Enter closes the tile.
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(focused(), header);
+        QTest::keyClick(window, Qt::Key_Enter);
+        QVERIFY(!page.expanded("buffs"));
+
+        page.click(ownChip);
+        QVERIFY(page.page.bridge->state().ganyuundividedheartOn);
+        QCOMPARE(focused(), header);
+    }
+
     void tilesKeepTheirOpenStateAcrossRebuildsAndACharacterChange() {
         OptionsPage page;
         QVERIFY(page.start());

@@ -7,7 +7,7 @@ import Orr.Page
 // splash picture): the header with the element icon and the character's name, a gap, and the
 // box of the level, talent and constellation sliders. The header and each slider row are two
 // equal shares; a slider row's label is up to 240 wide and its slider up to 200, each kept to its
-// half.
+// half (SliderRow's halves).
 Column {
     id: root
 
@@ -94,47 +94,15 @@ Column {
 
             Repeater {
                 model: root.column.sliders
-                delegate: Item {
-                    id: line
+                delegate: SliderRow {
                     required property string rowName
-                    required property string caption
-                    required property real from
-                    required property real to
-                    required property real stepSize
-                    required property real position
-                    required property string valueText
-                    required property color activeColour
-                    required property color inactiveColour
                     width: root.width
-                    height: Math.max(label.implicitHeight, slider.implicitHeight)
-
-                    SelectableText {
-                        id: label
-                        objectName: "caption:" + line.rowName
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: (root.share - width) / 2
-                        width: Math.min(240, root.share)
-                        text: line.caption
-                        color: Kit.black
-                        pixelSize: 20
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                    }
-                    IndexSlider {
-                        id: slider
-                        objectName: line.rowName
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: root.share + (root.share - width) / 2
-                        width: Math.min(200, root.share)
-                        from: line.from
-                        to: line.to
-                        stepSize: line.stepSize
-                        stateValue: line.position
-                        valueText: line.valueText
-                        activeColor: line.activeColour
-                        inactiveColor: line.inactiveColour
-                        onMoved: Calc.moveSlider(line.rowName, value)
-                    }
+                    captionPlace: SliderRow.Halves
+                    captionSize: 20
+                    captionWidth: 240
+                    captionName: "caption:" + rowName
+                    sliderName: rowName
+                    onMoved: value => Calc.moveSlider(rowName, value)
                 }
             }
         }

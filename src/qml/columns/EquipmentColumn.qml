@@ -49,29 +49,8 @@ Column {
             }
             Repeater {
                 model: root.column.weaponSliders
-                delegate: ScaleToFit {
-                    id: fit
-                    required property string rowName
-                    required property string caption
-                    required property real from
-                    required property real to
-                    required property real stepSize
-                    required property real position
-                    required property string valueText
-                    required property color activeColour
-                    required property color inactiveColour
+                delegate: SliderLine {
                     width: root.boxWidth
-                    SliderLine {
-                        rowName: fit.rowName
-                        caption: fit.caption
-                        from: fit.from
-                        to: fit.to
-                        stepSize: fit.stepSize
-                        position: fit.position
-                        valueText: fit.valueText
-                        activeColour: fit.activeColour
-                        inactiveColour: fit.inactiveColour
-                    }
                 }
             }
         }

@@ -71,7 +71,7 @@ Row {
         Repeater {
             model: root.sliders
             delegate: SliderLine {
-                pixelSize: 15
+                captionSize: 15
                 sliderWidth: 75
             }
         }

@@ -35,33 +35,23 @@ Rectangle {
         }
     }
 
+    // A scale slider's box, 300 wide: its one slider row, named by its key.
     component ScaleBox: Item {
         id: box
-        property var boxView
+        property KeyedListModel rows
         width: 300
         implicitHeight: fit.implicitHeight
-        ScaleToFit {
+        Column {
             id: fit
             width: 300
-            Row {
-                SelectableText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: box.boxView.slider.caption
-                    color: Kit.black
-                    pixelSize: 15
-                    lineHeight: 1.1
-                }
-                IndexSlider {
-                    objectName: box.boxView.key
-                    anchors.verticalCenter: parent.verticalCenter
-                    from: box.boxView.slider.from
-                    to: box.boxView.slider.to
-                    stepSize: box.boxView.slider.stepSize
-                    stateValue: box.boxView.slider.position
-                    valueText: box.boxView.slider.valueText
-                    activeColor: box.boxView.slider.activeColour
-                    inactiveColor: box.boxView.slider.inactiveColour
-                    onMoved: Calc.moveSlider(box.boxView.key, value)
+            Repeater {
+                model: box.rows
+                delegate: SliderRow {
+                    required property string rowName
+                    width: 300
+                    captionLineHeight: 1.1
+                    sliderName: rowName
+                    onMoved: value => Calc.moveSlider(rowName, value)
                 }
             }
         }
@@ -119,7 +109,7 @@ Rectangle {
                     id: statScale
                     objectName: "statScaleBox"
                     anchors.verticalCenter: parent.verticalCenter
-                    boxView: root.tools.statScale
+                    rows: root.tools.statScale
                 }
             }
             Item {
@@ -129,7 +119,7 @@ Rectangle {
                     id: dmgScale
                     objectName: "dmgScaleBox"
                     anchors.verticalCenter: parent.verticalCenter
-                    boxView: root.tools.dmgScale
+                    rows: root.tools.dmgScale
                 }
             }
         }

@@ -1,16 +1,19 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Orr.Page
 
 // A selectable chip. It is not checkable: it shows `selected` as given (the state decides) and
 // only reports a tap. Its label stands inside a tooltip that shows `tooltipText` above the chip
 // while the pointer is over it. In a chip row, `selected`, `selectedColour` and
 // `backgroundColour` come from the row. With a `maxWidth` (0: none) a label wider than it wraps,
-// and the chip grows taller instead of wider.
-Item {
+// and the chip grows taller instead of wider. It is a button as Qt's controls are: Tab reaches it
+// in the page's order, Space or Enter reports a tap, and a ring shows it holds the keyboard's
+// focus when that came by keyboard. A press does not take the focus from the field being typed
+// into, as a tap never did.
+T.AbstractButton {
     id: root
 
-    property string text
     property real maxWidth: 0
     property string tooltipText: text
     property bool selected: false
@@ -25,6 +28,15 @@ Item {
     implicitWidth: maxWidth > 24 ? Math.min(label.implicitWidth + 24, maxWidth)
                                  : label.implicitWidth + 24
     implicitHeight: Math.max(32, label.implicitHeight * label.scale + 14)
+    // Tab reaches it; a press leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
+    Accessible.name: root.text
+    Accessible.checkable: true
+    Accessible.checked: root.selected
+
+    onClicked: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
 
     Rectangle {
         anchors.fill: parent
@@ -42,9 +54,15 @@ Item {
         color: Kit.textColour
     }
 
-    MouseArea {
+    // The focus ring, drawn only for focus that came by keyboard.
+    Rectangle {
+        objectName: "focusRing"
         anchors.fill: parent
-        onClicked: root.tapped()
+        visible: root.visualFocus
+        radius: 16
+        color: "transparent"
+        border.width: 2
+        border.color: Kit.primary
     }
 
     // Hover as the window delivers it, to the items the pointer is over and nothing beneath a

@@ -129,96 +129,27 @@ DelegateChooser {
         }
     }
 
+    // A slider row of the panel: its caption, 10 apart from a slider 150 wide.
+    component OptionSlider: SliderRow {
+        required property string rowName
+
+        objectName: rowName
+        width: parent ? parent.width : 0
+        spacing: 10
+        sliderWidth: 150
+        sliderName: "optionSlider"
+        onMoved: value => Calc.moveSlider(rowName, value)
+    }
+
     DelegateChoice {
         roleValue: "slider"
-        ScaleToFit {
-            id: sliderRow
-            required property string rowName
-            required property string caption
-            required property real from
-            required property real to
-            required property real stepSize
-            required property real position
-            required property string valueText
-            required property color activeColour
-            required property color inactiveColour
-
-            objectName: rowName
-            width: parent ? parent.width : 0
-
-            Row {
-                spacing: 10
-                SelectableText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.caption
-                    color: Kit.black
-                    pixelSize: 15
-                }
-                IndexSlider {
-                    objectName: "optionSlider"
-                    width: 150
-                    from: sliderRow.from
-                    to: sliderRow.to
-                    stepSize: sliderRow.stepSize
-                    stateValue: sliderRow.position
-                    valueText: sliderRow.valueText
-                    activeColor: sliderRow.activeColour
-                    inactiveColor: sliderRow.inactiveColour
-                    onMoved: Calc.moveSlider(sliderRow.rowName, value)
-                }
-            }
-        }
+        OptionSlider {}
     }
 
     DelegateChoice {
         roleValue: "wrappingSlider"
-        Item {
-            id: wrapped
-            required property string rowName
-            required property string caption
-            required property real from
-            required property real to
-            required property real stepSize
-            required property real position
-            required property string valueText
-            required property color activeColour
-            required property color inactiveColour
-
-            objectName: rowName
-            width: parent ? parent.width : 0
-            implicitHeight: lines.height
-
-            Grid {
-                id: lines
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: sliderText.implicitWidth + 10 + wrappedSlider.width <= wrapped.width ? 2 : 1
-                columnSpacing: 10
-                horizontalItemAlignment: Grid.AlignHCenter
-                verticalItemAlignment: Grid.AlignVCenter
-
-                SelectableText {
-                    id: sliderText
-                    width: Math.min(implicitWidth, wrapped.width)
-                    text: wrapped.caption
-                    color: Kit.black
-                    pixelSize: 15
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                IndexSlider {
-                    id: wrappedSlider
-                    objectName: "optionSlider"
-                    width: 150
-                    from: wrapped.from
-                    to: wrapped.to
-                    stepSize: wrapped.stepSize
-                    stateValue: wrapped.position
-                    valueText: wrapped.valueText
-                    activeColor: wrapped.activeColour
-                    inactiveColor: wrapped.inactiveColour
-                    onMoved: Calc.moveSlider(wrapped.rowName, value)
-                }
-            }
+        OptionSlider {
+            captionPlace: SliderRow.BesideOrAbove
         }
     }
 

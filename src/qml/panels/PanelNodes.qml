@@ -218,48 +218,19 @@ DelegateChooser {
             }
         }
     }
-    // The caption, then the slider, centred and scaled down to fit. The row is the page's slider
-    // record (caption, from, to, stepSize, position, valueText, colours); these sliders have no
+    // The caption, then the slider, centred and scaled down to fit; these sliders have no
     // divisions: the thumb stands at the value itself.
     DelegateChoice {
         roleValue: "slider"
-        ScaleToFit {
-            id: sliderRow
+        SliderRow {
             required property string rowName
-            required property string caption
-            required property real from
-            required property real to
-            required property real stepSize
-            required property real position
-            required property string valueText
-            required property color activeColour
-            required property color inactiveColour
 
             objectName: rowName
             width: parent ? parent.width : 0
-
-            Row {
-                SelectableText {
-                    objectName: "sliderText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: sliderRow.caption
-                    color: Kit.black
-                    pixelSize: 15
-                    lineHeight: 1.1
-                }
-                IndexSlider {
-                    objectName: "slider"
-                    anchors.verticalCenter: parent.verticalCenter
-                    from: sliderRow.from
-                    to: sliderRow.to
-                    stepSize: sliderRow.stepSize
-                    stateValue: sliderRow.position
-                    valueText: sliderRow.valueText
-                    activeColor: sliderRow.activeColour
-                    inactiveColor: sliderRow.inactiveColour
-                    onMoved: Calc.moveSlider(sliderRow.rowName, value)
-                }
-            }
+            captionLineHeight: 1.1
+            captionName: "sliderText"
+            sliderName: "slider"
+            onMoved: value => Calc.moveSlider(rowName, value)
         }
     }
     DelegateChoice {

@@ -1,10 +1,13 @@
 #include "views/page/frame_view.h"
 
+#include <vector>
+
 #include "handlers/page_handlers.h"
 #include "state/lookup.h"
 #include "style/palette.h"
 #include "style/themes.h"
 #include "views/base/image_url.h"
+#include "views/base/view_nodes.h"
 #include "views/controls/control_views.h"
 
 namespace orr {
@@ -61,15 +64,14 @@ SliderColours toolsTrack() {
     return {palette(Swatch::grey), palette(Swatch::grey, Shade::s200)};
 }
 
-// A scale slider's box: its slider's record, captioned with its label, and the key the slider
-// hands back.
-ViewRecord scaleBoxView(const MyHomePageState& state, const PageContext& context,
-                        const ScaleSlider& scale) {
-    ViewRecord box;
-    box.set("slider",
-            toViewRecord(sliderRow(state, scale.field, context.tr(scale.label), toolsTrack())))
-        .set("key", sliderKey(scale.field));
-    return box;
+// A scale slider's box: a list of its one slider row, captioned with its label and keyed (and
+// named) by the key the slider hands back, drawn as every list of slider rows is.
+ViewList scaleBoxView(const MyHomePageState& state, const PageContext& context,
+                      const ScaleSlider& scale) {
+    std::vector<ViewNode<SliderRow>> rows;
+    rows.emplace_back(sliderKey(scale.field),
+                      sliderRow(state, scale.field, context.tr(scale.label), toolsTrack()));
+    return nodeList(std::move(rows), "");
 }
 
 ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
