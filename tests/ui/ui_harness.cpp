@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "animation_clock.h"
@@ -131,6 +132,19 @@ bool framePending(QQuickWindow& window) {
     return !QAbstractEventDispatcher::instance()->registeredTimers(&window).isEmpty();
 }
 
+// Whether a tooltip of the window waits on the wall clock to show (its delay after the pointer
+// came to rest on a control) or to hide. The attached tooltips share one, made by the engine.
+bool toolTipPending(QQuickWindow& window) {
+    QList<QObject*> objects = window.findChildren<QObject*>();
+    if (QQmlEngine* engine = qmlEngine(&window)) {
+        objects += engine->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    }
+    const auto* dispatcher = QAbstractEventDispatcher::instance();
+    return std::any_of(objects.begin(), objects.end(), [dispatcher](QObject* object) {
+        return object->inherits("QQuickToolTip") && !dispatcher->registeredTimers(object).isEmpty();
+    });
+}
+
 } // namespace
 
 bool waitForRest(QQuickWindow& window) {
@@ -149,7 +163,8 @@ bool waitForRest(QQuickWindow& window) {
             clock.pass(longestAnimationMs);
         }
         const int drawn = frames;
-        if (!QTest::qWaitFor([&window] { return !framePending(window); }, 10000)) {
+        if (!QTest::qWaitFor([&window] { return !framePending(window) && !toolTipPending(window); },
+                             10000)) {
             break;
         }
         if (frames == drawn) {

@@ -64,8 +64,9 @@ bool waitForImages(QQuickWindow& window, int timeoutMs = 5000);
 // every run however loaded the machine: the bars' glides and Qt Quick's animations (a dialog's
 // entry and dimming, a drawer's slide, a scroll bar that fades) are moved to their ends in
 // animation time, unless an AnimationClock stands (then the test holds the time it looks at),
-// and the animations of the style that run on the wall clock (the ripple and highlight of a
-// pressed, hovered or focused control) are waited for, until a frame asks for no next one.
+// and what runs on the wall clock is waited for: the animations of the style (the ripple and
+// highlight of a pressed, hovered or focused control) until a frame asks for no next one, and a
+// tooltip's delay until it shows.
 // A warning, which fails the test, if the window is still moving after a generous time.
 bool waitForRest(QQuickWindow& window);
 
