@@ -20,6 +20,7 @@ public:
     // runs: an animation of its own that runs while the clock stands keeps this driver running,
     // so that every step of animation time from here on is one the test made.
     AnimationClock() {
+        standing_ = this;
         install();
         keepAlive_.start();
         running_ = QTest::qWaitFor([this] { return isRunning(); }, 10000);
@@ -31,10 +32,14 @@ public:
     ~AnimationClock() override {
         keepAlive_.stop();
         uninstall();
+        standing_ = nullptr;
     }
 
     AnimationClock(const AnimationClock&) = delete;
     AnimationClock& operator=(const AnimationClock&) = delete;
+
+    // The clock that stands now, or null: one at a time (Qt takes one driver at a time).
+    static AnimationClock* standing() { return standing_; }
 
     // False when Qt never started the driver: then animation time does not move at all.
     bool running() const { return running_; }
@@ -69,6 +74,7 @@ private:
         QCoreApplication::processEvents();
     }
 
+    inline static AnimationClock* standing_ = nullptr;
     qint64 now_ = 0;
     bool running_ = false;
     KeepAlive keepAlive_;

@@ -174,12 +174,12 @@ struct OptionsPage {
         QQuickItem* panel = page.find("optionsPanel");
         reveal(panel);
         page.settle();
-        orr::uitest::waitForImages(*page.window);
+        const QImage picture = orr::uitest::grabAtRest(*page.window);
         const QRect shown = page.sceneRect(panel).toAlignedRect().intersected(
             QRect(QPoint(0, 0), page.window->size()));
         const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
         QDir().mkpath(dir);
-        page.window->grabWindow().copy(shown).save(dir + "/" + name + ".png");
+        picture.copy(shown).save(dir + "/" + name + ".png");
     }
 };
 

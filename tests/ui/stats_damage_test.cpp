@@ -116,9 +116,10 @@ QImage grab(PageUnderTest& page, QQuickItem* item) {
     for (double top = cell.top(); top < cell.bottom(); top += scroll->height()) {
         scroll->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
         page.settle();
+        const QImage picture = orr::uitest::grabAtRest(*page.window);
         const QRectF shown = page.sceneRect(scroll) & page.sceneRect(item);
         const QPointF at = item->mapFromScene(shown.topLeft());
-        painter.drawImage(at, page.window->grabWindow(), shown);
+        painter.drawImage(at, picture, shown);
     }
     painter.end();
     scroll->setProperty("contentY", start);

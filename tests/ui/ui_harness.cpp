@@ -1,16 +1,20 @@
 #include "ui_harness.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "animation_clock.h"
 #include "engine/rebuild.h"
 #include "shell/shell.h"
 
@@ -73,6 +77,9 @@ Session::Session(int& argc, char* argv[]) : state(std::make_unique<State>(argc, 
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
     QDir(home).mkpath("Documents");
+    // A text field's cursor is drawn steadily, not blinking on the wall clock, so that a picture
+    // of a field being typed into is the same however long the test took to get there.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
 Session::~Session() = default;
@@ -111,11 +118,83 @@ bool waitForImages(QQuickWindow& window, int timeoutMs) {
     return ready;
 }
 
-void shoot(QQuickWindow& window, const QString& name) {
+namespace {
+
+// The longest that anything of the page or the style goes on moving in animation time once it
+// has started: a scroll bar stays 2450 ms after it was last used and then fades out in 250 ms
+// (a bar glides for 500 ms, a dialog comes in within 220 ms, the drawer within 200 ms).
+constexpr int longestAnimationMs = 3000;
+
+// Whether the window has asked for a frame that it has not drawn yet. It asks through a timer
+// of its own (Qt's update request), after any change of the scene and, while an animation of the
+// scene graph runs, after each frame.
+bool framePending(QQuickWindow& window) {
+    return !QAbstractEventDispatcher::instance()->registeredTimers(&window).isEmpty();
+}
+
+// Whether a tooltip of the window waits on the wall clock to show (its delay after the pointer
+// came to rest on a control) or to hide. The attached tooltips share one, made by the engine.
+bool toolTipPending(QQuickWindow& window) {
+    QList<QObject*> objects = window.findChildren<QObject*>();
+    if (QQmlEngine* engine = qmlEngine(&window)) {
+        objects += engine->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    }
+    const auto* dispatcher = QAbstractEventDispatcher::instance();
+    return std::any_of(objects.begin(), objects.end(), [dispatcher](QObject* object) {
+        return object->inherits("QQuickToolTip") && !dispatcher->registeredTimers(object).isEmpty();
+    });
+}
+
+} // namespace
+
+bool waitForRest(QQuickWindow& window) {
+    int frames = 0;
+    QObject watch;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &watch, [&frames] { ++frames; });
+    // A frame at rest may still start something: the pointer that now lies over a control that
+    // has come to rest under it highlights it. So until a round draws nothing.
+    for (int round = 0; round < 10; ++round) {
+        if (AnimationClock::standing() == nullptr) {
+            AnimationClock clock;
+            if (!clock.running()) {
+                qWarning() << "animation time does not move";
+                return false;
+            }
+            clock.pass(longestAnimationMs);
+        }
+        const int drawn = frames;
+        if (!QTest::qWaitFor([&window] { return !framePending(window) && !toolTipPending(window); },
+                             10000)) {
+            break;
+        }
+        if (frames == drawn) {
+            return true;
+        }
+    }
+    qWarning() << "the window is still moving";
+    return false;
+}
+
+QImage grabAtRest(QQuickWindow& window) {
     waitForImages(window);
+    waitForRest(window);
+    // The software renderer keeps what it worked out for each node (its opacity among others)
+    // and repaints from that: after a fade, a node can keep the opacity of a step before the
+    // last (its text a level lighter on one run than on another). A change of the opacity of
+    // the whole scene makes it work out every node again; the grab then draws them all.
+    QQuickItem* root = window.contentItem();
+    const qreal opacity = root->opacity();
+    root->setOpacity(opacity / 2);
+    static_cast<void>(window.grabWindow());
+    root->setOpacity(opacity);
+    return window.grabWindow();
+}
+
+void shoot(QQuickWindow& window, const QString& name) {
+    const QImage picture = grabAtRest(window);
     const QString dir = qEnvironmentVariable("ORR_UI_SHOTS", QDir::tempPath() + "/shots");
     QDir().mkpath(dir);
-    window.grabWindow().save(dir + "/" + name + ".png");
+    picture.save(dir + "/" + name + ".png");
 }
 
 QQuickItem* findItem(QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches) {

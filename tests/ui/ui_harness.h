@@ -8,6 +8,7 @@
 // A test case derives from UiTest and ends its file with ORR_UI_TEST_MAIN(TheTestCase).
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -59,8 +60,23 @@ private:
 // thread is drawn blank until it is ready. False if one still is after `timeoutMs`.
 bool waitForImages(QQuickWindow& window, int timeoutMs = 5000);
 
+// Brings everything that moves in the window to rest, so that a picture of it is the same on
+// every run however loaded the machine: the bars' glides and Qt Quick's animations (a dialog's
+// entry and dimming, a drawer's slide, a scroll bar that fades) are moved to their ends in
+// animation time, unless an AnimationClock stands (then the test holds the time it looks at),
+// and what runs on the wall clock is waited for: the animations of the style (the ripple and
+// highlight of a pressed, hovered or focused control) until a frame asks for no next one, and a
+// tooltip's delay until it shows.
+// A warning, which fails the test, if the window is still moving after a generous time.
+bool waitForRest(QQuickWindow& window);
+
+// A grab of the window once it is at rest (waitForRest) and every image of it is ready, every
+// item drawn afresh: what the window shows, the same on every run.
+QImage grabAtRest(QQuickWindow& window);
+
 // Saves a grab of the window as NAME.png into $ORR_UI_SHOTS (the build's shots/ under ctest),
-// once every image of the window is ready (a warning, which fails the test, if one is not).
+// once the window is at rest and every image of it is ready (a warning, which fails the test,
+// if not).
 void shoot(QQuickWindow& window, const QString& name);
 
 // The first item among `item` and the items drawn below it that `matches`, depth first.
