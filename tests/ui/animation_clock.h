@@ -31,6 +31,10 @@ public:
 
     ~AnimationClock() override {
         keepAlive_.stop();
+        // Once no animation runs, Qt stops the running driver through a queued call: it must
+        // reach this clock while it still stands, not the application's driver after it (which
+        // is not running, and says so).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         uninstall();
         standing_ = nullptr;
     }
