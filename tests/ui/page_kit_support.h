@@ -26,6 +26,11 @@
 
 namespace orr::kittest {
 
+// What the page does where it starts, for a window of the tests: the kit takes its colours and
+// shared texts from the view.
+#define ORR_KIT_FROM_VIEW                                                                          \
+    "    Binding { target: Kit; property: \"source\"; value: Calc.view.kit }\n"
+
 // The demo panel: a card with a tile of damage entries, chips, a number field, a drop-down, a
 // slider, a legend item, stat segments, a labelled bar, a box that scales its text to fit and a
 // selectable text, in a window with a notice.
@@ -39,7 +44,7 @@ ApplicationWindow {
     width: 900
     height: 1000
     visible: true
-    Flickable {
+)" ORR_KIT_FROM_VIEW R"(    Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight
         Column {
@@ -61,17 +66,24 @@ ApplicationWindow {
                         }
                     }
                 }
-                ChipRow {
+                // Chips drawn by the Options Panel's renderer, each named by its row.
+                Flow {
                     objectName: "huskChips"
                     width: parent.width
-                    chips: demo.huskChips
-                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
+                    spacing: 10
+                    Repeater {
+                        model: demo.huskChips
+                        delegate: OptionNodes {}
+                    }
                 }
-                ChipRow {
+                Flow {
                     objectName: "switchChips"
                     width: parent.width
-                    chips: demo.switchChips
-                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
+                    spacing: 10
+                    Repeater {
+                        model: demo.switchChips
+                        delegate: OptionNodes {}
+                    }
                 }
                 Row {
                     spacing: 10
@@ -161,7 +173,7 @@ ApplicationWindow {
     width: 900
     height: 600
     visible: true
-    Column {
+)" ORR_KIT_FROM_VIEW R"(    Column {
         width: parent.width
         ExpansionTile {
             objectName: "headedTile"
@@ -213,7 +225,7 @@ ApplicationWindow {
     width: 400
     height: 600
     visible: true
-    Rectangle {
+)" ORR_KIT_FROM_VIEW R"(    Rectangle {
         y: )") +
            QByteArray::number(top) +
            R"(
