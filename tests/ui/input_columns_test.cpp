@@ -434,6 +434,36 @@ private slots:
                  page.find("setCard:B")->property("picture"));
     }
 
+    // The bridge applies a tile to the picker that its card opened last; before any has opened,
+    // a tile applies nothing and the picker closes with no result.
+    void aTileGoesToThePickerItsCardOpened() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::PageBridge& bridge = *page.bridge;
+        QVERIFY(bridge.pickTile("pale").isNull());
+        QCOMPARE(bridge.state().artifactAselect, std::string("blizzard"));
+        QCOMPARE(bridge.state().artifactBselect, std::string("blizzard"));
+        QCOMPARE(bridge.state().weapon, std::string("amos"));
+
+        auto* b = dialog(page, "setPicker:B");
+        bridge.tapCard("setCard:B");
+        QTRY_VERIFY(b->property("opened").toBool());
+        QCOMPARE(bridge.pickTile("pale"), QVariant(QString("user1")));
+        QCOMPARE(bridge.state().artifactBselect, std::string("pale"));
+        QCOMPARE(bridge.state().artifactAselect, std::string("blizzard"));
+        QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        QVERIFY(waitClosed(b));
+
+        auto* weapon = dialog(page, "weaponPicker");
+        bridge.tapCard("weaponCard");
+        QTRY_VERIFY(weapon->property("opened").toBool());
+        QCOMPARE(bridge.pickTile("skywardharp"), QVariant(QString("user1")));
+        QCOMPARE(bridge.state().weapon, std::string("skywardharp"));
+        QCOMPARE(bridge.state().artifactBselect, std::string("pale"));
+        QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        QVERIFY(waitClosed(weapon));
+    }
+
     void eachEditorOpensFromItsSubStatCard() {
         PageUnderTest page;
         QVERIFY(page.start());
