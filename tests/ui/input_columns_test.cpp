@@ -440,28 +440,37 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         orr::PageBridge& bridge = *page.bridge;
+        const auto chosen = [&] {
+            const auto& state = bridge.state();
+            return QStringList{QString::fromStdString(state.weapon),
+                               QString::fromStdString(state.artifactAselect),
+                               QString::fromStdString(state.artifactBselect)};
+        };
         QVERIFY(bridge.pickTile("pale").isNull());
-        QCOMPARE(bridge.state().artifactAselect, std::string("blizzard"));
-        QCOMPARE(bridge.state().artifactBselect, std::string("blizzard"));
-        QCOMPARE(bridge.state().weapon, std::string("amos"));
+        QCOMPARE(chosen(), (QStringList{"amos", "blizzard", "blizzard"}));
 
-        auto* b = dialog(page, "setPicker:B");
-        bridge.tapCard("setCard:B");
-        QTRY_VERIFY(b->property("opened").toBool());
-        QCOMPARE(bridge.pickTile("pale"), QVariant(QString("user1")));
-        QCOMPARE(bridge.state().artifactBselect, std::string("pale"));
-        QCOMPARE(bridge.state().artifactAselect, std::string("blizzard"));
-        QTest::keyClick(page.window.get(), Qt::Key_Escape);
-        QVERIFY(waitClosed(b));
-
-        auto* weapon = dialog(page, "weaponPicker");
-        bridge.tapCard("weaponCard");
-        QTRY_VERIFY(weapon->property("opened").toBool());
-        QCOMPARE(bridge.pickTile("skywardharp"), QVariant(QString("user1")));
-        QCOMPARE(bridge.state().weapon, std::string("skywardharp"));
-        QCOMPARE(bridge.state().artifactBselect, std::string("pale"));
-        QTest::keyClick(page.window.get(), Qt::Key_Escape);
-        QVERIFY(waitClosed(weapon));
+        // Each step opens a picker through its card and hands it a tile: the weapon, set A and
+        // set B after it.
+        struct Step {
+            const char* card;
+            const char* picker;
+            const char* tile;
+            QStringList after;
+        };
+        const Step steps[] = {
+            {"setCard:B", "setPicker:B", "pale", {"amos", "blizzard", "pale"}},
+            {"weaponCard", "weaponPicker", "skywardharp", {"skywardharp", "blizzard", "pale"}},
+            {"setCard:A", "setPicker:A", "witch", {"skywardharp", "witch", "pale"}},
+        };
+        for (const Step& step : steps) {
+            auto* picker = dialog(page, step.picker);
+            bridge.tapCard(step.card);
+            QTRY_VERIFY(picker->property("opened").toBool());
+            QCOMPARE(bridge.pickTile(step.tile), QVariant(QString("user1")));
+            QCOMPARE(chosen(), step.after);
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(waitClosed(picker));
+        }
     }
 
     void eachEditorOpensFromItsSubStatCard() {

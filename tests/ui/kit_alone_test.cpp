@@ -108,14 +108,16 @@ Window {
     return qml;
 }
 
-// A window made by an engine that no bridge is attached to; null, with Qt's errors given as a
-// warning, when it does not load.
+// A window made by an engine that no bridge is attached to, once it shows; null, with Qt's
+// errors given as a warning, when it does not load.
 std::unique_ptr<QQuickWindow> load(QQmlEngine& engine, const QByteArray& qml) {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl("qrc:/tests/ui/KitAlone.qml"));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (window == nullptr) {
         qWarning().noquote() << component.errorString();
+    } else if (!QTest::qWaitForWindowExposed(window.get())) {
+        window.reset();
     }
     return window;
 }
@@ -138,7 +140,6 @@ private slots:
         QQmlEngine engine;
         auto window = load(engine, kitWindowQml(""));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(cardDrawn(*window), QColor("white"));
     }
 
@@ -148,7 +149,6 @@ private slots:
         QQmlEngine engine;
         auto window = load(engine, kitWindowQml("colours"));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(cardDrawn(*window), QColor("#204060"));
 
         QObject* colours = window->findChild<QObject*>("colours");
