@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/live_models.h"
+#include "support/number_field_test_support.h"
 #include "ui_harness.h"
 #include "views/cards/options_card.h"
 #include "views/controls/control_views.h"
@@ -300,7 +301,7 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("entries", std::move(entries))
         .set("huskChips", orr::nodeList(std::move(husk), ""))
         .set("switchChips", orr::nodeList(std::move(switches), ""))
-        .set("kazuha", orr::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
+        .set("kazuha", orr::controltest::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
         .set("kazuhaKey", "buffs.kazuhaem")
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, levels))
