@@ -239,13 +239,13 @@ void PageBridge::tapCard(const QString& key) {
         tapPieceCard();
         break;
     case CardTap::weaponPicker:
-        emit pickerRequested(toQString(pickerName(Picker::weapon)));
+        openPicker(Picker::weapon);
         break;
     case CardTap::setPickerA:
-        emit pickerRequested(toQString(pickerName(Picker::setA)));
+        openPicker(Picker::setA);
         break;
     case CardTap::setPickerB:
-        emit pickerRequested(toQString(pickerName(Picker::setB)));
+        openPicker(Picker::setB);
         break;
     case CardTap::pieceEditor:
         emit pieceEditorRequested(static_cast<int>(card->piece));
@@ -340,16 +340,25 @@ void PageBridge::handOn(const std::optional<std::string>& text) {
     }
 }
 
-QString PageBridge::weaponbox(const QString& key) {
-    return QString::fromStdString(orr::weaponbox(*state_, toStd(key)));
+void PageBridge::openPicker(Picker picker) {
+    openPicker_ = picker;
+    emit pickerRequested(toQString(pickerName(picker)));
 }
 
-QString PageBridge::artifactboxA(const QString& key) {
-    return QString::fromStdString(orr::artifactboxA(*state_, toStd(key)));
-}
-
-QString PageBridge::artifactboxB(const QString& key) {
-    return QString::fromStdString(orr::artifactboxB(*state_, toStd(key)));
+QVariant PageBridge::pickTile(const QString& key) {
+    if (!openPicker_) {
+        return {};
+    }
+    const std::string choice = toStd(key);
+    switch (*openPicker_) {
+    case Picker::weapon:
+        return toQString(orr::weaponbox(*state_, choice));
+    case Picker::setA:
+        return toQString(orr::artifactboxA(*state_, choice));
+    case Picker::setB:
+        return toQString(orr::artifactboxB(*state_, choice));
+    }
+    return {};
 }
 
 void PageBridge::editorSlider(const QString& key, double v) {

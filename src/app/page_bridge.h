@@ -33,6 +33,7 @@ class CustomGestureDetector;
 class BuildFiles;
 class ViewRecordMap;
 struct ControlBinding;
+enum class Picker;
 
 // Where the page's console lines go: text as printed, line breaks included.
 using ConsoleSink = std::function<void(std::string_view text)>;
@@ -130,11 +131,11 @@ public:
     // The floating button: runs a pending rebuild, builds the panel analysis dialog's content
     // from the state as it stands and opens the dialog.
     Q_INVOKABLE void showSimpleDialogC();
-    // A picker tile's press: applies its weapon or set and returns the picker's result, which
-    // the picker hands to setLabel once it has closed. It requests no rebuild.
-    Q_INVOKABLE QString weaponbox(const QString& key);
-    Q_INVOKABLE QString artifactboxA(const QString& key);
-    Q_INVOKABLE QString artifactboxB(const QString& key);
+    // A picker tile's press, with the key its tile applies: the picker that its card opened last
+    // applies the weapon or the set of its slot and the call returns the picker's result, which
+    // the picker hands to setLabel once it has closed. It requests no rebuild. Before any picker
+    // has opened it applies nothing and returns null.
+    Q_INVOKABLE QVariant pickTile(const QString& key);
     // The controls of a piece editor's row, by the row's key: each stores and hands its text to
     // setLabel, which rebuilds the page behind the open dialog; a refused tick hands on nothing.
     Q_INVOKABLE void editorSlider(const QString& key, double v);
@@ -169,6 +170,8 @@ signals:
 
 private:
     void rebuildNow();
+    // Asks the page to open `picker`, which a tile's press then applies to.
+    void openPicker(Picker picker);
     // Requests the rebuild that a handler asks for.
     void apply(HandlerEffect effect);
     // Hands an editor's text, if any, to setLabel.
@@ -188,6 +191,8 @@ private:
     QPointer<QQuickItem> ticker_;
     bool pending_ = false;
     bool fallbackScheduled_ = false;
+    // The picker opened last, if any.
+    std::optional<Picker> openPicker_;
     int recomputeCount_ = 0;
 
     // The text of a key in the current language.

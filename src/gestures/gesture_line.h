@@ -25,7 +25,6 @@ public:
     bool completed() const override { return _completed; }
     bool failed() const override { return _failed; }
 
-    StrokeDirection strokeDirection() const { return strokeDirection_; }
     Axis counterAxis() const { return _counterAxis; }
     double gestureX() const { return _gestureX; }
     double gestureY() const { return _gestureY; }

@@ -18,17 +18,6 @@ constexpr auto characterTileTable = std::to_array<CharacterTile>({
 #include "state/characters.def"
 #undef ORR_CHARACTER
 });
-// One tile for each of the ten characters.
-static_assert(characterTileTable.size() == 10);
-
-// Language tiles: label, table tag (language "zh" with script "Hans", "ja" with script "JP").
-constexpr auto languageTileTable = std::to_array<LanguageTile>({
-    {"English", "en"},
-    {"简体中文", "zh-Hans"},
-    {"日本語", "ja-JP"},
-});
-// One tile for each of the three languages.
-static_assert(languageTileTable.size() == 3);
 
 } // namespace
 
@@ -154,10 +143,6 @@ std::optional<int64_t> characterTileHandler(MyHomePageState& state, std::string_
         }
     }
     return std::nullopt;
-}
-
-std::span<const LanguageTile> languageTiles() {
-    return languageTileTable;
 }
 
 } // namespace orr

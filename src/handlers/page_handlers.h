@@ -71,20 +71,12 @@ struct CharacterTile {
     std::string_view key;
     int64_t themeId;
 };
-// The ten character tiles in the drawer's order.
+// One tile for each character of the character table (state/characters.def), in its order.
 std::span<const CharacterTile> characterTiles();
 
 // Character tile: stores the key into `currentcharacter` and returns the theme id that the
 // theme switcher must take in the same rebuild request; nullopt for a key that is no tile's.
 std::optional<int64_t> characterTileHandler(MyHomePageState& state, std::string_view key);
-
-// A drawer entry of one language: its label, shown untranslated, and its table's tag.
-struct LanguageTile {
-    std::string_view label;
-    std::string_view tag;
-};
-// The three language tiles in the drawer's order.
-std::span<const LanguageTile> languageTiles();
 
 // The console line of a tap on an artifact piece's icon.
 inline constexpr std::string_view pieceCardTapLine = "Card tapped.";

@@ -14,6 +14,13 @@ Page {
     Material.primary: frame.primary
     Material.accent: frame.primary
 
+    // The colours and shared texts that every component of the page reads through Kit.
+    Binding {
+        target: Kit
+        property: "source"
+        value: Calc.view.kit
+    }
+
     header: AppBar {
         objectName: "appBar"
         onDrawerRequested: drawer.open()

@@ -1,27 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "state/language_table.h"
+
 namespace orr {
 
-// One interface language: the subtags it is matched by and the tag that names its table.
-struct SupportedLanguage {
-    std::string_view languageCode;
-    std::string_view scriptCode; // "JP" stands in the script position of the Japanese locale
-    std::string_view tag;        // also the table's file name under langs/
-};
-
-// In the order handed to the translation service.
-inline constexpr auto supportedLanguages = std::to_array<SupportedLanguage>({
-    {"en", "", "en"},
-    {"zh", "Hans", "zh-Hans"},
-    {"ja", "JP", "ja-JP"},
-});
-// The page speaks three languages.
-static_assert(supportedLanguages.size() == 3);
+// Which of the page's languages (supportedLanguages, state/language_table.h) a run speaks.
 
 inline constexpr std::string_view fallbackLanguageTag = "en";
 

@@ -53,8 +53,6 @@ public:
     ThemeSwitcher& themes() { return themeSwitcher; }
     // The deployment settings that start() read.
     const DeploymentSettings& deployment() const { return deploymentSettings; }
-    // The banner service the page state's start hook uses: the desktop one unless replaced.
-    BannerService& banners() { return *bannerService; }
     // The page, created with the root: it owns the calculator state for the rest of the run.
     PageBridge* page() { return pageBridge.get(); }
     void setBannerService(std::unique_ptr<BannerService> service);

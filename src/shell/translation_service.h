@@ -12,8 +12,9 @@ class QQmlEngine;
 
 namespace orr {
 
-// Feeds the current language's table to Qt's translation lookup, so that every qsTr() in QML
-// and every QCoreApplication::translate() resolves keys through it, whatever the context.
+// Feeds the current language's table to Qt's translation lookup, so that Qt's own texts (the
+// qsTr() of Qt's QML types, QCoreApplication::translate()) resolve keys through it, whatever the
+// context.
 class TableTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -34,9 +35,10 @@ private:
 // language only, a run-time switch that re-translates every text at once, and the chosen
 // language kept in the preferences under "locale".
 //
-// QML shows a key with qsTr("key"), which follows every switch; `translate(key)` serves
-// one-off lookups (the maker's web page). C++ view-models call `text()` and re-read their
-// texts on `languageChanged`.
+// The page's QML translates nothing: the core's view-models look every key up through `text()`
+// (the page's `translate` service) as they build the view, and `languageChanged` has the page
+// rebuilt, so every text of the view follows a switch. `translate(key)` is the same lookup for
+// Qt's side.
 class TranslationService : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)

@@ -82,6 +82,9 @@ constexpr BaseStatRow baseHpRows[] = {
     {"zhongli", {1144, 1144, 2967, 2967, 5908, 7599, 9533, 11243, 12965, 14695}},
     {"yae", {807, 807, 2095, 2095, 4170, 5364, 6729, 7936, 9151, 10372}},
 };
+// One row of each base stat for every character.
+static_assert(std::size(baseAtkRows) == characterCount && std::size(baseDefRows) == characterCount &&
+              std::size(baseHpRows) == characterCount);
 
 struct AscensionRow {
     std::array<const char*, 4> characters; // nullptr ends a shorter list

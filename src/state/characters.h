@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,8 +35,8 @@ inline constexpr auto characterTable = std::to_array<CharacterEntry>({
 #undef ORR_CHARACTER
 });
 // clang-format on
-// The calculator knows ten characters.
-static_assert(characterTable.size() == 10);
+// How many characters the calculator knows: one for each row of characters.def.
+inline constexpr std::size_t characterCount = characterTable.size();
 
 // The row of character key `key` (exact to the byte), or nullptr for a key that is none of
 // the ten.

@@ -582,6 +582,15 @@ TEST(Pickers, TitlesAndTilesOfTheThreePickers) {
     EXPECT_EQ(pickers[1].tiles[9].key, "pickerTile:witch");
     EXPECT_EQ(tileOf(pickers[1], 10).name, "<Pale Flame>");
     EXPECT_EQ(tileOf(pickers[1], 10).picture, "qrc:/images/Item_Stainless_Bloom.png");
+
+    // Weapon tiles 400 x 150, a picture of 140, a name 200 wide; set tiles 400 x 110, a picture
+    // of 100 in a card of 108, a gap of 10 and the name in the 282 left.
+    const auto sizes = [](const orr::PickerView& p) {
+        return std::vector<double>{p.tileHeight, p.pictureSize, p.nameWidth};
+    };
+    EXPECT_EQ(sizes(weapon), (std::vector<double>{150, 140, 200}));
+    EXPECT_EQ(sizes(pickers[1]), (std::vector<double>{110, 100, 282}));
+    EXPECT_EQ(sizes(pickers[2]), (std::vector<double>{110, 100, 282}));
 }
 
 TEST(PieceEditors, RowsShowTheStateAsItStands) {

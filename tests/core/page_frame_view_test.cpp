@@ -211,6 +211,7 @@ TEST(PageView, PressedShadeDividesEveryChannelBy1Point2) {
 
 #include "rules/artifact_sets.h"
 #include "rules/weapon_control.h"
+#include "support/number_field_test_support.h"
 #include "support/options_test_support.h"
 #include "views/controls/control_views.h"
 
@@ -269,7 +270,7 @@ TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
 TEST(ControlViews, NumberFieldShowsItsTextHolder) {
     orr::MyHomePageState state;
     state.kazuhaemcontroller = "";
-    const auto view = orr::numberFieldView(state, &orr::MyHomePageState::kazuhaem);
+    const auto view = orr::controltest::numberFieldView(state, &orr::MyHomePageState::kazuhaem);
     EXPECT_EQ(std::get<std::string>(view.find("text")->value), "");
     EXPECT_EQ(std::get<int64_t>(view.find("maxDigits")->value), 4);
 }

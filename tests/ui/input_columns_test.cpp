@@ -434,6 +434,45 @@ private slots:
                  page.find("setCard:B")->property("picture"));
     }
 
+    // The bridge applies a tile to the picker that its card opened last; before any has opened,
+    // a tile applies nothing and the picker closes with no result.
+    void aTileGoesToThePickerItsCardOpened() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::PageBridge& bridge = *page.bridge;
+        const auto chosen = [&] {
+            const auto& state = bridge.state();
+            return QStringList{QString::fromStdString(state.weapon),
+                               QString::fromStdString(state.artifactAselect),
+                               QString::fromStdString(state.artifactBselect)};
+        };
+        QVERIFY(bridge.pickTile("pale").isNull());
+        QCOMPARE(chosen(), (QStringList{"amos", "blizzard", "blizzard"}));
+
+        // Each step opens a picker through its card and hands it a tile: the weapon, set A and
+        // set B after it.
+        struct Step {
+            const char* card;
+            const char* picker;
+            const char* tile;
+            QStringList after;
+        };
+        const Step steps[] = {
+            {"setCard:B", "setPicker:B", "pale", {"amos", "blizzard", "pale"}},
+            {"weaponCard", "weaponPicker", "skywardharp", {"skywardharp", "blizzard", "pale"}},
+            {"setCard:A", "setPicker:A", "witch", {"skywardharp", "witch", "pale"}},
+        };
+        for (const Step& step : steps) {
+            auto* picker = dialog(page, step.picker);
+            bridge.tapCard(step.card);
+            QTRY_VERIFY(picker->property("opened").toBool());
+            QCOMPARE(bridge.pickTile(step.tile), QVariant(QString("user1")));
+            QCOMPARE(chosen(), step.after);
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(waitClosed(picker));
+        }
+    }
+
     void eachEditorOpensFromItsSubStatCard() {
         PageUnderTest page;
         QVERIFY(page.start());

@@ -69,7 +69,7 @@ private slots:
         QVERIFY2(early < 400 && early > 200, qPrintable(QString::number(early)));
 
         // A rebuild that changes something else while the bar glides leaves it where it is.
-        kit.click("chip:character.zhonglieOn");
+        kit.click("character.zhonglieOn");
         kit.page.settle();
         QVERIFY(kit.page.bridge->state().zhonglieOn);
         QCOMPARE(bar->width(), early);

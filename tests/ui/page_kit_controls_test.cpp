@@ -51,7 +51,7 @@ private slots:
         QVERIFY(entryA->isVisible());
 
         const int before = kit.page.bridge->recomputeCount();
-        kit.click("chip:character.zhonglieOn");
+        kit.click("character.zhonglieOn");
         QMetaObject::invokeMethod(kit.page.bridge.get(), "moveSlider",
                                   Q_ARG(QString, "slider:dmgscale"), Q_ARG(double, 4.0));
         kit.page.settle();
@@ -65,37 +65,36 @@ private slots:
     void chipsShowTheStateAndTogglingRowsClear() {
         KitPage kit;
         QVERIFY(kit.start());
-        auto* four = kit.find("chip:artifact.huskstacks:4");
+        auto* four = kit.find("artifact.huskstacks:4");
         QVERIFY(four);
         QVERIFY(four->property("selected").toBool()); // husk starts at 4
-        kit.click("chip:artifact.huskstacks:4");
+        kit.click("artifact.huskstacks:4");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(0));
         for (int n = 1; n <= 4; ++n) {
-            QVERIFY(!kit.find(QString("chip:artifact.huskstacks:%1").arg(n))
-                         ->property("selected")
-                         .toBool());
+            QVERIFY(
+                !kit.find(QString("artifact.huskstacks:%1").arg(n))->property("selected").toBool());
         }
-        kit.click("chip:artifact.huskstacks:4");
+        kit.click("artifact.huskstacks:4");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->state().huskstacks, int64_t(4));
         QVERIFY(four->property("selected").toBool());
 
         // Two chips on one flag show and change the same value.
-        kit.click("chip:character.zhonglieOn:2");
+        kit.click("character.zhonglieOn:2");
         kit.page.settle();
         QVERIFY(kit.page.bridge->state().zhonglieOn);
-        QVERIFY(kit.find("chip:character.zhonglieOn")->property("selected").toBool());
-        kit.click("chip:character.zhonglieOn");
+        QVERIFY(kit.find("character.zhonglieOn")->property("selected").toBool());
+        kit.click("character.zhonglieOn");
         kit.page.settle();
-        QVERIFY(!kit.find("chip:character.zhonglieOn:2")->property("selected").toBool());
+        QVERIFY(!kit.find("character.zhonglieOn:2")->property("selected").toBool());
 
         // A display-only chip rebuilds and changes nothing.
         const int before = kit.page.bridge->recomputeCount();
-        kit.click("chip:character.dominance");
+        kit.click("character.dominance");
         kit.page.settle();
         QCOMPARE(kit.page.bridge->recomputeCount(), before + 1);
-        QVERIFY(kit.find("chip:character.dominance")->property("selected").toBool());
+        QVERIFY(kit.find("character.dominance")->property("selected").toBool());
     }
 
     void aNumberFieldKeepsItsTextAndCursorWhileTyping() {

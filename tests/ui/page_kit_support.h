@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/live_models.h"
+#include "support/number_field_test_support.h"
 #include "ui_harness.h"
 #include "views/cards/options_card.h"
 #include "views/controls/control_views.h"
@@ -25,6 +26,11 @@
 #include "views/elements/bar_elements.h"
 
 namespace orr::kittest {
+
+// What the page does where it starts, for a window of the tests: the kit takes its colours and
+// shared texts from the view.
+#define ORR_KIT_FROM_VIEW                                                                          \
+    "    Binding { target: Kit; property: \"source\"; value: Calc.view.kit }\n"
 
 // The demo panel: a card with a tile of damage entries, chips, a number field, a drop-down, a
 // slider, a legend item, stat segments, a labelled bar, a box that scales its text to fit and a
@@ -39,7 +45,7 @@ ApplicationWindow {
     width: 900
     height: 1000
     visible: true
-    Flickable {
+)" ORR_KIT_FROM_VIEW R"(    Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight
         Column {
@@ -61,17 +67,24 @@ ApplicationWindow {
                         }
                     }
                 }
-                ChipRow {
+                // Chips drawn by the Options Panel's renderer, each named by its row.
+                Flow {
                     objectName: "huskChips"
                     width: parent.width
-                    chips: demo.huskChips
-                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
+                    spacing: 10
+                    Repeater {
+                        model: demo.huskChips
+                        delegate: OptionNodes {}
+                    }
                 }
-                ChipRow {
+                Flow {
                     objectName: "switchChips"
                     width: parent.width
-                    chips: demo.switchChips
-                    onTapped: (key, newSelected) => Calc.tapChip(key, newSelected)
+                    spacing: 10
+                    Repeater {
+                        model: demo.switchChips
+                        delegate: OptionNodes {}
+                    }
                 }
                 Row {
                     spacing: 10
@@ -161,7 +174,7 @@ ApplicationWindow {
     width: 900
     height: 600
     visible: true
-    Column {
+)" ORR_KIT_FROM_VIEW R"(    Column {
         width: parent.width
         ExpansionTile {
             objectName: "headedTile"
@@ -213,7 +226,7 @@ ApplicationWindow {
     width: 400
     height: 600
     visible: true
-    Rectangle {
+)" ORR_KIT_FROM_VIEW R"(    Rectangle {
         y: )") +
            QByteArray::number(top) +
            R"(
@@ -288,7 +301,7 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("entries", std::move(entries))
         .set("huskChips", orr::nodeList(std::move(husk), ""))
         .set("switchChips", orr::nodeList(std::move(switches), ""))
-        .set("kazuha", orr::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
+        .set("kazuha", orr::controltest::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
         .set("kazuhaKey", "buffs.kazuhaem")
         .set("kazuhaCaption", "Kazuha EM:")
         .set("bennetLevel", orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, levels))

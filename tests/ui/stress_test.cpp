@@ -209,10 +209,9 @@ void useDialog(orr::uitest::PageUnderTest& page, int n) {
     QObject* dialog = nullptr;
     if (which < 3) {
         static const char* const pickers[] = {"weaponPicker", "setPicker:A", "setPicker:B"};
+        static const char* const cards[] = {"weaponCard", "setCard:A", "setCard:B"};
         dialog = page.window->findChild<QObject*>(pickers[which]);
-        if (dialog != nullptr) {
-            QMetaObject::invokeMethod(dialog, "open");
-        }
+        page.bridge->tapCard(cards[which]);
     } else {
         dialog = page.window->findChild<QObject*>("pieceEditor");
         if (dialog != nullptr) {

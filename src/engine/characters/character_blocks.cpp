@@ -22,8 +22,6 @@ constexpr auto characterBlocks = std::to_array<CharacterBlock>({
 #include "state/characters.def"
 #undef ORR_CHARACTER
 });
-// One block for each of the ten characters.
-static_assert(characterBlocks.size() == 10);
 
 } // namespace
 

@@ -132,19 +132,16 @@ Column {
         id: weaponPicker
         objectName: "weaponPicker"
         picker: Calc.view.pickers.weaponPicker
-        slot: "weapon"
     }
     PickerDialog {
         id: setPickerA
         objectName: "setPicker:A"
         picker: Calc.view.pickers.setPickerA
-        slot: "A"
     }
     PickerDialog {
         id: setPickerB
         objectName: "setPicker:B"
         picker: Calc.view.pickers.setPickerB
-        slot: "B"
     }
     PieceEditor {
         id: pieceEditor

@@ -10,17 +10,12 @@ import Orr.Page
 // result; once it has closed, the result goes to setLabel, which has the page rebuilt. A tap
 // outside or Escape closes it with no result, which changes nothing; a press while it closes is
 // ignored. `picker` is a picker record: objectName, title, tiles (each with its name, picture
-// and the key its press applies, `choice`). It opens when the bridge asks for its picker by that
-// objectName (a tap on its card).
+// and the key its press applies, `choice`) and their sizes. It opens when the bridge asks for its
+// picker by that objectName (a tap on its card); the bridge, which opened it, applies its tile.
 Dialog {
     id: root
 
     property var picker
-    // What a press applies: "weapon" (the weapon picker), "A" or "B" (the 2-set pickers).
-    property string slot: "weapon"
-    // Weapon tiles are 400 x 150 with a 140 picture and a 200-wide name; set tiles 400 x 110
-    // with a 100 picture, a gap of 10 and the name.
-    readonly property bool weapon: slot === "weapon"
     // The result of the press that closes the dialog; null until a tile is pressed.
     property var choice: null
 
@@ -28,13 +23,7 @@ Dialog {
         if (choice !== null) {
             return;
         }
-        if (slot === "A") {
-            choice = Calc.artifactboxA(key);
-        } else if (slot === "B") {
-            choice = Calc.artifactboxB(key);
-        } else {
-            choice = Calc.weaponbox(key);
-        }
+        choice = Calc.pickTile(key);
         close();
     }
 
@@ -95,7 +84,7 @@ Dialog {
 
                     Item {
                         width: 400
-                        height: root.weapon ? 150 : 110
+                        height: root.picker.tileHeight
 
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
@@ -105,13 +94,13 @@ Dialog {
                                 width: implicitWidth
                                 height: implicitHeight
                                 picture: tile.picture
-                                pictureSize: root.weapon ? 140 : 100
+                                pictureSize: root.picker.pictureSize
                                 tappable: false
                             }
                             WrappedText {
                                 objectName: "tileName"
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: root.weapon ? 200 : 400 - 108 - 10
+                                width: root.picker.nameWidth
                                 text: tile.name
                                 textFormat: Text.PlainText
                                 font.pixelSize: 20

@@ -1,25 +1,26 @@
 pragma Singleton
 import QtQuick
-import Orr.Page
 
-// The colours and shared texts of the page's components, as the core builds them for the current
-// theme and language (the view's "kit"). Components read them here, never from the view itself,
-// and compute no colour of their own: a pressed shade is one of these.
+// The colours and shared texts of the page's components. The page sets `source` once where it
+// starts, to the view's "kit" (the core builds it for the current theme and language); the
+// components read them here, never from the view, and compute no colour of their own: a pressed
+// shade is one of these. A component loaded on its own, with no page to set them, draws in no
+// colour and shows no shared text.
 QtObject {
-    readonly property var kit: Calc.view.kit
+    property var source: null
 
-    readonly property color textColour: kit.textColour
-    readonly property color black: kit.black
-    readonly property color white: kit.white
-    readonly property color cardColour: kit.cardColour
-    readonly property color selectionColour: kit.selectionColour
-    readonly property color chipSelected: kit.chipSelected
-    readonly property color chipBackground: kit.chipBackground
-    readonly property color sliderActive: kit.sliderActive
-    readonly property color sliderInactive: kit.sliderInactive
-    readonly property color noticeColour: kit.noticeColour
-    readonly property color primary: kit.primary
-    readonly property color primaryPressed: kit.primaryPressed
-    readonly property string copyText: kit.copyText
-    readonly property string selectAllText: kit.selectAllText
+    readonly property color textColour: source?.textColour ?? "transparent"
+    readonly property color black: source?.black ?? "transparent"
+    readonly property color white: source?.white ?? "transparent"
+    readonly property color cardColour: source?.cardColour ?? "transparent"
+    readonly property color selectionColour: source?.selectionColour ?? "transparent"
+    readonly property color chipSelected: source?.chipSelected ?? "transparent"
+    readonly property color chipBackground: source?.chipBackground ?? "transparent"
+    readonly property color sliderActive: source?.sliderActive ?? "transparent"
+    readonly property color sliderInactive: source?.sliderInactive ?? "transparent"
+    readonly property color noticeColour: source?.noticeColour ?? "transparent"
+    readonly property color primary: source?.primary ?? "transparent"
+    readonly property color primaryPressed: source?.primaryPressed ?? "transparent"
+    readonly property string copyText: source?.copyText ?? ""
+    readonly property string selectAllText: source?.selectAllText ?? ""
 }

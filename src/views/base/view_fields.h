@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,14 +39,6 @@ template <class R> const ViewRoles& recordRoles() {
         return ViewRoles(std::move(names));
     }();
     return roles;
-}
-
-// The roles of a declared record followed by `more`: a list whose rows carry a record and values
-// of their own after it.
-template <class R> ViewRoles recordRolesAnd(std::initializer_list<const char*> more) {
-    std::vector<std::string> names = recordRoles<R>().names();
-    names.insert(names.end(), more.begin(), more.end());
-    return ViewRoles(std::move(names));
 }
 
 // An empty list whose rows are records of type R.

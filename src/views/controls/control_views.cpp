@@ -64,25 +64,12 @@ SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std:
     return row;
 }
 
-ViewRecord numberFieldView(const MyHomePageState& state, IntegerField field) {
-    const NumberFieldBinding* binding = findNumberField(field);
-    if (binding == nullptr) {
-        return {};
-    }
-    return toViewRecord(
-        NumberFieldView{state.*(binding->controller), static_cast<int64_t>(binding->maxDigits)});
-}
-
 std::string sliderKey(IntegerField field) {
     return "slider:" + std::string(fieldName(field));
 }
 
 std::string dropDownKey(IntegerField field) {
     return "dropDown:" + std::string(fieldName(field));
-}
-
-std::string stackChipKey(std::string_view field, int64_t count) {
-    return std::string(field) + ":" + plainText(count);
 }
 
 ViewValue toViewValue(std::vector<DropDownItem> items) {

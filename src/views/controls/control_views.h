@@ -19,8 +19,8 @@ namespace orr {
 // What a control of the page shows, as records for the page's controls. A control hands back the
 // key of its row with the user's input; what that key stores is the page's to find (ControlIndex).
 
-// The records of the sliders, number fields and drop-downs (SliderRow, NumberFieldView,
-// DropDownItem, DropDownView), declared in control_records.def.
+// The records of the sliders and drop-downs (SliderRow, DropDownItem, DropDownView), declared in
+// control_records.def.
 #define ORR_VIEW_RECORD_LIST "views/controls/control_records.def"
 #include "views/base/view_record_list.h"
 
@@ -39,16 +39,10 @@ struct SliderColours {
 SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std::string caption,
                     const SliderColours& colours);
 
-// The number field on `field` (NumberFieldView); an empty record when it is no number field.
-ViewRecord numberFieldView(const MyHomePageState& state, IntegerField field);
-
 // The key of the page's slider on `field` outside the Options Panel ("slider:level"), and of a
 // main-stat drop-down ("dropDown:artifact3mainstatcat").
 std::string sliderKey(IntegerField field);
 std::string dropDownKey(IntegerField field);
-
-// The key of the stack chip for `count` on `field`: "huskstacks:2".
-std::string stackChipKey(std::string_view field, int64_t count);
 
 // The drop-down on `field` with `items`.
 ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,

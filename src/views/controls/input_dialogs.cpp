@@ -16,21 +16,29 @@ namespace orr {
 
 namespace {
 
+// A picker's name and title, and its tiles' height, picture size and name width: a weapon's
+// picture is 140 beside a name 200 wide; a set's 100 in its card of 108, a gap of 10 and the
+// name in the rest of the 400.
 struct PickerInfo {
     const char* objectName;
     const char* title;
+    double tileHeight;
+    double pictureSize;
+    double nameWidth;
 };
+
+constexpr double setNameWidth = 400 - 108 - 10;
 
 PickerInfo pickerInfo(Picker picker) {
     switch (picker) {
     case Picker::weapon:
-        return {"weaponPicker", "Select Weapon:"};
+        return {"weaponPicker", "Select Weapon:", 150, 140, 200};
     case Picker::setA:
-        return {"setPicker:A", "Select Artifact 2-Set A:"};
+        return {"setPicker:A", "Select Artifact 2-Set A:", 110, 100, setNameWidth};
     case Picker::setB:
-        return {"setPicker:B", "Select Artifact 2-Set B:"};
+        return {"setPicker:B", "Select Artifact 2-Set B:", 110, 100, setNameWidth};
     }
-    return {"", ""};
+    return {"", "", 0, 0, 0};
 }
 
 } // namespace
@@ -49,6 +57,9 @@ PickerView buildPickerView(const MyHomePageState& state, const PageContext& cont
     PickerView view;
     view.objectName = info.objectName;
     view.title = context.tr(info.title);
+    view.tileHeight = info.tileHeight;
+    view.pictureSize = info.pictureSize;
+    view.nameWidth = info.nameWidth;
     view.tiles.reserve(entries.size());
     for (const PickerEntry& entry : entries) {
         const ImageRef* picture = lookup(pictures, entry.key);

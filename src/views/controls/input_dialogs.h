@@ -18,7 +18,9 @@ namespace orr {
 // The weapon picker ("weaponPicker", titled "Select Weapon:") and the two 2-set pickers
 // ("setPicker:A", "setPicker:B", titled "Select Artifact 2-Set A:" and "... B:"). One tile per
 // entry in the picker's order, keyed "pickerTile:<key>": its translated name, its picture and
-// the weapon or set key that its press applies (`choice`).
+// the weapon or set key that its press applies (`choice`). Weapon tiles are 400 x 150 with a
+// picture of 140 and a name 200 wide; set tiles 400 x 110 with a picture of 100 and a name 282
+// wide.
 enum class Picker { weapon, setA, setB };
 
 PickerView buildPickerView(const MyHomePageState& state, const PageContext& context, Picker picker);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "handlers/page_handlers.h"
+#include "state/language_table.h"
 #include "state/lookup.h"
 #include "style/palette.h"
 #include "style/themes.h"
@@ -33,8 +34,8 @@ ViewRecord drawerView(const MyHomePageState& state, const PageContext& context) 
         addRow(characters, std::string(tile.key), {tile.key, context.tr(tile.key), tile.themeId});
     }
     ViewList languages({"tag", "text"});
-    for (const LanguageTile& tile : languageTiles()) {
-        addRow(languages, std::string(tile.tag), {tile.tag, tile.label});
+    for (const SupportedLanguage& language : supportedLanguages) {
+        addRow(languages, std::string(language.tag), {language.tag, language.label});
     }
     const CharacterInfo* info = lookup(state.characterinfo, state.currentcharacter);
     ViewRecord drawer;
