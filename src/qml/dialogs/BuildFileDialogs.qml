@@ -58,10 +58,10 @@ Item {
         objectName: "replaceQuestion"
 
         function ask(fileName) {
-            title = qsTr("Replace file");
-            questionText.text = qsTr("%1 already exists. Do you want to replace it?").arg(fileName);
-            yesButton.text = qsTr("Yes");
-            noButton.text = qsTr("No");
+            title = root.tools.replaceTitle;
+            questionText.text = root.tools.replaceQuestion.arg(fileName);
+            yesButton.text = root.tools.yesText;
+            noButton.text = root.tools.noText;
             open();
         }
 

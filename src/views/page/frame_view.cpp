@@ -86,6 +86,12 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
         .set("openText", context.tr("Open"))
         .set("cancelText", context.tr("Cancel"))
         .set("fileFilter", context.tr("Build files") + " (*.txt)")
+        // The question Qt's own save dialog needs before it replaces a file; "%1" stands for the
+        // file's name.
+        .set("replaceTitle", context.tr("Replace file"))
+        .set("replaceQuestion", context.tr("%1 already exists. Do you want to replace it?"))
+        .set("yesText", context.tr("Yes"))
+        .set("noText", context.tr("No"))
         .set("statScale", scaleBoxView(state, context, statScale))
         .set("dmgScale", scaleBoxView(state, context, dmgScale))
         .set("creditLine", context.makerWebPage);
