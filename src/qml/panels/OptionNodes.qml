@@ -165,9 +165,10 @@ DelegateChooser {
         }
     }
 
+    // The caption and the box, drawn smaller together where the panel is narrower than they are.
     DelegateChoice {
         roleValue: "dropDown"
-        Row {
+        ScaleToFit {
             id: dropRow
             required property string rowName
             required property string caption
@@ -175,17 +176,22 @@ DelegateChooser {
             required property int currentIndex
 
             objectName: rowName
-            spacing: 10
+            width: chooser.room > 0 ? Math.min(implicitWidth, chooser.room) : implicitWidth
+            horizontalAlignment: Qt.AlignLeft
 
-            SelectableText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: dropRow.caption
-            }
-            IntDropDown {
-                objectName: "optionDropDown"
-                model: dropRow.items
-                shownIndex: dropRow.currentIndex
-                onChosen: value => Calc.chooseItem(dropRow.rowName, value)
+            Row {
+                spacing: 10
+
+                SelectableText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dropRow.caption
+                }
+                IntDropDown {
+                    objectName: "optionDropDown"
+                    model: dropRow.items
+                    shownIndex: dropRow.currentIndex
+                    onChosen: value => Calc.chooseItem(dropRow.rowName, value)
+                }
             }
         }
     }

@@ -1,0 +1,355 @@
+// Every drop-down of the page read whole: each is opened by a press on its box, in the three
+// languages and at the window widths where the page's grid changes, and every item of its open
+// list and the item its box shows must be drawn whole (not elided, not wider than its text box,
+// not cut by the clip of anything around it, inside the window). An item chosen by a press
+// stores its integer.
+
+#include <QFont>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <variant>
+
+#include "animation_clock.h"
+#include "state/field_registry.h"
+#include "ui_harness.h"
+
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+// A drop-down of the page: the item that holds it, the drop-down's own name inside it (empty:
+// the item is the drop-down), and the field it stores into.
+struct DropDown {
+    const char* holder;
+    const char* control;
+    const char* field;
+};
+
+// All thirteen: the enemy card's, the three main stats', the nine of the "Usual Buffs" tile.
+const DropDown dropDowns[] = {
+    {"enemyResistancePanel/enemytype", "dropDown", "enemytype"},
+    {"dropDown:artifact3mainstatcat", "", "artifact3mainstatcat"},
+    {"dropDown:artifact4mainstatcat", "", "artifact4mainstatcat"},
+    {"dropDown:artifact5mainstatcat", "", "artifact5mainstatcat"},
+    {"buffs.bennetqlv", "optionDropDown", "bennetqlv"},
+    {"buffs.kujoelv", "optionDropDown", "kujoelv"},
+    {"buffs.monaqlv", "optionDropDown", "monaqlv"},
+    {"buffs.raidenelv", "optionDropDown", "raidenelv"},
+    {"buffs.gorouelv", "optionDropDown", "gorouelv"},
+    {"buffs.yunjinqlv", "optionDropDown", "yunjinqlv"},
+    {"buffs.yunjinpartynum", "optionDropDown", "yunjinpartynum"},
+    {"buffs.shenheelv", "optionDropDown", "shenheelv"},
+    {"buffs.shenheqlv", "optionDropDown", "shenheqlv"},
+};
+
+const char* const languages[] = {"en", "zh-Hans", "ja-JP"};
+const int widths[] = {575, 992, 1280};
+
+// Scrolls every area that holds `item`, innermost first, until the item stands in view.
+void reveal(PageUnderTest& page, QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const double top = at->property("contentY").toDouble();
+        const double left = at->property("contentX").toDouble();
+        if (r.top() < top || r.bottom() > top + at->height()) {
+            const double room = at->property("contentHeight").toDouble() - at->height();
+            at->setProperty("contentY", std::clamp(r.top() - 10, 0.0, std::max(0.0, room)));
+        }
+        if (r.left() < left || r.right() > left + at->width()) {
+            const double room = at->property("contentWidth").toDouble() - at->width();
+            at->setProperty("contentX", std::clamp(r.left() - 10, 0.0, std::max(0.0, room)));
+        }
+    }
+    page.settle();
+}
+
+QQuickItem* dropDownOf(PageUnderTest& page, const DropDown& drop) {
+    QQuickItem* holder = page.find(drop.holder);
+    if (holder == nullptr || *drop.control == '\0') {
+        return holder;
+    }
+    return orr::uitest::findItem(holder, drop.control);
+}
+
+QObject* popupOf(const QQuickItem* dropDown) {
+    return dropDown->property("popup").value<QObject*>();
+}
+
+QQuickItem* listOf(const QQuickItem* dropDown) {
+    return popupOf(dropDown)->property("contentItem").value<QQuickItem*>();
+}
+
+// The item drawing the text of `item` (itself, or the first text below it).
+QQuickItem* textItemOf(QQuickItem* item) {
+    return orr::uitest::findItem(item, [](const QQuickItem* at) {
+        return at->inherits("QQuickText") || at->inherits("QQuickTextInput");
+    });
+}
+
+// What cuts the text `text` drawn by `item`, or an empty string: an elided text, a text wider
+// than its box, or drawn beyond the clip of an item around it or the window's edges. A text
+// drawn smaller to fit (a scale around it) is whole.
+QString cutOf(const QQuickWindow& window, QQuickItem* item, const QString& text) {
+    const QString name = "\"" + text + "\"";
+    if (item == nullptr) {
+        return name + " has no text item";
+    }
+    if (item->property("text").toString() != text) {
+        return name + " is drawn as \"" + item->property("text").toString() + "\"";
+    }
+    if (item->property("truncated").toBool()) {
+        return name + " is elided";
+    }
+    const double left = item->property("leftPadding").toDouble();
+    const double room = item->width() - left - item->property("rightPadding").toDouble();
+    const double drawn = item->property("contentWidth").toDouble();
+    if (drawn > room + 0.5) {
+        return QString("%1 is %2 wide in a box of %3").arg(name).arg(drawn).arg(room);
+    }
+    const QRectF shown = item->mapRectToScene(QRectF(left, 0, drawn, item->height()));
+    if (!QRectF(0, 0, window.width(), window.height())
+             .adjusted(-0.5, -0.5, 0.5, 0.5)
+             .contains(shown)) {
+        return name + " is drawn beyond the window's edges";
+    }
+    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip() && !at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))
+                               .adjusted(-0.5, -0.5, 0.5, 0.5)
+                               .contains(shown)) {
+            return name + " is cut by the clip of " + at->metaObject()->className() + " " +
+                   at->objectName();
+        }
+    }
+    return {};
+}
+
+int64_t stored(const PageUnderTest& page, const char* field) {
+    const orr::FieldInfo* info = orr::findField(field);
+    const orr::FieldValue value = orr::readField(page.bridge->state(), *info);
+    return std::get<int64_t>(value);
+}
+
+// Moves the test's clock on a frame at a time, with the work each frame causes, until `done`
+// (false if two seconds of animation time do not bring it).
+// Without a clock (nullptr), waits for `done` in the wall clock's time.
+template <class Done> bool runUntil(orr::uitest::AnimationClock* clock, Done done) {
+    if (clock == nullptr) {
+        return QTest::qWaitFor(done);
+    }
+    for (int frame = 0; frame < 125; ++frame) {
+        if (done()) {
+            return true;
+        }
+        clock->pass(16);
+    }
+    return done();
+}
+
+class DropDownsTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+    // The page at `width`, its "Usual Buffs" tile open.
+    static bool openBuffs(PageUnderTest& page) {
+        QQuickItem* tile = orr::uitest::findItem(page.find("optionsPanel"), "buffs");
+        if (tile == nullptr) {
+            return false;
+        }
+        if (!tile->property("expanded").toBool()) {
+            QQuickItem* header = orr::uitest::findItem(tile, "tileHeader");
+            reveal(page, header);
+            const QRectF r = page.sceneRect(header);
+            QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                              QPoint(int(r.right() - 40), int(r.center().y())));
+            page.settle();
+        }
+        return tile->property("expanded").toBool();
+    }
+
+    // Opens the drop-down by a press on its box; the open list once its opening has ended.
+    // The list's opening and closing run on the test's clock, moved a frame at a time while the
+    // test waits for them.
+    static QQuickItem* open(PageUnderTest& page, orr::uitest::AnimationClock* clock,
+                            QQuickItem* dropDown) {
+        reveal(page, dropDown);
+        QObject* popup = popupOf(dropDown);
+        page.click(dropDown);
+        if (!runUntil(clock, [&] { return popup->property("opened").toBool(); })) {
+            return nullptr;
+        }
+        return listOf(dropDown);
+    }
+
+    static bool close(PageUnderTest& page, orr::uitest::AnimationClock* clock,
+                      QQuickItem* dropDown) {
+        QObject* popup = popupOf(dropDown);
+        if (popup->property("visible").toBool()) {
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        }
+        return runUntil(clock, [&] { return !popup->property("visible").toBool(); });
+    }
+
+    // The open list's item at `index`, scrolled into the list's view (its items are made in
+    // the list's next layout).
+    static QQuickItem* itemAt(QQuickItem* list, int index) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
+                                  Q_ARG(int, 2 /* ListView.Contain */));
+        QQuickItem* item = nullptr;
+        const bool made = QTest::qWaitFor([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, index));
+            return item != nullptr;
+        });
+        return made ? item : nullptr;
+    }
+
+private slots:
+    void everyItemAndTheShownOneAreWhole() {
+        PageUnderTest page;
+        QVERIFY(page.start());
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
+        QStringList cuts;
+        QStringList itemTexts;
+        for (const char* language : languages) {
+            page.bridge->selectLanguage(language);
+            for (const int width : widths) {
+                page.window->resize(width, 1000);
+                QVERIFY(page.settle());
+                QVERIFY(openBuffs(page));
+                const QString where = QString(" (%1, %2 px)").arg(language).arg(width);
+                for (const DropDown& drop : dropDowns) {
+                    QQuickItem* dropDown = dropDownOf(page, drop);
+                    QVERIFY2(dropDown != nullptr, drop.holder);
+                    QQuickItem* list = open(page, &clock, dropDown);
+                    if (list == nullptr) {
+                        cuts.append(QString(drop.field) + " does not open at a press on its box" +
+                                    where);
+                    }
+                    // The box, while the list is open over it, is checked once it has closed.
+                    const int count = list == nullptr ? 0 : dropDown->property("count").toInt();
+                    for (int i = 0; i < count; ++i) {
+                        QQuickItem* item = itemAt(list, i);
+                        QVERIFY(item != nullptr);
+                        const QString text = item->property("text").toString();
+                        if (qstrcmp(language, "en") == 0) {
+                            itemTexts.append(text);
+                        }
+                        const QString cut = cutOf(*page.window, textItemOf(item), text);
+                        if (!cut.isEmpty()) {
+                            cuts.append(QString(drop.field) + " item " + cut + where);
+                        }
+                    }
+                    QVERIFY(close(page, &clock, dropDown));
+                    QQuickItem* box =
+                        textItemOf(dropDown->property("contentItem").value<QQuickItem*>());
+                    const QString cut =
+                        cutOf(*page.window, box, dropDown->property("displayText").toString());
+                    if (!cut.isEmpty()) {
+                        cuts.append(QString(drop.field) + " box " + cut + where);
+                    }
+                }
+            }
+        }
+        // The longest names are among the items read.
+        for (const char* longest :
+             {"Perpetual Mechanical Array(Stunned)", "Electro Whopperflower(Stunned)",
+              "Hydro Mimic Boar", "Hydro Mimic Crane", "Hydro Mimic Crab", "Hydro Mimic Ferret",
+              "Hydro Mimic Finch", "Hydro Mimic Frog", "Hydro Mimic Mallard", "Hydro Mimic Raptor",
+              "Critical Damage%", "Energy Recharge%", "Elemental Mastery"}) {
+            QVERIFY2(itemTexts.contains(longest), longest);
+        }
+        QVERIFY2(cuts.isEmpty(), qPrintable(QString("%1 texts cut:\n").arg(cuts.size()) +
+                                            cuts.mid(0, 60).join('\n')));
+        page.shoot("drop-downs");
+    }
+
+    // Each of the longest items, chosen by a press, shows whole in its box; its integer (worked
+    // out from the lists of the page's parts) is what the field stores. Then every item of the
+    // other drop-downs is chosen once and stores the integer it carries.
+    void aChosenItemIsStoredAndShownWhole() {
+        PageUnderTest page;
+        QVERIFY(page.start(992, 1000));
+        QVERIFY(openBuffs(page));
+        // The wall clock moves the lists' transitions here: a press lands as a player's does.
+        orr::uitest::AnimationClock* const clock = nullptr;
+        struct Choice {
+            int dropDown;
+            const char* text;
+            int64_t value;
+        };
+        const Choice longest[] = {
+            {0, "Perpetual Mechanical Array(Stunned)", 59},
+            {0, "Electro Whopperflower(Stunned)", 39},
+            {0, "Hydro Mimic Raptor", 73},
+            {0, "Hydro Mimic Mallard", 72},
+            {1, "Energy Recharge%", 5},
+            {1, "Elemental Mastery", 4},
+            {2, "Electro Damage%", 9},
+            {3, "Critical Damage%", 6},
+            {4, "13", 13},
+            {10, "4", 4},
+        };
+        const auto choose = [&](QQuickItem* dropDown, int index) {
+            QQuickItem* list = open(page, clock, dropDown);
+            QQuickItem* item = list == nullptr ? nullptr : itemAt(list, index);
+            if (item == nullptr) {
+                return false;
+            }
+            // The pointer comes over the item (which highlights it) and the list comes to rest
+            // before the press lands on the item.
+            QTest::mouseMove(page.window.get(), page.centre(item));
+            if (!runUntil(clock, [&] { return !list->property("moving").toBool(); })) {
+                return false;
+            }
+            page.click(item);
+            const bool closed =
+                runUntil(clock, [&] { return !popupOf(dropDown)->property("visible").toBool(); });
+            const bool settled = page.settle();
+            return closed && settled;
+        };
+        for (const Choice& choice : longest) {
+            const DropDown& drop = dropDowns[choice.dropDown];
+            QQuickItem* dropDown = dropDownOf(page, drop);
+            QVERIFY(dropDown != nullptr);
+            int index = -1;
+            QMetaObject::invokeMethod(dropDown, "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, choice.text));
+            QVERIFY2(index >= 0, choice.text);
+            QVERIFY2(choose(dropDown, index), choice.text);
+            QCOMPARE(stored(page, drop.field), choice.value);
+            QCOMPARE(dropDown->property("displayText").toString(), QString(choice.text));
+            const QString cut = cutOf(
+                *page.window, textItemOf(dropDown->property("contentItem").value<QQuickItem*>()),
+                choice.text);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+        // Every item of the drop-downs but the enemy's, whose longest items are chosen above.
+        for (const DropDown& drop : std::span(dropDowns).subspan(1)) {
+            QQuickItem* dropDown = dropDownOf(page, drop);
+            QVERIFY2(dropDown != nullptr, drop.holder);
+            const int count = dropDown->property("count").toInt();
+            for (int i = 0; i < count; ++i) {
+                QVariant value;
+                QMetaObject::invokeMethod(dropDown, "valueAt", Q_RETURN_ARG(QVariant, value),
+                                          Q_ARG(int, i));
+                QVERIFY2(choose(dropDown, i), drop.field);
+                QCOMPARE(stored(page, drop.field), value.toLongLong());
+                QCOMPARE(dropDown->property("currentIndex").toInt(), i);
+            }
+        }
+    }
+};
+
+} // namespace
+
+ORR_UI_TEST_MAIN(DropDownsTest)
+#include "drop_downs_test.moc"
