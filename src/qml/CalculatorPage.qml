@@ -22,7 +22,6 @@ Page {
     PageDrawer {
         id: drawer
         objectName: "drawer"
-        height: page.height + page.header.height + page.footer.height
     }
 
     Flickable {
