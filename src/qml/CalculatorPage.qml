@@ -29,7 +29,6 @@ Page {
     PageDrawer {
         id: drawer
         objectName: "drawer"
-        height: page.height + page.header.height + page.footer.height
     }
 
     Flickable {

@@ -10,6 +10,9 @@ Drawer {
     readonly property var drawerView: Calc.view.frame.drawer
 
     width: Math.min(304, parent ? parent.width * 0.85 : 304)
+    // The window's height, no more: the list scrolls within what the window shows, so that its
+    // last entry can be brought into view and tapped.
+    height: Overlay.overlay ? Overlay.overlay.height : 0
     background: Rectangle {
         color: Kit.white
     }
@@ -44,6 +47,7 @@ Drawer {
     }
 
     Flickable {
+        objectName: "drawerList"
         anchors.fill: parent
         contentHeight: entries.implicitHeight
         boundsBehavior: Flickable.StopAtBounds

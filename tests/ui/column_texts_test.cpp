@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "drawn_texts.h"
 #include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
@@ -24,7 +25,7 @@ const QStringList characters{"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                              "eula",  "itto",    "xiao",  "zhongli", "yae"};
 
 // The values of Text's enumerations that the check reads (QtQuick's Text).
-enum TextEnums { AlignLeft = 1, AlignRight = 2, NativeRendering = 1, ElideNone = 3 };
+enum TextEnums { NativeRendering = 1, ElideNone = 3 };
 
 // One line of a Text item: where it starts in the text, how many characters it holds and how
 // wide they are drawn (before the item's own scale).
@@ -120,17 +121,8 @@ QString faultOf(const QQuickItem* text, bool inItsBox = true) {
     if (!inItsBox) {
         return {};
     }
-    // The drawn lines: as wide as the widest, placed by the alignment in the item's width, from
-    // its top; mapped to the window with every scale on the way.
-    const int align = text->property("effectiveHorizontalAlignment").toInt();
-    const double room = text->width() - contentWidth;
-    const double left = align == AlignLeft ? 0 : align == AlignRight ? room : room / 2;
-    const double contentHeight = text->property("contentHeight").toDouble();
-    const double top = (text->height() - contentHeight) *
-                       (text->property("verticalAlignment").toInt() == Qt::AlignTop      ? 0
-                        : text->property("verticalAlignment").toInt() == Qt::AlignBottom ? 1
-                                                                                         : 0.5);
-    const QRectF drawn = text->mapRectToScene(QRectF(left, top, contentWidth, contentHeight));
+    // The drawn lines, mapped to the window with every scale on the way.
+    const QRectF drawn = orr::uitest::drawnTextRect(text);
     const QQuickItem* box = text->parentItem();
     const QRectF given = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
     if (!given.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn)) {

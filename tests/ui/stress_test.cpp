@@ -129,32 +129,6 @@ QList<QQuickItem*> itemsOf(orr::uitest::PageUnderTest& page, const QString& type
     return found;
 }
 
-// Opens every tile of the page, as a player does by tapping each closed heading until none is
-// left (a tile may hold tiles of its own): the damage cards' tiles make their rows when they
-// first open, so only then does the page hold every entry it can show. The number of tiles
-// opened.
-int openEveryTile(orr::uitest::PageUnderTest& page) {
-    int opened = 0;
-    for (;;) {
-        QList<QQuickItem*> closed;
-        for (const char* type : {"DamageTile", "ExpansionTile"}) {
-            for (QQuickItem* tile : itemsOf(page, type)) {
-                if (!tile->property("expanded").toBool()) {
-                    closed.append(tile);
-                }
-            }
-        }
-        if (closed.isEmpty()) {
-            return opened;
-        }
-        for (QQuickItem* tile : closed) {
-            tile->setProperty("expanded", true);
-        }
-        opened += static_cast<int>(closed.size());
-        page.settle();
-    }
-}
-
 // The damage entries that draw their fields as they stand (an entry off screen holds what it
 // drew last, by design).
 QList<QQuickItem*> shownDamageEntries(orr::uitest::PageUnderTest& page) {
@@ -318,7 +292,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int tilesOpened = openTiles ? openEveryTile(page) : 0;
+    const int tilesOpened = openTiles ? orr::uitest::openEveryTile(page) : 0;
     {
         // A change rebuilds the page and reaches the damage entries on screen, and their bars
         // come to rest at their new widths.

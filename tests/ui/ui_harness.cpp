@@ -335,4 +335,36 @@ PageUnderTest::~PageUnderTest() {
     bridge.reset();
 }
 
+namespace {
+
+// The tiles at or below `item` that are closed.
+void collectClosedTiles(QQuickItem* item, QList<QQuickItem*>& found) {
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    if ((type.startsWith("DamageTile_QML") || type.startsWith("ExpansionTile_QML")) &&
+        !item->property("expanded").toBool()) {
+        found.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectClosedTiles(child, found);
+    }
+}
+
+} // namespace
+
+int openEveryTile(PageUnderTest& page) {
+    int opened = 0;
+    for (;;) {
+        QList<QQuickItem*> closed;
+        collectClosedTiles(page.window->contentItem(), closed);
+        if (closed.isEmpty()) {
+            return opened;
+        }
+        for (QQuickItem* tile : closed) {
+            tile->setProperty("expanded", true);
+        }
+        opened += static_cast<int>(closed.size());
+        page.settle();
+    }
+}
+
 } // namespace orr::uitest

@@ -144,6 +144,12 @@ struct PageUnderTest {
     ~PageUnderTest();
 };
 
+// Opens every tile of the page, as a player does by tapping each closed heading until none is
+// left (a tile may hold tiles of its own): the damage cards' tiles make their rows when they
+// first open, so only then does the page hold every entry it can show. The number of tiles
+// opened.
+int openEveryTile(PageUnderTest& page);
+
 } // namespace orr::uitest
 
 #define ORR_UI_TEST_MAIN(TestCase)                                                                 \

@@ -64,19 +64,26 @@ DelegateChooser {
         }
     }
 
+    // A unit is kept together on one line; where the line is narrower than the unit (the stats
+    // column of a medium window), the unit is drawn smaller to fit, never cut.
     DelegateChoice {
         roleValue: "unit"
-        Row {
+        ScaleToFit {
             id: unit
             required property string rowName
             required property KeyedListModel parts
 
             objectName: "group:" + rowName
-            spacing: 10
+            width: Math.min(contentWidth, parent ? parent.width : contentWidth)
+            horizontalAlignment: Qt.AlignLeft
 
-            Repeater {
-                model: unit.parts
-                delegate: chooser
+            Row {
+                spacing: 10
+
+                Repeater {
+                    model: unit.parts
+                    delegate: chooser
+                }
             }
         }
     }
