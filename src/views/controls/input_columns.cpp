@@ -31,7 +31,6 @@ ViewNode<ColumnDropDown> mainStatDropDown(const MyHomePageState& state, const Pa
                                           const PieceRow& piece) {
     const int64_t code = state.*(piece.mainStatField);
     ColumnDropDown drop;
-    drop.field = std::string(fieldName(piece.mainStatField));
     const std::span<const MainStatItem> items = mainStatItems(piece.mainStatField);
     drop.items.reserve(items.size());
     for (const MainStatItem& item : items) {
