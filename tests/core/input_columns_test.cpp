@@ -413,7 +413,11 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
         EXPECT_EQ(drop.shownTextSize,
                   row.current < 0 ? 15.0 : row.sizes[static_cast<size_t>(row.current)])
             << field;
-        EXPECT_EQ(drop.field, field);
+        // What the drop-down stores into is found by its key, as the page finds it.
+        const orr::ControlBinding* stores = orr::findPageControl("dropDown:" + field);
+        ASSERT_NE(stores, nullptr) << field;
+        EXPECT_EQ(stores->kind, orr::ControlKind::dropDown) << field;
+        EXPECT_EQ(orr::fieldName(stores->field), field);
     }
 }
 

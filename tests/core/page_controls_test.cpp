@@ -98,13 +98,11 @@ void expectEveryColumnControlBound(const Column& column, std::set<std::string>& 
                                                          ? ControlKind::slider
                                                          : ControlKind::dropDown;
                             EXPECT_EQ(binding->kind, kind) << what << ": " << node.key;
-                            if constexpr (std::is_same_v<Row, orr::ColumnDropDown>) {
-                                EXPECT_EQ(orr::fieldName(binding->field), row.field)
-                                    << what << ": " << node.key;
-                            } else {
-                                // A slider row names no field; its key is its field's.
-                                EXPECT_EQ(orr::sliderKey(binding->field), node.key) << what;
-                            }
+                            // A row names no field; its key is its field's.
+                            const std::string key = std::is_same_v<Row, orr::SliderRow>
+                                                        ? orr::sliderKey(binding->field)
+                                                        : orr::dropDownKey(binding->field);
+                            EXPECT_EQ(key, node.key) << what;
                         }
                     },
                     node.row);

@@ -258,13 +258,15 @@ TEST(ControlViews, DropDownPointsAtTheItemTheFieldHolds) {
     for (int64_t v = 1; v <= 13; ++v) {
         items.push_back({std::to_string(v), v});
     }
-    const auto view = orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, items);
+    const auto view = orr::toViewRecord(
+        orr::dropDownRow(state, &orr::MyHomePageState::bennetqlv, "Bennett", items));
     EXPECT_EQ(std::get<int64_t>(view.find("currentIndex")->value), 12);
+    EXPECT_EQ(std::get<std::string>(view.find("caption")->value), "Bennett");
     state.bennetqlv = 20; // only an imported file can hold this
-    EXPECT_EQ(std::get<int64_t>(orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, items)
-                                    .find("currentIndex")
-                                    ->value),
-              -1);
+    const orr::DropDownRow none =
+        orr::dropDownRow(state, &orr::MyHomePageState::bennetqlv, {}, items);
+    EXPECT_EQ(none.currentIndex, -1);
+    EXPECT_EQ(none.items.size(), 13U);
 }
 
 TEST(ControlViews, NumberFieldShowsItsTextHolder) {

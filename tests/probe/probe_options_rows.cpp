@@ -127,7 +127,7 @@ private:
         }
     }
 
-    void add(const std::string& key, const OptionDropDown& drop, const std::string& tile,
+    void add(const std::string& key, const DropDownRow& drop, const std::string& tile,
              const std::string& group) {
         PanelRow& row = start(key, PanelRowKind::dropDown, tile, group);
         const bool shown =

@@ -90,9 +90,12 @@ private:
         }
     }
 
+    // A drop-down's field, as a slider's, is what its key stores.
     void read(const std::string& key, const DropDownRow& drop) {
         PageRow& row = add(key, "dropDown");
-        row.field = drop.field;
+        if (const ControlBinding* stores = findPageControl(card_.objectName + "/" + key)) {
+            row.field = std::string(fieldName(stores->field));
+        }
         const bool shows =
             drop.currentIndex >= 0 && static_cast<size_t>(drop.currentIndex) < drop.items.size();
         row.texts = {drop.caption,

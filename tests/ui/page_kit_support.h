@@ -304,7 +304,8 @@ inline orr::ViewRecord buildDemo(const orr::MyHomePageState& state) {
         .set("kazuha", orr::controltest::numberFieldView(state, &orr::MyHomePageState::kazuhaem))
         .set("kazuhaKey", "buffs.kazuhaem")
         .set("kazuhaCaption", "Kazuha EM:")
-        .set("bennetLevel", orr::dropDownView(state, &orr::MyHomePageState::bennetqlv, levels))
+        .set("bennetLevel", orr::toViewRecord(orr::dropDownRow(
+                                state, &orr::MyHomePageState::bennetqlv, {}, std::move(levels))))
         .set("bennetKey", "buffs.bennetqlv")
         .set("levelSlider",
              orr::toViewRecord(orr::sliderRow(

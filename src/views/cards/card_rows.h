@@ -24,8 +24,9 @@ struct SegmentNode;
 struct ResistanceNode;
 
 // The kinds of row (TextLine, Gap, StatBreakdown, ColumnBox, Tile, Resistance, Resistances,
-// DropDownRow, ValueLine), declared in card_rows.def; a slider is the page's SliderRow
-// (views/controls/control_records.def): the enemy cards' move freely, without divisions.
+// ValueLine), declared in card_rows.def; a slider is the page's SliderRow and a drop-down its
+// DropDownRow (views/controls/control_records.def): the enemy cards' sliders move freely,
+// without divisions.
 #define ORR_VIEW_RECORD_LIST "views/cards/card_rows.def"
 #include "views/base/view_record_list.h"
 

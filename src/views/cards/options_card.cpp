@@ -178,18 +178,13 @@ private:
     // The caption; items ascending, each shown as its number; current the index of the field's
     // value, -1 when no item holds it.
     void addDropDown(const OptionItem& item) {
-        const int64_t value = state_.*(item.field);
-        OptionDropDown row;
-        row.caption = label(item);
+        std::vector<DropDownItem> items;
         if (const DropDownBinding* binding = findDropDown(item.field)) {
             for (int64_t v = binding->first; v <= binding->last; ++v) {
-                if (v == value) {
-                    row.currentIndex = static_cast<int64_t>(row.items.size());
-                }
-                row.items.push_back(DropDownItem{plainText(v), v});
+                items.push_back(DropDownItem{plainText(v), v});
             }
         }
-        place(item, std::move(row));
+        place(item, dropDownRow(state_, item.field, label(item), std::move(items)));
     }
 
     const MyHomePageState& state_;

@@ -37,8 +37,8 @@ struct OptionGroup;
 struct OptionNode;
 
 // The kinds of row (OptionTile, OptionFlow, OptionUnit, OptionBlock, OptionHeading,
-// OptionChipRow, OptionNumberField, OptionDropDown, OptionGap), declared in option_rows.def;
-// the sliders are the page's SliderRow (views/controls/control_records.def).
+// OptionChipRow, OptionNumberField, OptionGap), declared in option_rows.def; the sliders and
+// drop-downs are the page's SliderRow and DropDownRow (views/controls/control_records.def).
 #define ORR_VIEW_RECORD_LIST "views/cards/option_rows.def"
 #include "views/base/view_record_list.h"
 
@@ -57,7 +57,7 @@ template <class Visit> void visitViewFields(const OptionWrappingSlider& record, 
 // A row of the panel.
 struct OptionNode
     : ViewNode<OptionTile, OptionFlow, OptionUnit, OptionBlock, OptionHeading, OptionChipRow,
-               SliderRow, OptionWrappingSlider, OptionNumberField, OptionDropDown, OptionGap> {
+               SliderRow, OptionWrappingSlider, OptionNumberField, DropDownRow, OptionGap> {
     using ViewNode::ViewNode;
 };
 

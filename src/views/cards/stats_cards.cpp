@@ -264,18 +264,12 @@ CardView buildReactionPanel(const MyHomePageState& state, const PageContext& con
 
 CardView buildEnemyResistancePanel(const MyHomePageState& state, const PageContext& context) {
     CardRows card(state, context, "enemyResistancePanel", "EnemyResistance Panel");
-    DropDownRow enemy;
-    enemy.caption = context.tr("Enemytype") + ": ";
-    enemy.field = "enemytype";
-    // A stored id that no item carries (only a build file brings one) shows no item.
-    enemy.currentIndex = -1;
+    std::vector<DropDownItem> enemies;
     for (const EnemyType& type : enemyTypes()) {
-        if (type.id == state.enemytype) {
-            enemy.currentIndex = static_cast<int64_t>(enemy.items.size());
-        }
-        enemy.items.push_back({context.tr(type.name), type.id});
+        enemies.push_back({context.tr(type.name), type.id});
     }
-    card.add("enemytype", std::move(enemy));
+    card.add("enemytype", dropDownRow(state, &MyHomePageState::enemytype,
+                                      context.tr("Enemytype") + ": ", std::move(enemies)));
     Resistances line;
     for (const ResistanceColumn& column : resistanceColumns()) {
         line.rows.emplace_back("res." + std::string(column.name),

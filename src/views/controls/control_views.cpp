@@ -82,17 +82,19 @@ ViewValue toViewValue(std::vector<DropDownItem> items) {
     return list;
 }
 
-ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
-                        const std::vector<DropDownItem>& items) {
+DropDownRow dropDownRow(const MyHomePageState& state, IntegerField field, std::string caption,
+                        std::vector<DropDownItem> items) {
+    DropDownRow row;
+    row.caption = std::move(caption);
     const int64_t current = state.*field;
-    int64_t currentIndex = -1;
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].value == current) {
-            currentIndex = static_cast<int64_t>(i);
+            row.currentIndex = static_cast<int64_t>(i);
             break;
         }
     }
-    return toViewRecord(DropDownView{items, currentIndex});
+    row.items = std::move(items);
+    return row;
 }
 
 void ControlIndex::add(std::string key, const ControlBinding& binding) {

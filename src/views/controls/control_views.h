@@ -19,7 +19,7 @@ namespace orr {
 // What a control of the page shows, as records for the page's controls. A control hands back the
 // key of its row with the user's input; what that key stores is the page's to find (ControlIndex).
 
-// The records of the sliders and drop-downs (SliderRow, DropDownItem, DropDownView), declared in
+// The records of the sliders and drop-downs (SliderRow, DropDownItem, DropDownRow), declared in
 // control_records.def.
 #define ORR_VIEW_RECORD_LIST "views/controls/control_records.def"
 #include "views/base/view_record_list.h"
@@ -44,9 +44,11 @@ SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std:
 std::string sliderKey(IntegerField field);
 std::string dropDownKey(IntegerField field);
 
-// The drop-down on `field` with `items`.
-ViewRecord dropDownView(const MyHomePageState& state, IntegerField field,
-                        const std::vector<DropDownItem>& items);
+// Every drop-down of the page but a piece's main stat, as `state` holds its field, under
+// `caption`, with `items`: the shown item is the first whose value the field holds, none when no
+// item holds it (only a build file brings such a value).
+DropDownRow dropDownRow(const MyHomePageState& state, IntegerField field, std::string caption,
+                        std::vector<DropDownItem> items);
 
 // A drop-down's items as a list keyed by their values.
 ViewValue toViewValue(std::vector<DropDownItem> items);

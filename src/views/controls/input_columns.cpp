@@ -29,20 +29,21 @@ std::string tablePicture(const TextTable<ImageRef>& table, const std::string& ke
 
 ViewNode<ColumnDropDown> mainStatDropDown(const MyHomePageState& state, const PageContext& context,
                                           const PieceRow& piece) {
-    const int64_t code = state.*(piece.mainStatField);
     ColumnDropDown drop;
-    drop.field = std::string(fieldName(piece.mainStatField));
     const std::span<const MainStatItem> items = mainStatItems(piece.mainStatField);
     drop.items.reserve(items.size());
+    std::vector<DropDownItem> shown;
+    shown.reserve(items.size());
     for (const MainStatItem& item : items) {
-        const double size = mainStatItemSize(item.code);
-        if (item.code == code && drop.currentIndex < 0) {
-            drop.currentIndex = static_cast<int64_t>(drop.items.size());
-            drop.shownTextSize = size;
-        }
-        drop.items.emplace_back(
-            plainText(item.code),
-            MainStatChoice{context.tr(item.label) + (item.percent ? "%" : ""), item.code, size});
+        std::string text = context.tr(item.label) + (item.percent ? "%" : "");
+        shown.push_back(DropDownItem{text, item.code});
+        drop.items.emplace_back(plainText(item.code), MainStatChoice{std::move(text), item.code,
+                                                                     mainStatItemSize(item.code)});
+    }
+    // The shown item is found as every other drop-down's; its items add their text sizes.
+    drop.currentIndex = dropDownRow(state, piece.mainStatField, {}, std::move(shown)).currentIndex;
+    if (drop.currentIndex >= 0) {
+        drop.shownTextSize = mainStatItemSize(items[static_cast<size_t>(drop.currentIndex)].code);
     }
     return {dropDownKey(piece.mainStatField), std::move(drop)};
 }
