@@ -227,15 +227,15 @@ TEST(InputColumnsView, MainStatDropDownsCarryTheirItems) {
     const Row rows[] = {
         {2, "dropDown:artifact3mainstatcat", 5, 4, "Energy Recharge%", 10},
         {3, "dropDown:artifact4mainstatcat", 11, 10, "Geo Damage%", 10},
-        {4, "dropDown:artifact5mainstatcat", 7, -1, "Healing Bonus%", 15},
+        {4, "dropDown:artifact5mainstatcat", 7, -1, "Healing Bonus%", 0},
     };
     for (const Row& row : rows) {
         const ViewList& dropDowns = listValue(pieces, pieces.rows[row.piece], "dropDowns");
         ASSERT_NE(orr::findPageControl(row.key), nullptr) << row.key;
         EXPECT_EQ(orr::fieldName(orr::findPageControl(row.key)->field),
                   std::string(row.key).substr(9));
-        // The kit drop-down's own `shownIndex`.
-        EXPECT_EQ(roleOf<int64_t>(dropDowns, row.key, "shownIndex"), row.current) << row.key;
+        EXPECT_EQ(roleOf<int64_t>(dropDowns, row.key, "currentIndex"), row.current) << row.key;
+        EXPECT_EQ(roleOf<std::string>(dropDowns, row.key, "caption"), "") << row.key;
         EXPECT_EQ(roleOf<double>(dropDowns, row.key, "shownTextSize"), row.shownTextSize)
             << row.key;
         const ViewList items = roleOf<ViewList>(dropDowns, row.key, "items");

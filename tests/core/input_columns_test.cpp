@@ -25,9 +25,9 @@
 namespace {
 
 using orr::ColumnCard;
-using orr::ColumnDropDown;
 using orr::ColumnLine;
 using orr::ColumnSubStats;
+using orr::DropDownRow;
 using orr::EditorLine;
 using orr::MyHomePageState;
 using orr::PickerTile;
@@ -123,11 +123,11 @@ EditorLine lineOf(const orr::PieceEditorView& editor, size_t at) {
 }
 
 // The text a drop-down shows: its current item's, none without one.
-std::string shownText(const ColumnDropDown& drop) {
+std::string shownText(const DropDownRow& drop) {
     if (drop.currentIndex < 0 || static_cast<size_t>(drop.currentIndex) >= drop.items.size()) {
         return "";
     }
-    return drop.items[static_cast<size_t>(drop.currentIndex)].as<orr::MainStatChoice>()->text;
+    return drop.items[static_cast<size_t>(drop.currentIndex)].text;
 }
 
 // What a tap on the card `key` opens, and for which piece.
@@ -389,15 +389,13 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
         } else {
             state.artifact5mainstatcat = row.code;
         }
-        const ColumnDropDown drop =
-            rowOf<ColumnDropDown>(equipmentColumn(state), "dropDown:" + field);
+        const DropDownRow drop = rowOf<DropDownRow>(equipmentColumn(state), "dropDown:" + field);
+        // No caption: the piece's card names the piece.
+        EXPECT_EQ(drop.caption, "") << field;
         std::vector<std::string> texts;
         std::vector<int64_t> values;
         std::vector<double> sizes;
-        for (const auto& node : drop.items) {
-            const orr::MainStatChoice& item = *node.as<orr::MainStatChoice>();
-            // Keyed by the code it stores.
-            EXPECT_EQ(node.key, std::to_string(item.value)) << field;
+        for (const orr::DropDownItem& item : drop.items) {
             texts.push_back(item.text);
             values.push_back(item.value);
             sizes.push_back(item.textSize);
@@ -409,9 +407,9 @@ TEST(MainStatDropDowns, ItemTextsSizesAndTheShownItem) {
         EXPECT_EQ(sizes, row.sizes) << field;
         EXPECT_EQ(drop.currentIndex, row.current) << field << " " << row.code;
         EXPECT_EQ(shownText(drop), row.shown) << field;
-        // The shown text is drawn at the shown item's size; at 15 when none shows.
+        // The shown text is drawn at the shown item's size; at the row's own (0) when none shows.
         EXPECT_EQ(drop.shownTextSize,
-                  row.current < 0 ? 15.0 : row.sizes[static_cast<size_t>(row.current)])
+                  row.current < 0 ? 0.0 : row.sizes[static_cast<size_t>(row.current)])
             << field;
         // What the drop-down stores into is found by its key, as the page finds it.
         const orr::ControlBinding* stores = orr::findPageControl("dropDown:" + field);
@@ -426,12 +424,12 @@ TEST(MainStatDropDowns, ChoosingAnItemStoresItsCodeAndTheDropDownShowsIt) {
          {"artifact3mainstatcat", "artifact4mainstatcat", "artifact5mainstatcat"}) {
         MyHomePageState state;
         const std::string key = "dropDown:" + std::string(field);
-        const ColumnDropDown drop = rowOf<ColumnDropDown>(equipmentColumn(state), key);
+        const DropDownRow drop = rowOf<DropDownRow>(equipmentColumn(state), key);
         for (size_t i = 0; i < drop.items.size(); ++i) {
-            const orr::MainStatChoice& item = *drop.items[i].as<orr::MainStatChoice>();
+            const orr::DropDownItem& item = drop.items[i];
             // The drop-down hands back its row's key and the item's value.
             EXPECT_EQ(orr::chooseItem(state, key, item.value), orr::HandlerEffect::Rebuild);
-            const ColumnDropDown after = rowOf<ColumnDropDown>(equipmentColumn(state), key);
+            const DropDownRow after = rowOf<DropDownRow>(equipmentColumn(state), key);
             EXPECT_EQ(after.currentIndex, static_cast<int64_t>(i)) << field;
             EXPECT_EQ(shownText(after), item.text) << field;
             EXPECT_EQ(after.shownTextSize, item.textSize) << field;

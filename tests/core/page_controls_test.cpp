@@ -90,7 +90,7 @@ void expectEveryColumnControlBound(const Column& column, std::set<std::string>& 
                             seen.insert(node.key);
                             EXPECT_NE(orr::findCard(node.key), nullptr) << what << ": " << node.key;
                         } else if constexpr (std::is_same_v<Row, orr::SliderRow> ||
-                                             std::is_same_v<Row, orr::ColumnDropDown>) {
+                                             std::is_same_v<Row, orr::DropDownRow>) {
                             seen.insert(node.key);
                             const orr::ControlBinding* binding = orr::findPageControl(node.key);
                             ASSERT_NE(binding, nullptr) << what << ": " << node.key;

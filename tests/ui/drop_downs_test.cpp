@@ -33,9 +33,9 @@ struct DropDown {
 // All thirteen: the enemy card's, the three main stats', the nine of the "Usual Buffs" tile.
 const DropDown dropDowns[] = {
     {"enemyResistancePanel/enemytype", "dropDown", "enemytype"},
-    {"dropDown:artifact3mainstatcat", "", "artifact3mainstatcat"},
-    {"dropDown:artifact4mainstatcat", "", "artifact4mainstatcat"},
-    {"dropDown:artifact5mainstatcat", "", "artifact5mainstatcat"},
+    {"dropDown:artifact3mainstatcat", "dropDown", "artifact3mainstatcat"},
+    {"dropDown:artifact4mainstatcat", "dropDown", "artifact4mainstatcat"},
+    {"dropDown:artifact5mainstatcat", "dropDown", "artifact5mainstatcat"},
     {"buffs.bennetqlv", "optionDropDown", "bennetqlv"},
     {"buffs.kujoelv", "optionDropDown", "kujoelv"},
     {"buffs.monaqlv", "optionDropDown", "monaqlv"},

@@ -246,7 +246,8 @@ private slots:
     void aMainStatDropDownStoresTheChosenCode() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* goblet = page.find("dropDown:artifact4mainstatcat");
+        auto* goblet =
+            orr::uitest::findItem(page.find("dropDown:artifact4mainstatcat"), "dropDown");
         QVERIFY(goblet);
         bringIntoView(page, goblet);
         QCOMPARE(goblet->property("count").toInt(), 11);
@@ -271,7 +272,8 @@ private slots:
     void aDropDownInViewIsNotPaintedByFramesElsewhere() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* goblet = page.find("dropDown:artifact4mainstatcat");
+        auto* goblet =
+            orr::uitest::findItem(page.find("dropDown:artifact4mainstatcat"), "dropDown");
         QVERIFY(goblet);
         bringIntoView(page, goblet);
         const QRect shown = page.sceneRect(goblet).toAlignedRect();

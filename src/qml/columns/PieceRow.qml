@@ -58,9 +58,24 @@ Row {
                 wrapMode: Text.WordWrap
             }
         }
+        // A main stat's drop-down, in a box 110 x 50: its items each at their own size, the shown
+        // one drawn smaller where it is wider than the box.
         Repeater {
             model: root.dropDowns
-            delegate: MainStatDropDown {}
+            delegate: DropDownRow {
+                required property string rowName
+
+                objectName: rowName
+                width: implicitWidth
+                horizontalAlignment: Qt.AlignLeft
+                textSize: 15
+                boxWidth: 110
+                boxHeight: 50
+                boxTextInset: 4
+                boxTextColour: Kit.textColour
+                boxName: "dropDown"
+                onChosen: value => Calc.chooseItem(rowName, value)
+            }
         }
     }
 

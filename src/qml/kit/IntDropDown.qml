@@ -1,27 +1,30 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orr.Page
 
-// A controlled drop-down of integer items, shown from its model (a list of items: text and value)
-// and the index of the item the state holds (`shownIndex`, -1 for none). An item chosen reports
-// its value (`chosen`). Each item of the open list is named "dropDownItem:" and its text.
+// A controlled drop-down of integer items, shown from its model (a list of items: text, value and
+// text size, 0 for the drop-down's own) and the index of the item the state holds (`shownIndex`,
+// -1 for none). An item chosen reports its value (`chosen`). Each item of the open list is named
+// "dropDownItem:" and its text.
 //
 // Every item is read whole: the open list is as wide as its widest item (within the window), and
-// the box, unless given a width, is as wide as that item too. Items that carry their own text
-// size name its role (`textSizeRole`); the others are drawn at the drop-down's font.
+// the box, unless given a width, is as wide as that item too; a box given a narrower width draws
+// its item's text smaller to fit beside the arrow.
 ComboBox {
     id: control
 
     property int shownIndex: -1
-    property string textSizeRole: ""
 
     // The widest item's text as the open list draws it. It is measured when items come or go and
     // when their texts change (a new language), not at every rebuild: the page's lists signal
     // only the rows that changed.
     property real widestItem: 0
-    // What the style puts around an item's text: the box's text is inset by 12 on its leading
-    // side, an item of the open list by 16 on each side.
-    readonly property real boxTextInset: 12
+    // Room before the box's text (the style's text field leaves 12), and what the style puts
+    // around an item's text in the open list: 16 on each side.
+    property real textInset: 12
+    // The box's text colour: the style's, or the kit's for a box that sets it.
+    property color textColour: Material.foreground
     readonly property real listItemInsets: 32
     // The size the metrics measure at, one item after another.
     property real measuredSize: 0
@@ -31,7 +34,8 @@ ComboBox {
     function measureItems() {
         let widest = 0;
         for (let i = 0; i < count; ++i) {
-            measuredSize = textSizeRole === "" ? font.pixelSize : model.get(i, textSizeRole);
+            const size = model.get(i, "textSize");
+            measuredSize = size > 0 ? size : font.pixelSize;
             metrics.text = textAt(i);
             widest = Math.max(widest, metrics.advanceWidth);
         }
@@ -43,7 +47,7 @@ ComboBox {
     valueRole: "value"
     currentIndex: shownIndex
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            widestItem + boxTextInset + leftPadding + rightPadding)
+                            widestItem + textInset + leftPadding + rightPadding)
 
     onActivated: index => chosen(valueAt(index))
     onCountChanged: measureItems()
@@ -97,12 +101,42 @@ ComboBox {
         when: control.GraphicsInfo.api === GraphicsInfo.Software
     }
 
-    // The open list's current item is the highlighted one.
+    // The shown item's text in the whole width beside the arrow, whole: centred in the box's
+    // height as the style's text field centres it, and drawn smaller about that centre when it is
+    // wider than the room.
+    contentItem: Item {
+        ScaleToFit {
+            anchors.verticalCenter: parent.verticalCenter
+            x: control.textInset
+            width: parent.width - control.textInset
+            horizontalAlignment: Qt.AlignLeft
+
+            Text {
+                objectName: "shownText"
+                height: control.availableHeight
+                verticalAlignment: Text.AlignVCenter
+                text: control.displayText
+                textFormat: Text.PlainText
+                font: control.font
+                color: control.textColour
+            }
+        }
+    }
+
+    // The open list's current item is the highlighted one, at its own size where it has one.
     delegate: MenuItem {
+        id: item
+
         required text
+        required property real textSize
 
         objectName: "dropDownItem:" + text
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: ListView.isCurrentItem
+
+        Binding on font.pixelSize {
+            when: item.textSize > 0
+            value: item.textSize
+        }
     }
 }

@@ -175,31 +175,15 @@ DelegateChooser {
     // The caption and the box, drawn smaller together where the panel is narrower than they are.
     DelegateChoice {
         roleValue: "dropDown"
-        ScaleToFit {
-            id: dropRow
+        DropDownRow {
             required property string rowName
-            required property string caption
-            required property KeyedListModel items
-            required property int currentIndex
 
             objectName: rowName
             width: chooser.room > 0 ? Math.min(implicitWidth, chooser.room) : implicitWidth
             horizontalAlignment: Qt.AlignLeft
-
-            Row {
-                spacing: 10
-
-                SelectableText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: dropRow.caption
-                }
-                IntDropDown {
-                    objectName: "optionDropDown"
-                    model: dropRow.items
-                    shownIndex: dropRow.currentIndex
-                    onChosen: value => Calc.chooseItem(dropRow.rowName, value)
-                }
-            }
+            spacing: 10
+            boxName: "optionDropDown"
+            onChosen: value => Calc.chooseItem(rowName, value)
         }
     }
 

@@ -185,37 +185,21 @@ DelegateChooser {
             height: gapHeight
         }
     }
-    // The caption, then the drop-down in a box 50 high, centred and scaled down to fit. The row
-    // is the drop-down's record: its items and current index; it hands back its row's name.
+    // The caption, then the drop-down in a box 50 high, centred and scaled down to fit.
     DelegateChoice {
         roleValue: "dropDown"
-        ScaleToFit {
-            id: dropDownRow
+        DropDownRow {
             required property string rowName
-            required property string caption
-            required property KeyedListModel items
-            required property int currentIndex
 
             objectName: rowName
             width: parent ? parent.width : 0
-
-            Row {
-                SelectableText {
-                    objectName: "caption"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: dropDownRow.caption
-                    color: Kit.black
-                    pixelSize: 15
-                }
-                IntDropDown {
-                    objectName: "dropDown"
-                    height: 50
-                    font.pixelSize: 15
-                    model: dropDownRow.items
-                    shownIndex: dropDownRow.currentIndex
-                    onChosen: value => Calc.chooseItem(dropDownRow.rowName, value)
-                }
-            }
+            textSize: 15
+            captionSize: 15
+            captionColour: Kit.black
+            boxHeight: 50
+            captionName: "caption"
+            boxName: "dropDown"
+            onChosen: value => Calc.chooseItem(rowName, value)
         }
     }
     // The caption, then the slider, centred and scaled down to fit; these sliders have no

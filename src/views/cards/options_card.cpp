@@ -181,7 +181,7 @@ private:
         std::vector<DropDownItem> items;
         if (const DropDownBinding* binding = findDropDown(item.field)) {
             for (int64_t v = binding->first; v <= binding->last; ++v) {
-                items.push_back(DropDownItem{plainText(v), v});
+                items.push_back(DropDownItem{plainText(v), v, 0});
             }
         }
         place(item, dropDownRow(state_, item.field, label(item), std::move(items)));

@@ -266,7 +266,7 @@ CardView buildEnemyResistancePanel(const MyHomePageState& state, const PageConte
     CardRows card(state, context, "enemyResistancePanel", "EnemyResistance Panel");
     std::vector<DropDownItem> enemies;
     for (const EnemyType& type : enemyTypes()) {
-        enemies.push_back({context.tr(type.name), type.id});
+        enemies.push_back({context.tr(type.name), type.id, 0});
     }
     card.add("enemytype", dropDownRow(state, &MyHomePageState::enemytype,
                                       context.tr("Enemytype") + ": ", std::move(enemies)));

@@ -38,10 +38,10 @@ void visitViewFields(Rec&& record, Visit&& visit) {
     visit("key", record.key);
 }
 
-// The kinds of row (ColumnPicture, ColumnLine, ColumnGap, ColumnCard, MainStatChoice,
-// ColumnDropDown, ColumnSubStats, PieceParts, PickerTile) and the records that hold them
-// (CharacterColumnView, EquipmentColumnView, PickerView, PieceEditorView), declared in
-// column_rows.def; the sliders are the page's SliderRow (control_records.def).
+// The kinds of row (ColumnPicture, ColumnLine, ColumnGap, ColumnCard, ColumnSubStats,
+// PieceParts, PickerTile) and the records that hold them (CharacterColumnView,
+// EquipmentColumnView, PickerView, PieceEditorView), declared in column_rows.def; the sliders and
+// the main-stat drop-downs are the page's SliderRow and DropDownRow (control_records.def).
 #define ORR_VIEW_RECORD_LIST "views/controls/column_rows.def"
 #include "views/base/view_record_list.h"
 

@@ -90,6 +90,7 @@ DropDownRow dropDownRow(const MyHomePageState& state, IntegerField field, std::s
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].value == current) {
             row.currentIndex = static_cast<int64_t>(i);
+            row.shownTextSize = items[i].textSize;
             break;
         }
     }

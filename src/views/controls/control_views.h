@@ -44,9 +44,9 @@ SliderRow sliderRow(const MyHomePageState& state, const FieldMember& field, std:
 std::string sliderKey(IntegerField field);
 std::string dropDownKey(IntegerField field);
 
-// Every drop-down of the page but a piece's main stat, as `state` holds its field, under
-// `caption`, with `items`: the shown item is the first whose value the field holds, none when no
-// item holds it (only a build file brings such a value).
+// Every drop-down of the page, as `state` holds its field, under `caption`, with `items`: the
+// shown item is the first whose value the field holds, none when no item holds it (only a build
+// file brings such a value), its text drawn at its own size.
 DropDownRow dropDownRow(const MyHomePageState& state, IntegerField field, std::string caption,
                         std::vector<DropDownItem> items);
 

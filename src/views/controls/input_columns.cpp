@@ -27,25 +27,18 @@ std::string tablePicture(const TextTable<ImageRef>& table, const std::string& ke
     return imageUrl(path == nullptr ? std::string() : *path);
 }
 
-ViewNode<ColumnDropDown> mainStatDropDown(const MyHomePageState& state, const PageContext& context,
-                                          const PieceRow& piece) {
-    ColumnDropDown drop;
+// A piece's main-stat drop-down: no caption, each item at its own size.
+ViewNode<DropDownRow> mainStatDropDown(const MyHomePageState& state, const PageContext& context,
+                                       const PieceRow& piece) {
     const std::span<const MainStatItem> items = mainStatItems(piece.mainStatField);
-    drop.items.reserve(items.size());
     std::vector<DropDownItem> shown;
     shown.reserve(items.size());
     for (const MainStatItem& item : items) {
-        std::string text = context.tr(item.label) + (item.percent ? "%" : "");
-        shown.push_back(DropDownItem{text, item.code});
-        drop.items.emplace_back(plainText(item.code), MainStatChoice{std::move(text), item.code,
-                                                                     mainStatItemSize(item.code)});
+        shown.push_back(DropDownItem{context.tr(item.label) + (item.percent ? "%" : ""), item.code,
+                                     mainStatItemSize(item.code)});
     }
-    // The shown item is found as every other drop-down's; its items add their text sizes.
-    drop.currentIndex = dropDownRow(state, piece.mainStatField, {}, std::move(shown)).currentIndex;
-    if (drop.currentIndex >= 0) {
-        drop.shownTextSize = mainStatItemSize(items[static_cast<size_t>(drop.currentIndex)].code);
-    }
-    return {dropDownKey(piece.mainStatField), std::move(drop)};
+    return {dropDownKey(piece.mainStatField),
+            dropDownRow(state, piece.mainStatField, {}, std::move(shown))};
 }
 
 CharacterColumnView characterColumn(const MyHomePageState& state, const PageContext& context) {
