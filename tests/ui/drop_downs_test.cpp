@@ -50,28 +50,6 @@ const DropDown dropDowns[] = {
 const char* const languages[] = {"en", "zh-Hans", "ja-JP"};
 const int widths[] = {575, 992, 1280};
 
-// Scrolls every area that holds `item`, innermost first, until the item stands in view.
-void reveal(PageUnderTest& page, QQuickItem* item) {
-    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
-        if (!at->inherits("QQuickFlickable")) {
-            continue;
-        }
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-        const double top = at->property("contentY").toDouble();
-        const double left = at->property("contentX").toDouble();
-        if (r.top() < top || r.bottom() > top + at->height()) {
-            const double room = at->property("contentHeight").toDouble() - at->height();
-            at->setProperty("contentY", std::clamp(r.top() - 10, 0.0, std::max(0.0, room)));
-        }
-        if (r.left() < left || r.right() > left + at->width()) {
-            const double room = at->property("contentWidth").toDouble() - at->width();
-            at->setProperty("contentX", std::clamp(r.left() - 10, 0.0, std::max(0.0, room)));
-        }
-    }
-    page.settle();
-}
-
 QQuickItem* dropDownOf(PageUnderTest& page, const DropDown& drop) {
     QQuickItem* holder = page.find(drop.holder);
     if (holder == nullptr || *drop.control == '\0') {
@@ -165,7 +143,7 @@ class DropDownsTest : public orr::uitest::UiTest {
         }
         if (!tile->property("expanded").toBool()) {
             QQuickItem* header = orr::uitest::findItem(tile, "tileHeader");
-            reveal(page, header);
+            page.reveal(header);
             const QRectF r = page.sceneRect(header);
             QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                               QPoint(int(r.right() - 40), int(r.center().y())));
@@ -179,7 +157,7 @@ class DropDownsTest : public orr::uitest::UiTest {
     // test waits for them.
     static QQuickItem* open(PageUnderTest& page, orr::uitest::AnimationClock* clock,
                             QQuickItem* dropDown) {
-        reveal(page, dropDown);
+        page.reveal(dropDown);
         QObject* popup = popupOf(dropDown);
         page.click(dropDown);
         if (!runUntil(clock, [&] { return popup->property("opened").toBool(); })) {

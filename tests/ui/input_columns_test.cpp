@@ -52,31 +52,13 @@ QString textOf(const QQuickItem* item) {
     return item->property("text").toString();
 }
 
-// Scrolls every list that holds `item`, innermost first, until the item stands in view.
-void bringIntoView(PageUnderTest& page, QQuickItem* item) {
-    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
-        if (!at->inherits("QQuickFlickable")) {
-            continue;
-        }
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-        const double top = at->property("contentY").toDouble();
-        if (r.top() >= top && r.bottom() <= top + at->height()) {
-            continue;
-        }
-        const double room = at->property("contentHeight").toDouble() - at->height();
-        at->setProperty("contentY", std::max(0.0, std::min(r.top() - 10, room)));
-    }
-    page.settle();
-}
-
 // Opens a dialog through the card that opens it and waits until it has opened.
 bool openThrough(PageUnderTest& page, const QString& card, QObject* popup) {
     QQuickItem* item = page.find(card);
     if (item == nullptr) {
         return false;
     }
-    bringIntoView(page, item);
+    page.reveal(item);
     page.click(item);
     return QTest::qWaitFor([&] { return popup->property("opened").toBool(); });
 }
@@ -97,7 +79,7 @@ bool pressTile(PageUnderTest& page, QObject* picker, const QString& key) {
     if (tile == nullptr) {
         return false;
     }
-    bringIntoView(page, tile);
+    page.reveal(tile);
     if (tile == nullptr) {
         return false;
     }
@@ -234,7 +216,7 @@ private slots:
         page.settle();
         QCOMPARE(page.find("slider:slv")->property("value").toDouble(), 15.0 / 19);
         auto* sands = page.find("slider:slv");
-        bringIntoView(page, sands);
+        page.reveal(sands);
         const QRectF sandsTrack = page.sceneRect(sands);
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                           QPoint(int(sandsTrack.right() - 2), int(sandsTrack.center().y())));
@@ -249,7 +231,7 @@ private slots:
         auto* goblet =
             orr::uitest::findItem(page.find("dropDown:artifact4mainstatcat"), "dropDown");
         QVERIFY(goblet);
-        bringIntoView(page, goblet);
+        page.reveal(goblet);
         QCOMPARE(goblet->property("count").toInt(), 11);
         // The items 1 to 3 at size 15, the others at size 10.
         page.click(goblet);
@@ -275,7 +257,7 @@ private slots:
         auto* goblet =
             orr::uitest::findItem(page.find("dropDown:artifact4mainstatcat"), "dropDown");
         QVERIFY(goblet);
-        bringIntoView(page, goblet);
+        page.reveal(goblet);
         const QRect shown = page.sceneRect(goblet).toAlignedRect();
         QVERIFY(shown.intersects(QRect(0, 0, page.window->width(), page.window->height())));
 
@@ -310,7 +292,7 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         const int before = page.bridge->recomputeCount();
-        bringIntoView(page, page.find("pieceIcon:3"));
+        page.reveal(page.find("pieceIcon:3"));
         page.click(page.find("pieceIcon:3"));
         page.settle();
         QCOMPARE(page.services.console, std::string("Card tapped.\n"));
@@ -364,7 +346,7 @@ private slots:
         // press comes while the dialog closes, and is ignored.
         QPointer<QQuickItem> first = tileOf(picker, "skywardharp");
         QVERIFY(first);
-        bringIntoView(page, first);
+        page.reveal(first);
         QPointer<QQuickItem> second = tileOf(picker, "rust");
         QVERIFY(first && second);
         const QRectF list = page.sceneRect(orr::uitest::findItem(contentOf(picker), "pickerList"));
@@ -594,7 +576,7 @@ private slots:
 
         // The weapon's refinement (1..5, four divisions) let go halfway: stop 2, refinement 3.
         auto* refinement = page.find("slider:weaponref");
-        bringIntoView(page, refinement);
+        page.reveal(refinement);
         track = page.sceneRect(refinement);
         dragHandle(page, refinement, track.center().x());
         QCOMPARE(page.bridge->state().weaponref, int64_t(3));
@@ -797,7 +779,7 @@ private slots:
             page.settle();
             page.shoot("inputs-columns-" + language);
             // The equipment column scrolled to its end.
-            bringIntoView(page, page.find("subStatCard:5"));
+            page.reveal(page.find("subStatCard:5"));
             page.shoot("inputs-pieces-" + language);
             const QString cards[] = {"weaponCard", "setCard:A", "setCard:B", "subStatCard:5"};
             const QString dialogs[] = {"weaponPicker", "setPicker:A", "setPicker:B", "pieceEditor"};
@@ -814,7 +796,7 @@ private slots:
         page.window->resize(360, 740);
         page.settle();
         page.shoot("inputs-columns-narrow");
-        bringIntoView(page, page.find("pieceIcon:1"));
+        page.reveal(page.find("pieceIcon:1"));
         page.shoot("inputs-equipment-narrow");
         auto* editor = dialog(page, "pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:1", editor));

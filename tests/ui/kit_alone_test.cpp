@@ -96,6 +96,25 @@ Window {
             text: "Select me"
             pixelSize: 15
         }
+        SliderRow {
+            width: 400
+            caption: "A slider"
+            from: 0
+            to: 10
+            stepSize: 1
+            position: 4
+            valueText: "4"
+            divisions: 10
+            activeColour: "blue"
+            inactiveColour: "lightblue"
+        }
+        DropDownRow {
+            width: 400
+            caption: "A drop-down"
+            items: null
+            currentIndex: -1
+            shownTextSize: 0
+        }
     }
     SnackBar {
         objectName: "notice"

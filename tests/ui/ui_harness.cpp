@@ -321,6 +321,27 @@ QRectF PageUnderTest::sceneRect(const QQuickItem* item) const {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+void PageUnderTest::reveal(const QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const double top = at->property("contentY").toDouble();
+        const double left = at->property("contentX").toDouble();
+        if (r.top() < top || r.bottom() > top + at->height()) {
+            const double room = at->property("contentHeight").toDouble() - at->height();
+            at->setProperty("contentY", std::clamp(r.top() - 10, 0.0, std::max(0.0, room)));
+        }
+        if (r.left() < left || r.right() > left + at->width()) {
+            const double room = at->property("contentWidth").toDouble() - at->width();
+            at->setProperty("contentX", std::clamp(r.left() - 10, 0.0, std::max(0.0, room)));
+        }
+    }
+    settle();
+}
+
 void PageUnderTest::click(const QQuickItem* item) const {
     if (item == nullptr || !holds(item)) {
         QTest::qFail("the item to click is no longer in the window", __FILE__, __LINE__);

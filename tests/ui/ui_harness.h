@@ -141,6 +141,10 @@ struct PageUnderTest {
     void click(const QQuickItem* item) const;
     void shoot(const QString& name) const { uitest::shoot(*window, name); }
 
+    // Scrolls every area that holds `item`, innermost first, down or across until the item
+    // stands in view (10 from its edge where the area reaches that far), then settles.
+    void reveal(const QQuickItem* item);
+
     ~PageUnderTest();
 };
 
