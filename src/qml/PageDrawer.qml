@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Orr.Page
@@ -46,84 +48,99 @@ Drawer {
         }
     }
 
-    Flickable {
-        objectName: "drawerList"
-        anchors.fill: parent
-        contentHeight: entries.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
+    // The list of entries: made the first time the drawer comes in, and kept. Until then their
+    // texts (the languages' names among them, in their own scripts) load no fonts for a drawer
+    // the player may never open.
+    property Item list: null
 
-        Column {
-            id: entries
-            width: parent.width
+    onAboutToShow: {
+        if (!list) {
+            list = entryList.createObject(contentItem);
+        }
+    }
 
-            Rectangle {
-                objectName: "drawerHeader"
+    Component {
+        id: entryList
+
+        Flickable {
+            objectName: "drawerList"
+            anchors.fill: parent
+            contentHeight: entries.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            Column {
+                id: entries
                 width: parent.width
-                height: 161
-                color: Calc.view.frame.primary
-                CircleImage {
-                    objectName: "drawerAvatar"
-                    x: 16
-                    y: 16
-                    width: 72
-                    height: 72
-                    source: root.drawerView.headerIcon
-                }
-                Column {
-                    x: 16
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8
-                    spacing: 2
-                    Text {
-                        objectName: "drawerName"
-                        text: root.drawerView.headerName
-                        font.pixelSize: 14
-                        font.weight: Font.Medium
-                        color: Kit.white
-                    }
-                    Text {
-                        objectName: "drawerSecondLine"
-                        text: root.drawerView.headerSecondLine
-                        font.pixelSize: 14
-                        color: Kit.white
-                    }
-                }
-            }
-            SectionEntry {
-                text: root.drawerView.characterSection
-            }
-            Repeater {
-                model: root.drawerView.characters
-                delegate: Entry {
-                    required property string key
-                    required text
 
-                    objectName: "character:" + key
-                    onClicked: Calc.selectCharacter(key)
+                Rectangle {
+                    objectName: "drawerHeader"
+                    width: parent.width
+                    height: 161
+                    color: Calc.view.frame.primary
+                    CircleImage {
+                        objectName: "drawerAvatar"
+                        x: 16
+                        y: 16
+                        width: 72
+                        height: 72
+                        source: root.drawerView.headerIcon
+                    }
+                    Column {
+                        x: 16
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8
+                        spacing: 2
+                        Text {
+                            objectName: "drawerName"
+                            text: root.drawerView.headerName
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                            color: Kit.white
+                        }
+                        Text {
+                            objectName: "drawerSecondLine"
+                            text: root.drawerView.headerSecondLine
+                            font.pixelSize: 14
+                            color: Kit.white
+                        }
+                    }
                 }
-            }
-            SectionEntry {
-                text: root.drawerView.languagesSection
-            }
-            Repeater {
-                model: root.drawerView.languages
-                delegate: Entry {
-                    required property string tag
-                    required text
+                SectionEntry {
+                    text: root.drawerView.characterSection
+                }
+                Repeater {
+                    model: root.drawerView.characters
+                    delegate: Entry {
+                        required property string key
+                        required text
 
-                    objectName: "language:" + tag
-                    onClicked: Calc.selectLanguage(tag)
+                        objectName: "character:" + key
+                        onClicked: Calc.selectCharacter(key)
+                    }
                 }
-            }
-            SectionEntry {
-                text: root.drawerView.othersSection
-            }
-            Entry {
-                objectName: "websiteEntry"
-                text: root.drawerView.websiteText
-                onClicked: Calc.openWebPage()
+                SectionEntry {
+                    text: root.drawerView.languagesSection
+                }
+                Repeater {
+                    model: root.drawerView.languages
+                    delegate: Entry {
+                        required property string tag
+                        required text
+
+                        objectName: "language:" + tag
+                        onClicked: Calc.selectLanguage(tag)
+                    }
+                }
+                SectionEntry {
+                    text: root.drawerView.othersSection
+                }
+                Entry {
+                    objectName: "websiteEntry"
+                    text: root.drawerView.websiteText
+                    onClicked: Calc.openWebPage()
+                }
             }
         }
     }

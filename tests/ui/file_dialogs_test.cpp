@@ -175,9 +175,12 @@ struct DialogPage {
         if (page.window == nullptr && !page.start()) {
             return false;
         }
-        fileDialog = page.window->findChild<QObject*>(dialogName);
+        // The page makes its file dialogs when the player first asks for one.
         page.click(page.find(button));
-        return QTest::qWaitFor([&] { return fileDialog->property("visible").toBool(); }) &&
+        return QTest::qWaitFor([&] {
+                   fileDialog = page.window->findChild<QObject*>(dialogName);
+                   return fileDialog != nullptr && fileDialog->property("visible").toBool();
+               }) &&
                QTest::qWaitFor([&] { return ShownDialog(page).root != nullptr; });
     }
     bool openExport() { return open("exportButton", "exportDialog"); }
@@ -989,7 +992,8 @@ ApplicationWindow {
         QCOMPARE(notice->property("text").toString(),
                  QString("Error: cannot export: member \"stat1atkpercent\" holds NaN, which a "
                          "build file cannot hold"));
-        QVERIFY(!page.window->findChild<QObject*>("exportDialog")->property("visible").toBool());
+        const QObject* dialog = page.window->findChild<QObject*>("exportDialog");
+        QVERIFY(dialog == nullptr || !dialog->property("visible").toBool());
     }
 
     // A result that names no local file writes nothing and shows the notice.

@@ -350,11 +350,12 @@ private slots:
         QVERIFY(page.start());
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        auto* dialog = page.window->findChild<QObject*>("exportDialog");
-        QVERIFY(dialog);
         page.bridge->state().level = 70;
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                           page.centre(page.find("exportButton")));
+        // The page makes its file dialogs when the player first asks for one.
+        auto* dialog = page.window->findChild<QObject*>("exportDialog");
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
         QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith("/ganyu.txt"));
         const std::string expected = orr::exportBuildFile(page.bridge->state());
@@ -414,10 +415,11 @@ private slots:
         const QUrl good = write("yae.txt", QByteArray::fromStdString(orr::exportBuildFile(other)));
 
         // A cancelled choice shows and changes nothing.
-        auto* dialog = page.window->findChild<QObject*>("importDialog");
         int before = page.bridge->recomputeCount();
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
                           page.centre(page.find("importButton")));
+        auto* dialog = page.window->findChild<QObject*>("importDialog");
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
         QMetaObject::invokeMethod(dialog, "reject");
         page.settle();

@@ -113,9 +113,21 @@ void countByType(QQuickItem* item, QHash<QString, int>& counts, bool drawn) {
     }
 }
 
-// The items of one type, in the order of the item tree.
+// Whether an item is of the type or of one built on it (a slider row's RowSlider is an
+// IndexSlider).
+bool isOfType(const QQuickItem* item, const QString& type) {
+    for (const QMetaObject* meta = item->metaObject(); meta != nullptr; meta = meta->superClass()) {
+        const QString name = QString::fromLatin1(meta->className());
+        if (name.left(name.indexOf(QLatin1String("_QML"))) == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The items of one type (or built on it), in the order of the item tree.
 void collectItems(QQuickItem* item, const QString& type, QList<QQuickItem*>& found) {
-    if (typeName(item) == type) {
+    if (isOfType(item, type)) {
         found.append(item);
     }
     for (QQuickItem* child : item->childItems()) {

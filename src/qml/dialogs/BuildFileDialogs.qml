@@ -1,133 +1,37 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Dialogs
 import Orr.Page
 
-// The two file dialogs of the build-file actions (Calc.files): a save dialog for "Export Data"
-// that starts at the suggested name, an open dialog for "Import Data" offered the same folder
-// (Qt's own dialog opens there the first time and later keeps the folder the player moved to);
-// both list folders and ".txt" files and are titled with their buttons' texts. A cancelled
-// dialog hands nothing over. A failure asks for the page's notice through `notice`. The C++ side
-// reads a result against the folder the dialog showed; FileDialogFields makes Qt's own dialog
-// take what the player types. Qt's own save dialog hands over an existing file without asking:
-// the question `replaceQuestion` asks over the save dialog, which opens again beneath it, so
-// that No leaves the player in the dialog with nothing written (a desktop's dialog asks by
-// itself).
+// The file dialogs of the build-file actions (Calc.files), BuildFileDialogParts, made the first
+// time the player asks for one: until then neither they nor QtQuick.Dialogs, which they load,
+// take the page's memory. A failure asks for the page's notice through `notice`.
 Item {
     id: root
 
-    readonly property var tools: Calc.view.frame.tools
-
     signal notice(string text)
 
-    // Opens the save dialog again, beneath the question, once the dialog has finished its
-    // accepting.
-    Timer {
-        id: askAfterTheAccept
+    // The dialogs, once made (named by their file, not their type: a type named here would be
+    // loaded with the page, and QtQuick.Dialogs with it).
+    readonly property var dialogs: parts.item
 
-        // The name of the existing file the player chose.
-        property string fileName
-
-        interval: 0
-        onTriggered: {
-            exportDialog.open();
-            replaceQuestion.ask(fileName);
-        }
-    }
-
-    FileDialog {
-        id: exportDialog
-        objectName: "exportDialog"
-        title: root.tools.exportText
-        fileMode: FileDialog.SaveFile
-        nameFilters: [root.tools.fileFilter]
-        acceptLabel: root.tools.saveText
-        rejectLabel: root.tools.cancelText
-        onAccepted: Calc.files.saveExport(selectedFile, currentFolder, exportFields.qtsOwn)
-    }
-
-    FileDialogFields {
-        id: exportFields
-        dialog: exportDialog
-    }
-
-    // Its texts are set when it asks (a language cannot change while it shows), not bound:
-    // re-translated while it is closed, its sizes would be laid out again for nothing.
-    Dialog {
-        id: replaceQuestion
-        objectName: "replaceQuestion"
-
-        function ask(fileName) {
-            title = root.tools.replaceTitle;
-            questionText.text = root.tools.replaceQuestion.arg(fileName);
-            yesButton.text = root.tools.yesText;
-            noButton.text = root.tools.noText;
-            open();
-        }
-
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.max(200, Math.min(420, parent.width - 40))
-        modal: true
-
-        Label {
-            id: questionText
-            objectName: "replaceQuestionText"
-            width: replaceQuestion.availableWidth
-            wrapMode: Text.Wrap
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                id: yesButton
-                objectName: "replaceYes"
-                flat: true
-                onClicked: replaceQuestion.accept()
-            }
-            Button {
-                id: noButton
-                objectName: "replaceNo"
-                flat: true
-                onClicked: replaceQuestion.reject()
-            }
-        }
-
-        onAccepted: {
-            exportDialog.close();
-            Calc.files.answerReplace(true);
-        }
-        onRejected: Calc.files.answerReplace(false)
-    }
-
-    FileDialog {
-        id: importDialog
-        objectName: "importDialog"
-        title: root.tools.importText
-        fileMode: FileDialog.OpenFile
-        nameFilters: [root.tools.fileFilter]
-        acceptLabel: root.tools.openText
-        rejectLabel: root.tools.cancelText
-        onAccepted: Calc.files.importFile(selectedFile, currentFolder)
-    }
-
-    FileDialogFields {
-        dialog: importDialog
+    Loader {
+        id: parts
+        active: false
+        source: "BuildFileDialogParts.qml"
     }
 
     Connections {
         target: Calc.files
         function onExportRequested(suggested) {
-            exportDialog.selectedFile = suggested;
-            exportDialog.open();
+            parts.active = true;
+            root.dialogs.askExport(suggested);
         }
         function onImportRequested(folder) {
-            importDialog.currentFolder = folder;
-            importDialog.open();
+            parts.active = true;
+            root.dialogs.askImport(folder);
         }
         function onReplaceAsked(file, fileName) {
-            askAfterTheAccept.fileName = fileName;
-            exportDialog.selectedFile = file;
-            askAfterTheAccept.start();
+            parts.active = true;
+            root.dialogs.askReplace(file, fileName);
         }
         function onNoticeRequested(text) {
             root.notice(text);

@@ -57,18 +57,18 @@ Item {
 
     signal moved(real value)
 
-    // The arrangement on show: made by a repeater, as its component is bound to this row.
+    // The arrangement on show, made once when the row is complete (its component is bound to
+    // this row, so it is made here, as the row's child).
     property Item shown: null
 
     implicitWidth: shown ? shown.implicitWidth : 0
     implicitHeight: shown ? shown.implicitHeight : 0
 
-    Repeater {
-        model: 1
-        delegate: root.captionPlace === SliderRow.BesideOrAbove ? besideOrAbove
-                  : root.captionPlace === SliderRow.Halves ? halves
-                  : root.captionPlace === SliderRow.Above ? above : beside
-        onItemAdded: (index, item) => root.shown = item
+    Component.onCompleted: {
+        const arrangement = captionPlace === SliderRow.BesideOrAbove ? besideOrAbove
+                          : captionPlace === SliderRow.Halves ? halves
+                          : captionPlace === SliderRow.Above ? above : beside;
+        shown = arrangement.createObject(root);
     }
 
     // The row's slider and its caption, in each arrangement, bound to the row (this component,

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Orr.Page
+
+// The dialogs of the build-file actions, made by BuildFileDialogs when the player first asks for
+// one: a save dialog for "Export Data" that starts at the suggested name, an open dialog for
+// "Import Data" offered the same folder (Qt's own dialog opens there the first time and later
+// keeps the folder the player moved to); both list folders and ".txt" files and are titled with
+// their buttons' texts. A cancelled dialog hands nothing over. The C++ side reads a result
+// against the folder the dialog showed; FileDialogFields makes Qt's own dialog take what the
+// player types. Qt's own save dialog hands over an existing file without asking: the question
+// `replaceQuestion` asks over the save dialog, which opens again beneath it, so that No leaves
+// the player in the dialog with nothing written (a desktop's dialog asks by itself).
+Item {
+    id: root
+
+    readonly property var tools: Calc.view.frame.tools
+
+    function askExport(suggested) {
+        exportDialog.selectedFile = suggested;
+        exportDialog.open();
+    }
+
+    function askImport(folder) {
+        importDialog.currentFolder = folder;
+        importDialog.open();
+    }
+
+    function askReplace(file, fileName) {
+        askAfterTheAccept.fileName = fileName;
+        exportDialog.selectedFile = file;
+        askAfterTheAccept.start();
+    }
+
+    // Opens the save dialog again, beneath the question, once the dialog has finished its
+    // accepting.
+    Timer {
+        id: askAfterTheAccept
+
+        // The name of the existing file the player chose.
+        property string fileName
+
+        interval: 0
+        onTriggered: {
+            exportDialog.open();
+            replaceQuestion.ask(fileName);
+        }
+    }
+
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: root.tools.exportText
+        fileMode: FileDialog.SaveFile
+        nameFilters: [root.tools.fileFilter]
+        acceptLabel: root.tools.saveText
+        rejectLabel: root.tools.cancelText
+        onAccepted: Calc.files.saveExport(selectedFile, currentFolder, exportFields.qtsOwn)
+    }
+
+    FileDialogFields {
+        id: exportFields
+        dialog: exportDialog
+    }
+
+    // Its texts are set when it asks (a language cannot change while it shows), not bound:
+    // re-translated while it is closed, its sizes would be laid out again for nothing.
+    Dialog {
+        id: replaceQuestion
+        objectName: "replaceQuestion"
+
+        function ask(fileName) {
+            title = root.tools.replaceTitle;
+            questionText.text = root.tools.replaceQuestion.arg(fileName);
+            yesButton.text = root.tools.yesText;
+            noButton.text = root.tools.noText;
+            open();
+        }
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.max(200, Math.min(420, parent.width - 40))
+        modal: true
+
+        Label {
+            id: questionText
+            objectName: "replaceQuestionText"
+            width: replaceQuestion.availableWidth
+            wrapMode: Text.Wrap
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                id: yesButton
+                objectName: "replaceYes"
+                flat: true
+                onClicked: replaceQuestion.accept()
+            }
+            Button {
+                id: noButton
+                objectName: "replaceNo"
+                flat: true
+                onClicked: replaceQuestion.reject()
+            }
+        }
+
+        onAccepted: {
+            exportDialog.close();
+            Calc.files.answerReplace(true);
+        }
+        onRejected: Calc.files.answerReplace(false)
+    }
+
+    FileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        title: root.tools.importText
+        fileMode: FileDialog.OpenFile
+        nameFilters: [root.tools.fileFilter]
+        acceptLabel: root.tools.openText
+        rejectLabel: root.tools.cancelText
+        onAccepted: Calc.files.importFile(selectedFile, currentFolder)
+    }
+
+    FileDialogFields {
+        dialog: importDialog
+    }
+}
