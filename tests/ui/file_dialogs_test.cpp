@@ -51,17 +51,8 @@ void clearDocuments() {
 }
 
 QList<QQuickItem*> buttonsIn(QQuickItem* item) {
-    QList<QQuickItem*> buttons;
-    if (item == nullptr) {
-        return buttons;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (child->inherits("QQuickAbstractButton")) {
-            buttons.append(child);
-        }
-        buttons.append(buttonsIn(child));
-    }
-    return buttons;
+    return orr::uitest::findItems(
+        item, [](const QQuickItem* child) { return child->inherits("QQuickAbstractButton"); });
 }
 
 // The file dialog the page shows now, as the player sees it: Qt's own dialog, which a desktop
@@ -243,21 +234,6 @@ struct DialogPage {
     }
     void answer(bool replace) { page.click(page.find(replace ? "replaceYes" : "replaceNo")); }
 };
-
-// The texts drawn below `item`, visible or not.
-QStringList textsIn(QQuickItem* item) {
-    QStringList texts;
-    if (item == nullptr) {
-        return texts;
-    }
-    if (item->inherits("QQuickText")) {
-        texts.append(item->property("text").toString());
-    }
-    for (QQuickItem* child : item->childItems()) {
-        texts.append(textsIn(child));
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -505,8 +481,9 @@ private slots:
         QTRY_VERIFY2(labelled(fileNameLabel), qPrintable(fileNameLabel));
         QVERIFY2(labelled(filterLabel), qPrintable(filterLabel));
         QTRY_VERIFY(at.shown().entry("dated.txt") != nullptr);
-        QTRY_VERIFY2(textsIn(at.shown().entry("dated.txt")).contains(date),
-                     qPrintable(textsIn(at.shown().entry("dated.txt")).join(" | ")));
+        QTRY_VERIFY2(
+            orr::uitest::textsBelow(at.shown().entry("dated.txt")).contains(date),
+            qPrintable(orr::uitest::textsBelow(at.shown().entry("dated.txt")).join(" | ")));
 
         at.typeName("dated");
         at.confirm(false);
@@ -639,14 +616,14 @@ private slots:
         } else if (fault == "dates") {
             const QLocale before;
             QTRY_VERIFY(at.shown().entry("old.txt") != nullptr);
-            QVERIFY(textsIn(at.shown().entry("old.txt"))
+            QVERIFY(orr::uitest::textsBelow(at.shown().entry("old.txt"))
                         .contains(before.toString(changed, QLocale::ShortFormat)));
             QMetaObject::invokeMethod(at.fileDialog, "close");
             QVERIFY(at.closed());
             QLocale::setDefault(QLocale("zh-Hans"));
             QMetaObject::invokeMethod(at.fileDialog, "open");
             QTRY_VERIFY(at.shown().root != nullptr && at.shown().entry("old.txt") != nullptr);
-            const QStringList texts = textsIn(at.shown().entry("old.txt"));
+            const QStringList texts = orr::uitest::textsBelow(at.shown().entry("old.txt"));
             QLocale::setDefault(before);
             seen = texts.join(" | ");
             QVERIFY2(texts.contains(before.toString(changed, QLocale::ShortFormat)) &&

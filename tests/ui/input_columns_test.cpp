@@ -33,19 +33,10 @@ QQuickItem* contentOf(QObject* popup) {
 }
 
 // The items below `item` whose objectName starts with `prefix`, in drawing order.
-void collect(QQuickItem* item, const QString& prefix, std::vector<QQuickItem*>& found) {
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName().startsWith(prefix)) {
-            found.push_back(child);
-        }
-        collect(child, prefix, found);
-    }
-}
-
-std::vector<QQuickItem*> itemsOf(QQuickItem* item, const QString& prefix) {
-    std::vector<QQuickItem*> found;
-    collect(item, prefix, found);
-    return found;
+QList<QQuickItem*> itemsOf(QQuickItem* item, const QString& prefix) {
+    return orr::uitest::findItems(item, [&prefix](const QQuickItem* child) {
+        return child->objectName().startsWith(prefix);
+    });
 }
 
 QString textOf(const QQuickItem* item) {

@@ -187,18 +187,6 @@ const QStringList cardNames{
     "enemyResistancePanel", "enemyDefencePanel", "optionsPanel",       "normalAttackPanel",
     "skillPanel",           "burstPanel",        "reactionDamagePanel"};
 
-// The texts drawn below `item`, in the order of the item tree.
-QStringList drawnTexts(QQuickItem* item) {
-    QStringList texts;
-    if (item->inherits("QQuickText")) {
-        texts.append(item->property("text").toString());
-    }
-    for (QQuickItem* child : item->childItems()) {
-        texts.append(drawnTexts(child));
-    }
-    return texts;
-}
-
 // Checks that every row of a card's node list is drawn from its own fields, by name: each row
 // found by its name, its texts, colours, sizes and control values those of its row; and the rows
 // it holds likewise. Counts the kinds met.
@@ -226,7 +214,7 @@ void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>
         } else if (kind == "gap") {
             QCOMPARE(item->height(), field("gapHeight").toDouble());
         } else if (kind == "legend") {
-            QCOMPARE(drawnTexts(item),
+            QCOMPARE(orr::uitest::textsBelow(item),
                      (QStringList{field("label").toString(), field("value").toString()}));
             QCOMPARE(item->property("colour"), field("colour"));
         } else if (kind == "bar") {
@@ -270,7 +258,7 @@ void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>
             QCOMPARE(slider->property("activeColor"), field("activeColour"));
             QCOMPARE(slider->property("inactiveColor"), field("inactiveColour"));
         } else if (kind == "labelledBar") {
-            QCOMPARE(drawnTexts(item), QStringList{field("label").toString()});
+            QCOMPARE(orr::uitest::textsBelow(item), QStringList{field("label").toString()});
             QCOMPARE(child("labelledBar")->implicitWidth(),
                      std::max(0.0, field("barWidth").toDouble()));
             QCOMPARE(colourOf(child("labelledBar")), field("barColour"));
@@ -278,7 +266,7 @@ void checkRowsDrawn(const PageUnderTest& page, QObject* rows, QMap<QString, int>
             // In view (the columns are shown whole), the entry draws its fields as they stand.
             QVERIFY(!item->property("holding").toBool());
             QCOMPARE(
-                drawnTexts(item),
+                orr::uitest::textsBelow(item),
                 (QStringList{field("title").toString(), field("nonCritLabel").toString(),
                              field("nonCritText").toString(), field("expectedLabel").toString(),
                              field("expectedText").toString(), field("critLabel").toString(),

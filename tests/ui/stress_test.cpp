@@ -126,19 +126,9 @@ bool isOfType(const QQuickItem* item, const QString& type) {
 }
 
 // The items of one type (or built on it), in the order of the item tree.
-void collectItems(QQuickItem* item, const QString& type, QList<QQuickItem*>& found) {
-    if (isOfType(item, type)) {
-        found.append(item);
-    }
-    for (QQuickItem* child : item->childItems()) {
-        collectItems(child, type, found);
-    }
-}
-
 QList<QQuickItem*> itemsOf(orr::uitest::PageUnderTest& page, const QString& type) {
-    QList<QQuickItem*> found;
-    collectItems(page.window->contentItem(), type, found);
-    return found;
+    return orr::uitest::findItems(page.window->contentItem(),
+                                  [&type](const QQuickItem* item) { return isOfType(item, type); });
 }
 
 // The damage entries that draw their fields as they stand (an entry off screen holds what it

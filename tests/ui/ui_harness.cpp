@@ -214,6 +214,35 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
         item, [&name](const QQuickItem* candidate) { return candidate->objectName() == name; });
 }
 
+QList<QQuickItem*> findItems(QQuickItem* item,
+                             const std::function<bool(const QQuickItem*)>& matches) {
+    QList<QQuickItem*> found;
+    if (item == nullptr) {
+        return found;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (matches(child)) {
+            found.append(child);
+        }
+        found.append(findItems(child, matches));
+    }
+    return found;
+}
+
+QStringList textsBelow(QQuickItem* item) {
+    QStringList texts;
+    if (item == nullptr) {
+        return texts;
+    }
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        texts.append(textsBelow(child));
+    }
+    return texts;
+}
+
 TranslationTable readTable(const QString& tag) {
     QFile file(QStringLiteral(":/langs/%1.json").arg(tag));
     if (!file.open(QIODevice::ReadOnly)) {

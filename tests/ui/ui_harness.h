@@ -83,6 +83,13 @@ void shoot(QQuickWindow& window, const QString& name);
 QQuickItem* findItem(QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches);
 // An item by objectName among `item` and the items drawn below it.
 QQuickItem* findItem(QQuickItem* item, const QString& name);
+// Every item drawn below `item` (not `item` itself) that `matches`, in the order of the item
+// tree; none below no item.
+QList<QQuickItem*> findItems(QQuickItem* item,
+                             const std::function<bool(const QQuickItem*)>& matches);
+// The texts of `item` and the text items drawn below it, visible or not, in the order of the item
+// tree; none for no item.
+QStringList textsBelow(QQuickItem* item);
 
 // A translation table from the application's resources.
 TranslationTable readTable(const QString& tag);
