@@ -2,28 +2,11 @@
 // window, the player turns the mouse wheel over it until "Official Website" stands in view and
 // taps it, and the page asks for the web page.
 
-#include <QGuiApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "ui_harness.h"
 
 using orr::uitest::PageUnderTest;
-
-namespace {
-
-// One notch of the mouse wheel turned towards the player over `at`, as the window receives it,
-// half a second after the one before (a list takes the time between notches into its speed).
-void wheelDown(QQuickWindow* window, QPointF at) {
-    static ulong timestamp = 0;
-    timestamp += 500;
-    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    wheel.setTimestamp(timestamp);
-    QGuiApplication::sendEvent(window, &wheel);
-}
-
-} // namespace
 
 class DrawerTest : public orr::uitest::UiTest {
     Q_OBJECT
@@ -55,7 +38,7 @@ private slots:
         const QPointF over = page.sceneRect(list).center();
         while (!page.sceneRect(list).contains(page.sceneRect(website))) {
             const double at = list->property("contentY").toDouble();
-            wheelDown(page.window.get(), over);
+            orr::uitest::wheel(*page.window, over, QPoint(0, -120));
             const bool moved = QTest::qWaitFor([&] {
                 return !list->property("moving").toBool() &&
                        list->property("contentY").toDouble() != at;

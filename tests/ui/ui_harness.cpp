@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -227,6 +228,15 @@ QList<QQuickItem*> findItems(QQuickItem* item,
         found.append(findItems(child, matches));
     }
     return found;
+}
+
+void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+    static ulong timestamp = 0;
+    timestamp += 500;
+    QWheelEvent turn(at, window.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                     Qt::NoScrollPhase, false);
+    turn.setTimestamp(timestamp);
+    QGuiApplication::sendEvent(&window, &turn);
 }
 
 QStringList textsBelow(QQuickItem* item) {

@@ -91,6 +91,13 @@ QList<QQuickItem*> findItems(QQuickItem* item,
 // tree; none for no item.
 QStringList textsBelow(QQuickItem* item);
 
+// One turn of the mouse wheel over `at` in the window, as the window receives it from a
+// mouse (`angleDelta` in eighths of a degree: (0, -120) is one notch towards the player), half a
+// second after the turn before it (a scrolling area takes the time between notches into its
+// speed).
+void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A translation table from the application's resources.
 TranslationTable readTable(const QString& tag);
 
