@@ -64,8 +64,9 @@ signals:
     void noticeRequested(const QString& text);
     // The page offers a save dialog starting at `suggested`.
     void exportRequested(const QUrl& suggested);
-    // The page asks whether the existing `file` (named `fileName`) is to be replaced, and
-    // answers through answerReplace.
+    // The page asks whether the existing `file` is to be replaced, and answers through
+    // answerReplace. `fileName` is its path within the folder the dialog showed where it lies
+    // there, its whole path elsewhere.
     void replaceAsked(const QUrl& file, const QString& fileName);
     // The page offers a dialog to pick one ".txt" file, offering `folder` to start in.
     void importRequested(const QUrl& folder);

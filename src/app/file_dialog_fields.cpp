@@ -200,8 +200,13 @@ void FileDialogFields::chosenFileChanged() {
     if (chosen.isLocalFile()) {
         const QFileInfo file(chosen.toLocalFile());
         if (file.isFile()) {
-            // A file picked in the list: its name is the name.
-            setTypedName(file.fileName());
+            // A file picked in the list, or an existing file's path confirmed in the path bar:
+            // that file is the one chosen. Its name alone names it within the folder shown; one
+            // that lies elsewhere keeps its whole path, or the same name in the folder shown would
+            // be written in its place.
+            const bool inShownFolder =
+                file.absolutePath() == typedFilePath(folder(), QStringLiteral("."));
+            setTypedName(inShownFolder ? file.fileName() : file.absoluteFilePath());
             return;
         }
         if (!file.exists()) {

@@ -30,8 +30,9 @@ namespace orr {
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
 //   (an absolute path as itself), whatever folder the player moves to; a file picked in the list
-//   puts its name in the field, a folder clicked or entered keeps the typed name (a typed folder
-//   name that was entered is used up); Enter in the name field presses the accept button;
+//   puts its name in the field, and an existing file of another folder confirmed in the path bar
+//   its whole path; a folder clicked or entered keeps the typed name (a typed folder name that was
+//   entered is used up); Enter in the name field presses the accept button;
 // - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder.
 //
 // Where the platform provides the dialog, Qt shows that one and this does nothing at all;

@@ -310,6 +310,93 @@ private slots:
                  entries);
     }
 
+    // However the player names a file in a folder other than the one shown (an absolute or a
+    // relative path in the path bar, an absolute path in the name field, a click in that folder's
+    // list), that file is written and no other: the file of the same name in the folder shown
+    // keeps its bytes. Before an existing file is replaced, the question names it with its folder
+    // where the dialog shows another.
+    void exportWritesTheFileNamedInAnotherFolder_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("path bar, absolute, new file") << "path bar absolute" << false << false;
+        QTest::newRow("path bar, absolute, No") << "path bar absolute" << true << false;
+        QTest::newRow("path bar, absolute, Yes") << "path bar absolute" << true << true;
+        QTest::newRow("path bar, relative, new file") << "path bar relative" << false << false;
+        QTest::newRow("path bar, relative, No") << "path bar relative" << true << false;
+        QTest::newRow("path bar, relative, Yes") << "path bar relative" << true << true;
+        QTest::newRow("name field, absolute, new file") << "name field" << false << false;
+        QTest::newRow("name field, absolute, No") << "name field" << true << false;
+        QTest::newRow("name field, absolute, Yes") << "name field" << true << true;
+        QTest::newRow("that folder's list, Yes") << "list" << true << true;
+        QTest::newRow("that folder's list, No") << "list" << true << false;
+    }
+
+    void exportWritesTheFileNamedInAnotherFolder() {
+        QFETCH(QString, how);
+        QFETCH(bool, exists);
+        QFETCH(bool, replace);
+        // "other" stands beside Documents, where the dialog opens.
+        const QString other = QFileInfo(documents()).path() + "/other";
+        QDir(other).removeRecursively();
+        QVERIFY(QDir().mkpath(other));
+        const QString named = other + "/keep.txt";
+        const QString shownTwin = documents() + "/keep.txt";
+        writeFile(shownTwin, "twin bytes");
+        if (exists) {
+            writeFile(named, "kept bytes");
+        }
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QString shownFolder = documents();
+        if (how == "path bar absolute") {
+            at.typePath(named);
+        } else if (how == "path bar relative") {
+            at.typePath("../other/keep.txt");
+        } else if (how == "name field") {
+            at.typeName(named);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        } else {
+            at.typePath(other);
+            QTRY_COMPARE(at.shown().folder(), other);
+            // The list shows the folder's own file (not yet the one of the same name it showed).
+            QTRY_VERIFY(at.shown().entry("keep.txt") != nullptr &&
+                        at.shown().entry("keep.txt")->property("file").toUrl() ==
+                            QUrl::fromLocalFile(named));
+            at.page.click(at.shown().entry("keep.txt"));
+            at.page.click(at.shown().acceptButton());
+            shownFolder = other;
+        }
+        if (exists) {
+            QVERIFY(at.asking(true));
+            const QString shownAs = shownFolder == other ? "keep.txt" : named;
+            QCOMPARE(at.questionText(), shownAs + " already exists. Do you want to replace it?");
+            QCOMPARE(fileBytes(named), std::string("kept bytes"));
+            at.answer(replace);
+            QVERIFY(at.asking(false));
+            if (!replace) {
+                // Back in the dialog, at the file the player chose; leaving it writes nothing.
+                QVERIFY(at.fileDialog->property("visible").toBool());
+                QCOMPARE(at.shown().folder(), other);
+                QCOMPARE(at.shown().nameField()->property("text").toString(), QString("keep.txt"));
+                QMetaObject::invokeMethod(at.fileDialog, "reject");
+            }
+        }
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        QCOMPARE(fileBytes(named), exists && !replace ? std::string("kept bytes") : expected);
+        QCOMPARE(fileBytes(shownTwin), std::string("twin bytes"));
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                          QDir::Name);
+        };
+        QCOMPARE(entries(documents()), QStringList{"keep.txt"});
+        QCOMPARE(entries(other), QStringList{"keep.txt"});
+        QVERIFY(!at.page.find("notice")->isVisible());
+    }
+
     // A file picked in the save dialog's list puts its name in the field and is replaced once
     // the player says so.
     void exportReplacesAFileClickedInTheList() {
@@ -372,8 +459,8 @@ private slots:
         at.confirm(enter);
         QVERIFY(at.asking(true));
         QCOMPARE(at.question()->property("title").toString(), QString("Replace file"));
-        QCOMPARE(at.questionText(),
-                 QFileInfo(existing).fileName() + " already exists. Do you want to replace it?");
+        // Named as typed, within the folder shown.
+        QCOMPARE(at.questionText(), existing + " already exists. Do you want to replace it?");
         QCOMPARE(fileBytes(path), std::string("old bytes"));
         at.answer(replace);
         QVERIFY(at.asking(false));
