@@ -92,7 +92,13 @@ void FileDialogFields::dialogVisibleChanged() {
     shownFolder_ = folder();
     remakeListAfterALanguageChange();
     if (nameField_ != nullptr && nameField_->isVisible()) {
-        setTypedName(own_->property("selectedFile").toUrl().fileName());
+        const QString name = own_->property("selectedFile").toUrl().fileName();
+        setTypedName(name);
+        // The name field takes the keyboard (Qt gives it to the list) with the name before its
+        // extension selected, so that what the player types replaces it, and Enter saves.
+        nameField_->forceActiveFocus(Qt::PopupFocusReason);
+        QMetaObject::invokeMethod(nameField_, "select", Q_ARG(int, 0),
+                                  Q_ARG(int, int(QFileInfo(name).completeBaseName().size())));
     }
 }
 

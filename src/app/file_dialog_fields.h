@@ -20,6 +20,7 @@ namespace orr {
 // - replaces the typed name with the name of a folder the player clicks;
 // - reads a relative path in its path bar (Ctrl+L) against the process's working folder;
 // - takes Enter in its path bar only, not in its name field;
+// - opens with the keyboard in its list, so a name typed at once goes nowhere;
 // - keeps the dates and sizes of its list in the language its rows were made in;
 // - hands over an existing file without asking whether to replace it (BuildFiles::saveExport
 //   asks when `qtsOwn` says the result comes from Qt's own dialog).
@@ -28,6 +29,8 @@ namespace orr {
 // the part of the correction that can go.
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
+// - in a save dialog, the keyboard in the name field on each opening, the name before its
+//   extension selected;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
 //   (an absolute path as itself), whatever folder the player moves to; a file picked in the list
 //   puts its name in the field, and an existing file of another folder confirmed in the path bar

@@ -397,6 +397,100 @@ private slots:
         QVERIFY(!at.page.find("notice")->isVisible());
     }
 
+    // The save dialog opens with its name field taking the keyboard and the name before ".txt"
+    // selected: the player types a name over it, with no click, and Enter saves it. Each opening
+    // does so, also after a file was saved or the dialog left.
+    void exportTakesANameTypedAtOnce() {
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        for (const QString name : {"first", "second"}) {
+            QVERIFY(at.openExport());
+            QQuickItem* field = at.shown().nameField();
+            QTRY_VERIFY(field->hasActiveFocus());
+            QCOMPARE(field->property("text").toString(), QString("ganyu.txt"));
+            QCOMPARE(field->property("selectedText").toString(), QString("ganyu"));
+            at.typeText(name);
+            QCOMPARE(field->property("text").toString(), name + ".txt");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QVERIFY(at.closed());
+            QCOMPARE(fileBytes(documents() + "/" + name + ".txt"), expected);
+        }
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QCOMPARE(at.shown().nameField()->property("selectedText").toString(), QString("ganyu"));
+        QVERIFY(!QFile::exists(documents() + "/ganyu.txt"));
+    }
+
+    // The question before a replace takes the keyboard as a desktop's does: its default button,
+    // No, has the keyboard and is marked; Enter presses the button that has the keyboard and
+    // Escape answers No. After No the player types another name at once; Tab then Enter is Yes.
+    void theReplaceQuestionTakesTheKeyboard() {
+        writeFile(documents() + "/old.txt", "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        at.typeText("old");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        auto* yes = at.page.find("replaceYes");
+        auto* no = at.page.find("replaceNo");
+        QTRY_VERIFY(no->hasActiveFocus());
+        QVERIFY(no->property("visualFocus").toBool());
+        QVERIFY(!yes->property("visualFocus").toBool());
+
+        // Enter presses No: back in the dialog, nothing written, the name field taking the keys.
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(false));
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+
+        // Escape is No as well.
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        QTRY_VERIFY(no->hasActiveFocus());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.asking(false));
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
+
+        // Tab moves the keyboard to Yes, and Enter replaces the file.
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        QTRY_VERIFY(no->hasActiveFocus());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+        QTRY_VERIFY(yes->hasActiveFocus());
+        QVERIFY(yes->property("visualFocus").toBool());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(false));
+        QVERIFY(at.closed());
+        QCOMPARE(fileBytes(documents() + "/old.txt"), expected);
+        QVERIFY(!QFile::exists(documents() + "/ganyu.txt"));
+
+        // After No, another name typed at once is saved.
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        at.typeText("old");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.asking(false));
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+        at.typeText("new.txt");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QCOMPARE(fileBytes(documents() + "/new.txt"), expected);
+    }
+
     // A file picked in the save dialog's list puts its name in the field and is replaced once
     // the player says so.
     void exportReplacesAFileClickedInTheList() {
@@ -632,6 +726,9 @@ private slots:
         QTest::newRow("its list keeps the dates of the language its rows were made in")
             << "dates"
             << "FileDialogFields::remakeListAfterALanguageChange";
+        QTest::newRow("its name field does not take the keyboard when it opens")
+            << "focus"
+            << "FileDialogFields::dialogVisibleChanged giving the name field the keyboard";
         QTest::newRow("its button takes no typed name before a file is picked")
             << "button"
             << "FileDialogFields::chooseTypedFile setting the chosen file from the name field";
@@ -715,6 +812,14 @@ private slots:
             seen = texts.join(" | ");
             QVERIFY2(texts.contains(before.toString(changed, QLocale::ShortFormat)) &&
                          !texts.contains("2024/3/5 14:07"),
+                     fixed().constData());
+        } else if (fault == "focus") {
+            // What the player types at once goes to the list, not the name.
+            const QString before = name();
+            at.typeText("typed");
+            QVERIFY(at.page.settle());
+            seen = name();
+            QVERIFY2(!at.shown().nameField()->hasActiveFocus() && name() == before,
                      fixed().constData());
         } else if (fault == "button") {
             // Nothing picked in the list yet.

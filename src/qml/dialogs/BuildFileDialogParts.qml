@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material.impl
 import QtQuick.Dialogs
 import Orr.Page
 
@@ -76,12 +77,28 @@ Item {
             yesButton.text = root.tools.yesText;
             noButton.text = root.tools.noText;
             open();
+            // No, the default as in a desktop's question, takes the keyboard and is marked
+            // with the style's focus highlight; Tab moves it to Yes.
+            noButton.forceActiveFocus(Qt.TabFocusReason);
         }
 
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.max(200, Math.min(420, parent.width - 40))
         modal: true
+        focus: true
+
+        // A white sheet, raised where the scene graph can draw shadows (the style's own sheet is
+        // drawn through an effect that not every renderer draws, and then the question would
+        // stand without its background).
+        background: Rectangle {
+            radius: 4
+            color: Kit.white
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.effect: ElevationEffect {
+                elevation: 24
+            }
+        }
 
         Label {
             id: questionText
@@ -91,6 +108,18 @@ Item {
         }
 
         footer: DialogButtonBox {
+            // Enter presses the button that has the keyboard, as Space does.
+            Keys.onReturnPressed: pressFocused()
+            Keys.onEnterPressed: pressFocused()
+
+            function pressFocused() {
+                if (yesButton.activeFocus) {
+                    replaceQuestion.accept();
+                } else {
+                    replaceQuestion.reject();
+                }
+            }
+
             Button {
                 id: yesButton
                 objectName: "replaceYes"
