@@ -1,7 +1,8 @@
-// A dialog opened again shows as it did the first time: a player scrolls a picker's list with the
-// mouse wheel, closes it with Escape and opens it again through its card, and finds the list at
-// its top; a wheel over the analysis dialog leaves it as it opened. Each picker is one dialog made
-// once, so whatever an opening leaves behind the next one would show.
+// A dialog opened again shows as it did the first time: a player scrolls a picker's or a piece
+// editor's list with the mouse wheel, closes it with Escape and opens it (or the next piece's
+// editor) again through its card, and finds the list at its top; a wheel over the analysis dialog
+// leaves it as it opened. Each picker and the five piece editors are one dialog made once, so
+// whatever an opening leaves behind the next one would show.
 
 #include <QImage>
 #include <QTest>
@@ -100,7 +101,8 @@ private slots:
     void aListScrolledToItsEndOpensAgainAtItsTop_data() { addWindows(); }
 
     // One after the other in one page, so that each dialog also opens after the others were
-    // scrolled: each picker opened again through the same card.
+    // scrolled: the pickers opened again through the same card, then the flower's editor
+    // scrolled and the plume's opened after it.
     void aListScrolledToItsEndOpensAgainAtItsTop() {
         QFETCH(int, width);
         QFETCH(int, height);
@@ -121,6 +123,8 @@ private slots:
              "pickerTile:", "weaponCard"},
             {"set picker A", "setCard:A", "setPicker:A", "pickerList", "pickerTile:", "setCard:A"},
             {"set picker B", "setCard:B", "setPicker:B", "pickerList", "pickerTile:", "setCard:B"},
+            {"the plume's editor after the flower's", "subStatCard:1", "pieceEditor", "editorRows",
+             "editorRow:", "subStatCard:2"},
         };
         for (const Reopening& step : reopenings) {
             const QString where = QString("%1 at %2 x %3").arg(step.what).arg(width).arg(height);
