@@ -45,7 +45,13 @@ Dialog {
         color: Kit.white
     }
 
-    onAboutToShow: choice = null
+    // The dialog is made once: each opening shows its list from the first tile, as the first
+    // opening did, wherever an earlier one left it.
+    onAboutToShow: {
+        choice = null;
+        list.contentX = list.originX;
+        list.contentY = list.originY;
+    }
     onClosed: Calc.setLabel(choice)
 
     Connections {
@@ -58,6 +64,7 @@ Dialog {
     }
 
     Flickable {
+        id: list
         objectName: "pickerList"
         anchors.fill: parent
         contentWidth: width

@@ -32,6 +32,13 @@ Dialog {
     contentHeight: editors.implicitHeight
     Material.accent: Kit.primary
 
+    // The five pieces share this one dialog: each opening shows the piece's rows from the first,
+    // as the first opening did, wherever an earlier one, of any piece, left them.
+    onAboutToShow: {
+        editorRows.contentX = editorRows.originX;
+        editorRows.contentY = editorRows.originY;
+    }
+
     Connections {
         target: Calc
         function onPieceEditorRequested(n: int) {
@@ -47,6 +54,7 @@ Dialog {
     }
 
     Flickable {
+        id: editorRows
         objectName: "editorRows"
         anchors.fill: parent
         contentWidth: width
