@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orr {
@@ -154,8 +155,16 @@ void WheelRouter::setArea(QQuickItem* area) {
 }
 
 void WheelRouter::wheelEvent(QWheelEvent* event) {
+    if (area_ == nullptr) {
+        event->ignore();
+        return;
+    }
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
+        followScroll(event);
+        return;
+    }
     const std::optional<Notch> notch = notchOf(*event);
-    if (!notch || area_ == nullptr) {
+    if (!notch) {
         event->ignore();
         return;
     }
@@ -169,6 +178,40 @@ void WheelRouter::wheelEvent(QWheelEvent* event) {
     }
     // The notch is spent here even where nothing can move its way: Shift and the wheel over a
     // line at its end leave the column where it is.
+    event->accept();
+}
+
+// Notes the areas under the pointer where a touchpad's scroll begins, and hands its end to each
+// of them. The window hands the beginning to every area under the pointer (none takes a step of
+// nothing), and each movement to the innermost area that takes it; an area that saw a movement
+// counts itself pressed or dragged until the scroll's end reaches it, wherever the pointer then
+// is.
+void WheelRouter::followScroll(QWheelEvent* event) {
+    if (event->phase() == Qt::ScrollBegin) {
+        std::vector<QQuickItem*> areas;
+        collectAreas(area_, event->scenePosition(), areas);
+        scrolling_.clear();
+        for (QQuickItem* area : areas) {
+            scrolling_.append(area);
+        }
+        event->ignore();
+        return;
+    }
+    if (scrolling_.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    for (const QPointer<QQuickItem>& area : std::exchange(scrolling_, {})) {
+        if (area == nullptr) {
+            continue;
+        }
+        QWheelEvent end(area->mapFromScene(event->scenePosition()), event->globalPosition(),
+                        event->pixelDelta(), event->angleDelta(), event->buttons(),
+                        event->modifiers(), event->phase(), event->inverted(), event->source(),
+                        event->pointingDevice());
+        end.setTimestamp(event->timestamp());
+        QCoreApplication::sendEvent(area, &end);
+    }
     event->accept();
 }
 

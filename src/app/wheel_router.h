@@ -17,13 +17,16 @@ namespace orr {
 //
 // Laid over `area` (and under whatever lies above it: popups, the page's floating button), it
 // takes every turn of a wheel along one axis, without a scroll phase, and moves the chosen area
-// by the area's own wheel scrolling. Everything else (a touchpad's scroll in phases, a turn along
-// both axes at once, presses, hovering) passes through it as if it were not there.
+// by the area's own wheel scrolling. Everything else (a turn along both axes at once, presses,
+// hovering) passes through it as if it were not there, and so does a touchpad's scroll in
+// phases, but for its end: that goes to every area the scroll began over.
 //
 // Qt's own hand-over stops short: a scrolling area moves by whole pixels under the wheel, so one
 // whose end lies between two pixels (a column whose lines are 16.5 high) comes to rest within a
 // pixel of it, still counts itself as able to move, and takes every further notch without
-// moving. Here an area within a pixel of its end counts as at its end.
+// moving. Here an area within a pixel of its end counts as at its end. And Qt hands a scroll's
+// end only to the innermost area, so a column dragged by fingers moving down over a line that
+// scrolls sideways would go on being dragged after the fingers left.
 class WheelRouter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +44,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void followScroll(QWheelEvent* event);
+
     QPointer<QQuickItem> area_;
+    // The areas under the pointer when a touchpad's scroll began, which its end goes to.
+    QList<QPointer<QQuickItem>> scrolling_;
 };
 
 } // namespace orr

@@ -205,6 +205,8 @@ private slots:
         QTest::addColumn<Moves>("moves");
         QTest::newRow("across a damage line") << Place::damageLine << QPoint(-12, 2) << Moves::line;
         QTest::newRow("across a legend row") << Place::legendRow << QPoint(-12, -2) << Moves::line;
+        QTest::newRow("down over a damage line")
+            << Place::damageLine << QPoint(2, -12) << Moves::column;
         QTest::newRow("down over a legend row")
             << Place::legendRow << QPoint(-2, -12) << Moves::column;
     }
