@@ -92,6 +92,15 @@ Page {
         }
     }
 
+    // Every notch of the mouse wheel over the body goes to the innermost scrolling area under the
+    // pointer that can still move that way (a line, its column, then the page); Shift and the
+    // wheel move a line sideways.
+    WheelRouter {
+        objectName: "wheelRouter"
+        anchors.fill: scroller
+        area: scroller
+    }
+
     // The part of the grid's box that the page shows, laid over it: every drag that starts
     // there feeds the swipe-sequence detector. It only watches (a passive grab) and lets every
     // event through, so the sliders, chips and scrolling under the drag work as without it. It

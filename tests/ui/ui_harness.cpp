@@ -230,13 +230,30 @@ QList<QQuickItem*> findItems(QQuickItem* item,
     return found;
 }
 
-void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+// The time of the next wheel event, `after` milliseconds after the one before it: a scrolling
+// area takes its speed from the time between them.
+ulong nextWheelTime(ulong after) {
     static ulong timestamp = 0;
-    timestamp += 500;
+    timestamp += after;
+    return timestamp;
+}
+
+} // namespace
+
+void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
     QWheelEvent turn(at, window.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
                      Qt::NoScrollPhase, false);
-    turn.setTimestamp(timestamp);
+    turn.setTimestamp(nextWheelTime(500));
     QGuiApplication::sendEvent(&window, &turn);
+}
+
+void touchpadScroll(QQuickWindow& window, QPointF at, QPoint pixelDelta, Qt::ScrollPhase phase) {
+    QWheelEvent step(at, window.mapToGlobal(at), pixelDelta, pixelDelta, Qt::NoButton,
+                     Qt::NoModifier, phase, false, Qt::MouseEventSynthesizedBySystem);
+    step.setTimestamp(nextWheelTime(16));
+    QGuiApplication::sendEvent(&window, &step);
 }
 
 QStringList textsBelow(QQuickItem* item) {

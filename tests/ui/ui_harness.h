@@ -98,6 +98,12 @@ QStringList textsBelow(QQuickItem* item);
 void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// One step of a two-finger scroll on a touchpad over `at`, as the window receives it from a
+// touchpad that reports pixels (the system makes it from the fingers' movement): `pixelDelta`
+// (both axes at once, as fingers move), in the scroll's `phase` (Qt::ScrollBegin, ScrollUpdate
+// for each movement, ScrollEnd), a frame after the step before it.
+void touchpadScroll(QQuickWindow& window, QPointF at, QPoint pixelDelta, Qt::ScrollPhase phase);
+
 // A translation table from the application's resources.
 TranslationTable readTable(const QString& tag);
 

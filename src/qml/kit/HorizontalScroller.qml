@@ -6,7 +6,9 @@ import Orr.Page
 // area scrolls and shows its scrollbar only while the column is wider than the area (so a tap on
 // a narrower one reaches what lies below, such as the heading of a tile); the scrollbar is made
 // the first time that happens (most areas never need one). While the area lies outside what
-// the window shows, its content is not drawn (and its bars do not glide).
+// the window shows, its content is not drawn (and its bars do not glide). On the page, the
+// mouse wheel reaches it through the page's WheelRouter: Shift and the wheel move it across, the
+// wheel alone moves its column.
 Flickable {
     id: root
 
