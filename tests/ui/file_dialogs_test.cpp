@@ -435,37 +435,30 @@ private slots:
         QVERIFY(at.page.start());
         const std::string expected = orr::exportBuildFile(at.page.bridge->state());
         QVERIFY(at.openExport());
-        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
-        at.typeText("old");
-        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
-        QVERIFY(at.asking(true));
         auto* yes = at.page.find("replaceYes");
         auto* no = at.page.find("replaceNo");
-        QTRY_VERIFY(no->hasActiveFocus());
+        // Enter in the name field, which has the keyboard, asks; No takes the keyboard.
+        const auto ask = [&] {
+            QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QVERIFY(at.asking(true));
+            QTRY_VERIFY(no->hasActiveFocus());
+        };
+        at.typeText("old");
+        ask();
         QVERIFY(no->property("visualFocus").toBool());
         QVERIFY(!yes->property("visualFocus").toBool());
 
-        // Enter presses No: back in the dialog, nothing written, the name field taking the keys.
-        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
-        QVERIFY(at.asking(false));
-        QVERIFY(at.fileDialog->property("visible").toBool());
-        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
-        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
-
-        // Escape is No as well.
-        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
-        QVERIFY(at.asking(true));
-        QTRY_VERIFY(no->hasActiveFocus());
-        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
-        QVERIFY(at.asking(false));
-        QVERIFY(at.fileDialog->property("visible").toBool());
-        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
+        // Enter presses No, and Escape answers No: back in the dialog, nothing written.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::keyClick(at.page.window.get(), key);
+            QVERIFY(at.asking(false));
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
+            ask();
+        }
 
         // Tab moves the keyboard to Yes, and Enter replaces the file.
-        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
-        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
-        QVERIFY(at.asking(true));
-        QTRY_VERIFY(no->hasActiveFocus());
         QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
         QTRY_VERIFY(yes->hasActiveFocus());
         QVERIFY(yes->property("visualFocus").toBool());

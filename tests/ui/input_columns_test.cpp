@@ -20,17 +20,10 @@
 #include "state/number_text.h"
 #include "ui_harness.h"
 
+using orr::uitest::contentOf;
 using orr::uitest::PageUnderTest;
 
 namespace {
-
-QObject* dialog(const PageUnderTest& page, const QString& name) {
-    return page.window->findChild<QObject*>(name);
-}
-
-QQuickItem* contentOf(QObject* popup) {
-    return popup->property("contentItem").value<QQuickItem*>();
-}
 
 // The items below `item` whose objectName starts with `prefix`, in drawing order.
 QList<QQuickItem*> itemsOf(QQuickItem* item, const QString& prefix) {
@@ -312,7 +305,7 @@ private slots:
         QVERIFY(page.start());
         QMetaObject::invokeMethod(page.bridge.get(), "selectCharacter", Q_ARG(QString, character));
         page.settle();
-        auto* picker = dialog(page, "weaponPicker");
+        auto* picker = page.popup("weaponPicker");
         QVERIFY(openThrough(page, "weaponCard", picker));
         QCOMPARE(picker->property("title").toString(), QString("Select Weapon:"));
         const auto found = itemsOf(contentOf(picker), "pickerTile:");
@@ -328,7 +321,7 @@ private slots:
     void aTilePressChangesThePictureWithOneRecompute() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* picker = dialog(page, "weaponPicker");
+        auto* picker = page.popup("weaponPicker");
         auto* card = page.find("weaponCard");
         const QString before = card->property("picture").toString();
         const int recomputes = page.bridge->recomputeCount();
@@ -361,7 +354,7 @@ private slots:
         const QString cards[] = {"weaponCard", "setCard:A", "setCard:B"};
         const QString pickers[] = {"weaponPicker", "setPicker:A", "setPicker:B"};
         for (int i = 0; i < 3; ++i) {
-            auto* picker = dialog(page, pickers[i]);
+            auto* picker = page.popup(pickers[i]);
             QVERIFY(openThrough(page, cards[i], picker));
             QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, QPoint(5, 200));
             QVERIFY(waitClosed(picker));
@@ -381,7 +374,7 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         const int recomputes = page.bridge->recomputeCount();
-        auto* a = dialog(page, "setPicker:A");
+        auto* a = page.popup("setPicker:A");
         QVERIFY(openThrough(page, "setCard:A", a));
         QCOMPARE(a->property("title").toString(), QString("Select Artifact 2-Set A:"));
         const auto sets = itemsOf(contentOf(a), "pickerTile:");
@@ -395,7 +388,7 @@ private slots:
         QVERIFY(page.bridge->state().pale2On);
         QVERIFY(!page.bridge->state().pale4On);
 
-        auto* b = dialog(page, "setPicker:B");
+        auto* b = page.popup("setPicker:B");
         QVERIFY(openThrough(page, "setCard:B", b));
         QCOMPARE(b->property("title").toString(), QString("Select Artifact 2-Set B:"));
         QVERIFY(pressTile(page, b, "pale"));
@@ -438,7 +431,7 @@ private slots:
             {"setCard:A", "setPicker:A", "witch", {"skywardharp", "witch", "pale"}},
         };
         for (const Step& step : steps) {
-            auto* picker = dialog(page, step.picker);
+            auto* picker = page.popup(step.picker);
             bridge.tapCard(step.card);
             QTRY_VERIFY(picker->property("opened").toBool());
             QCOMPARE(bridge.pickTile(step.tile), QVariant(QString("user1")));
@@ -460,7 +453,7 @@ private slots:
         state.stat5CDpercentOn = true;
         page.bridge->requestRebuild();
         page.settle();
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         const int recomputes = page.bridge->recomputeCount();
         for (int piece = 1; piece <= 5; ++piece) {
             QVERIFY(openThrough(page, "subStatCard:" + QString::number(piece), editor));
@@ -486,7 +479,7 @@ private slots:
     void aSliderMoveUpdatesTheRowAndTheCardBehind() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:1", editor));
         auto* row = editorRow(editor, 1);
         page.click(partOf(row, "checkbox"));
@@ -516,7 +509,7 @@ private slots:
     void aSliderBeingDraggedSurvivesTheRebuilds() {
         PageUnderTest page;
         QVERIFY(page.start());
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:2", editor));
         // Row 6, Elemental Mastery: whole points 0..138.
         QPointer<QQuickItem> slider = partOf(editorRow(editor, 6), "editorSlider");
@@ -575,7 +568,7 @@ private slots:
 
         // The sands' editor, row 5 (Critical Damage%, 0 to 46.8), switched on: its handle
         // dragged past the end stores the maximum, which the row and the card behind show.
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:3", editor));
         page.click(partOf(editorRow(editor, 5), "checkbox"));
         page.settle();
@@ -607,7 +600,7 @@ private slots:
             QPoint(int(page.sceneRect(level).left() + 2), int(page.sceneRect(level).center().y())));
         page.settle();
         QCOMPARE(page.bridge->state().level, int64_t(1));
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:2", editor));
         QQuickItem* row = editorRow(editor, 6);
         page.click(partOf(row, "checkbox"));
@@ -656,7 +649,7 @@ private slots:
         state.stat2CDpercentOn = true;
         page.bridge->requestRebuild();
         page.settle();
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:2", editor));
         auto* box = partOf(editorRow(editor, 7), "checkbox");
         const int before = page.bridge->recomputeCount();
@@ -685,7 +678,7 @@ private slots:
         page.bridge->state().stat3hp = 1794;
         page.bridge->requestRebuild();
         page.settle();
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:3", editor));
         const int before = page.bridge->recomputeCount();
         page.click(partOf(editorRow(editor, 1), "rightArrow"));
@@ -732,7 +725,7 @@ private slots:
         QCOMPARE(state.stat4CDpercent, 50.0);
         QCOMPARE(cardLines(page, 4), (QStringList{"ATK%:12.25", "Critical Damage%:50.0"}));
 
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         const int before = page.bridge->recomputeCount();
         QVERIFY(openThrough(page, "subStatCard:4", editor));
         page.settle();
@@ -775,7 +768,7 @@ private slots:
             const QString cards[] = {"weaponCard", "setCard:A", "setCard:B", "subStatCard:5"};
             const QString dialogs[] = {"weaponPicker", "setPicker:A", "setPicker:B", "pieceEditor"};
             for (int i = 0; i < 4; ++i) {
-                auto* popup = dialog(page, dialogs[i]);
+                auto* popup = page.popup(dialogs[i]);
                 QVERIFY(openThrough(page, cards[i], popup));
                 page.settle();
                 page.shoot("inputs-" + QString(dialogs[i]).replace(':', '-') + "-" + language);
@@ -789,7 +782,7 @@ private slots:
         page.shoot("inputs-columns-narrow");
         page.reveal(page.find("pieceIcon:1"));
         page.shoot("inputs-equipment-narrow");
-        auto* editor = dialog(page, "pieceEditor");
+        auto* editor = page.popup("pieceEditor");
         QVERIFY(openThrough(page, "subStatCard:1", editor));
         page.settle();
         QVERIFY(editor->property("width").toDouble() <= 360);

@@ -9,17 +9,10 @@
 
 #include "ui_harness.h"
 
+using orr::uitest::contentOf;
 using orr::uitest::PageUnderTest;
 
 namespace {
-
-QObject* dialog(const PageUnderTest& page, const QString& name) {
-    return page.window->findChild<QObject*>(name);
-}
-
-QQuickItem* contentOf(QObject* popup) {
-    return popup->property("contentItem").value<QQuickItem*>();
-}
 
 double number(const QObject* object, const char* name) {
     return object->property(name).toDouble();
@@ -128,7 +121,7 @@ private slots:
         };
         for (const Reopening& step : reopenings) {
             const QString where = QString("%1 at %2 x %3").arg(step.what).arg(width).arg(height);
-            QObject* popup = dialog(page, step.popup);
+            QObject* popup = page.popup(step.popup);
             QVERIFY2(openThrough(page, step.card, popup), qPrintable(where));
             auto* list = orr::uitest::findItem(contentOf(popup), step.list);
             QVERIFY2(list, qPrintable(where));
@@ -181,7 +174,7 @@ private slots:
         QFETCH(QString, language);
         PageUnderTest page;
         QVERIFY(startIn(page, width, height, language));
-        QObject* popup = dialog(page, "analysisDialog");
+        QObject* popup = page.popup("analysisDialog");
         QVERIFY(openThrough(page, "analysisButton", popup));
         auto* card = page.find("analysisCard");
         QVERIFY(card);

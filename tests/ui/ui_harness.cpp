@@ -256,6 +256,10 @@ void touchpadScroll(QQuickWindow& window, QPointF at, QPoint pixelDelta, Qt::Scr
     QGuiApplication::sendEvent(&window, &step);
 }
 
+QQuickItem* contentOf(const QObject* control) {
+    return control != nullptr ? control->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
 QStringList textsBelow(QQuickItem* item) {
     QStringList texts;
     if (item == nullptr) {

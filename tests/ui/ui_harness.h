@@ -104,6 +104,9 @@ void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta,
 // for each movement, ScrollEnd), a frame after the step before it.
 void touchpadScroll(QQuickWindow& window, QPointF at, QPoint pixelDelta, Qt::ScrollPhase phase);
 
+// What a popup, dialog or other control holds (its `contentItem`); none for no object.
+QQuickItem* contentOf(const QObject* control);
+
 // A translation table from the application's resources.
 TranslationTable readTable(const QString& tag);
 
@@ -149,6 +152,9 @@ struct PageUnderTest {
         }
         return qobject_cast<T*>(findItem(window->contentItem(), name));
     }
+
+    // A popup or dialog of the page by objectName (popups are QML objects, not items).
+    QObject* popup(const QString& name) const { return window->findChild<QObject*>(name); }
 
     // Whether `item` is one of the items of the window now. Only addresses are compared, so a
     // pointer to an item that has gone since it was found is never followed.
