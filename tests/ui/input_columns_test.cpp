@@ -36,17 +36,6 @@ QString textOf(const QQuickItem* item) {
     return item->property("text").toString();
 }
 
-// Opens a dialog through the card that opens it and waits until it has opened.
-bool openThrough(PageUnderTest& page, const QString& card, QObject* popup) {
-    QQuickItem* item = page.find(card);
-    if (item == nullptr) {
-        return false;
-    }
-    page.reveal(item);
-    page.click(item);
-    return QTest::qWaitFor([&] { return popup->property("opened").toBool(); });
-}
-
 bool waitClosed(QObject* popup) {
     return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); });
 }
@@ -306,7 +295,7 @@ private slots:
         QMetaObject::invokeMethod(page.bridge.get(), "selectCharacter", Q_ARG(QString, character));
         page.settle();
         auto* picker = page.popup("weaponPicker");
-        QVERIFY(openThrough(page, "weaponCard", picker));
+        QVERIFY(page.openThrough("weaponCard", picker));
         QCOMPARE(picker->property("title").toString(), QString("Select Weapon:"));
         const auto found = itemsOf(contentOf(picker), "pickerTile:");
         QCOMPARE(int(found.size()), tiles);
@@ -325,7 +314,7 @@ private slots:
         auto* card = page.find("weaponCard");
         const QString before = card->property("picture").toString();
         const int recomputes = page.bridge->recomputeCount();
-        QVERIFY(openThrough(page, "weaponCard", picker));
+        QVERIFY(page.openThrough("weaponCard", picker));
         // Two tiles in view, pressed one right after the other with no event between: the second
         // press comes while the dialog closes, and is ignored.
         QPointer<QQuickItem> first = tileOf(picker, "skywardharp");
@@ -355,10 +344,10 @@ private slots:
         const QString pickers[] = {"weaponPicker", "setPicker:A", "setPicker:B"};
         for (int i = 0; i < 3; ++i) {
             auto* picker = page.popup(pickers[i]);
-            QVERIFY(openThrough(page, cards[i], picker));
+            QVERIFY(page.openThrough(cards[i], picker));
             QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, QPoint(5, 200));
             QVERIFY(waitClosed(picker));
-            QVERIFY(openThrough(page, cards[i], picker));
+            QVERIFY(page.openThrough(cards[i], picker));
             QTest::keyClick(page.window.get(), Qt::Key_Escape);
             QVERIFY(waitClosed(picker));
         }
@@ -375,7 +364,7 @@ private slots:
         QVERIFY(page.start());
         const int recomputes = page.bridge->recomputeCount();
         auto* a = page.popup("setPicker:A");
-        QVERIFY(openThrough(page, "setCard:A", a));
+        QVERIFY(page.openThrough("setCard:A", a));
         QCOMPARE(a->property("title").toString(), QString("Select Artifact 2-Set A:"));
         const auto sets = itemsOf(contentOf(a), "pickerTile:");
         QCOMPARE(int(sets.size()), 17);
@@ -389,7 +378,7 @@ private slots:
         QVERIFY(!page.bridge->state().pale4On);
 
         auto* b = page.popup("setPicker:B");
-        QVERIFY(openThrough(page, "setCard:B", b));
+        QVERIFY(page.openThrough("setCard:B", b));
         QCOMPARE(b->property("title").toString(), QString("Select Artifact 2-Set B:"));
         QVERIFY(pressTile(page, b, "pale"));
         QVERIFY(waitClosed(b));
@@ -456,7 +445,7 @@ private slots:
         auto* editor = page.popup("pieceEditor");
         const int recomputes = page.bridge->recomputeCount();
         for (int piece = 1; piece <= 5; ++piece) {
-            QVERIFY(openThrough(page, "subStatCard:" + QString::number(piece), editor));
+            QVERIFY(page.openThrough("subStatCard:" + QString::number(piece), editor));
             QCOMPARE(editor->property("title").toString(), QString("Set artifact stats:"));
             QCOMPARE(editor->property("piece").toInt(), piece);
             const auto rows = itemsOf(contentOf(editor), "editorRow:");
@@ -480,7 +469,7 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:1", editor));
+        QVERIFY(page.openThrough("subStatCard:1", editor));
         auto* row = editorRow(editor, 1);
         page.click(partOf(row, "checkbox"));
         page.settle();
@@ -510,7 +499,7 @@ private slots:
         PageUnderTest page;
         QVERIFY(page.start());
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        QVERIFY(page.openThrough("subStatCard:2", editor));
         // Row 6, Elemental Mastery: whole points 0..138.
         QPointer<QQuickItem> slider = partOf(editorRow(editor, 6), "editorSlider");
         const QRectF track = page.sceneRect(slider);
@@ -569,7 +558,7 @@ private slots:
         // The sands' editor, row 5 (Critical Damage%, 0 to 46.8), switched on: its handle
         // dragged past the end stores the maximum, which the row and the card behind show.
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:3", editor));
+        QVERIFY(page.openThrough("subStatCard:3", editor));
         page.click(partOf(editorRow(editor, 5), "checkbox"));
         page.settle();
         QVERIFY(page.bridge->state().stat3CDpercentOn);
@@ -601,7 +590,7 @@ private slots:
         page.settle();
         QCOMPARE(page.bridge->state().level, int64_t(1));
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        QVERIFY(page.openThrough("subStatCard:2", editor));
         QQuickItem* row = editorRow(editor, 6);
         page.click(partOf(row, "checkbox"));
         page.click(partOf(row, "rightArrow"));
@@ -650,7 +639,7 @@ private slots:
         page.bridge->requestRebuild();
         page.settle();
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:2", editor));
+        QVERIFY(page.openThrough("subStatCard:2", editor));
         auto* box = partOf(editorRow(editor, 7), "checkbox");
         const int before = page.bridge->recomputeCount();
         page.click(box);
@@ -679,7 +668,7 @@ private slots:
         page.bridge->requestRebuild();
         page.settle();
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:3", editor));
+        QVERIFY(page.openThrough("subStatCard:3", editor));
         const int before = page.bridge->recomputeCount();
         page.click(partOf(editorRow(editor, 1), "rightArrow"));
         page.settle();
@@ -727,7 +716,7 @@ private slots:
 
         auto* editor = page.popup("pieceEditor");
         const int before = page.bridge->recomputeCount();
-        QVERIFY(openThrough(page, "subStatCard:4", editor));
+        QVERIFY(page.openThrough("subStatCard:4", editor));
         page.settle();
         QCOMPARE(textOf(partOf(editorRow(editor, 1), "rowText")), QString("ATK%:12.25"));
         QCOMPARE(textOf(partOf(editorRow(editor, 5), "rowText")), QString("Critical Damage%:50.0"));
@@ -769,7 +758,7 @@ private slots:
             const QString dialogs[] = {"weaponPicker", "setPicker:A", "setPicker:B", "pieceEditor"};
             for (int i = 0; i < 4; ++i) {
                 auto* popup = page.popup(dialogs[i]);
-                QVERIFY(openThrough(page, cards[i], popup));
+                QVERIFY(page.openThrough(cards[i], popup));
                 page.settle();
                 page.shoot("inputs-" + QString(dialogs[i]).replace(':', '-') + "-" + language);
                 QTest::keyClick(page.window.get(), Qt::Key_Escape);
@@ -783,7 +772,7 @@ private slots:
         page.reveal(page.find("pieceIcon:1"));
         page.shoot("inputs-equipment-narrow");
         auto* editor = page.popup("pieceEditor");
-        QVERIFY(openThrough(page, "subStatCard:1", editor));
+        QVERIFY(page.openThrough("subStatCard:1", editor));
         page.settle();
         QVERIFY(editor->property("width").toDouble() <= 360);
         page.shoot("inputs-pieceEditor-narrow");

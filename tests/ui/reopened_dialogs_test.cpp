@@ -18,19 +18,9 @@ double number(const QObject* object, const char* name) {
     return object->property(name).toDouble();
 }
 
-// Brings the card into view and clicks it, as a player does, and waits for `popup` to stand open
-// and its list to be laid out.
-bool openThrough(PageUnderTest& page, const QString& card, QObject* popup) {
-    QQuickItem* item = page.find(card);
-    if (item == nullptr) {
-        return false;
-    }
-    page.reveal(item);
-    page.click(item);
-    if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); })) {
-        return false;
-    }
-    return page.settle();
+// Opens `popup` through its card, as a player does, and waits for its list to be laid out.
+bool openThrough(PageUnderTest& page, const QString& card, const QObject* popup) {
+    return page.openThrough(card, popup) && page.settle();
 }
 
 bool closeWithEscape(PageUnderTest& page, QObject* popup) {

@@ -402,6 +402,16 @@ void PageUnderTest::reveal(const QQuickItem* item) {
     settle();
 }
 
+bool PageUnderTest::openThrough(const QString& card, const QObject* popup) {
+    QQuickItem* item = find(card);
+    if (item == nullptr || popup == nullptr) {
+        return false;
+    }
+    reveal(item);
+    click(item);
+    return QTest::qWaitFor([&] { return popup->property("opened").toBool(); });
+}
+
 void PageUnderTest::click(const QQuickItem* item) const {
     if (item == nullptr || !holds(item)) {
         QTest::qFail("the item to click is no longer in the window", __FILE__, __LINE__);

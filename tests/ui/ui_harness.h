@@ -167,6 +167,10 @@ struct PageUnderTest {
     void click(const QQuickItem* item) const;
     void shoot(const QString& name) const { uitest::shoot(*window, name); }
 
+    // Brings the item named `card` into view and clicks it, as a player does to open `popup`;
+    // whether the popup then stands open.
+    bool openThrough(const QString& card, const QObject* popup);
+
     // Scrolls every area that holds `item`, innermost first, down or across until the item
     // stands in view (10 from its edge where the area reaches that far), then settles.
     void reveal(const QQuickItem* item);
