@@ -26,20 +26,6 @@ QString documentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-// How the replace question names the file at `path` for a dialog that showed `folder`: by its
-// path within that folder, as the player typed or picked it there; by its whole path where it
-// lies elsewhere (a path typed in the path bar or the name field), so that the question never
-// reads as if it spoke of a file of the folder shown.
-QString shownName(const QString& path, const QUrl& folder) {
-    if (folder.isLocalFile()) {
-        const QString within = QDir(folder.toLocalFile()).relativeFilePath(path);
-        if (!within.startsWith(QStringLiteral("../")) && !QDir::isAbsolutePath(within)) {
-            return QDir::toNativeSeparators(within);
-        }
-    }
-    return QDir::toNativeSeparators(path);
-}
-
 QString noticeText(const std::string& failure) {
     return QStringLiteral("Error: ") + QString::fromStdString(failure);
 }
@@ -75,7 +61,9 @@ void BuildFiles::saveExport(const QUrl& file, const QUrl& folder, bool fromQtsOw
     const QFileInfo existing(named);
     if (existing.exists() && !existing.isDir()) {
         pendingReplace_ = named;
-        emit replaceAsked(QUrl::fromLocalFile(named), shownName(named, folder));
+        // Named as the dialog shows it, so that the question never reads as if it spoke of a
+        // file of the folder shown when the player named one elsewhere.
+        emit replaceAsked(QUrl::fromLocalFile(named), pathAsShown(folder, named));
         return;
     }
     writeExport(named);

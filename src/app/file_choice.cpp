@@ -15,6 +15,17 @@ QString typedFilePath(const QUrl& folder, const QString& typed) {
     return QDir::cleanPath(folder.toLocalFile() + u'/' + typed);
 }
 
+QString pathAsShown(const QUrl& folder, const QString& path) {
+    if (folder.isLocalFile()) {
+        const QString within = QDir(folder.toLocalFile()).relativeFilePath(path);
+        if (within != u"." && within != u".." && !within.startsWith(QStringLiteral("../")) &&
+            !QDir::isAbsolutePath(within)) {
+            return QDir::toNativeSeparators(within);
+        }
+    }
+    return QDir::toNativeSeparators(path);
+}
+
 QString chosenFilePath(const QUrl& chosen, const QUrl& folder) {
     if (chosen.isLocalFile()) {
         return typedFilePath(folder, chosen.toLocalFile());

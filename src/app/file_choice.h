@@ -11,6 +11,12 @@ namespace orr {
 // "." or ".." steps, no doubled slash); empty when nothing was typed.
 QString typedFilePath(const QUrl& folder, const QString& typed);
 
+// How a file dialog whose folder is `folder` names the file at the absolute `path` to the
+// player: by its path within that folder where it lies there ("old.txt", "exp/old.txt"), by its
+// whole path elsewhere (also while no local folder is known). typedFilePath reads it back as the
+// same file.
+QString pathAsShown(const QUrl& folder, const QString& path);
+
 // The local file a file dialog's result names, `folder` being the folder the dialog showed last;
 // empty when it names none (a URL of another scheme, or no URL). Qt 6.4's own dialog (the one a
 // desktop without a platform dialog gets) hands back a typed name as a URL without a scheme, its

@@ -207,12 +207,10 @@ void FileDialogFields::chosenFileChanged() {
         const QFileInfo file(chosen.toLocalFile());
         if (file.isFile()) {
             // A file picked in the list, or an existing file's path confirmed in the path bar:
-            // that file is the one chosen. Its name alone names it within the folder shown; one
-            // that lies elsewhere keeps its whole path, or the same name in the folder shown would
-            // be written in its place.
-            const bool inShownFolder =
-                file.absolutePath() == typedFilePath(folder(), QStringLiteral("."));
-            setTypedName(inShownFolder ? file.fileName() : file.absoluteFilePath());
+            // that file is the one chosen, named within the folder shown where it lies there (a
+            // picked file by its name) and by its whole path elsewhere, or the same name in the
+            // folder shown would be written in its place.
+            setTypedName(pathAsShown(folder(), file.absoluteFilePath()));
             return;
         }
         if (!file.exists()) {

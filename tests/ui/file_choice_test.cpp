@@ -13,6 +13,44 @@ class FileChoiceTest : public orr::uitest::UiTest {
     Q_OBJECT
 
 private slots:
+    // A dialog names a file within its folder as the player would type it there, and by its
+    // whole path elsewhere; either reads back as the same file.
+    void aFileIsNamedAsTheDialogShowsIt_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("in the folder") << "/home/u/Documents"
+                                       << "/home/u/Documents/old.txt"
+                                       << "old.txt";
+        QTest::newRow("in a folder within it") << "/home/u/Documents"
+                                               << "/home/u/Documents/exp/old.txt"
+                                               << "exp/old.txt";
+        QTest::newRow("in a folder beside it") << "/home/u/Documents"
+                                               << "/home/u/other/keep.txt"
+                                               << "/home/u/other/keep.txt";
+        QTest::newRow("in a folder whose name starts alike") << "/home/u/Documents"
+                                                             << "/home/u/Documents2/a.txt"
+                                                             << "/home/u/Documents2/a.txt";
+        QTest::newRow("in the folder above") << "/home/u/Documents"
+                                             << "/home/u/a.txt"
+                                             << "/home/u/a.txt";
+        QTest::newRow("in the root folder") << "/"
+                                            << "/r.txt"
+                                            << "r.txt";
+        QTest::newRow("no folder known") << ""
+                                         << "/tmp/x.txt"
+                                         << "/tmp/x.txt";
+    }
+
+    void aFileIsNamedAsTheDialogShowsIt() {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        const QUrl folderUrl = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+        QCOMPARE(orr::pathAsShown(folderUrl, path), shown);
+        QCOMPARE(orr::typedFilePath(folderUrl, shown), path);
+    }
+
     void typedPathsAreTakenWithinTheFolder_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("typed");
