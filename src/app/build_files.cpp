@@ -21,9 +21,11 @@ std::string encodedPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// Where the dialogs start: the player's documents.
+// Where both dialogs start: the player's documents, or their home where there is no documents
+// folder (a dialog given a missing folder would show the folder the app was started in).
 QString documentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString noticeText(const std::string& failure) {
@@ -47,6 +49,11 @@ void BuildFiles::exportData() {
 }
 
 void BuildFiles::saveExport(const QUrl& file, const QUrl& folder, bool fromQtsOwnDialog) {
+    if (!pendingReplace_.isEmpty()) {
+        // One question at a time: while the player has not answered, a name confirmed again
+        // (the dialog beneath reacting to the same key) neither asks nor writes.
+        return;
+    }
     const QString path = chosenFilePath(file, folder);
     if (path.isEmpty()) {
         emit noticeRequested(

@@ -44,7 +44,8 @@ public:
     // `fromQtsOwnDialog` says the result comes from Qt's own dialog (FileDialogFields::qtsOwn),
     // which, unlike the desktops' dialogs, hands over an existing file without asking: there a
     // name without an extension is taken as the ".txt" file the filter lists, and an existing
-    // file is only replaced once the player says so (replaceAsked, then answerReplace).
+    // file is only replaced once the player says so (replaceAsked, then answerReplace). While a
+    // question waits for its answer, a result does nothing.
     Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl(),
                                 bool fromQtsOwnDialog = false);
     // The player's answer to replaceAsked: yes writes the file as saveExport does, no writes

@@ -9,6 +9,11 @@ QString typedFilePath(const QUrl& folder, const QString& typed) {
     if (typed.isEmpty()) {
         return {};
     }
+    // "~" and "~/..." are the home folder, as every desktop's dialog and shell reads them; "~x"
+    // is a name like any other.
+    if (typed == u"~" || typed.startsWith(QStringLiteral("~/"))) {
+        return QDir::cleanPath(QDir::homePath() + typed.mid(1));
+    }
     if (QDir::isAbsolutePath(typed) || !folder.isLocalFile()) {
         return QDir::cleanPath(typed);
     }
@@ -40,6 +45,10 @@ QString chosenFilePath(const QUrl& chosen, const QUrl& folder) {
         return typedFilePath(folder, text.mid(folderPrefix.size()));
     }
     return typedFilePath(folder, text);
+}
+
+bool namesAFolder(const QString& typed) {
+    return typed == u"~" || typed.endsWith(u'/');
 }
 
 QString withDefaultSuffix(const QString& path, const QString& suffix) {

@@ -7,7 +7,8 @@ namespace orr {
 
 // What a player means by a path typed into a file dialog whose folder is `folder`: a name or a
 // relative path lies within that folder, an absolute path is itself (and so is any path while no
-// local folder is known). The result is clean (no
+// local folder is known); "~" and a path that starts with "~/" lie in the home folder. The result
+// is clean (no
 // "." or ".." steps, no doubled slash); empty when nothing was typed.
 QString typedFilePath(const QUrl& folder, const QString& typed);
 
@@ -23,6 +24,9 @@ QString pathAsShown(const QUrl& folder, const QString& path);
 // folder's path joined to the typed text by a slash, so the text after that folder is taken as
 // typed; a relative local file lies within the folder too.
 QString chosenFilePath(const QUrl& chosen, const QUrl& folder);
+
+// Whether the player means a folder by what they typed: a path that ends in "/", or "~" alone.
+bool namesAFolder(const QString& typed);
 
 // `path` with `suffix` added when its file name has no extension ("noext" becomes "noext.txt"
 // for "txt"), as the desktops' save dialogs add their filter's extension; a path that names an

@@ -1,12 +1,16 @@
 #include "app/file_dialog_fields.h"
 
+#include <QAbstractItemModel>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <algorithm>
@@ -88,8 +92,16 @@ void FileDialogFields::dialogVisibleChanged() {
     if (dialog_ == nullptr || !dialog_->property("visible").toBool() || !attach()) {
         return;
     }
-    // Each opening starts at the file the dialog was given.
+    // Qt opens its own dialog without the modality the FileDialog asks for (window modal unless
+    // told otherwise): the page stayed live beneath it, undimmed, and a click outside closed the
+    // dialog and went on to what lay there. A modal popup dims the page and holds every click,
+    // turn of the wheel and key until it closes.
+    own_->setProperty("modal", dialog_->property("modality").toInt() != Qt::NonModal);
+    // Each opening starts at the file the dialog was given, and lists what its folder holds now.
     shownFolder_ = folder();
+    typedLetters_.clear();
+    noMatch_ = false;
+    rereadList();
     remakeListAfterALanguageChange();
     if (nameField_ != nullptr && nameField_->isVisible()) {
         const QString name = own_->property("selectedFile").toUrl().fileName();
@@ -147,6 +159,8 @@ bool FileDialogFields::attach() {
     if (pathField_ != nullptr) {
         pathField_->installEventFilter(this);
     }
+    // The open dialog's list takes what the player types wherever in it the keyboard is.
+    window->installEventFilter(this);
     emit qtsOwnChanged();
     return true;
 }
@@ -163,6 +177,24 @@ void FileDialogFields::remakeListAfterALanguageChange() {
         list->setProperty("delegate", delegate);
     }
     listLocale_ = locale;
+}
+
+QQuickItem* FileDialogFields::list() const {
+    return own_ != nullptr ? own_->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+void FileDialogFields::rereadList() {
+    // The list's folder model watches its folder only from when it first read it: a folder made
+    // since (the documents folder, by the first export) or a file written while it was not
+    // watching would be missing. A change of whether hidden entries count reads the folder anew.
+    QQuickItem* view = list();
+    QObject* model = view != nullptr ? view->property("model").value<QObject*>() : nullptr;
+    if (model == nullptr || model->metaObject()->indexOfProperty("showHidden") < 0) {
+        return;
+    }
+    const bool hidden = model->property("showHidden").toBool();
+    model->setProperty("showHidden", !hidden);
+    model->setProperty("showHidden", hidden);
 }
 
 QUrl FileDialogFields::folder() const {
@@ -189,7 +221,10 @@ void FileDialogFields::chooseTypedFile() {
         return;
     }
     const QString path = typedFilePath(folder(), typedName());
-    const QUrl file = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    // A typed folder is chosen only where it exists (the dialog opens it); a missing one is
+    // nothing to save to.
+    const bool missingFolder = namesAFolder(typedName()) && !QFileInfo(path).isDir();
+    const QUrl file = path.isEmpty() || missingFolder ? QUrl() : QUrl::fromLocalFile(path);
     if (own_->property("selectedFile").toUrl() == file) {
         return;
     }
@@ -241,20 +276,92 @@ void FileDialogFields::nameEdited() {
     chooseTypedFile();
 }
 
+void FileDialogFields::enterFolder(const QString& typed) {
+    const QString path = typedFilePath(folder(), typed);
+    if (!QFileInfo(path).isDir()) {
+        emit folderMissing(typed);
+        return;
+    }
+    own_->setProperty("currentFolder", QUrl::fromLocalFile(path));
+}
+
+bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
+    QQuickItem* view = list();
+    auto* model = view != nullptr
+                      ? qobject_cast<QAbstractItemModel*>(view->property("model").value<QObject*>())
+                      : nullptr;
+    const QString text = key.text();
+    const bool letter =
+        !text.isEmpty() && text.at(0).isPrint() &&
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (model == nullptr || !letter) {
+        // Any other key (an arrow, Tab) ends the search.
+        typedLetters_.clear();
+        noMatch_ = false;
+        return false;
+    }
+    const quint64 interval = quint64(QGuiApplication::styleHints()->keyboardInputInterval());
+    if (key.timestamp() - lastLetterAt_ > interval) {
+        typedLetters_.clear();
+    }
+    lastLetterAt_ = key.timestamp();
+    typedLetters_ += text;
+    const int nameRole = model->roleNames().key("fileName", -1);
+    int found = -1;
+    for (int row = 0; row < model->rowCount() && found < 0; ++row) {
+        const QString name = model->data(model->index(row, 0), nameRole).toString();
+        if (name.startsWith(typedLetters_, Qt::CaseInsensitive)) {
+            found = row;
+        }
+    }
+    noMatch_ = found < 0;
+    view->setProperty("currentIndex", found);
+    if (found >= 0) {
+        // ListView.Contain: brought into view, moving the list no more than it must.
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, found), Q_ARG(int, 3));
+    }
+    return true;
+}
+
 bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
-    if (!isEnter(event) || own_ == nullptr || !own_->property("visible").toBool()) {
+    if (own_ == nullptr || !own_->property("visible").toBool()) {
+        return false;
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+        // Keys typed into the open dialog's list, wherever in it the keyboard is.
+        QQuickItem* view = list();
+        QQuickItem* focused = window->activeFocusItem();
+        if (event->type() != QEvent::KeyPress || naming() || view == nullptr ||
+            focused == nullptr || (focused != view && !view->isAncestorOf(focused))) {
+            return false;
+        }
+        if (isEnter(event)) {
+            // Nothing matches what was typed: Enter opens nothing.
+            return noMatch_;
+        }
+        return selectByTypedLetters(*static_cast<QKeyEvent*>(event));
+    }
+    if (!isEnter(event)) {
         return false;
     }
     if (watched == pathField_ && pathField_ != nullptr) {
-        // The path bar reads what it holds against the process's working folder; a relative
-        // path is meant within the dialog's folder.
         const QString typed = pathField_->property("text").toString();
+        if (namesAFolder(typed) && !QFileInfo(typedFilePath(folder(), typed)).isDir()) {
+            emit folderMissing(typed);
+            return true;
+        }
+        // The path bar reads what it holds against the process's working folder and knows no
+        // "~": a relative path is meant within the dialog's folder.
         if (!typed.isEmpty() && QFileInfo(typed).isRelative()) {
             pathField_->setProperty("text", typedFilePath(folder(), typed));
         }
         return false;
     }
     if (watched == nameField_ && naming()) {
+        if (namesAFolder(typedName())) {
+            enterFolder(typedName());
+            return true;
+        }
         chooseTypedFile();
         if (acceptButton_ != nullptr && acceptButton_->isEnabled()) {
             QMetaObject::invokeMethod(acceptButton_, "clicked");

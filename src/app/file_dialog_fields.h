@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QEvent;
+class QKeyEvent;
 class QQuickItem;
 
 namespace orr {
@@ -23,12 +24,17 @@ namespace orr {
 // - opens with the keyboard in its list, so a name typed at once goes nowhere;
 // - keeps the dates and sizes of its list in the language its rows were made in;
 // - hands over an existing file without asking whether to replace it (BuildFiles::saveExport
-//   asks when `qtsOwn` says the result comes from Qt's own dialog).
+//   asks when `qtsOwn` says the result comes from Qt's own dialog);
+// - opens without the FileDialog's modality, so the page beneath stays live;
+// - reads "~" and a path that ends in "/" as names like any other;
+// - takes no letters typed into its list, and Enter there opens the highlighted entry;
+// - lists a folder that did not exist when it first looked as empty for good.
 // tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows each of these in Qt's
 // dialog without this correction: when an upgrade of Qt fixes one, its case fails and names
 // the part of the correction that can go.
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
+// - the dialog as modal as the FileDialog's `modality` says;
 // - in a save dialog, the keyboard in the name field on each opening, the name before its
 //   extension selected;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
@@ -36,7 +42,13 @@ namespace orr {
 //   puts its name in the field, and an existing file of another folder confirmed in the path bar
 //   its whole path; a folder clicked or entered keeps the typed name (a typed folder name that was
 //   entered is used up); Enter in the name field presses the accept button;
-// - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder.
+// - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder;
+// - in either dialog, "~" and "~/..." typed read as the home folder, and a name or path that ends
+//   in "/" (or "~" alone) as a folder: an existing one is opened, a missing one refused with
+//   folderMissing, the dialog staying as it is;
+// - in the open dialog, letters typed select the first listed entry whose name begins with them
+//   (as a desktop's file list does), and Enter then opens nothing while nothing matches;
+// - in either dialog, the list read anew from the disk on each opening.
 //
 // Where the platform provides the dialog, Qt shows that one and this does nothing at all;
 // `qtsOwn` stays false.
@@ -56,6 +68,9 @@ public:
 signals:
     void dialogChanged();
     void qtsOwnChanged();
+    // The player named a folder that does not exist (`typed` as they typed it); nothing was
+    // chosen and the dialog stays.
+    void folderMissing(const QString& typed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +91,14 @@ private:
     void setTypedName(const QString& name);
     // Sets the dialog's chosen file to what the name field says.
     void chooseTypedFile();
+    // What Enter does with `typed` when it names a folder (namesAFolder): opens an existing one
+    // through the path bar or the dialog's folder, refuses a missing one.
+    void enterFolder(const QString& typed);
+    // Selects the first listed entry whose name begins with what the player has typed into the
+    // list so far; true when a key was taken.
+    bool selectByTypedLetters(const QKeyEvent& key);
+    QQuickItem* list() const;
+    void rereadList();
 
     QPointer<QObject> dialog_;
     // The parts of Qt's own dialog: the dialog, its name field (shown in a save dialog only),
@@ -88,6 +111,12 @@ private:
     // The locale the list's rows were last made in.
     QString listLocale_;
     bool choosing_ = false;
+    // The letters typed into the open dialog's list, and when the last one came: a pause longer
+    // than the desktop's typing interval starts a new search.
+    QString typedLetters_;
+    quint64 lastLetterAt_ = 0;
+    // Whether the typed letters match no listed entry (Enter then opens nothing).
+    bool noMatch_ = false;
 };
 
 } // namespace orr

@@ -79,6 +79,26 @@ private slots:
         QTest::newRow("no folder known") << ""
                                          << "exp/b.txt"
                                          << "exp/b.txt";
+        // "~" stands for the home folder in what is typed and in `path` ("@" in `path` for a
+        // literal "~" the player typed).
+        QTest::newRow("the home folder") << "/home/u/Documents"
+                                         << "~"
+                                         << "~";
+        QTest::newRow("a file in the home folder") << "/home/u/Documents"
+                                                   << "~/x.txt"
+                                                   << "~/x.txt";
+        QTest::newRow("a path from the home folder") << "/srv"
+                                                     << "~/a/../b/c.txt"
+                                                     << "~/b/c.txt";
+        QTest::newRow("the home folder, no folder known") << ""
+                                                          << "~/x.txt"
+                                                          << "~/x.txt";
+        QTest::newRow("a name that begins with ~") << "/home/u/Documents"
+                                                   << "~x.txt"
+                                                   << "/home/u/Documents/@x.txt";
+        QTest::newRow("~ within a path") << "/home/u/Documents"
+                                         << "a/~/x.txt"
+                                         << "/home/u/Documents/a/@/x.txt";
     }
 
     void typedPathsAreTakenWithinTheFolder() {
@@ -86,7 +106,28 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, path);
         const QUrl folderUrl = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
-        QCOMPARE(orr::typedFilePath(folderUrl, typed), path);
+        QString expected = path.startsWith("~") ? QDir::homePath() + path.mid(1) : path;
+        QCOMPARE(orr::typedFilePath(folderUrl, typed), expected.replace("@", "~"));
+    }
+
+    // A name that ends in "/", or "~" alone, names a folder.
+    void whatNamesAFolder_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a name") << "fname" << false;
+        QTest::newRow("a name and a slash") << "fname/" << true;
+        QTest::newRow("a path and a slash") << "/tmp/a/b/" << true;
+        QTest::newRow("the home folder") << "~" << true;
+        QTest::newRow("the home folder and a slash") << "~/" << true;
+        QTest::newRow("a file in the home folder") << "~/x.txt" << false;
+        QTest::newRow("a name that begins with ~") << "~x" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+
+    void whatNamesAFolder() {
+        QFETCH(QString, typed);
+        QFETCH(bool, folder);
+        QCOMPARE(orr::namesAFolder(typed), folder);
     }
 
     void dialogResultsNameTheFileThePlayerMeant_data() {

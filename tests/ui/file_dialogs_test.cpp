@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,6 +44,24 @@ bool setChanged(const QString& path, const QDateTime& time) {
 
 QString documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// Every file and folder in the tests' home but the app's own settings and caches (hidden
+// folders), each with its bytes ("<folder>" for a folder): what a dialog may have written.
+QMap<QString, std::string> homeContents() {
+    QMap<QString, std::string> contents;
+    const QDir home = QDir::home();
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString within = home.relativeFilePath(path);
+        if (within.startsWith(u'.')) {
+            continue;
+        }
+        contents.insert(within, it.fileInfo().isDir() ? std::string("<folder>") : fileBytes(path));
+    }
+    return contents;
 }
 
 // Empties the Documents folder of the tests' home, where the dialogs start.
@@ -1083,6 +1103,318 @@ private slots:
         QCOMPARE(at.page.find("versionText")->property("text").toString(),
                  QString("ver Yae Miko 1.0"));
         QVERIFY(!at.page.find("notice")->isVisible());
+    }
+
+    // One question at a time, above the save dialog and holding the keyboard: the dialog
+    // beneath taking the keyboard back (as Qt's own list does once it has read its folder) or
+    // confirming a file again while the question asks neither asks again nor writes, and No
+    // leaves nothing to be written by any key pressed after it.
+    void theReplaceQuestionIsTheOnlyOneAndStaysOnTop() {
+        writeFile(documents() + "/old.txt", "old bytes");
+        writeFile(documents() + "/other.txt", "other bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        at.typeText("old");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        auto* no = at.page.find("replaceNo");
+        QTRY_VERIFY(no->hasActiveFocus());
+        const QMap<QString, std::string> before = homeContents();
+
+        // The list beneath takes the keyboard: the question takes it back.
+        at.shown().list()->forceActiveFocus();
+        QTRY_VERIFY(no->hasActiveFocus());
+        QVERIFY(no->property("visualFocus").toBool());
+
+        // The dialog beneath confirms another file while the question asks.
+        QVERIFY(at.shown().dialog != nullptr);
+        at.shown().dialog->setProperty("selectedFile",
+                                       QUrl::fromLocalFile(documents() + "/other.txt"));
+        QMetaObject::invokeMethod(at.shown().dialog, "accept");
+        QVERIFY(at.page.settle());
+        QVERIFY(at.asking(true));
+        QCOMPARE(at.questionText(), QString("old.txt already exists. Do you want to replace it?"));
+        // Drawn above every other popup of the window.
+        for (QObject* popup : at.page.window->findChildren<QObject*>()) {
+            if (popup != at.question() && popup->inherits("QQuickPopup") &&
+                popup->property("visible").toBool()) {
+                QVERIFY2(popup->property("z").toReal() < at.question()->property("z").toReal(),
+                         qPrintable(popup->objectName()));
+            }
+        }
+
+        // No, then whatever keys come next: nothing is written.
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(false));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}) {
+            QTest::keyClick(at.page.window.get(), key);
+            QVERIFY(at.page.settle());
+            if (at.question()->property("visible").toBool()) {
+                // Asked anew by a confirmation after the answer: answered No again.
+                QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+                QVERIFY(at.asking(false));
+            }
+        }
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.page.settle());
+        QCOMPARE(homeContents(), before);
+    }
+
+    // Each asking marks No, also after the question was answered with the mouse or Escape.
+    void theReplaceQuestionMarksNoEveryTime() {
+        writeFile(documents() + "/old.txt", "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openExport());
+        auto* no = at.page.find("replaceNo");
+        for (int asking = 0; asking < 3; ++asking) {
+            QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+            QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+            at.typeText("old");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QVERIFY(at.asking(true));
+            QTRY_VERIFY(no->hasActiveFocus());
+            QVERIFY2(no->property("visualFocus").toBool(), qPrintable(QString::number(asking)));
+            if (asking == 1) {
+                at.answer(false);
+            } else {
+                QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            }
+            QVERIFY(at.asking(false));
+        }
+        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
+    }
+
+    // An open file dialog holds the page: the page is dimmed, and a click or a turn of the wheel
+    // outside the dialog acts on nothing beneath (a click may close the dialog).
+    void aFileDialogHoldsThePage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("export") << "exportButton"
+                                << "exportDialog";
+        QTest::newRow("import") << "importButton"
+                                << "importDialog";
+    }
+
+    void aFileDialogHoldsThePage() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        DialogPage at;
+        QVERIFY(at.open(qPrintable(button), qPrintable(dialog)));
+        QVERIFY(at.shown().dialog->property("modal").toBool());
+        QVERIFY(at.shown().dialog->property("dim").toBool());
+        QVERIFY(at.page.settle());
+        const std::string state = orr::exportBuildFile(at.page.bridge->state());
+        // The wheel over a column the dialog leaves uncovered.
+        QQuickItem* column = at.page.find("damageColumn");
+        QQuickItem* columnScroll = findItem(
+            column, [](const QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+        QQuickItem* pageScroll = at.page.find("pageScroll");
+        QVERIFY(columnScroll != nullptr && pageScroll != nullptr);
+        const QPointF overColumn(at.page.sceneRect(column).center().x(), 150);
+        const auto positions = [&] {
+            return std::pair{columnScroll->property("contentY").toReal(),
+                             pageScroll->property("contentY").toReal()};
+        };
+        const auto before = positions();
+        for (int notch = 0; notch < 3; ++notch) {
+            orr::uitest::wheel(*at.page.window, overColumn, QPoint(0, -120));
+        }
+        QVERIFY(at.page.settle());
+        QCOMPARE(positions(), before);
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        // A click on the other dialog's button: no other dialog opens.
+        const char* otherButton = button == "exportButton" ? "importButton" : "exportButton";
+        const char* otherDialog = button == "exportButton" ? "importDialog" : "exportDialog";
+        at.page.click(at.page.find(otherButton));
+        QVERIFY(at.page.settle());
+        const QObject* other = at.page.window->findChild<QObject*>(otherDialog);
+        QVERIFY(other == nullptr || !other->property("visible").toBool());
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), state);
+    }
+
+    // What the player types means what a desktop's dialog reads: "~" is the home folder, and a
+    // name that ends in "/" names a folder, opened where it exists and refused inside the
+    // dialog where it does not (a short message, the dialog staying, nothing written or made).
+    void typedNamesMeanWhatADesktopMeans_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("typed");
+        // Where the file lands ("" for nothing written), "~" standing for the home folder.
+        QTest::addColumn<QString>("written");
+        // The folder the dialog shows after Enter ("" once it has closed).
+        QTest::addColumn<QString>("folderAfter");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a name in the home folder") << "name"
+                                                   << "~/x.txt"
+                                                   << "~/x.txt"
+                                                   << ""
+                                                   << "";
+        QTest::newRow("a name in a home folder") << "name"
+                                                 << "~/exp/y.txt"
+                                                 << "~/exp/y.txt"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("the home folder") << "name"
+                                         << "~"
+                                         << ""
+                                         << "~"
+                                         << "";
+        QTest::newRow("the home folder with a slash") << "name"
+                                                      << "~/"
+                                                      << ""
+                                                      << "~"
+                                                      << "";
+        QTest::newRow("an existing folder") << "name"
+                                            << "exp/"
+                                            << ""
+                                            << "~/Documents/exp"
+                                            << "";
+        QTest::newRow("a missing folder") << "name"
+                                          << "fname/"
+                                          << ""
+                                          << "~/Documents"
+                                          << "The folder fname/ does not exist.";
+        QTest::newRow("a missing folder in the path bar") << "path"
+                                                          << "~/other/newdir/"
+                                                          << ""
+                                                          << "~/Documents"
+                                                          << "The folder ~/other/newdir/ does not "
+                                                             "exist.";
+        QTest::newRow("a missing folder within one, path bar") << "path"
+                                                               << "~/other/deep/er/"
+                                                               << ""
+                                                               << "~/Documents"
+                                                               << "The folder ~/other/deep/er/ "
+                                                                  "does not exist.";
+        QTest::newRow("the home folder in the path bar") << "path"
+                                                         << "~"
+                                                         << ""
+                                                         << "~"
+                                                         << "";
+        QTest::newRow("a file in the home folder, path bar") << "path"
+                                                             << "~/z.txt"
+                                                             << "~/z.txt"
+                                                             << ""
+                                                             << "";
+    }
+
+    void typedNamesMeanWhatADesktopMeans() {
+        QFETCH(QString, where);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, folderAfter);
+        QFETCH(QString, refusal);
+        const auto place = [](QString path) { return path.replace("~", QDir::homePath()); };
+        QVERIFY(QDir(documents()).mkdir("exp"));
+        QVERIFY(QDir::home().mkpath("exp"));
+        QVERIFY(QDir::home().mkpath("other/deep"));
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QMap<QString, std::string> contents = homeContents();
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        if (where == "name") {
+            QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+            at.typeText(typed);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        } else {
+            at.typePath(typed);
+        }
+        QVERIFY(at.page.settle());
+        if (folderAfter.isEmpty()) {
+            QVERIFY(at.closed());
+        } else {
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QTRY_COMPARE(at.shown().folder(), place(folderAfter));
+        }
+        QObject* told = at.page.popup("folderRefusal");
+        if (refusal.isEmpty()) {
+            QVERIFY(told == nullptr || !told->property("visible").toBool());
+        } else {
+            QTRY_VERIFY(told->property("visible").toBool());
+            QCOMPARE(told->property("text").toString(), refusal);
+            at.page.shoot("folder-refusal");
+        }
+        if (!written.isEmpty()) {
+            const QString within = QDir::home().relativeFilePath(place(written));
+            contents.insert(within, expected);
+        }
+        QCOMPARE(homeContents(), contents);
+    }
+
+    // The open dialog takes letters typed into its list as a desktop's file list does: the first
+    // listed file whose name begins with them is selected, and Enter opens it; where nothing
+    // matches, Enter opens nothing and the dialog stays.
+    void importOpensTheFileWhoseNameIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        // The level of the file opened, 0 for none.
+        QTest::addColumn<int>("level");
+        QTest::newRow("a whole name") << "build1" << 20;
+        QTest::newRow("its first letters") << "bu" << 20;
+        QTest::newRow("in other capitals") << "BUILD2" << 30;
+        QTest::newRow("a name with spaces") << "  sp" << 10;
+        QTest::newRow("nothing matches") << "zz" << 0;
+    }
+
+    void importOpensTheFileWhoseNameIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, level);
+        orr::MyHomePageState other;
+        other.currentcharacter = "yae";
+        for (const auto& [name, at] :
+             {std::pair{QString("  spaced  .txt"), 10}, std::pair{QString("build1.txt"), 20},
+              std::pair{QString("Build2.txt"), 30}}) {
+            other.level = at;
+            writeFile(documents() + "/" + name, orr::exportBuildFile(other));
+        }
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const int64_t levelBefore = at.page.bridge->state().level;
+        QVERIFY(at.openImport());
+        QTRY_COMPARE(at.shown().listed().size(), 3);
+        at.typeText(typed);
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.page.settle());
+        if (level == 0) {
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QCOMPARE(at.page.bridge->state().level, levelBefore);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            QVERIFY(at.closed());
+        } else {
+            QVERIFY(at.closed());
+            QVERIFY(at.page.settle());
+            QCOMPARE(at.page.bridge->state().level, int64_t(level));
+        }
+        QCOMPARE(at.page.bridge->state().level == levelBefore, level == 0);
+    }
+
+    // Both dialogs open in the documents folder, or the home folder where there is none (never
+    // the folder the app was started in), and each opening lists the folder as it is now.
+    void bothDialogsOpenWhereThePlayersFilesAre() {
+        QVERIFY(QDir(documents()).removeRecursively());
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openImport());
+        QCOMPARE(at.shown().folder(), QDir::homePath());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+        QVERIFY(at.openExport());
+        QCOMPARE(at.shown().folder(), QDir::homePath());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+
+        // Documents made since, with a file written there by another program.
+        writeFile(documents() + "/made.txt", "made bytes");
+        for (const bool exporting : {true, false}) {
+            QVERIFY(exporting ? at.openExport() : at.openImport());
+            QCOMPARE(at.shown().folder(), documents());
+            QTRY_COMPARE(at.shown().listed(), QStringList{"made.txt"});
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            QVERIFY(at.closed());
+        }
     }
 
     // Where the platform provides the dialog, Qt shows that one: FileDialogFields finds none of

@@ -63,6 +63,38 @@ Item {
     FileDialogFields {
         id: exportFields
         dialog: exportDialog
+        onFolderMissing: typed => folderRefusal.tell(typed)
+    }
+
+    // Says over Qt's own dialog that a typed folder does not exist; the dialog stays as it was.
+    // It stays until the player clicks, presses Escape or leaves the dialog.
+    ToolTip {
+        id: folderRefusal
+        objectName: "folderRefusal"
+
+        function tell(typed) {
+            text = root.tools.noSuchFolder.arg(typed);
+            open();
+        }
+
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: parent.height - height - 24
+        z: 2
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Connections {
+            target: folderRefusal.visible ? exportDialog : null
+            function onVisibleChanged() {
+                folderRefusal.close();
+            }
+        }
+        Connections {
+            target: folderRefusal.visible ? importDialog : null
+            function onVisibleChanged() {
+                folderRefusal.close();
+            }
+        }
     }
 
     // Its texts are set when it asks (a language cannot change while it shows), not bound:
@@ -71,20 +103,33 @@ Item {
         id: replaceQuestion
         objectName: "replaceQuestion"
 
+        // Whether the player answered the question now showing.
+        property bool answered: true
+
         function ask(fileName) {
             title = root.tools.replaceTitle;
             questionText.text = root.tools.replaceQuestion.arg(fileName);
             yesButton.text = root.tools.yesText;
             noButton.text = root.tools.noText;
+            answered = false;
             open();
-            // No, the default as in a desktop's question, takes the keyboard and is marked
-            // with the style's focus highlight; Tab moves it to Yes.
+            takeKeyboard();
+        }
+
+        // No, the default as in a desktop's question, takes the keyboard and is marked with the
+        // style's focus highlight on every asking (a button that still holds the focus from the
+        // last one would keep the reason it got it then, and no mark); Tab moves it to Yes.
+        function takeKeyboard() {
+            yesButton.focus = false;
+            noButton.focus = false;
             noButton.forceActiveFocus(Qt.TabFocusReason);
         }
 
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.max(200, Math.min(420, parent.width - 40))
+        // Above the save dialog, which opens again beneath it.
+        z: 1
         modal: true
         focus: true
 
@@ -135,10 +180,33 @@ Item {
         }
 
         onAccepted: {
+            answered = true;
             exportDialog.close();
             Calc.files.answerReplace(true);
         }
-        onRejected: Calc.files.answerReplace(false)
+        onRejected: {
+            answered = true;
+            Calc.files.answerReplace(false);
+        }
+        // Gone without an answer (a click outside it): No, so that nothing waits to be written.
+        onClosed: {
+            if (!answered) {
+                answered = true;
+                Calc.files.answerReplace(false);
+            }
+        }
+        // The save dialog beneath takes the keyboard when it opens, and its list again once it
+        // has read its folder: the question keeps the keyboard until it is answered.
+        onOpened: takeKeyboard()
+
+        Connections {
+            target: replaceQuestion.opened ? root.Window.window : null
+            function onActiveFocusItemChanged() {
+                if (!replaceQuestion.answered && !replaceQuestion.activeFocus) {
+                    replaceQuestion.takeKeyboard();
+                }
+            }
+        }
     }
 
     FileDialog {
@@ -154,5 +222,6 @@ Item {
 
     FileDialogFields {
         dialog: importDialog
+        onFolderMissing: typed => folderRefusal.tell(typed)
     }
 }

@@ -90,6 +90,8 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
         // file's name.
         .set("replaceTitle", context.tr("Replace file"))
         .set("replaceQuestion", context.tr("%1 already exists. Do you want to replace it?"))
+        // Said inside Qt's own dialog when a typed folder ("name/") does not exist.
+        .set("noSuchFolder", context.tr("The folder %1 does not exist."))
         .set("yesText", context.tr("Yes"))
         .set("noText", context.tr("No"))
         .set("statScale", scaleBoxView(state, context, statScale))
