@@ -32,6 +32,11 @@ QString noticeText(const std::string& failure) {
     return QStringLiteral("Error: ") + QString::fromStdString(failure);
 }
 
+// A failure to touch a file: its path shortened in its middle when long, the reason whole.
+QString noticeText(const FileFailure& failure) {
+    return noticeText(failure.noticeText());
+}
+
 } // namespace
 
 BuildFiles::BuildFiles(MyHomePageState& state, Hooks hooks, QObject* parent)

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "handlers/text_columns.h"
+
 namespace orr {
 
 namespace {
@@ -210,16 +212,16 @@ void syncFolder(const std::string& folder) {
 }
 
 WriteOutcome cannotWrite(const std::string& path, std::string_view why) {
-    return {false, "cannot write " + shown(path) + ": " + std::string(why)};
+    return {false, {"cannot write ", shown(path), ": " + std::string(why)}};
 }
 
-ReadOutcome refused(ReadOutcome::Status status, std::string failure) {
+ReadOutcome refused(ReadOutcome::Status status, FileFailure failure) {
     return {status, {}, std::move(failure)};
 }
 
 ReadOutcome cannotRead(const std::string& path, std::string_view why) {
     return refused(ReadOutcome::Status::Unreadable,
-                   "cannot read " + shown(path) + ": " + std::string(why));
+                   {"cannot read ", shown(path), ": " + std::string(why)});
 }
 
 ReadOutcome cannotRead(const std::string& path, int error) {
@@ -228,15 +230,19 @@ ReadOutcome cannotRead(const std::string& path, int error) {
 
 ReadOutcome notAFile(const std::string& path, FileKind kind) {
     return refused(ReadOutcome::Status::NotRegularFile,
-                   path + " is " + std::string(fileKindName(kind)) + ", not a file");
+                   {"", path, " is " + std::string(fileKindName(kind)) + ", not a file"});
 }
 
 ReadOutcome tooLarge(const std::string& path, std::size_t limit) {
     return refused(ReadOutcome::Status::TooLarge,
-                   path + " holds more than " + std::to_string(limit) + " bytes");
+                   {"", path, " holds more than " + std::to_string(limit) + " bytes"});
 }
 
 } // namespace
+
+std::string FileFailure::noticeText() const {
+    return before + middleShortened(path, kNoticePathColumns) + after;
+}
 
 FileKind fileKind(const std::string& path) {
     struct stat info {};

@@ -27,10 +27,28 @@ FileKind fileKind(const std::string& path);
 // The kind in words, as failures name it: "a folder", "a named pipe", ...
 std::string_view fileKindName(FileKind kind);
 
+// The most columns (textColumns) a path takes in the page's notice: with the words around it, it
+// fits on one line of the notice on a desktop window. A longer path is shortened in its middle.
+inline constexpr int kNoticePathColumns = 80;
+
+// What went wrong, in words, with the path it names kept apart, so that the notice can shorten a
+// path of any length and never the reason.
+struct FileFailure {
+    std::string before; // the words before the path: "cannot write ", "cannot read " or none
+    std::string path;   // the path as failures show it (a NUL byte as "\0")
+    std::string after;  // the words after it: ": File name too long", " is a folder, not a file"
+
+    // The failure whole, as calc-probe reports it.
+    std::string text() const { return before + path + after; }
+    // The failure as the page's notice shows it: the path shortened in its middle to
+    // kNoticePathColumns columns when longer (middleShortened), the words around it whole.
+    std::string noticeText() const;
+};
+
 struct WriteOutcome {
     bool written = false;
     // When not written: what went wrong, "cannot write PATH: REASON".
-    std::string failure;
+    FileFailure failure;
 };
 
 // Writes `bytes` as the file at `path`, creating the folders that are missing and replacing a
@@ -58,7 +76,7 @@ struct ReadOutcome {
     Status status = Status::Unreadable;
     std::string bytes;
     // When not read: what went wrong, naming the path.
-    std::string failure;
+    FileFailure failure;
 };
 
 // Reads the regular file at `path` (links followed) if it holds at most `limit` bytes; a path

@@ -61,7 +61,7 @@ TEST(WriteFileReplacing, WritesTheBytesWhereverThePathLeads) {
     const std::string bytes = exportBuildFile(MyHomePageState{});
     for (const auto& c : cases) {
         const WriteOutcome outcome = writeFileReplacing(c.path.string(), bytes);
-        EXPECT_TRUE(outcome.written) << c.name << ": " << outcome.failure;
+        EXPECT_TRUE(outcome.written) << c.name << ": " << outcome.failure.text();
         EXPECT_EQ(readFile(c.written), bytes) << c.name;
         if (!c.folder.empty()) {
             EXPECT_EQ(namesIn(c.written.parent_path()), c.folder) << c.name;
@@ -106,7 +106,7 @@ TEST(WriteFileReplacing, RefusesWhatIsNoFileAndLeavesEverythingAsItWas) {
     for (const auto& c : cases) {
         const WriteOutcome outcome = writeFileReplacing(c.path, "{}");
         EXPECT_FALSE(outcome.written) << c.name;
-        EXPECT_EQ(outcome.failure, "cannot write " + c.path + ": " + c.reason) << c.name;
+        EXPECT_EQ(outcome.failure.text(), "cannot write " + c.path + ": " + c.reason) << c.name;
     }
     EXPECT_EQ(namesIn(root), before);
     EXPECT_TRUE(fs::is_empty(root / "folder"));
@@ -133,7 +133,7 @@ TEST(WriteFileReplacing, AWriteBeyondTheFileSizeLimitKeepsTheEarlierFile) {
         const ChildOutcome child = runInChild([&] {
             childtest::limitFileSize(2048);
             const WriteOutcome outcome = writeFileReplacing(c.path.string(), bytes);
-            return ChildResult{outcome.written ? 1 : 0, outcome.failure};
+            return ChildResult{outcome.written ? 1 : 0, outcome.failure.text()};
         });
         ASSERT_EQ(child.end, ChildOutcome::End::Reported) << c.name;
         EXPECT_EQ(child.code, 0) << c.name << ": the write did not fail";
@@ -172,7 +172,7 @@ TEST(WriteFileReplacing, WritesANameAsLongAsTheFileSystemTakes) {
     for (const auto& c : cases) {
         const WriteOutcome outcome = writeFileReplacing((root / c.file).string(), bytes);
         EXPECT_EQ(outcome.written, c.written) << c.name;
-        EXPECT_EQ(outcome.failure, c.failure) << c.name;
+        EXPECT_EQ(outcome.failure.text(), c.failure) << c.name;
         if (c.written) {
             EXPECT_EQ(readFile(root / c.file), bytes) << c.name;
         }
@@ -201,15 +201,78 @@ TEST(FileAccess, APathHoldingANulByteIsRefused) {
     for (const auto& c : cases) {
         const WriteOutcome written = writeFileReplacing(c.path, "{}");
         EXPECT_FALSE(written.written) << c.name;
-        EXPECT_EQ(written.failure, "cannot write " + c.shown + ": the path holds a NUL byte")
+        EXPECT_EQ(written.failure.text(), "cannot write " + c.shown + ": the path holds a NUL byte")
             << c.name;
         const ReadOutcome read = readRegularFile(c.path, 1000);
         EXPECT_EQ(read.status, ReadOutcome::Status::Unreadable) << c.name;
         EXPECT_EQ(read.bytes, "") << c.name;
-        EXPECT_EQ(read.failure, "cannot read " + c.shown + ": the path holds a NUL byte") << c.name;
+        EXPECT_EQ(read.failure.text(), "cannot read " + c.shown + ": the path holds a NUL byte")
+            << c.name;
     }
     EXPECT_EQ(readFile(root / "build"), kEarlier);
     EXPECT_EQ(namesIn(root), (std::vector<std::string>{"build"}));
+}
+
+// The notice shows a path of at most 80 columns whole; a longer one keeps 40 columns of its
+// beginning and 39 of its end around "…", and the words around the path stay whole.
+TEST(FileFailure, TheNoticeShortensALongPathInItsMiddleOnly) {
+    const std::string letters300(300, 'n');
+    std::string han17;
+    std::string han100;
+    for (int i = 0; i < 100; ++i) {
+        han100 += "甘";
+        if (i < 17) {
+            han17 += "甘";
+        }
+    }
+    const struct {
+        const char* name;
+        FileFailure failure;
+        std::string notice;
+    } cases[] = {
+        {"a short path, whole",
+         {"cannot write ", "/tmp/ganyu.txt", ": File too large"},
+         "cannot write /tmp/ganyu.txt: File too large"},
+        {"a path of exactly 80 columns, whole",
+         {"cannot write ", "/" + std::string(79, 'a'), ": File name too long"},
+         "cannot write /" + std::string(79, 'a') + ": File name too long"},
+        {"a path of 81 columns: 40 and 39 around the ellipsis",
+         {"cannot write ", "/" + std::string(80, 'a'), ": File name too long"},
+         "cannot write /" + std::string(39, 'a') + "…" + std::string(39, 'a') +
+             ": File name too long"},
+        {"a name of 300 letters",
+         {"cannot write ", "/tmp/" + letters300 + ".txt", ": File name too long"},
+         "cannot write /tmp/" + std::string(35, 'n') + "…" + std::string(35, 'n') +
+             ".txt: File name too long"},
+        {"a refused read with no words before the path",
+         {"", "/home/" + std::string(200, 'x') + "/b", " is a folder, not a file"},
+         "/home/" + std::string(34, 'x') + "…" + std::string(37, 'x') +
+             "/b is a folder, not a file"},
+        // "/文档/" takes 6 columns and 17 characters 34 more; the end's ".txt" 4 and 17
+        // characters 34, as an 18th would pass 39.
+        {"a Chinese name, two columns a character",
+         {"cannot write ", "/文档/" + han100 + ".txt", ": File name too long"},
+         "cannot write /文档/" + han17 + "…" + han17 + ".txt: File name too long"},
+        {"a long reason stays whole",
+         {"cannot write ", "/a.txt", ": " + std::string(200, 'r')},
+         "cannot write /a.txt: " + std::string(200, 'r')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.failure.noticeText(), c.notice) << c.name;
+    }
+}
+
+// A name far longer than any file system takes fails to be written; its notice shortens the path.
+TEST(FileFailure, AFailedWriteOfALongNameNamesItShortenedInTheNotice) {
+    const ScratchFolder scratch("file-access-long");
+    const std::string path = (scratch.path() / (std::string(300, 'n') + ".txt")).string();
+    const WriteOutcome outcome = writeFileReplacing(path, "{}");
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.failure.text(), "cannot write " + path + ": File name too long");
+    EXPECT_EQ(outcome.failure.noticeText(), "cannot write " + path.substr(0, 40) + "…" +
+                                                path.substr(path.size() - 39) +
+                                                ": File name too long");
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
 // A program that writes the player's files calls ignoreFileSizeSignal at start: then a write past
@@ -244,7 +307,7 @@ TEST(IgnoreFileSizeSignal, AWritePastTheLimitFailsInsteadOfEndingTheProcess) {
                 ignoreFileSizeSignal();
             }
             const WriteOutcome outcome = writeFileReplacing(path.string(), bytes);
-            return ChildResult{outcome.written ? 1 : 0, outcome.failure};
+            return ChildResult{outcome.written ? 1 : 0, outcome.failure.text()};
         });
         EXPECT_EQ(child.end, c.end) << c.name;
         if (c.end == ChildOutcome::End::Reported) {
@@ -272,8 +335,8 @@ TEST(WriteFileReplacing, AWriteToAFullDiskKeepsTheEarlierFile) {
         }
         const WriteOutcome over = writeFileReplacing(disk + "/ganyu.txt", bytes);
         const WriteOutcome beside = writeFileReplacing(disk + "/new/hutao.txt", bytes);
-        std::string report =
-            over.failure + "\n" + beside.failure + "\n" + readFile(disk + "/ganyu.txt") + "\n";
+        std::string report = over.failure.text() + "\n" + beside.failure.text() + "\n" +
+                             readFile(disk + "/ganyu.txt") + "\n";
         for (const std::string& name : namesIn(disk)) {
             report += name + " ";
         }
@@ -336,7 +399,7 @@ TEST(ReadRegularFile, ReadsARegularFileUpToTheLimitAndRefusesEverythingElse) {
             [&] {
                 const ReadOutcome outcome = readRegularFile(c.path, limit);
                 return ChildResult{static_cast<int>(outcome.status),
-                                   outcome.bytes + "|" + outcome.failure};
+                                   outcome.bytes + "|" + outcome.failure.text()};
             },
             std::chrono::seconds(30));
         ASSERT_EQ(child.end, ChildOutcome::End::Reported) << c.name;

@@ -24,7 +24,7 @@ void runExportStep(ProbeRun& run, const Json& argument, std::size_t step) {
     }
     const WriteOutcome outcome = writeFileReplacing(path, exportBuildFile(run.state));
     if (!outcome.written) {
-        badStep(step, "export", outcome.failure);
+        badStep(step, "export", outcome.failure.text());
     }
 }
 
@@ -35,7 +35,7 @@ void runImportStep(ProbeRun& run, const Json& argument, std::size_t step) {
     const std::string& path = argument.get_ref<const std::string&>();
     const ReadOutcome read = readRegularFile(path, kBuildFileSizeLimit);
     if (read.status != ReadOutcome::Status::Read) {
-        badStep(step, "import", read.failure);
+        badStep(step, "import", read.failure.text());
     }
     std::ostream discard(nullptr);
     const ImportOutcome outcome =

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Orr.Page
 
 // A notice at the bottom of the page with one action that hides it. It stays 24 hours unless
-// hidden or replaced.
+// hidden or replaced. Its text is always drawn at its size, on as many lines as it needs: a word
+// wider than a line (a long path) is broken where the line ends, never drawn smaller.
 Rectangle {
     id: root
 
@@ -22,7 +23,7 @@ Rectangle {
     }
 
     visible: false
-    height: Math.max(48, message.implicitHeight * message.scale + 28)
+    height: Math.max(48, message.implicitHeight + 28)
     color: Kit.noticeColour
 
     Timer {
@@ -31,7 +32,7 @@ Rectangle {
         onTriggered: root.hide()
     }
 
-    WrappedText {
+    Text {
         id: message
         objectName: "noticeText"
         anchors.left: parent.left
@@ -40,6 +41,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         font.pixelSize: 14
         color: Kit.white
     }
