@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWheelEvent>
+#include <QtQml/qqmllist.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,22 +101,49 @@ double roomFor(const QQuickItem* area, const Notch& notch) {
     return notch.delta < 0 ? end - position : position - start;
 }
 
-// The scrolling areas at or below `item` under the scene point `at`, in the order in which the
-// window offers them a wheel event: the topmost first, each area after those nested in it. A
-// clipping item hides what lies outside it; hidden and disabled items take nothing.
-void collectAreas(QQuickItem* item, QPointF at, std::vector<QQuickItem*>& found) {
+// Whether the item is placed in its parent by its position alone: not scaled, turned or
+// transformed, so a point of the parent's is one of its own less its position.
+bool placedByPosition(QQuickItem* item) {
+    if (item->scale() != 1.0 || item->rotation() != 0.0) {
+        return false;
+    }
+    QQmlListProperty<QQuickTransform> transforms = item->transform();
+    return transforms.count == nullptr || transforms.count(&transforms) == 0;
+}
+
+// The scrolling areas at or below `item` under the scene point `at` (`local` in the item's own
+// coordinates), in the order in which the window offers them a wheel event: the topmost first,
+// each area after those nested in it. A clipping item hides what lies outside it; hidden and
+// disabled items take nothing. Children are met in the order they are drawn in, which their
+// list holds already unless one is raised or lowered (its z); only then is it sorted.
+void collectAreas(QQuickItem* item, QPointF at, QPointF local, std::vector<QQuickItem*>& found) {
     if (!item->isVisible() || !item->isEnabled()) {
         return;
     }
-    const bool under = item->contains(item->mapFromScene(at));
+    const bool under = item->contains(local);
     if (item->clip() && !under) {
         return;
     }
-    QList<QQuickItem*> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        collectAreas(*child, at, found);
+    const QList<QQuickItem*> children = item->childItems();
+    const bool drawnInOrder =
+        std::is_sorted(children.cbegin(), children.cend(),
+                       [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto visit = [&](QQuickItem* child) {
+        const QPointF inChild =
+            placedByPosition(child) ? local - child->position() : child->mapFromScene(at);
+        collectAreas(child, at, inChild, found);
+    };
+    if (drawnInOrder) {
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            visit(*child);
+        }
+    } else {
+        QList<QQuickItem*> drawn = children;
+        std::stable_sort(drawn.begin(), drawn.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (auto child = drawn.crbegin(); child != drawn.crend(); ++child) {
+            visit(*child);
+        }
     }
     if (under && item->inherits("QQuickFlickable")) {
         found.push_back(item);
@@ -124,7 +152,7 @@ void collectAreas(QQuickItem* item, QPointF at, std::vector<QQuickItem*>& found)
 
 std::vector<QQuickItem*> areasUnder(QQuickItem* area, QPointF at) {
     std::vector<QQuickItem*> found;
-    collectAreas(area, at, found);
+    collectAreas(area, at, area->mapFromScene(at), found);
     return found;
 }
 
