@@ -155,6 +155,7 @@ private slots:
         QVERIFY(orr::uitest::runUntilAtRest(clock, areas));
         QCOMPARE(down(pageArea), 0.0);
         QCOMPARE_GT(down(area), oneNotch);
+        page->shoot("wheel_burst_" + column);
     }
 
     void theWheelOutsideAnOpenListMovesNothing_data() {
@@ -206,6 +207,9 @@ private slots:
         QVERIFY(list->property("opened").toBool());
         QCOMPARE(page->sceneRect(box), boxAt);
         QCOMPARE(page->sceneRect(listItem), listAt);
+        if (how == Turn::wheel && column == "statsColumn") {
+            page->shoot("wheel_beside_open_list");
+        }
 
         QTest::keyClick(page->window.get(), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&] {
