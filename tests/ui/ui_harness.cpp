@@ -242,10 +242,11 @@ ulong nextWheelTime(ulong after) {
 
 } // namespace
 
-void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta, Qt::KeyboardModifiers modifiers,
+           int afterMs) {
     QWheelEvent turn(at, window.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
                      Qt::NoScrollPhase, false);
-    turn.setTimestamp(nextWheelTime(500));
+    turn.setTimestamp(nextWheelTime(static_cast<ulong>(afterMs)));
     QGuiApplication::sendEvent(&window, &turn);
 }
 

@@ -92,11 +92,12 @@ QList<QQuickItem*> findItems(QQuickItem* item,
 QStringList textsBelow(QQuickItem* item);
 
 // One turn of the mouse wheel over `at` in the window, as the window receives it from a
-// mouse (`angleDelta` in eighths of a degree: (0, -120) is one notch towards the player), half a
-// second after the turn before it (a scrolling area takes the time between notches into its
-// speed).
+// mouse (`angleDelta` in eighths of a degree: (0, -120) is one notch towards the player),
+// `afterMs` milliseconds after the turn before it (a scrolling area takes the time between
+// notches into its speed): half a second unless the test asks otherwise, 0 for a notch in the
+// same millisecond, as a wheel spun fast or a remote desktop sends several.
 void wheel(QQuickWindow& window, QPointF at, QPoint angleDelta,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier, int afterMs = 500);
 
 // One step of a two-finger scroll on a touchpad over `at`, as the window receives it from a
 // touchpad that reports pixels (the system makes it from the fingers' movement): `pixelDelta`

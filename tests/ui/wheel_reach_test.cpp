@@ -5,15 +5,17 @@
 // every character in the three languages, at the widths where the columns have a height of their
 // own (1280) and where they are as tall as what they hold (992), 800 high.
 //
-// One page in one window goes through every width, language and character. Each notch's scroll
-// runs on the test's clock to its end before the next notch is turned, so a case takes as many
-// frames as it has notches however loaded the machine is.
+// One page in one window goes through every width, language and character, a test function for
+// each width and language. Each notch's scroll runs on the test's clock to its end before the
+// next notch is turned, so a case takes as many frames as it has notches however loaded the
+// machine is.
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "animation_clock.h"
@@ -27,8 +29,6 @@ namespace {
 
 const QStringList characters{"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                              "eula",  "itto",    "xiao",  "zhongli", "yae"};
-const QStringList languages{"en", "zh-Hans", "ja-JP"};
-const int widths[] = {1280, 992};
 const QStringList columnNames{"characterColumn", "equipmentColumn", "statsColumn", "damageColumn"};
 
 // Where the pointer rests over a column for one run of the wheel: at a share of the part of the
@@ -228,51 +228,48 @@ class WheelReachTest : public orr::uitest::UiTest {
             .arg(page.sceneRect(areas.columns[column]).bottom());
     }
 
-private slots:
-    void theWheelBringsEveryColumnsLastLineIntoTheWindow() {
-        PageUnderTest page;
-        QVERIFY(page.start(widths[0], 800));
+    std::unique_ptr<PageUnderTest> page;
+
+    // Every character's every column at `width` in `language`, with the pointer at each of its
+    // places: the wheel brings the column's last line into the window every time.
+    void theWheelBringsEveryColumnsLastLineIntoTheWindow(int width, const QString& language) {
+        if (!page) {
+            page = std::make_unique<PageUnderTest>();
+            QVERIFY(page->start(width, 800));
+        }
+        page->window->resize(width, 800);
+        QMetaObject::invokeMethod(page->bridge.get(), "selectLanguage", Q_ARG(QString, language));
         QStringList faults;
         int runs = 0;
-        for (const int width : widths) {
-            page.window->resize(width, 800);
-            for (const QString& language : languages) {
-                QMetaObject::invokeMethod(page.bridge.get(), "selectLanguage",
-                                          Q_ARG(QString, language));
-                for (int c = 0; c < characters.size(); ++c) {
-                    page.bridge->selectCharacter(characters[c]);
-                    QVERIFY(page.settle());
-                    const Areas areas = areasOf(page);
-                    AnimationClock clock;
-                    QVERIFY(clock.running());
-                    for (int column = 0; column < columnNames.size(); ++column) {
-                        scrollToTop(page, areas);
-                        QPointer<QQuickItem> lastLine = lastLineOf(page, areas, column);
-                        QVERIFY2(lastLine, qPrintable(columnNames[column] + " " + characters[c]));
-                        for (const Pointer& pointer : pointersFor(column, c)) {
-                            const QString where = QString("%1 in %2 at %3, %4 %5")
-                                                      .arg(characters[c], language)
-                                                      .arg(width)
-                                                      .arg(columnNames[column], pointer.name);
-                            scrollToTop(page, areas);
-                            const std::optional<QPointF> at =
-                                placePointer(page, areas, column, pointer);
-                            if (!at) {
-                                faults.append(where + ": no such line");
-                                continue;
-                            }
-                            ++runs;
-                            const QString fault =
-                                wheelDown(page, clock, areas, column, lastLine, *at);
-                            // On to the next run as a player's pointer goes to the drawer:
-                            // nothing under it stays hovered (a chip's tooltip, which waits on
-                            // the wall clock, would open for a chip that a new character
-                            // replaces).
-                            QTest::mouseMove(page.window.get(), QPoint(width / 2, 20));
-                            if (!fault.isEmpty()) {
-                                faults.append(where + ": " + fault);
-                            }
-                        }
+        for (int c = 0; c < characters.size(); ++c) {
+            page->bridge->selectCharacter(characters[c]);
+            QVERIFY(page->settle());
+            const Areas areas = areasOf(*page);
+            AnimationClock clock;
+            QVERIFY(clock.running());
+            for (int column = 0; column < columnNames.size(); ++column) {
+                scrollToTop(*page, areas);
+                QPointer<QQuickItem> lastLine = lastLineOf(*page, areas, column);
+                QVERIFY2(lastLine, qPrintable(columnNames[column] + " " + characters[c]));
+                for (const Pointer& pointer : pointersFor(column, c)) {
+                    const QString where = QString("%1 in %2 at %3, %4 %5")
+                                              .arg(characters[c], language)
+                                              .arg(width)
+                                              .arg(columnNames[column], pointer.name);
+                    scrollToTop(*page, areas);
+                    const std::optional<QPointF> at = placePointer(*page, areas, column, pointer);
+                    if (!at) {
+                        faults.append(where + ": no such line");
+                        continue;
+                    }
+                    ++runs;
+                    const QString fault = wheelDown(*page, clock, areas, column, lastLine, *at);
+                    // On to the next run as a player's pointer goes to the drawer: nothing under
+                    // it stays hovered (a chip's tooltip, which waits on the wall clock, would
+                    // open for a chip that a new character replaces).
+                    QTest::mouseMove(page->window.get(), QPoint(width / 2, 20));
+                    if (!fault.isEmpty()) {
+                        faults.append(where + ": " + fault);
                     }
                 }
             }
@@ -285,6 +282,26 @@ private slots:
                                 .arg(faults.size())
                                 .arg(runs)));
     }
+
+private slots:
+    // Where the columns have a height of their own.
+    void atFullWidthInEnglish() { theWheelBringsEveryColumnsLastLineIntoTheWindow(1280, "en"); }
+    void atFullWidthInChinese() {
+        theWheelBringsEveryColumnsLastLineIntoTheWindow(1280, "zh-Hans");
+    }
+    void atFullWidthInJapanese() { theWheelBringsEveryColumnsLastLineIntoTheWindow(1280, "ja-JP"); }
+    // Where the columns are as tall as what they hold.
+    void atColumnsOwnHeightInEnglish() {
+        theWheelBringsEveryColumnsLastLineIntoTheWindow(992, "en");
+    }
+    void atColumnsOwnHeightInChinese() {
+        theWheelBringsEveryColumnsLastLineIntoTheWindow(992, "zh-Hans");
+    }
+    void atColumnsOwnHeightInJapanese() {
+        theWheelBringsEveryColumnsLastLineIntoTheWindow(992, "ja-JP");
+    }
+
+    void cleanupTestCase() { page.reset(); }
 };
 
 ORR_UI_TEST_MAIN(WheelReachTest)
