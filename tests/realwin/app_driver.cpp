@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -325,7 +326,11 @@ QImage AppDriver::shoot(const QString& name) {
     const QString folder = qEnvironmentVariable("ORR_REALWIN_SHOTS");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
-        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        // One picture for each row of a table: the row's name, in letters and digits, follows.
+        QString row = QString::fromUtf8(QTest::currentDataTag());
+        row.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        const QString file = row.isEmpty() ? name : name + '_' + row;
+        picture.save(QDir(folder).filePath(file + QStringLiteral(".png")));
     }
     return picture;
 }

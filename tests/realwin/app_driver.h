@@ -97,8 +97,8 @@ public:
     void key(const QStringList& keys);
     void type(const QString& text);
 
-    // A picture of the window as the screen shows it, also saved as NAME.png into
-    // $ORR_REALWIN_SHOTS when that is set.
+    // A picture of the window as the screen shows it, also saved into $ORR_REALWIN_SHOTS when
+    // that is set, as NAME_ROW.png (ROW: the data row being run, if any).
     QImage shoot(const QString& name);
 
     // What the application wrote to its standard output and error so far.

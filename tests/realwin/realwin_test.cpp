@@ -198,6 +198,8 @@ private slots:
     // defaults; 5586 with "Undivided Heart" on) and no column moves.
     void outsideAFileDialogNothingChanges_data() {
         QTest::addColumn<QString>("action");
+        // The dialog opened and closed with nothing done: the page compares equal.
+        QTest::newRow("nothing but Escape") << QStringLiteral("none");
         QTest::newRow("a click on a chip") << QStringLiteral("click");
         QTest::newRow("the wheel over a column") << QStringLiteral("wheel");
     }
@@ -241,7 +243,7 @@ private slots:
         QVERIFY(!dialog.contains(chipAt) && !dialog.contains(columnAt));
         if (action == QLatin1String("click")) {
             app.click(chipAt);
-        } else {
+        } else if (action == QLatin1String("wheel")) {
             app.wheel(columnAt, 5, 3);
         }
         // Escape reaches the application after the click or the wheel: once no dialog shows,
