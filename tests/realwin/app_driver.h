@@ -1,0 +1,131 @@
+#pragma once
+
+// The application under a real window, as a real-window test drives it: orrcalc started on the
+// test's X server (the xcb platform) with a fresh home of its own, driven with real X events
+// (xdotool moves and clicks the pointer, turns the wheel and presses keys), watched through the
+// observer loaded into it (where each item is drawn and what it shows) and through pictures of
+// the screen.
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QMap>
+#include <QPoint>
+#include <QProcess>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orr::realwin {
+
+// One item of the window as the observer reports it; rectangles are on the screen.
+struct SeenItem {
+    QString name;
+    // The objectNames of its named ancestors ("/Main/page/..."), popups named by their own.
+    QString path;
+    QString type;
+    QString text;
+    QRectF rect;
+    // The part of `rect` that its ancestors' clips and the window leave visible.
+    QRectF shown;
+    bool visible = false;
+    bool focus = false;
+    std::optional<bool> checked;
+    std::optional<double> contentY;
+};
+
+// What the window showed at one moment.
+struct Sight {
+    std::vector<SeenItem> items;
+    QRectF window;
+
+    // The first visible item named `name`; none when no such item is visible.
+    const SeenItem* find(const QString& name) const;
+    // The first visible item for which `matches` holds.
+    const SeenItem* find(const std::function<bool(const SeenItem&)>& matches) const;
+    // The first item for which `matches` holds, visible or not (the page hides what scrolling
+    // has taken out of view).
+    const SeenItem* findAny(const std::function<bool(const SeenItem&)>& matches) const;
+    // Whether a popup (dialog) of that name, or Qt's own file dialog for "fileDialog", shows.
+    bool shows(const QString& popup) const;
+    // The rectangle of Qt's own file dialog while it shows.
+    std::optional<QRectF> fileDialog() const;
+    // The item that has the keyboard, if any (the innermost one).
+    const SeenItem* focused() const;
+};
+
+// Every file and folder under a folder: relative path -> bytes (a folder as "<folder>").
+using Tree = QMap<QString, QByteArray>;
+
+class AppDriver {
+public:
+    AppDriver();
+    ~AppDriver();
+
+    // The home the application gets, fresh for each driver (Documents made).
+    QString home() const { return home_.path(); }
+    // Writes `bytes` to `relative` in the home, making its folders.
+    void putFile(const QString& relative, const QByteArray& bytes);
+    // Every file and folder of the home, but the application's own preferences and the caches
+    // Qt keeps there (compiled QML and shaders, written whenever Qt first needs them).
+    Tree homeTree() const;
+
+    // Starts orrcalc and waits until its window shows the page at rest. False, with the reason in
+    // `failure()`, when it does not within a generous time.
+    bool start();
+    const QString& failure() const { return failure_; }
+
+    // What the window shows now.
+    Sight look();
+    // Waits until `holds` is true of what the window shows; false after `timeoutMs`.
+    bool waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs = 20000);
+    // Waits until the positions and texts of the page's items stay the same between two looks a
+    // few frames apart; the sight at rest.
+    Sight waitForRest(int timeoutMs = 20000);
+
+    // Real X events.
+    void moveTo(QPoint at);
+    void click(QPoint at, int button = 1);
+    // `count` clicks of wheel button `button` (4 away from the player, 5 towards) at once.
+    void wheel(QPoint at, int button, int count = 1);
+    void key(const QStringList& keys);
+    void type(const QString& text);
+
+    // A picture of the window as the screen shows it, also saved into $ORR_REALWIN_SHOTS when
+    // that is set, as NAME_ROW.png (ROW: the data row being run, if any).
+    QImage shoot(const QString& name);
+
+    // What the application wrote to its standard output and error so far.
+    QByteArray output() const { return output_; }
+    QByteArray errors() const { return errors_; }
+
+private:
+    bool query(QJsonObject& answer);
+
+    QTemporaryDir home_;
+    QTemporaryDir runtime_;
+    QProcess app_;
+    QLocalSocket observer_;
+    QByteArray output_;
+    QByteArray errors_;
+    QString failure_;
+};
+
+// The text of the page's items as one line each (type, name, text, rectangle, checked,
+// scrolled position), visible ones only, for comparing the page before and after: what
+// differs between two such lists, and between two trees of the home (what the first holds and
+// the second misses, what both hold with other bytes, what only the second holds).
+QStringList pageLines(const Sight& sight);
+QString firstDifferences(const QStringList& before, const QStringList& after, int count = 6);
+QString treeDifferences(const Tree& before, const Tree& after);
+
+// Where on the screen to act on an item: the centre of its visible part.
+QPoint centreOf(const SeenItem& item);
+
+} // namespace orr::realwin
