@@ -329,6 +329,14 @@ private slots:
         app.key({QStringLiteral("ctrl+a")});
         app.type(typed);
         app.key({QStringLiteral("Return")});
+        if (written.isEmpty()) {
+            // Refused within the dialog: a short message says so over the dialog, which stays.
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                return sight.shows(QStringLiteral("folderRefusal")) &&
+                       sight.shows(QStringLiteral("fileDialog"));
+            }),
+                     qPrintable(failureOf(app, QStringLiteral("no refusal over the dialog"))));
+        }
         // Escape reaches the application after Enter: once no dialog shows, Enter has been
         // handled, whether it saved (and closed the dialog) or was refused (and Escape closed it).
         QVERIFY2(closeDialogs(app), "the dialog would not close");
