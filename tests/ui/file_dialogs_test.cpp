@@ -1162,14 +1162,15 @@ private slots:
         QCOMPARE(homeContents(), before);
     }
 
-    // Each asking marks No, also after the question was answered with the mouse or Escape.
+    // Each asking marks No, also after the question was answered with the mouse, with Escape
+    // or by a click outside it (which answers No and leaves nothing to be written).
     void theReplaceQuestionMarksNoEveryTime() {
         writeFile(documents() + "/old.txt", "old bytes");
         DialogPage at;
         QVERIFY(at.page.start());
         QVERIFY(at.openExport());
         auto* no = at.page.find("replaceNo");
-        for (int asking = 0; asking < 3; ++asking) {
+        for (int asking = 0; asking < 4; ++asking) {
             QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
             QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
             at.typeText("old");
@@ -1179,12 +1180,15 @@ private slots:
             QVERIFY2(no->property("visualFocus").toBool(), qPrintable(QString::number(asking)));
             if (asking == 1) {
                 at.answer(false);
+            } else if (asking == 2) {
+                QTest::mouseClick(at.page.window.get(), Qt::LeftButton, {}, QPoint(20, 500));
             } else {
                 QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
             }
             QVERIFY(at.asking(false));
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
         }
-        QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
     }
 
     // An open file dialog holds the page: the page is dimmed, and a click or a turn of the wheel
