@@ -100,14 +100,6 @@ ComboBox {
         value: false
         when: control.GraphicsInfo.api === GraphicsInfo.Software
     }
-    // The open list's sheet is drawn through the same layer: there it would be missing, and the
-    // list's items would stand over the page without a background.
-    Binding {
-        target: control.popup.background
-        property: "layer.enabled"
-        value: false
-        when: control.GraphicsInfo.api === GraphicsInfo.Software
-    }
 
     // The shown item's text in the whole width beside the arrow, whole: centred in the box's
     // height as the style's text field centres it, and drawn smaller about that centre when it is
