@@ -7,10 +7,26 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <memory>
 
 #include "animation_clock.h"
+#include "ui_harness.h"
 
 namespace orr::uitest {
+
+// The page the wheel's tests turn over, started the first time it is asked for: 1280 x 800,
+// Ganyu's. False when it would not start.
+inline bool startGanyuPageOnce(std::unique_ptr<PageUnderTest>& page) {
+    if (!page) {
+        page = std::make_unique<PageUnderTest>();
+        if (!page->start(1280, 800)) {
+            return false;
+        }
+        page->bridge->selectCharacter("ganyu");
+        page->settle();
+    }
+    return true;
+}
 
 // Where the scrolling areas stand, across and down, in the order given.
 inline QList<QPointF> positionsOf(const QList<QQuickItem*>& areas) {

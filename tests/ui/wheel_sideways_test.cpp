@@ -84,13 +84,8 @@ class WheelSidewaysTest : public orr::uitest::UiTest {
 
     // The page once, then every area back at its start for the case.
     Scene sceneFor(Place place) {
-        if (!page) {
-            page = std::make_unique<PageUnderTest>();
-            if (!page->start(1280, 800)) {
-                return {};
-            }
-            page->bridge->selectCharacter("ganyu");
-            page->settle();
+        if (!startGanyuPageOnce(page)) {
+            return {};
         }
         Scene scene;
         scene.pageArea = page->find("pageScroll");

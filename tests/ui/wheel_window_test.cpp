@@ -65,13 +65,8 @@ class WheelWindowTest : public orr::uitest::UiTest {
     // The page once, then every scrolling area of the body back at its start. The areas, the
     // page's own first.
     QList<QQuickItem*> freshPage() {
-        if (!page) {
-            page = std::make_unique<PageUnderTest>();
-            if (!page->start(1280, 800)) {
-                return {};
-            }
-            page->bridge->selectCharacter("ganyu");
-            page->settle();
+        if (!startGanyuPageOnce(page)) {
+            return {};
         }
         const QObject* list = listOf(enemyTypeBox());
         if (list != nullptr && list->property("visible").toBool()) {
