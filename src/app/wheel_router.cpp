@@ -124,26 +124,16 @@ void collectAreas(QQuickItem* item, QPointF at, QPointF local, std::vector<QQuic
     if (item->clip() && !under) {
         return;
     }
-    const QList<QQuickItem*> children = item->childItems();
-    const bool drawnInOrder =
-        std::is_sorted(children.cbegin(), children.cend(),
-                       [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    const auto visit = [&](QQuickItem* child) {
+    // A copy of the list shares its items until it is sorted.
+    QList<QQuickItem*> drawn = item->childItems();
+    const auto below = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    if (!std::is_sorted(drawn.cbegin(), drawn.cend(), below)) {
+        std::stable_sort(drawn.begin(), drawn.end(), below);
+    }
+    for (auto child = drawn.crbegin(); child != drawn.crend(); ++child) {
         const QPointF inChild =
-            placedByPosition(child) ? local - child->position() : child->mapFromScene(at);
-        collectAreas(child, at, inChild, found);
-    };
-    if (drawnInOrder) {
-        for (auto child = children.crbegin(); child != children.crend(); ++child) {
-            visit(*child);
-        }
-    } else {
-        QList<QQuickItem*> drawn = children;
-        std::stable_sort(drawn.begin(), drawn.end(),
-                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-        for (auto child = drawn.crbegin(); child != drawn.crend(); ++child) {
-            visit(*child);
-        }
+            placedByPosition(*child) ? local - (*child)->position() : (*child)->mapFromScene(at);
+        collectAreas(*child, at, inChild, found);
     }
     if (under && item->inherits("QQuickFlickable")) {
         found.push_back(item);
