@@ -73,6 +73,7 @@ void BuildFiles::saveExport(const QUrl& file, const QUrl& folder, bool fromQtsOw
     const QFileInfo existing(named);
     if (existing.exists() && !existing.isDir()) {
         pendingReplace_ = named;
+        emit replacePendingChanged();
         // Named as the dialog shows it, so that the question never reads as if it spoke of a
         // file of the folder shown when the player named one elsewhere.
         emit replaceAsked(QUrl::fromLocalFile(named), pathAsShown(folder, named));
@@ -82,8 +83,12 @@ void BuildFiles::saveExport(const QUrl& file, const QUrl& folder, bool fromQtsOw
 }
 
 void BuildFiles::answerReplace(bool replace) {
+    if (pendingReplace_.isEmpty()) {
+        return;
+    }
     const QString path = std::exchange(pendingReplace_, QString());
-    if (replace && !path.isEmpty()) {
+    emit replacePendingChanged();
+    if (replace) {
         writeExport(path);
     }
 }

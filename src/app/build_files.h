@@ -23,6 +23,8 @@ class BuildFiles : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page bridge")
+    // Whether the question of replaceAsked waits for the player's answer (answerReplace).
+    Q_PROPERTY(bool replacePending READ replacePending NOTIFY replacePendingChanged)
 public:
     // What the actions touch besides the state: the theme switcher's switch (an import stores
     // the file's character), the page's rebuild request and the console.
@@ -49,8 +51,9 @@ public:
     Q_INVOKABLE void saveExport(const QUrl& file, const QUrl& folder = QUrl(),
                                 bool fromQtsOwnDialog = false);
     // The player's answer to replaceAsked: yes writes the file as saveExport does, no writes
-    // nothing.
+    // nothing. Without a question pending it does nothing.
     Q_INVOKABLE void answerReplace(bool replace);
+    bool replacePending() const { return !pendingReplace_.isEmpty(); }
     // "Import Data": asks the page for a build file to read, offering the folder the export
     // starts in (the documents folder).
     Q_INVOKABLE void importData();
@@ -69,6 +72,7 @@ signals:
     // answerReplace. `fileName` is its path within the folder the dialog showed where it lies
     // there, its whole path elsewhere.
     void replaceAsked(const QUrl& file, const QString& fileName);
+    void replacePendingChanged();
     // The page offers a dialog to pick one ".txt" file, offering `folder` to start in.
     void importRequested(const QUrl& folder);
 

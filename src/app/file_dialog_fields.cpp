@@ -11,12 +11,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
 
 #include "app/file_choice.h"
+#include "handlers/file_access.h"
 
 namespace orr {
 
@@ -62,12 +64,58 @@ bool isAcceptButton(const QQuickItem* item) {
     return false;
 }
 
+bool isPlayerInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Keys that only change what the next key types: Shift, Caps Lock, AltGr and the other level
+// shifts, dead keys and the compose key (and the other modifiers pressed alone).
+bool onlyChangesTheNextKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_Multi_key:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        break;
+    }
+    // The dead keys; a level shift Qt has no name for (ISO_Level5_Shift) comes without one.
+    return key.key() == 0 ||
+           (key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay);
+}
+
+QString shownTyped(const QString& typed) {
+    return QString::fromStdString(noticePath(typed.toStdString()));
 }
 
 } // namespace
@@ -99,8 +147,8 @@ void FileDialogFields::dialogVisibleChanged() {
     own_->setProperty("modal", dialog_->property("modality").toInt() != Qt::NonModal);
     // Each opening starts at the file the dialog was given, and lists what its folder holds now.
     shownFolder_ = folder();
-    typedLetters_.clear();
-    noMatch_ = false;
+    chosen_ = own_->property("selectedFile").toUrl();
+    endSearch();
     rereadList();
     remakeListAfterALanguageChange();
     if (nameField_ != nullptr && nameField_->isVisible()) {
@@ -112,6 +160,10 @@ void FileDialogFields::dialogVisibleChanged() {
         QMetaObject::invokeMethod(nameField_, "select", Q_ARG(int, 0),
                                   Q_ARG(int, int(QFileInfo(name).completeBaseName().size())));
     }
+    // Qt highlights the row it thinks the chosen file has (from its own listing of the folder,
+    // not the list's) or the first: once the list has been laid out, only what is chosen shows.
+    QMetaObject::invokeMethod(this, &FileDialogFields::showTheChoiceInTheList,
+                              Qt::QueuedConnection);
 }
 
 bool FileDialogFields::attach() {
@@ -159,6 +211,11 @@ bool FileDialogFields::attach() {
     if (pathField_ != nullptr) {
         pathField_->installEventFilter(this);
     }
+    // The list's count changes once it has laid out what its folder holds (Qt then highlights
+    // its first row); its current row changes with a click, an arrow or the search.
+    connect(list, SIGNAL(countChanged()), this, SLOT(listCountChanged()), Qt::UniqueConnection);
+    connect(list, SIGNAL(currentIndexChanged()), this, SLOT(listCurrentChanged()),
+            Qt::UniqueConnection);
     // The open dialog's list takes what the player types wherever in it the keyboard is.
     window->installEventFilter(this);
     emit qtsOwnChanged();
@@ -181,6 +238,35 @@ void FileDialogFields::remakeListAfterALanguageChange() {
 
 QQuickItem* FileDialogFields::list() const {
     return own_ != nullptr ? own_->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+QRectF FileDialogFields::listArea() const {
+    QQuickItem* view = list();
+    if (view == nullptr) {
+        return {};
+    }
+    QRectF area = view->mapRectToScene(view->boundingRect());
+    // The dialog's footer (the name field, the filter and the buttons) is drawn over the list's
+    // foot.
+    if (const auto* footer = own_->property("footer").value<QQuickItem*>()) {
+        area.setBottom(std::min(area.bottom(), footer->mapToScene(QPointF(0, 0)).y()));
+    }
+    return area;
+}
+
+QAbstractItemModel* FileDialogFields::listModel() const {
+    QQuickItem* view = list();
+    return view != nullptr
+               ? qobject_cast<QAbstractItemModel*>(view->property("model").value<QObject*>())
+               : nullptr;
+}
+
+QString FileDialogFields::listedPath(int row) const {
+    QAbstractItemModel* model = listModel();
+    if (model == nullptr || row < 0 || row >= model->rowCount()) {
+        return {};
+    }
+    return model->data(model->index(row, 0), model->roleNames().key("filePath", -1)).toString();
 }
 
 void FileDialogFields::rereadList() {
@@ -234,10 +320,21 @@ void FileDialogFields::chooseTypedFile() {
 }
 
 void FileDialogFields::chosenFileChanged() {
-    if (choosing_ || !naming()) {
+    if (choosing_) {
         return;
     }
     const QUrl chosen = own_->property("selectedFile").toUrl();
+    if (!playerInput_ && !movingTheList_ && !chosen.isEmpty() &&
+        listedPath(list()->property("currentIndex").toInt()) == chosen.toLocalFile()) {
+        // Qt's own dialog moved its highlight as its list changed (a folder read, an entry come or
+        // gone) and took the entry it landed on for the player's choice: what was chosen stays.
+        keepTheChoice();
+        return;
+    }
+    if (!naming()) {
+        chosen_ = chosen;
+        return;
+    }
     if (chosen.isLocalFile()) {
         const QFileInfo file(chosen.toLocalFile());
         if (file.isFile()) {
@@ -258,6 +355,18 @@ void FileDialogFields::chosenFileChanged() {
     chooseTypedFile();
 }
 
+void FileDialogFields::keepTheChoice() {
+    if (naming()) {
+        chooseTypedFile();
+    } else {
+        choosing_ = true;
+        own_->setProperty("selectedFile", chosen_);
+        choosing_ = false;
+    }
+    QMetaObject::invokeMethod(this, &FileDialogFields::showTheChoiceInTheList,
+                              Qt::QueuedConnection);
+}
+
 void FileDialogFields::folderChanged() {
     if (!naming()) {
         shownFolder_ = folder();
@@ -274,30 +383,107 @@ void FileDialogFields::folderChanged() {
 
 void FileDialogFields::nameEdited() {
     chooseTypedFile();
+    // The list highlights the file named, as a desktop's dialog does while a name is typed.
+    showTheChoiceInTheList();
+}
+
+void FileDialogFields::listCountChanged() {
+    // Laid out from within the list's own layout: the highlight is set once that has ended.
+    QMetaObject::invokeMethod(this, &FileDialogFields::showTheChoiceInTheList,
+                              Qt::QueuedConnection);
+}
+
+void FileDialogFields::listCurrentChanged() {
+    if (!movingTheList_) {
+        // A click, an arrow or Qt's own move of the highlight: the letters typed so far no longer
+        // say what is chosen.
+        endSearch();
+    }
+}
+
+void FileDialogFields::showTheChoiceInTheList() {
+    QQuickItem* view = list();
+    QAbstractItemModel* model = listModel();
+    if (view == nullptr || model == nullptr || !own_->property("visible").toBool()) {
+        return;
+    }
+    const QUrl chosen = own_->property("selectedFile").toUrl();
+    int row = -1;
+    if (chosen.isLocalFile()) {
+        const QString path = QFileInfo(chosen.toLocalFile()).absoluteFilePath();
+        for (int at = 0; at < model->rowCount() && row < 0; ++at) {
+            if (listedPath(at) == path) {
+                row = at;
+            }
+        }
+    }
+    if (view->property("currentIndex").toInt() != row) {
+        movingTheList_ = true;
+        view->setProperty("currentIndex", row);
+        movingTheList_ = false;
+    }
+}
+
+bool FileDialogFields::isTypedFolder(const QString& typed) {
+    const QFileInfo target(typedFilePath(folder(), typed));
+    if (target.isDir()) {
+        return true;
+    }
+    emit folderRefused(shownTyped(typed), target.exists());
+    return false;
 }
 
 void FileDialogFields::enterFolder(const QString& typed) {
-    const QString path = typedFilePath(folder(), typed);
-    if (!QFileInfo(path).isDir()) {
-        emit folderMissing(typed);
+    if (!isTypedFolder(typed)) {
         return;
     }
-    own_->setProperty("currentFolder", QUrl::fromLocalFile(path));
+    own_->setProperty("currentFolder", QUrl::fromLocalFile(typedFilePath(folder(), typed)));
+    keepTheNameFieldsKeyboard();
+}
+
+void FileDialogFields::keepTheNameFieldsKeyboard() {
+    QTimer::singleShot(0, this, [this] {
+        if (naming() && own_->property("visible").toBool()) {
+            nameField_->forceActiveFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+void FileDialogFields::enterInList() {
+    endSearch();
+    QQuickItem* view = list();
+    QAbstractItemModel* model = listModel();
+    const int current = view != nullptr ? view->property("currentIndex").toInt() : -1;
+    const QString highlighted = listedPath(current);
+    if (!highlighted.isEmpty() &&
+        model->data(model->index(current, 0), model->roleNames().key("fileIsDir", -1)).toBool()) {
+        own_->setProperty("currentFolder", QUrl::fromLocalFile(highlighted));
+        return;
+    }
+    pressAccept();
+}
+
+void FileDialogFields::pressAccept() {
+    chooseTypedFile();
+    if (acceptButton_ != nullptr && acceptButton_->isEnabled()) {
+        QMetaObject::invokeMethod(acceptButton_, "clicked");
+    }
+}
+
+void FileDialogFields::endSearch() {
+    typedLetters_.clear();
 }
 
 bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
     QQuickItem* view = list();
-    auto* model = view != nullptr
-                      ? qobject_cast<QAbstractItemModel*>(view->property("model").value<QObject*>())
-                      : nullptr;
+    QAbstractItemModel* model = listModel();
     const QString text = key.text();
     const bool letter =
         !text.isEmpty() && text.at(0).isPrint() &&
         (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (model == nullptr || !letter) {
-        // Any other key (an arrow, Tab) ends the search.
-        typedLetters_.clear();
-        noMatch_ = false;
+        // Any other key (an arrow, Home, Tab) ends the search.
+        endSearch();
         return false;
     }
     const quint64 interval = quint64(QGuiApplication::styleHints()->keyboardInputInterval());
@@ -305,17 +491,20 @@ bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
         typedLetters_.clear();
     }
     lastLetterAt_ = key.timestamp();
-    typedLetters_ += text;
-    const int nameRole = model->roleNames().key("fileName", -1);
+    const QString letters = typedLetters_ + text;
     int found = -1;
     for (int row = 0; row < model->rowCount() && found < 0; ++row) {
-        const QString name = model->data(model->index(row, 0), nameRole).toString();
-        if (name.startsWith(typedLetters_, Qt::CaseInsensitive)) {
+        if (QFileInfo(listedPath(row)).fileName().startsWith(letters, Qt::CaseInsensitive)) {
             found = row;
         }
     }
-    noMatch_ = found < 0;
+    // The entry found is chosen, as a click on it would choose it; while none begins with the
+    // letters, nothing is (and the accept button is greyed).
+    movingTheList_ = true;
     view->setProperty("currentIndex", found);
+    own_->setProperty("selectedFile", found >= 0 ? QUrl::fromLocalFile(listedPath(found)) : QUrl());
+    movingTheList_ = false;
+    typedLetters_ = letters;
     if (found >= 0) {
         // ListView.Contain: brought into view, moving the list no more than it must.
         QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, found), Q_ARG(int, 3));
@@ -323,37 +512,64 @@ bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
     return true;
 }
 
+bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        // A click chooses for itself.
+        endSearch();
+        return false;
+    }
+    QQuickItem* view = list();
+    QQuickItem* focused = window.activeFocusItem();
+    if (event->type() != QEvent::KeyPress || view == nullptr || focused == nullptr ||
+        (focused != view && !view->isAncestorOf(focused))) {
+        return false;
+    }
+    // Keys pressed with the keyboard in the list.
+    const auto& key = *static_cast<const QKeyEvent*>(event);
+    if (isEnter(event)) {
+        enterInList();
+        return true;
+    }
+    if (onlyChangesTheNextKey(key)) {
+        return false;
+    }
+    if (naming()) {
+        endSearch();
+        return false;
+    }
+    return selectByTypedLetters(key);
+}
+
 bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
     if (own_ == nullptr || !own_->property("visible").toBool()) {
         return false;
     }
-    if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
-        // Keys typed into the open dialog's list, wherever in it the keyboard is.
-        QQuickItem* view = list();
-        QQuickItem* focused = window->activeFocusItem();
-        if (event->type() != QEvent::KeyPress || naming() || view == nullptr ||
-            focused == nullptr || (focused != view && !view->isAncestorOf(focused))) {
-            return false;
+    if (const auto* window = qobject_cast<const QQuickWindow*>(watched)) {
+        if (isPlayerInput(event) && !playerInput_) {
+            // What the window does with the event is the player's doing, until it has been
+            // handled.
+            playerInput_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { playerInput_ = false; }, Qt::QueuedConnection);
         }
-        if (isEnter(event)) {
-            // Nothing matches what was typed: Enter opens nothing.
-            return noMatch_;
-        }
-        return selectByTypedLetters(*static_cast<QKeyEvent*>(event));
+        return windowEvent(*window, event);
     }
     if (!isEnter(event)) {
         return false;
     }
     if (watched == pathField_ && pathField_ != nullptr) {
         const QString typed = pathField_->property("text").toString();
-        if (namesAFolder(typed) && !QFileInfo(typedFilePath(folder(), typed)).isDir()) {
-            emit folderMissing(typed);
+        if (namesAFolder(typed) && !isTypedFolder(typed)) {
             return true;
         }
         // The path bar reads what it holds against the process's working folder and knows no
         // "~": a relative path is meant within the dialog's folder.
         if (!typed.isEmpty() && QFileInfo(typed).isRelative()) {
             pathField_->setProperty("text", typedFilePath(folder(), typed));
+        }
+        if (naming() && QFileInfo(typedFilePath(folder(), typed)).isDir()) {
+            // The folder opens and the path bar goes: the name field has the keyboard again.
+            keepTheNameFieldsKeyboard();
         }
         return false;
     }
@@ -362,10 +578,7 @@ bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
             enterFolder(typedName());
             return true;
         }
-        chooseTypedFile();
-        if (acceptButton_ != nullptr && acceptButton_->isEnabled()) {
-            QMetaObject::invokeMethod(acceptButton_, "clicked");
-        }
+        pressAccept();
         return true;
     }
     return false;

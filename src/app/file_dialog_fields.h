@@ -2,12 +2,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QAbstractItemModel;
 class QEvent;
 class QKeyEvent;
 class QQuickItem;
+class QQuickWindow;
 
 namespace orr {
 
@@ -27,7 +30,11 @@ namespace orr {
 //   asks when `qtsOwn` says the result comes from Qt's own dialog);
 // - opens without the FileDialog's modality, so the page beneath stays live;
 // - reads "~" and a path that ends in "/" as names like any other;
-// - takes no letters typed into its list, and Enter there opens the highlighted entry;
+// - takes no letters typed into its list, and Enter there opens the highlighted entry, even
+//   while nothing is chosen and its accept button is greyed;
+// - highlights its first entry whenever it lists a folder, though nothing is chosen;
+// - gives the list the keyboard when it opens a folder above the one shown, so that the letters
+//   typed next miss the name field of a save dialog;
 // - lists a folder that did not exist when it first looked as empty for good.
 // tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows each of these in Qt's
 // dialog without this correction: when an upgrade of Qt fixes one, its case fails and names
@@ -44,10 +51,17 @@ namespace orr {
 //   entered is used up); Enter in the name field presses the accept button;
 // - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder;
 // - in either dialog, "~" and "~/..." typed read as the home folder, and a name or path that ends
-//   in "/" (or "~" alone) as a folder: an existing one is opened, a missing one refused with
-//   folderMissing, the dialog staying as it is;
-// - in the open dialog, letters typed select the first listed entry whose name begins with them
-//   (as a desktop's file list does), and Enter then opens nothing while nothing matches;
+//   in "/" (or "~" alone) as a folder: an existing one is opened (in a save dialog the name field
+//   keeps the keyboard, so the letters typed next name the file), and one that does not exist or
+//   is a file is refused with folderRefused, the dialog staying as it is;
+// - in either dialog, the list's highlight on what is chosen: the chosen entry when the list
+//   holds it, else none (on each opening and each reading of a folder);
+// - in either dialog, Enter in the list opens a highlighted folder and otherwise presses the
+//   accept button, doing nothing while that is greyed, as a desktop's dialog does;
+// - in the open dialog, letters typed select and choose the first listed entry whose name begins
+//   with them (as a desktop's file list does), nothing while none does; keys that only change the
+//   next letter (Shift, Caps Lock, AltGr, dead and compose keys) go on with the search, and a
+//   click or any other key ends it;
 // - in either dialog, the list read anew from the disk on each opening.
 //
 // Where the platform provides the dialog, Qt shows that one and this does nothing at all;
@@ -64,13 +78,16 @@ public:
     QObject* dialog() const { return dialog_; }
     void setDialog(QObject* dialog);
     bool qtsOwn() const { return own_ != nullptr; }
+    // Where the list of Qt's own dialog is drawn, in the window; empty while it is not known.
+    Q_INVOKABLE QRectF listArea() const;
 
 signals:
     void dialogChanged();
     void qtsOwnChanged();
-    // The player named a folder that does not exist (`typed` as they typed it); nothing was
-    // chosen and the dialog stays.
-    void folderMissing(const QString& typed);
+    // The player named a folder that does not exist, or a file as a folder (`isAFile`); nothing
+    // was chosen and the dialog stays. `typed` is what they typed, shortened in its middle where
+    // it is too long to read on one line (noticePath, handlers/file_access.h).
+    void folderRefused(const QString& typed, bool isAFile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +97,8 @@ private slots:
     void chosenFileChanged();
     void folderChanged();
     void nameEdited();
+    void listCountChanged();
+    void listCurrentChanged();
 
 private:
     bool attach();
@@ -91,13 +110,34 @@ private:
     void setTypedName(const QString& name);
     // Sets the dialog's chosen file to what the name field says.
     void chooseTypedFile();
+    // Sets the dialog's chosen file back to what the player chose (a save dialog's name field),
+    // and the list's highlight with it.
+    void keepTheChoice();
     // What Enter does with `typed` when it names a folder (namesAFolder): opens an existing one
-    // through the path bar or the dialog's folder, refuses a missing one.
+    // through the path bar or the dialog's folder, refuses a missing one or a file.
     void enterFolder(const QString& typed);
-    // Selects the first listed entry whose name begins with what the player has typed into the
-    // list so far; true when a key was taken.
+    // Whether `typed` names an existing folder; if not, says so through folderRefused.
+    bool isTypedFolder(const QString& typed);
+    // Gives the name field the keyboard back once what the key that opened a folder set off has
+    // run (Qt's own dialog moves it to the list or drops it with the path bar).
+    void keepTheNameFieldsKeyboard();
+    // What Enter in the list does: opens a highlighted folder, else presses the accept button.
+    void enterInList();
+    // Presses the accept button, as Enter does, unless it is greyed (a save dialog's choice
+    // first taken from its name field).
+    void pressAccept();
+    // Selects and chooses the first listed entry whose name begins with what the player has
+    // typed into the list so far, or nothing; true when a key was taken.
     bool selectByTypedLetters(const QKeyEvent& key);
+    void endSearch();
+    // Highlights the chosen entry when the list holds it, nothing otherwise.
+    void showTheChoiceInTheList();
+    // What the window's keys and presses do while the dialog shows; true when one is taken.
+    bool windowEvent(const QQuickWindow& window, QEvent* event);
     QQuickItem* list() const;
+    QAbstractItemModel* listModel() const;
+    // The path of the listed entry at `row`.
+    QString listedPath(int row) const;
     void rereadList();
 
     QPointer<QObject> dialog_;
@@ -115,8 +155,13 @@ private:
     // than the desktop's typing interval starts a new search.
     QString typedLetters_;
     quint64 lastLetterAt_ = 0;
-    // Whether the typed letters match no listed entry (Enter then opens nothing).
-    bool noMatch_ = false;
+    // While the search (or the list's highlight on the choice) moves the list's current entry,
+    // which otherwise ends the search.
+    bool movingTheList_ = false;
+    // While the window handles a key, click or touch of the player's.
+    bool playerInput_ = false;
+    // What the open dialog's player chose last.
+    QUrl chosen_;
 };
 
 } // namespace orr

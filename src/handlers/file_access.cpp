@@ -240,8 +240,12 @@ ReadOutcome tooLarge(const std::string& path, std::size_t limit) {
 
 } // namespace
 
+std::string noticePath(std::string_view path) {
+    return middleShortened(path, kNoticePathColumns);
+}
+
 std::string FileFailure::noticeText() const {
-    return before + middleShortened(path, kNoticePathColumns) + after;
+    return before + noticePath(path) + after;
 }
 
 FileKind fileKind(const std::string& path) {

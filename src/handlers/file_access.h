@@ -31,6 +31,10 @@ std::string_view fileKindName(FileKind kind);
 // fits on one line of the notice on a desktop window. A longer path is shortened in its middle.
 inline constexpr int kNoticePathColumns = 80;
 
+// A path (or what a player typed for one) as a notice shows it: shortened in its middle to
+// kNoticePathColumns columns when longer (middleShortened).
+std::string noticePath(std::string_view path);
+
 // What went wrong, in words, with the path it names kept apart, so that the notice can shorten a
 // path of any length and never the reason.
 struct FileFailure {

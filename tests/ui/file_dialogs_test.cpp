@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMap>
+#include <QPointer>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -240,6 +243,8 @@ struct DialogPage {
         }
     }
 
+    // The page's build-file actions (Calc.files).
+    QObject* files() const { return page.bridge->files(); }
     // The question asked before a file is replaced.
     QObject* question() const { return page.window->findChild<QObject*>("replaceQuestion"); }
     // Whether the question shows, once it has come in (or gone, for false).
@@ -1292,6 +1297,23 @@ private slots:
                                                                << "~/Documents"
                                                                << "The folder ~/other/deep/er/ "
                                                                   "does not exist.";
+        QTest::newRow("a file named as a folder") << "name"
+                                                  << "x.txt/"
+                                                  << ""
+                                                  << "~/Documents"
+                                                  << "x.txt/ is not a folder.";
+        QTest::newRow("a file named as a folder, path bar") << "path"
+                                                            << "~/Documents/x.txt/"
+                                                            << ""
+                                                            << "~/Documents"
+                                                            << "~/Documents/x.txt/ is not a "
+                                                               "folder.";
+        // Shortened in its middle to 80 columns, as a failure notice shortens a path.
+        QTest::newRow("a long missing folder")
+            << "name" << QString(300, 'a') + "/"
+            << ""
+            << "~/Documents"
+            << "The folder " + QString(40, 'a') + "\u2026" + QString(38, 'a') + "/ does not exist.";
         QTest::newRow("the home folder in the path bar") << "path"
                                                          << "~"
                                                          << ""
@@ -1314,6 +1336,7 @@ private slots:
         QVERIFY(QDir(documents()).mkdir("exp"));
         QVERIFY(QDir::home().mkpath("exp"));
         QVERIFY(QDir::home().mkpath("other/deep"));
+        writeFile(documents() + "/x.txt", "x bytes");
         DialogPage at;
         QVERIFY(at.page.start());
         const std::string expected = orr::exportBuildFile(at.page.bridge->state());
@@ -1340,6 +1363,15 @@ private slots:
         } else {
             QTRY_VERIFY(told->property("visible").toBool());
             QCOMPARE(told->property("text").toString(), refusal);
+            // Over the dialog.
+            const auto* sheet = told->property("contentItem").value<QQuickItem*>()->parentItem();
+            const QRectF dialogArea = at.page.sceneRect(at.shown().root);
+            QVERIFY2(dialogArea.contains(at.page.sceneRect(sheet)),
+                     qPrintable(QString("the message at %1,%2 %3x%4")
+                                    .arg(at.page.sceneRect(sheet).x())
+                                    .arg(at.page.sceneRect(sheet).y())
+                                    .arg(at.page.sceneRect(sheet).width())
+                                    .arg(at.page.sceneRect(sheet).height())));
             at.page.shoot("folder-refusal");
         }
         if (!written.isEmpty()) {
@@ -1393,6 +1425,306 @@ private slots:
             QCOMPARE(at.page.bridge->state().level, int64_t(level));
         }
         QCOMPARE(at.page.bridge->state().level == levelBefore, level == 0);
+    }
+
+    // The open dialog opens only what the player chose: what its list highlights is what is
+    // chosen (nothing when it opens), Enter opens what the Open button would and nothing while
+    // that is greyed, keys that only change the next letter go on with a search, and a click, an
+    // arrow, the path bar or a double click choose for themselves after a search that matched
+    // nothing. Documents holds "alpha_Beta.txt" (listed first), "Beta.txt" and "build1.txt".
+    void importOpensOnlyWhatIsChosen_data() {
+        QTest::addColumn<QString>("how");
+        // The level of the file opened, 0 for none.
+        QTest::addColumn<int>("level");
+        QTest::newRow("Enter at once: nothing is chosen") << "" << 0;
+        QTest::newRow("a name typed with Shift") << "alpha<shift>_<shift>Beta" << 10;
+        QTest::newRow("Shift does not restart the search") << "zz<shift>B" << 0;
+        QTest::newRow("Caps Lock goes on with the search") << "b<caps>U<caps>" << 20;
+        QTest::newRow("a dead key goes on with the search") << "b<dead>u" << 20;
+        QTest::newRow("a click after no match") << "zz<click build1.txt>" << 20;
+        QTest::newRow("an arrow after no match: the first row") << "zz<down>" << 10;
+        QTest::newRow("End ends a search: a new one begins") << "bu<end>b" << 50;
+        QTest::newRow("a double click after no match") << "zz<double build1.txt>" << 20;
+        QTest::newRow("the path bar after no match") << "zz<path build1.txt>" << 20;
+    }
+
+    void importOpensOnlyWhatIsChosen() {
+        QFETCH(QString, how);
+        QFETCH(int, level);
+        orr::MyHomePageState other;
+        other.currentcharacter = "yae";
+        for (const auto& [name, at] :
+             {std::pair{QString("alpha_Beta.txt"), 10}, std::pair{QString("build1.txt"), 20},
+              std::pair{QString("Beta.txt"), 50}}) {
+            other.level = at;
+            writeFile(documents() + "/" + name, orr::exportBuildFile(other));
+        }
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const int64_t levelBefore = at.page.bridge->state().level;
+        QVERIFY(at.openImport());
+        QTRY_COMPARE(at.shown().listed(),
+                     QStringList({"alpha_Beta.txt", "Beta.txt", "build1.txt"}));
+        QVERIFY(at.page.settle());
+        // Nothing highlighted, nothing chosen, Open greyed.
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), -1);
+        QVERIFY(at.fileDialog->property("selectedFile").toUrl().isEmpty());
+        QVERIFY(!at.shown().acceptButton()->isEnabled());
+        at.page.shoot("import-dialog-opened");
+
+        QWindow* window = at.page.window.get();
+        bool shift = false;
+        bool caps = false;
+        bool pressed = false;
+        for (int i = 0; i < how.size(); ++i) {
+            if (how[i] != '<') {
+                const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+                QTest::keyClick(window, how[i].toLatin1(), mods);
+                continue;
+            }
+            const int end = int(how.indexOf('>', i));
+            const QString step = how.mid(i + 1, end - i - 1);
+            i = end;
+            if (step == "shift") {
+                shift = !shift;
+                if (shift) {
+                    QTest::keyPress(window, Qt::Key_Shift);
+                } else {
+                    QTest::keyRelease(window, Qt::Key_Shift, Qt::ShiftModifier);
+                }
+            } else if (step == "caps") {
+                caps = !caps;
+                QTest::keyClick(window, Qt::Key_CapsLock);
+            } else if (step == "dead") {
+                // A key QTest has no letter for, sent as the window would get it.
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
+                    QGuiApplication::sendEvent(window, &key);
+                }
+            } else if (step == "down") {
+                QTest::keyClick(window, Qt::Key_Down);
+            } else if (step == "end") {
+                QTest::keyClick(window, Qt::Key_End);
+            } else if (step.startsWith("click ") || step.startsWith("double ")) {
+                const QString name = step.section(' ', 1);
+                QTRY_VERIFY(at.shown().entry(name) != nullptr);
+                const QPoint centre = at.page.centre(at.shown().entry(name));
+                if (step.startsWith("click ")) {
+                    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+                } else {
+                    QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+                    pressed = true;
+                }
+            } else if (step.startsWith("path ")) {
+                at.typePath(step.section(' ', 1));
+                pressed = true;
+            }
+        }
+        Q_UNUSED(caps);
+        if (!pressed) {
+            QVERIFY(at.page.settle());
+            // What Enter will open is what shows as chosen and what the Open button would open.
+            const QUrl chosen = at.fileDialog->property("selectedFile").toUrl();
+            const int current = at.shown().list()->property("currentIndex").toInt();
+            QCOMPARE(chosen.isEmpty(), current < 0);
+            QCOMPARE(at.shown().acceptButton()->isEnabled(), !chosen.isEmpty());
+            if (current >= 0) {
+                QCOMPARE(at.shown().listed().value(current), chosen.fileName());
+            }
+            QTest::keyClick(window, Qt::Key_Return);
+        }
+        QVERIFY(at.page.settle());
+        if (level == 0) {
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QVERIFY(!at.shown().acceptButton()->isEnabled());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY(at.closed());
+            QVERIFY(at.page.settle());
+            QCOMPARE(at.page.bridge->state().level, levelBefore);
+        } else {
+            QVERIFY(at.closed());
+            QVERIFY(at.page.settle());
+            QCOMPARE(at.page.bridge->state().level, int64_t(level));
+        }
+        QVERIFY(!at.page.find("notice")->isVisible());
+    }
+
+    // What the save dialog's list highlights is what Save would write: the suggested file where
+    // it exists, nothing where it does not, and after a folder is opened, the file the name field
+    // names there or nothing. Enter in the list then presses Save, or opens a highlighted folder.
+    void theSaveDialogHighlightsWhatIsChosen() {
+        QVERIFY(QDir(documents()).mkpath("exp"));
+        writeFile(documents() + "/a.txt", "a bytes");
+        writeFile(documents() + "/exp/ganyu.txt", "ganyu bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"a.txt", "exp"}));
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.shown().nameField()->property("text").toString(), QString("ganyu.txt"));
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), -1);
+
+        // Into "exp", where ganyu.txt exists: highlighted.
+        QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+        at.typeText("exp/");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QTRY_COMPARE(at.shown().listed(), QStringList({"ganyu.txt"}));
+        QVERIFY(at.page.settle());
+        at.typeText("ganyu.txt");
+        QVERIFY(at.page.settle());
+        QTRY_COMPARE(at.shown().list()->property("currentIndex").toInt(), 0);
+
+        // Back up with the path bar: "exp" is not what is chosen, so nothing is highlighted.
+        at.typePath("..");
+        QTRY_COMPARE(at.shown().folder(), documents());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"a.txt", "exp"}));
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), -1);
+
+        // Enter with the keyboard in the list and nothing highlighted presses Save.
+        at.shown().list()->forceActiveFocus();
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QCOMPARE(fileBytes(documents() + "/ganyu.txt"), expected);
+        QCOMPARE(fileBytes(documents() + "/a.txt"), std::string("a bytes"));
+    }
+
+    // After a typed folder opens in the save dialog, from the name field or the path bar, the
+    // name field has the keyboard: the letters typed next name the file, and Enter saves it
+    // there.
+    void aTypedFolderLeavesTheKeyboardInTheNameField_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("typed");
+        // The folder the file is saved in, "~" standing for the home folder.
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("~") << "name"
+                           << "~"
+                           << "~";
+        QTest::newRow("../") << "name"
+                             << "../"
+                             << "~";
+        QTest::newRow("a folder below") << "name"
+                                        << "exp/"
+                                        << "~/Documents/exp";
+        QTest::newRow("~/other/") << "name"
+                                  << "~/other/"
+                                  << "~/other";
+        QTest::newRow("the path bar, ..") << "path"
+                                          << ".."
+                                          << "~";
+        QTest::newRow("the path bar, a folder below") << "path"
+                                                      << "exp"
+                                                      << "~/Documents/exp";
+    }
+
+    void aTypedFolderLeavesTheKeyboardInTheNameField() {
+        QFETCH(QString, where);
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        folder.replace("~", QDir::homePath());
+        QFile::remove(folder + "/named.txt");
+        // Each folder holds a file, so that its list is known to be read when it shows one.
+        writeFile(documents() + "/exp/inside.txt", "inside");
+        writeFile(QDir::home().filePath("other/inside.txt"), "inside");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        if (where == "name") {
+            QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+            at.typeText(typed);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        } else {
+            at.typePath(typed);
+        }
+        QTRY_COMPARE(at.shown().folder(), folder);
+        // Once the folder is listed, too.
+        QTRY_VERIFY(!at.shown().listed().isEmpty());
+        QVERIFY(at.page.settle());
+        QVERIFY2(
+            at.shown().nameField()->hasActiveFocus(),
+            qPrintable(QString("the keyboard is in %1")
+                           .arg(at.page.window->activeFocusItem()
+                                    ? at.page.window->activeFocusItem()->metaObject()->className()
+                                    : "nothing")));
+        QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+        at.typeText("named.txt");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QCOMPARE(fileBytes(folder + "/named.txt"), expected);
+    }
+
+    // Each Escape closes one layer, however fast they come: the question, then the dialog
+    // beneath; the folder refusal, then the dialog.
+    void eachEscapeClosesOneLayer_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::newRow("the replace question") << "question";
+        QTest::newRow("the folder refusal") << "refusal";
+    }
+
+    void eachEscapeClosesOneLayer() {
+        QFETCH(QString, layer);
+        writeFile(documents() + "/old.txt", "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const QMap<QString, std::string> before = homeContents();
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+        at.typeText(layer == "question" ? "old" : "missing/");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        if (layer == "question") {
+            QVERIFY(at.asking(true));
+            QTRY_VERIFY(at.page.find("replaceNo")->hasActiveFocus());
+            QVERIFY(at.files()->property("replacePending").toBool());
+        } else {
+            QTRY_VERIFY(at.page.popup("folderRefusal")->property("opened").toBool());
+        }
+        // Two Escapes in the same moment.
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QVERIFY(!at.files()->property("replacePending").toBool());
+        QCOMPARE(homeContents(), before);
+    }
+
+    // What another program did to the folder while the dialog was closed is listed when the same
+    // folder opens again: a file written there, or the folder removed (the list shows it empty)
+    // and made anew, which the list's watch of the old folder does not see.
+    void whatChangedBehindTheClosedDialogIsListed_data() {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<bool>("madeAnew");
+        QTest::newRow("export, a file written") << true << false;
+        QTest::newRow("import, a file written") << false << false;
+        QTest::newRow("export, the folder made anew") << true << true;
+        QTest::newRow("import, the folder made anew") << false << true;
+    }
+
+    void whatChangedBehindTheClosedDialogIsListed() {
+        QFETCH(bool, exporting);
+        QFETCH(bool, madeAnew);
+        writeFile(documents() + "/first.txt", "first");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(exporting ? at.openExport() : at.openImport());
+        QTRY_COMPARE(at.shown().listed(), QStringList{"first.txt"});
+        const QPointer<QQuickItem> list = at.shown().list();
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        if (madeAnew) {
+            QVERIFY(QDir(documents()).removeRecursively());
+            QTRY_COMPARE(list->property("count").toInt(), 0);
+            writeFile(documents() + "/first.txt", "first");
+        }
+        writeFile(documents() + "/second.txt", "second");
+        QVERIFY(exporting ? at.openExport() : at.openImport());
+        QCOMPARE(at.shown().folder(), documents());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"first.txt", "second.txt"}));
     }
 
     // Both dialogs open in the documents folder, or the home folder where there is none (never

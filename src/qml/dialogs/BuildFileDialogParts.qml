@@ -63,23 +63,30 @@ Item {
     FileDialogFields {
         id: exportFields
         dialog: exportDialog
-        onFolderMissing: typed => folderRefusal.tell(typed)
+        onFolderRefused: (typed, isAFile) => folderRefusal.tell(exportFields, typed, isAFile)
     }
 
-    // Says over Qt's own dialog that a typed folder does not exist; the dialog stays as it was.
-    // It stays until the player clicks, presses Escape or leaves the dialog.
+    // Says over Qt's own dialog, at the foot of its list, that a typed folder does not exist or is
+    // a file; the dialog stays as it was. It stays until the player clicks, presses Escape or
+    // leaves the dialog.
     ToolTip {
         id: folderRefusal
         objectName: "folderRefusal"
 
-        function tell(typed) {
-            text = root.tools.noSuchFolder.arg(typed);
+        // Where the list of the dialog that refused is drawn.
+        property rect area
+
+        function tell(fields, typed, isAFile) {
+            text = (isAFile ? root.tools.notAFolder : root.tools.noSuchFolder).arg(typed);
+            area = fields.listArea();
             open();
         }
 
         parent: Overlay.overlay
-        x: (parent.width - width) / 2
-        y: parent.height - height - 24
+        // Within the list, wrapped where it is wider, clear of the name field and the buttons.
+        width: Math.min(implicitWidth, area.width - 32)
+        x: area.x + (area.width - width) / 2
+        y: area.y + area.height - height - 8
         z: 2
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -98,20 +105,17 @@ Item {
     }
 
     // Its texts are set when it asks (a language cannot change while it shows), not bound:
-    // re-translated while it is closed, its sizes would be laid out again for nothing.
+    // re-translated while it is closed, its sizes would be laid out again for nothing. Whether a
+    // question waits for its answer is Calc.files.replacePending; this only shows it and answers.
     Dialog {
         id: replaceQuestion
         objectName: "replaceQuestion"
-
-        // Whether the player answered the question now showing.
-        property bool answered: true
 
         function ask(fileName) {
             title = root.tools.replaceTitle;
             questionText.text = root.tools.replaceQuestion.arg(fileName);
             yesButton.text = root.tools.yesText;
             noButton.text = root.tools.noText;
-            answered = false;
             open();
             takeKeyboard();
         }
@@ -132,6 +136,10 @@ Item {
         z: 1
         modal: true
         focus: true
+        // Gone at once when answered: while it faded out it would still take the keys, so an
+        // Escape pressed quickly after the one that answered it would be lost instead of closing
+        // the dialog beneath.
+        exit: null
 
         // A white sheet, raised where the scene graph can draw shadows (the style's own sheet is
         // drawn through an effect that not every renderer draws, and then the question would
@@ -179,22 +187,12 @@ Item {
             }
         }
 
+        // Escape and a click outside it reject it too: No.
         onAccepted: {
-            answered = true;
             exportDialog.close();
             Calc.files.answerReplace(true);
         }
-        onRejected: {
-            answered = true;
-            Calc.files.answerReplace(false);
-        }
-        // Gone without an answer (a click outside it): No, so that nothing waits to be written.
-        onClosed: {
-            if (!answered) {
-                answered = true;
-                Calc.files.answerReplace(false);
-            }
-        }
+        onRejected: Calc.files.answerReplace(false)
         // The save dialog beneath takes the keyboard when it opens, and its list again once it
         // has read its folder: the question keeps the keyboard until it is answered.
         onOpened: takeKeyboard()
@@ -202,7 +200,7 @@ Item {
         Connections {
             target: replaceQuestion.opened ? root.Window.window : null
             function onActiveFocusItemChanged() {
-                if (!replaceQuestion.answered && !replaceQuestion.activeFocus) {
+                if (Calc.files.replacePending && !replaceQuestion.activeFocus) {
                     replaceQuestion.takeKeyboard();
                 }
             }
@@ -221,7 +219,8 @@ Item {
     }
 
     FileDialogFields {
+        id: importFields
         dialog: importDialog
-        onFolderMissing: typed => folderRefusal.tell(typed)
+        onFolderRefused: (typed, isAFile) => folderRefusal.tell(importFields, typed, isAFile)
     }
 }

@@ -90,8 +90,9 @@ ViewRecord toolsView(const MyHomePageState& state, const PageContext& context) {
         // file's name.
         .set("replaceTitle", context.tr("Replace file"))
         .set("replaceQuestion", context.tr("%1 already exists. Do you want to replace it?"))
-        // Said inside Qt's own dialog when a typed folder ("name/") does not exist.
+        // Said over Qt's own dialog when a typed folder ("name/") does not exist, or is a file.
         .set("noSuchFolder", context.tr("The folder %1 does not exist."))
+        .set("notAFolder", context.tr("%1 is not a folder."))
         .set("yesText", context.tr("Yes"))
         .set("noText", context.tr("No"))
         .set("statScale", scaleBoxView(state, context, statScale))
