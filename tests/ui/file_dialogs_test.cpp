@@ -750,6 +750,15 @@ private slots:
         QTest::newRow("its button takes no typed name before a file is picked")
             << "button"
             << "FileDialogFields::chooseTypedFile setting the chosen file from the name field";
+        QTest::newRow("its list highlights a row while nothing is chosen")
+            << "highlight"
+            << "FileDialogFields::showTheChoiceInTheList";
+        QTest::newRow("Enter in its open dialog opens the highlighted row, Open greyed")
+            << "enter greyed"
+            << "FileDialogFields::enterInList";
+        QTest::newRow("opening a folder above gives the list the keyboard")
+            << "up"
+            << "FileDialogFields::keepTheNameFieldsKeyboard";
     }
 
     void qtsOwnDialogStillHasItsFaults() {
@@ -838,6 +847,41 @@ private slots:
             QVERIFY(at.page.settle());
             seen = name();
             QVERIFY2(!at.shown().nameField()->hasActiveFocus() && name() == before,
+                     fixed().constData());
+        } else if (fault == "highlight" || fault == "enter greyed") {
+            if (fault == "enter greyed") {
+                // Files only, so that the highlighted row is one.
+                QMetaObject::invokeMethod(at.fileDialog, "close");
+                QVERIFY(at.closed());
+                QVERIFY(QDir(documents() + "/exp").removeRecursively());
+                at.fileDialog->setProperty("fileMode", 0); // FileDialog.OpenFile
+                QMetaObject::invokeMethod(at.fileDialog, "open");
+                QTRY_VERIFY(at.shown().root != nullptr);
+            }
+            QTRY_VERIFY(at.shown().entry("old.txt") != nullptr);
+            QVERIFY(at.page.settle());
+            const int highlighted = at.shown().list()->property("currentIndex").toInt();
+            seen =
+                QString("row %1 highlighted, %2 chosen").arg(highlighted).arg(chosen().toString());
+            QVERIFY2(highlighted >= 0 && chosen().isEmpty(), fixed().constData());
+            if (fault == "enter greyed") {
+                QVERIFY(!at.shown().acceptButton()->isEnabled());
+                const QQuickItem* focused = at.page.window->activeFocusItem();
+                QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+                seen = QString("still open, the keyboard in ") +
+                       (focused != nullptr ? focused->metaObject()->className() : "nothing");
+                QVERIFY2(at.closed(), fixed().constData());
+                QCOMPARE(at.fileDialog->property("acceptances").toInt(), 1);
+            }
+        } else if (fault == "up") {
+            at.fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(documents() + "/exp"));
+            QTRY_COMPARE(at.shown().folder(), documents() + "/exp");
+            at.typePath(documents());
+            QTRY_COMPARE(at.shown().folder(), documents());
+            QVERIFY(at.page.settle());
+            const QQuickItem* focused = at.page.window->activeFocusItem();
+            seen = focused != nullptr ? focused->metaObject()->className() : "nothing";
+            QVERIFY2(focused != nullptr && at.shown().list()->isAncestorOf(focused),
                      fixed().constData());
         } else if (fault == "button") {
             // Nothing picked in the list yet.
