@@ -383,6 +383,147 @@ private slots:
                                 .arg(columnMoved)));
         QVERIFY(columnMoved > 0.0);
     }
+
+    // The open dialog of "Import Data" in Documents, which holds "alpha_Beta.txt" (level 10),
+    // "Beta.txt" (50) and "build1.txt" (20): only what the player chose is imported. Letters typed
+    // with Shift go on with the search; a search no name begins with chooses nothing; a fresh
+    // dialog has nothing chosen, so Enter opens nothing; a click after a search that matched
+    // nothing chooses the file clicked, and Enter opens it.
+    void importOpensOnlyWhatIsChosen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("level");
+        QTest::newRow("alpha_Beta, with Shift") << QStringLiteral("alpha_Beta") << QString() << 10;
+        QTest::newRow("zzB: nothing") << QStringLiteral("zzB") << QString() << 0;
+        QTest::newRow("Enter at once: nothing") << QString() << QString() << 0;
+        QTest::newRow("zz, then a click on build1.txt")
+            << QStringLiteral("zz") << QStringLiteral("build1.txt") << 20;
+    }
+
+    void importOpensOnlyWhatIsChosen() {
+        QFETCH(QString, typed);
+        QFETCH(QString, clicked);
+        QFETCH(int, level);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/alpha_Beta.txt"), buildAtLevel(10));
+        app.putFile(QStringLiteral("Documents/Beta.txt"), buildAtLevel(50));
+        app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray before = app.output();
+
+        QVERIFY2(openFileDialog(app, QStringLiteral("importButton")), "no open dialog");
+        const auto listed = [](const QString& name) {
+            return [name](const SeenItem& item) {
+                return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
+            };
+        };
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr;
+        }),
+                 "the list shows no build1.txt");
+        app.waitForRest();
+        app.shoot(QStringLiteral("import_opened"));
+        if (!typed.isEmpty()) {
+            app.type(typed);
+        }
+        if (!clicked.isEmpty()) {
+            QVERIFY(clickOn(app, listed(clicked)));
+        }
+        app.key({QStringLiteral("Return")});
+        if (level != 0) {
+            const QByteArray expected =
+                buildAtLevel(level) + "\n" + QByteArray::number(level) + "\n";
+            const bool imported = app.waitFor([&](const Sight&) {
+                return app.output().size() >= before.size() + expected.size();
+            });
+            QVERIFY2(imported, "nothing imported");
+            QCOMPARE(app.output().mid(before.size(), expected.size()), expected);
+        } else {
+            // Escape reaches the application after Enter: the dialog closing by it shows that
+            // Enter was handled, and left the dialog open.
+            QVERIFY2(app.waitFor([](const Sight& sight) { return sight.fileDialog().has_value(); }),
+                     "the dialog closed on Enter");
+        }
+        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        if (level == 0) {
+            QCOMPARE(app.output(), before);
+        }
+    }
+
+    // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
+    // opens and leaves the keyboard in the name field: the name typed next is saved there.
+    void aTypedFolderLeavesTheKeyboardInTheNameField_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("../ in the name field")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../");
+        QTest::newRow("~ in the name field")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~");
+        QTest::newRow(".. in the path bar")
+            << QStringList{QStringLiteral("ctrl+l")} << QStringLiteral("..");
+    }
+
+    void aTypedFolderLeavesTheKeyboardInTheNameField() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, typed);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/sub/inside.txt"), QByteArrayLiteral("inside\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        Tree expected = app.homeTree();
+        expected.insert(QStringLiteral("named.txt"), fixture(QStringLiteral("default_build.txt")));
+
+        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        app.key(keys);
+        app.type(typed);
+        app.key({QStringLiteral("Return")});
+        // The home listed: its Documents folder shows.
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find([](const SeenItem& item) {
+                return item.text == QLatin1String("Documents") &&
+                       item.path.contains(QLatin1String("fileDialogListView"));
+            }) != nullptr;
+        }),
+                 "the home folder is not listed");
+        app.waitForRest();
+        const Sight sight = app.look();
+        const SeenItem* focused = sight.focused();
+        QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
+                 qPrintable(QStringLiteral("the keyboard is in %1 %2")
+                                .arg(focused ? focused->type : QStringLiteral("nothing"),
+                                     focused ? focused->name : QString())));
+        app.key({QStringLiteral("ctrl+a")});
+        app.type(QStringLiteral("named.txt"));
+        app.key({QStringLiteral("Return")});
+        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Tree now = app.homeTree();
+        QVERIFY2(now == expected, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
+                                                                treeDifferences(expected, now))));
+    }
+
+    // Two Escapes pressed together while the replace question asks: the first answers No and
+    // closes the question, the second closes the save dialog beneath; nothing is written.
+    void twoEscapesCloseTheQuestionThenTheDialog() {
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/ganyu.txt"), QByteArrayLiteral("old bytes\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Tree before = app.homeTree();
+        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        // The suggested name is the existing file's: Enter asks.
+        app.key({QStringLiteral("Return")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return sight.shows(QStringLiteral("replaceQuestion")) && focused != nullptr &&
+                   focused->name == QLatin1String("replaceNo");
+        }),
+                 "no question holding the keyboard");
+        app.key({QStringLiteral("Escape"), QStringLiteral("Escape")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return !sight.fileDialog() && !sight.shows(QStringLiteral("replaceQuestion"));
+        }),
+                 "the second Escape did not close the dialog");
+        app.waitForRest();
+        QCOMPARE(app.homeTree(), before);
+    }
 };
 
 int main(int argc, char* argv[]) {
