@@ -524,6 +524,76 @@ private slots:
         app.waitForRest();
         QCOMPARE(app.homeTree(), before);
     }
+
+    // The sands' main-stat list opened with a click on its box, then a click on the Constellation
+    // slider beside it: the click only closes the list, as a desktop's drop-down does. The slider
+    // keeps its value (its caption and its thumb as the screen shows them) and every other item of
+    // the page is as it was; the next click on the slider moves it.
+    void aClickOutsideAnOpenListOnlyClosesIt() {
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto sandsBox = [](const SeenItem& item) {
+            return item.name == QLatin1String("dropDown") &&
+                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
+        };
+        const auto slider = [](const SeenItem& item) {
+            return named(item, QStringLiteral("slider:Constellation"));
+        };
+        const auto caption = [](const SeenItem& item) {
+            return named(item, QStringLiteral("caption:slider:Constellation"));
+        };
+        const auto listItem = [](const SeenItem& item) {
+            return item.name.startsWith(QLatin1String("dropDownItem:"));
+        };
+        // The sands' box comes into view with the wheel over the equipment column; the slider
+        // stands in the character column, left of where the list opens.
+        const QRectF page(0, 56, 1280, 744);
+        QVERIFY2(reveal(app, QPoint(480, 400), sandsBox, page), "no sands main stat in view");
+        // The pointer rests on the same empty place before each look: no hover differs.
+        const QPoint aside(20, 300);
+        app.moveTo(aside);
+        const Sight start = app.waitForRest();
+        QVERIFY2(start.find(slider) != nullptr && inside(page, start.find(slider)->shown),
+                 "the Constellation slider is not in view");
+        QVERIFY(start.find(caption) != nullptr);
+        QCOMPARE(start.find(caption)->text, QStringLiteral("Constellation: 0"));
+        const QStringList pageBefore = pageLines(start);
+        const QPoint sliderAt = centreOf(*start.find(slider));
+        // The slider's thumb as the screen draws it, in the window's pictures.
+        const QRect thumbArea =
+            start.find(slider)->shown.translated(-start.window.topLeft()).toAlignedRect();
+        const QImage thumbBefore = app.shoot(QStringLiteral("list_outside_before")).copy(thumbArea);
+
+        app.click(centreOf(*start.find(sandsBox)));
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) != nullptr; }),
+                 "the list does not open");
+        const Sight open = app.waitForRest();
+        app.shoot(QStringLiteral("list_outside_open"));
+        const SeenItem* atk = open.find(QStringLiteral("dropDownItem:ATK%"));
+        QVERIFY2(atk != nullptr, "the list shows no ATK%");
+        QVERIFY2(!open.find(slider)->shown.intersects(atk->shown), "the list covers the slider");
+
+        app.click(sliderAt);
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) == nullptr; }),
+                 "the list stays open");
+        app.moveTo(aside);
+        const Sight end = app.waitForRest();
+        const QImage thumbAfter = app.shoot(QStringLiteral("list_outside_after")).copy(thumbArea);
+        QVERIFY(end.find(caption) != nullptr);
+        QCOMPARE(end.find(caption)->text, QStringLiteral("Constellation: 0"));
+        QVERIFY2(thumbAfter == thumbBefore, "the slider's thumb moved");
+        const QStringList pageAfter = pageLines(end);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+
+        // The slider takes the next click as its own.
+        app.click(sliderAt);
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            const SeenItem* shown = sight.find(caption);
+            return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
+        }),
+                 "a second click on the slider moves nothing either");
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -90,6 +90,28 @@ ComboBox {
         value: 0
     }
 
+    // A press outside the open list only closes it, as a desktop's drop-down does: the list is
+    // modal, so the window's overlay takes the press and its release and nothing beneath acts on
+    // them (a slider does not move, a chip or a tile's heading is not tapped, a dialog around the
+    // list stays). It dims nothing, so the page looks as it did. The style closes the list only on
+    // a press outside its box as well; any press outside the list closes it here, since the
+    // overlay now keeps every press from the box too.
+    Binding {
+        target: control.popup
+        property: "dim"
+        value: false
+    }
+    Binding {
+        target: control.popup
+        property: "modal"
+        value: true
+    }
+    Binding {
+        target: control.popup
+        property: "closePolicy"
+        value: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    }
+
     // The style draws its background through an elevation layer. The software renderer cannot
     // run the layer's shader, and grabs the layer again on every frame the window draws, so a
     // drop-down in view cost every frame of a glide elsewhere on the page; there the background

@@ -38,9 +38,13 @@ TextEdit {
     selectionColor: Kit.selectionColour
     selectedTextColor: color
 
+    // A press outside the menu only closes it, as the drop-downs' lists do (IntDropDown): modal,
+    // so nothing beneath acts on the press, and undimmed.
     Menu {
         id: menu
         objectName: "selectionMenu"
+        modal: true
+        dim: false
         MenuItem {
             objectName: "copyItem"
             text: Kit.copyText

@@ -1,0 +1,314 @@
+// A press outside an open drop-down list or menu only closes it, as a desktop's drop-down does:
+// neither the press nor the release that follows acts on what lies beneath (no slider moves, no
+// chip or box is pressed, no tile opens or closes, a dialog around the list stays), and the
+// control pressed takes the next press as its own. The lists are opened as a player opens them
+// (a click on a drop-down's box, a right click on a selectable text) and the keys still work them.
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "page_kit_support.h"
+#include "state/field_registry.h"
+#include "state/state_digest.h"
+#include "ui_harness.h"
+
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+// The kit's drop-down and slider inside a dialog that opens and closes as the piece editors do
+// (modal, closed by a press outside it or by Escape), side by side so the open list leaves the
+// slider in view.
+constexpr const char* dialogQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var demo: Calc.view.demo
+    width: 900
+    height: 700
+    visible: true
+)" ORR_KIT_FROM_VIEW R"(    Dialog {
+        id: dialog
+        objectName: "dialog"
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        anchors.centerIn: Overlay.overlay
+        Row {
+            spacing: 40
+            IntDropDown {
+                objectName: "bennetDrop"
+                model: demo.bennetLevel.items
+                shownIndex: demo.bennetLevel.currentIndex
+                onChosen: value => Calc.chooseItem(demo.bennetKey, value)
+            }
+            IndexSlider {
+                objectName: "levelSlider"
+                from: demo.levelSlider.from
+                to: demo.levelSlider.to
+                stepSize: demo.levelSlider.stepSize
+                stateValue: demo.levelSlider.position
+                valueText: demo.levelSlider.valueText
+                onMoved: Calc.moveSlider(demo.levelKey, value)
+            }
+        }
+    }
+    Component.onCompleted: dialog.open()
+}
+)";
+
+// An item by a path of objectNames, each found below the one before it.
+QQuickItem* itemAt(const PageUnderTest& page, const QStringList& path) {
+    QQuickItem* item = path.isEmpty() ? nullptr : page.find(path.first());
+    for (qsizetype i = 1; item != nullptr && i < path.size(); ++i) {
+        item = orr::uitest::findItem(item, path[i]);
+    }
+    return item;
+}
+
+QString textOf(const orr::FieldValue& value) {
+    return std::visit(
+        [](const auto& v) -> QString {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                return QString::fromStdString(v);
+            } else if constexpr (std::is_same_v<V, std::optional<double>>) {
+                return v ? QString::number(*v) : QString("none");
+            } else {
+                return QString::number(v);
+            }
+        },
+        value);
+}
+
+// What the window shows and stores that a press could change: every field of the state (their
+// digest), whether each tile is open, and which popups show.
+QString lookOf(const PageUnderTest& page) {
+    QString tiles;
+    for (const QQuickItem* tile :
+         orr::uitest::findItems(page.window->contentItem(), [](const QQuickItem* item) {
+             return item->metaObject()->indexOfProperty("expanded") >= 0;
+         })) {
+        tiles += tile->property("expanded").toBool() ? '1' : '0';
+    }
+    QStringList popups;
+    for (const QObject* popup : page.window->findChildren<QObject*>()) {
+        if (popup->inherits("QQuickPopup") && popup->property("visible").toBool()) {
+            const auto* parent = popup->property("parent").value<QQuickItem*>();
+            popups.append(QString("%1 of %2")
+                              .arg(popup->objectName().isEmpty() ? popup->metaObject()->className()
+                                                                 : popup->objectName(),
+                                   parent ? parent->objectName() : QString()));
+        }
+    }
+    return QString("fields %1, tiles %2, popups shown [%3]")
+        .arg(orr::scalarFieldsDigest(page.bridge->state()), 0, 16)
+        .arg(tiles, popups.join(", "));
+}
+
+QString fieldText(const PageUnderTest& page, const QString& field) {
+    const orr::FieldInfo* info = orr::findField(field.toStdString());
+    return info == nullptr ? QString("(no field %1)").arg(field)
+                           : textOf(orr::readField(page.bridge->state(), *info));
+}
+
+bool shows(const QObject* popup) {
+    return popup->property("visible").toBool();
+}
+
+class PressOutsideListsTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+    // The page of `window` ("page": the calculator's; "dialog": the kit's drop-down and slider in
+    // a dialog), with the "Usual Buffs" tile open on the calculator's page.
+    static bool start(PageUnderTest& page, const QString& window) {
+        if (window == "dialog") {
+            page.services.extendView = [](const orr::MyHomePageState& state,
+                                          orr::ViewRecord& view) {
+                view.set("demo", orr::kittest::buildDemo(state));
+            };
+            return page.start(900, 700, dialogQml) && QTest::qWaitFor([&] {
+                       return page.popup("dialog")->property("opened").toBool();
+                   });
+        }
+        if (!page.start(1280, 1000)) {
+            return false;
+        }
+        QQuickItem* tile = orr::uitest::findItem(page.find("optionsPanel"), "buffs");
+        if (tile == nullptr) {
+            return false;
+        }
+        if (!tile->property("expanded").toBool()) {
+            QQuickItem* header = orr::uitest::findItem(tile, "tileHeader");
+            page.reveal(header);
+            const QRectF r = page.sceneRect(header);
+            QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
+                              QPoint(int(r.right() - 40), int(r.center().y())));
+            page.settle();
+        }
+        return tile->property("expanded").toBool();
+    }
+
+    // Opens the list of the drop-down `opener` (a click on its box) or the selection menu of the
+    // selectable text `opener` (a right click on it), as a player does; the list or menu once it
+    // stands open, else none.
+    static QObject* open(PageUnderTest& page, QQuickItem* opener) {
+        page.reveal(opener);
+        QObject* popup = nullptr;
+        if (opener->inherits("QQuickComboBox")) {
+            popup = opener->property("popup").value<QObject*>();
+            page.click(opener);
+        } else {
+            QTest::mouseClick(page.window.get(), Qt::RightButton, {}, page.centre(opener));
+            auto* editor = opener->property("editor").value<QQuickItem*>();
+            popup = editor == nullptr ? nullptr : editor->findChild<QObject*>("selectionMenu");
+        }
+        const bool opened =
+            popup != nullptr && QTest::qWaitFor([&] { return popup->property("opened").toBool(); });
+        return opened ? popup : nullptr;
+    }
+
+private slots:
+    void aPressOutsideAnOpenListActsOnNothing_data() {
+        QTest::addColumn<QString>("window");
+        // The drop-down or selectable text that opens the list, by its path of objectNames.
+        QTest::addColumn<QStringList>("opener");
+        // The control pressed outside the list, where across its width it is pressed, and the
+        // field it stores (none for a tile's heading or a drop-down's box).
+        QTest::addColumn<QStringList>("control");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<QString>("field");
+        // The press held until the list has closed, then released.
+        QTest::addColumn<bool>("held");
+
+        const QStringList sands{"dropDown:artifact3mainstatcat", "dropDown"};
+        const QStringList enemy{"enemyResistancePanel/enemytype", "dropDown"};
+        const QStringList bennet{"buffs.bennetqlv", "optionDropDown"};
+        const QStringList constellation{"slider:Constellation"};
+        const QStringList chip{"character.ganyuundividedheartOn"};
+        QTest::newRow("sands main stat, then the Constellation slider")
+            << "page" << sands << constellation << 0.67 << "Constellation" << false;
+        QTest::newRow("enemy type, then an option chip")
+            << "page" << enemy << chip << 0.15 << "ganyuundividedheartOn" << false;
+        QTest::newRow("enemy type, then an option chip held until the list has gone")
+            << "page" << enemy << chip << 0.15 << "ganyuundividedheartOn" << true;
+        QTest::newRow("a buff's level, then a damage tile's heading")
+            << "page" << bennet << QStringList{"damagePanels", "tileHeader"} << 0.95 << "" << false;
+        QTest::newRow("a buff's level, then the Refinement slider")
+            << "page" << QStringList{"buffs.shenheqlv", "optionDropDown"}
+            << QStringList{"slider:weaponref"} << 0.67 << "weaponref" << false;
+        QTest::newRow("the selection menu, then the Constellation slider")
+            << "page" << QStringList{"caption:slider:weaponref"} << constellation << 0.67
+            << "Constellation" << false;
+        QTest::newRow("a list in a dialog, then the dialog's slider")
+            << "dialog" << QStringList{"bennetDrop"} << QStringList{"levelSlider"} << 0.3 << "level"
+            << false;
+    }
+
+    // The press outside closes the list and changes nothing (the popups that showed before the
+    // list opened, a dialog around it, still show); a second press on the same place, the list
+    // gone, acts on the control.
+    void aPressOutsideAnOpenListActsOnNothing() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, opener);
+        QFETCH(QStringList, control);
+        QFETCH(double, across);
+        QFETCH(QString, field);
+        QFETCH(bool, held);
+        PageUnderTest page;
+        QVERIFY(start(page, window));
+        QQuickItem* target = itemAt(page, control);
+        QVERIFY2(target != nullptr, qPrintable(control.join('/')));
+        page.reveal(target);
+        QQuickItem* source = itemAt(page, opener);
+        QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
+        const QString before = lookOf(page);
+        const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
+
+        QObject* list = open(page, source);
+        QVERIFY2(list != nullptr, "the list does not open");
+        const QRectF r = page.sceneRect(target);
+        const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
+        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
+        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
+        QVERIFY2(page.window->contentItem()->contains(at),
+                 "the press would land outside the window");
+
+        QTest::mousePress(page.window.get(), Qt::LeftButton, {}, at);
+        if (held) {
+            QVERIFY(QTest::qWaitFor([&] { return !shows(list); }));
+            QVERIFY(page.settle());
+        }
+        QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, at);
+        const bool closed = QTest::qWaitFor([&] { return !shows(list); });
+        QVERIFY(page.settle());
+        if (!field.isEmpty()) {
+            QCOMPARE(fieldText(page, field), fieldBefore);
+        }
+        QCOMPARE(lookOf(page), before);
+        QVERIFY2(closed, "the list stays open");
+
+        // The control is live again: the same click acts.
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
+        QVERIFY(page.settle());
+        if (!field.isEmpty()) {
+            QVERIFY2(fieldText(page, field) != fieldBefore, qPrintable(field + " unchanged"));
+        }
+        QVERIFY2(lookOf(page) != before, "the second click acts on nothing either");
+    }
+
+    // With a list opened by a click, the keys work it as before: the arrows move the highlight,
+    // Enter stores the highlighted item, Escape closes the list and stores nothing.
+    void theKeysWorkAnOpenList_data() {
+        QTest::addColumn<QStringList>("dropDown");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        // How far from the shown item the stored one is; none: nothing stored.
+        QTest::addColumn<int>("moved");
+        const QStringList sands{"dropDown:artifact3mainstatcat", "dropDown"};
+        const QStringList bennet{"buffs.bennetqlv", "optionDropDown"};
+        QTest::newRow("down, Enter") << sands << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Return} << 1;
+        QTest::newRow("down, down, up, Enter")
+            << bennet << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}
+            << 1;
+        QTest::newRow("up, Enter") << sands << QList<Qt::Key>{Qt::Key_Up, Qt::Key_Return} << -1;
+        QTest::newRow("down, Escape") << sands << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape} << 0;
+    }
+
+    void theKeysWorkAnOpenList() {
+        QFETCH(QStringList, dropDown);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(int, moved);
+        PageUnderTest page;
+        QVERIFY(start(page, "page"));
+        QQuickItem* box = itemAt(page, dropDown);
+        QVERIFY(box != nullptr);
+        const int shown = box->property("currentIndex").toInt();
+        QVERIFY(shown + moved >= 0 && shown + moved < box->property("count").toInt());
+        const QString field = dropDown.first().section('.', -1).section(':', -1);
+        const QString before = fieldText(page, field);
+        QObject* list = open(page, box);
+        QVERIFY2(list != nullptr, "the list does not open");
+        QVERIFY(box->hasActiveFocus());
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(page.window.get(), key);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return !shows(list); }), "the list stays open");
+        QVERIFY(page.settle());
+        QVariant value;
+        QMetaObject::invokeMethod(box, "valueAt", Q_RETURN_ARG(QVariant, value),
+                                  Q_ARG(int, shown + moved));
+        QCOMPARE(fieldText(page, field), moved == 0 ? before : value.toString());
+        QCOMPARE(box->property("currentIndex").toInt(), shown + moved);
+    }
+};
+
+} // namespace
+
+ORR_UI_TEST_MAIN(PressOutsideListsTest)
+#include "press_outside_lists_test.moc"
