@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -201,6 +202,20 @@ bool FileDialogFields::attach() {
         popup, [](const QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
     pathField_ = pathBar != nullptr ? pathBar->property("textField").value<QQuickItem*>() : nullptr;
     acceptButton_ = findItem(popup, isAcceptButton);
+    // Its filter's list, like every list of the page, closes on a press outside it and lets that
+    // press act on nothing beneath (Qt's leaves it on to the row or button pressed).
+    if (QQuickItem* filter = findItem(
+            popup, [](const QQuickItem* item) { return item->inherits("QQuickComboBox"); })) {
+        if (QObject* filterList = filter->property("popup").value<QObject*>()) {
+            const QMetaObject* type = filterList->metaObject();
+            const QMetaEnum policy =
+                type->property(type->indexOfProperty("closePolicy")).enumerator();
+            filterList->setProperty("modal", true);
+            filterList->setProperty("dim", false);
+            filterList->setProperty("closePolicy", policy.keyToValue("CloseOnEscape") |
+                                                       policy.keyToValue("CloseOnPressOutside"));
+        }
+    }
 
     onChange(own_, "selectedFile", this, "chosenFileChanged()");
     onChange(own_, "currentFolder", this, "folderChanged()");

@@ -1736,6 +1736,47 @@ private slots:
         QCOMPARE(homeContents(), before);
     }
 
+    // A press outside the dialog's open filter list closes the list and acts on nothing beneath,
+    // as every list of the page does: a file row pressed is not chosen, Cancel does not cancel.
+    void aPressOutsideTheFilterListOnlyClosesIt_data() {
+        QTest::addColumn<bool>("exporting");
+        QTest::newRow("import, a file row") << false;
+        QTest::newRow("export, Cancel") << true;
+    }
+
+    void aPressOutsideTheFilterListOnlyClosesIt() {
+        QFETCH(bool, exporting);
+        writeFile(documents() + "/a.txt", "a bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(exporting ? at.openExport() : at.openImport());
+        QTRY_VERIFY(at.shown().entry("a.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        const QUrl chosenBefore = at.fileDialog->property("selectedFile").toUrl();
+        QQuickItem* filter = findItem(at.shown().root, [](const QQuickItem* item) {
+            return item->inherits("QQuickComboBox");
+        });
+        QVERIFY(filter != nullptr);
+        auto* filterList = filter->property("popup").value<QObject*>();
+        at.page.click(filter);
+        QTRY_VERIFY(filterList->property("opened").toBool());
+        QQuickItem* target = exporting ? at.shown().button(1) : at.shown().entry("a.txt");
+        at.page.click(target);
+        QTRY_VERIFY(!filterList->property("visible").toBool());
+        QVERIFY(at.page.settle());
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        QCOMPARE(at.fileDialog->property("selectedFile").toUrl(), chosenBefore);
+        // The next press acts.
+        at.page.click(target);
+        QVERIFY(at.page.settle());
+        if (exporting) {
+            QVERIFY(at.closed());
+        } else {
+            QTRY_COMPARE(at.fileDialog->property("selectedFile").toUrl().fileName(),
+                         QString("a.txt"));
+        }
+    }
+
     // What another program did to the folder while the dialog was closed is listed when the same
     // folder opens again: a file written there, or the folder removed (the list shows it empty)
     // and made anew, which the list's watch of the old folder does not see.
