@@ -276,12 +276,22 @@ QAbstractItemModel* FileDialogFields::listModel() const {
                : nullptr;
 }
 
-QString FileDialogFields::listedPath(int row) const {
-    QAbstractItemModel* model = listModel();
-    if (model == nullptr || row < 0 || row >= model->rowCount()) {
+QString FileDialogFields::listedPath(const QAbstractItemModel& model, int row) const {
+    if (row < 0 || row >= model.rowCount()) {
         return {};
     }
-    return model->data(model->index(row, 0), model->roleNames().key("filePath", -1)).toString();
+    if (pathRole_ < 0) {
+        pathRole_ = model.roleNames().key("filePath", -1);
+    }
+    return model.data(model.index(row, 0), pathRole_).toString();
+}
+
+QString FileDialogFields::highlightedPath() const {
+    QQuickItem* view = list();
+    QAbstractItemModel* model = listModel();
+    return view != nullptr && model != nullptr
+               ? listedPath(*model, view->property("currentIndex").toInt())
+               : QString();
 }
 
 void FileDialogFields::rereadList() {
@@ -340,7 +350,7 @@ void FileDialogFields::chosenFileChanged() {
     }
     const QUrl chosen = own_->property("selectedFile").toUrl();
     if (!playerInput_ && !movingTheList_ && !chosen.isEmpty() &&
-        listedPath(list()->property("currentIndex").toInt()) == chosen.toLocalFile()) {
+        highlightedPath() == chosen.toLocalFile()) {
         // Qt's own dialog moved its highlight as its list changed (a folder read, an entry come or
         // gone) and took the entry it landed on for the player's choice: what was chosen stays.
         keepTheChoice();
@@ -427,7 +437,7 @@ void FileDialogFields::showTheChoiceInTheList() {
     if (chosen.isLocalFile()) {
         const QString path = QFileInfo(chosen.toLocalFile()).absoluteFilePath();
         for (int at = 0; at < model->rowCount() && row < 0; ++at) {
-            if (listedPath(at) == path) {
+            if (listedPath(*model, at) == path) {
                 row = at;
             }
         }
@@ -466,12 +476,8 @@ void FileDialogFields::keepTheNameFieldsKeyboard() {
 
 void FileDialogFields::enterInList() {
     endSearch();
-    QQuickItem* view = list();
-    QAbstractItemModel* model = listModel();
-    const int current = view != nullptr ? view->property("currentIndex").toInt() : -1;
-    const QString highlighted = listedPath(current);
-    if (!highlighted.isEmpty() &&
-        model->data(model->index(current, 0), model->roleNames().key("fileIsDir", -1)).toBool()) {
+    const QString highlighted = highlightedPath();
+    if (!highlighted.isEmpty() && QFileInfo(highlighted).isDir()) {
         own_->setProperty("currentFolder", QUrl::fromLocalFile(highlighted));
         return;
     }
@@ -509,7 +515,9 @@ bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
     const QString letters = typedLetters_ + text;
     int found = -1;
     for (int row = 0; row < model->rowCount() && found < 0; ++row) {
-        if (QFileInfo(listedPath(row)).fileName().startsWith(letters, Qt::CaseInsensitive)) {
+        if (QFileInfo(listedPath(*model, row))
+                .fileName()
+                .startsWith(letters, Qt::CaseInsensitive)) {
             found = row;
         }
     }
@@ -517,7 +525,8 @@ bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
     // letters, nothing is (and the accept button is greyed).
     movingTheList_ = true;
     view->setProperty("currentIndex", found);
-    own_->setProperty("selectedFile", found >= 0 ? QUrl::fromLocalFile(listedPath(found)) : QUrl());
+    own_->setProperty("selectedFile",
+                      found >= 0 ? QUrl::fromLocalFile(listedPath(*model, found)) : QUrl());
     movingTheList_ = false;
     typedLetters_ = letters;
     if (found >= 0) {

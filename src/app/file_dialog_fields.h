@@ -136,8 +136,10 @@ private:
     bool windowEvent(const QQuickWindow& window, QEvent* event);
     QQuickItem* list() const;
     QAbstractItemModel* listModel() const;
-    // The path of the listed entry at `row`.
-    QString listedPath(int row) const;
+    // The path of the entry the list's `model` holds at `row`; empty for no entry.
+    QString listedPath(const QAbstractItemModel& model, int row) const;
+    // The path of the list's highlighted entry; empty for none.
+    QString highlightedPath() const;
     void rereadList();
 
     QPointer<QObject> dialog_;
@@ -154,6 +156,8 @@ private:
     // The letters typed into the open dialog's list, and when the last one came: a pause longer
     // than the desktop's typing interval starts a new search.
     QString typedLetters_;
+    // The list model's role of an entry's path, once known.
+    mutable int pathRole_ = -1;
     quint64 lastLetterAt_ = 0;
     // While the search (or the list's highlight on the choice) moves the list's current entry,
     // which otherwise ends the search.
