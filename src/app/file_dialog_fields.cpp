@@ -147,7 +147,14 @@ void FileDialogFields::dialogVisibleChanged() {
     // turn of the wheel and key until it closes.
     own_->setProperty("modal", dialog_->property("modality").toInt() != Qt::NonModal);
     // Each opening starts at the file the dialog was given, and lists what its folder holds now.
+    // The open dialog is given none: Qt's keeps the file opened last chosen, and Enter would
+    // open it again over what the player has changed since.
     shownFolder_ = folder();
+    if (!naming()) {
+        choosing_ = true;
+        own_->setProperty("selectedFile", QUrl());
+        choosing_ = false;
+    }
     chosen_ = own_->property("selectedFile").toUrl();
     endSearch();
     rereadList();

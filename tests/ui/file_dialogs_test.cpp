@@ -1593,6 +1593,38 @@ private slots:
         QVERIFY(!at.page.find("notice")->isVisible());
     }
 
+    // The open dialog opens again with nothing chosen: Enter at once does not import the file
+    // opened last over what the player has changed since.
+    void importOpensAgainWithNothingChosen() {
+        orr::MyHomePageState other;
+        other.currentcharacter = "yae";
+        other.level = 20;
+        writeFile(documents() + "/build1.txt", orr::exportBuildFile(other));
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openImport());
+        QTRY_VERIFY(at.shown().entry("build1.txt") != nullptr);
+        at.typeText("build1");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.page.bridge->state().level, int64_t(20));
+        // The player changes the level, then opens the dialog again.
+        at.page.bridge->state().level = 30;
+        QVERIFY(at.openImport());
+        QTRY_VERIFY(at.shown().entry("build1.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), -1);
+        QVERIFY(at.fileDialog->property("selectedFile").toUrl().isEmpty());
+        QVERIFY(!at.shown().acceptButton()->isEnabled());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.page.settle());
+        QVERIFY(at.fileDialog->property("visible").toBool());
+        QCOMPARE(at.page.bridge->state().level, int64_t(30));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+    }
+
     // What the save dialog's list highlights is what Save would write: the suggested file where
     // it exists, nothing where it does not, and after a folder is opened, the file the name field
     // names there or nothing. Enter in the list then presses Save, or opens a highlighted folder.
