@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "animation_clock.h"
+#include "buffs_tile.h"
 #include "state/field_registry.h"
 #include "ui_harness.h"
 
@@ -135,23 +136,6 @@ template <class Done> bool runUntil(orr::uitest::AnimationClock* clock, Done don
 class DropDownsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
-    // The page at `width`, its "Usual Buffs" tile open.
-    static bool openBuffs(PageUnderTest& page) {
-        QQuickItem* tile = orr::uitest::findItem(page.find("optionsPanel"), "buffs");
-        if (tile == nullptr) {
-            return false;
-        }
-        if (!tile->property("expanded").toBool()) {
-            QQuickItem* header = orr::uitest::findItem(tile, "tileHeader");
-            page.reveal(header);
-            const QRectF r = page.sceneRect(header);
-            QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                              QPoint(int(r.right() - 40), int(r.center().y())));
-            page.settle();
-        }
-        return tile->property("expanded").toBool();
-    }
-
     // Opens the drop-down by a press on its box; the open list once its opening has ended.
     // The list's opening and closing run on the test's clock, moved a frame at a time while the
     // test waits for them.
@@ -202,7 +186,7 @@ private slots:
             for (const int width : widths) {
                 page.window->resize(width, 1000);
                 QVERIFY(page.settle());
-                QVERIFY(openBuffs(page));
+                QVERIFY(orr::uitest::openBuffsTile(page));
                 const QString where = QString(" (%1, %2 px)").arg(language).arg(width);
                 for (const DropDown& drop : dropDowns) {
                     QQuickItem* dropDown = dropDownOf(page, drop);
@@ -256,7 +240,7 @@ private slots:
     void aChosenItemIsStoredAndShownWhole() {
         PageUnderTest page;
         QVERIFY(page.start(992, 1000));
-        QVERIFY(openBuffs(page));
+        QVERIFY(orr::uitest::openBuffsTile(page));
         // The wall clock moves the lists' transitions here: a press lands as a player's does.
         orr::uitest::AnimationClock* const clock = nullptr;
         struct Choice {

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "app/build_files.h"
 #include "handlers/build_file.h"
@@ -36,6 +38,17 @@ void writeFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.data(), qint64(bytes.size()));
+}
+
+// Writes, at each path, the build file of Yae Miko at the level beside it: the import of each
+// is told by its level.
+void writeYaeBuilds(std::initializer_list<std::pair<QString, int>> files) {
+    orr::MyHomePageState yae;
+    yae.currentcharacter = "yae";
+    for (const auto& [path, level] : files) {
+        yae.level = level;
+        writeFile(path, orr::exportBuildFile(yae));
+    }
 }
 
 // Sets the time the file at `path` was last changed.
@@ -1123,14 +1136,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, level);
         QTemporaryDir elsewhere;
-        orr::MyHomePageState other;
-        other.currentcharacter = "yae";
-        for (const auto& [path, at] :
-             {std::pair{documents() + "/yae.txt", 30}, std::pair{documents() + "/exp/yae.txt", 40},
-              std::pair{elsewhere.path() + "/yae.txt", 50}}) {
-            other.level = at;
-            writeFile(path, orr::exportBuildFile(other));
-        }
+        writeYaeBuilds({{documents() + "/yae.txt", 30},
+                        {documents() + "/exp/yae.txt", 40},
+                        {elsewhere.path() + "/yae.txt", 50}});
         DialogPage at;
         QVERIFY(at.openImport());
         if (how == "click" || how == "double-click") {
@@ -1442,14 +1450,9 @@ private slots:
     void importOpensTheFileWhoseNameIsTyped() {
         QFETCH(QString, typed);
         QFETCH(int, level);
-        orr::MyHomePageState other;
-        other.currentcharacter = "yae";
-        for (const auto& [name, at] :
-             {std::pair{QString("  spaced  .txt"), 10}, std::pair{QString("build1.txt"), 20},
-              std::pair{QString("Build2.txt"), 30}}) {
-            other.level = at;
-            writeFile(documents() + "/" + name, orr::exportBuildFile(other));
-        }
+        writeYaeBuilds({{documents() + "/  spaced  .txt", 10},
+                        {documents() + "/build1.txt", 20},
+                        {documents() + "/Build2.txt", 30}});
         DialogPage at;
         QVERIFY(at.page.start());
         const int64_t levelBefore = at.page.bridge->state().level;
@@ -1495,14 +1498,9 @@ private slots:
     void importOpensOnlyWhatIsChosen() {
         QFETCH(QString, how);
         QFETCH(int, level);
-        orr::MyHomePageState other;
-        other.currentcharacter = "yae";
-        for (const auto& [name, at] :
-             {std::pair{QString("alpha_Beta.txt"), 10}, std::pair{QString("build1.txt"), 20},
-              std::pair{QString("Beta.txt"), 50}}) {
-            other.level = at;
-            writeFile(documents() + "/" + name, orr::exportBuildFile(other));
-        }
+        writeYaeBuilds({{documents() + "/alpha_Beta.txt", 10},
+                        {documents() + "/build1.txt", 20},
+                        {documents() + "/Beta.txt", 50}});
         DialogPage at;
         QVERIFY(at.page.start());
         const int64_t levelBefore = at.page.bridge->state().level;
@@ -1596,10 +1594,7 @@ private slots:
     // The open dialog opens again with nothing chosen: Enter at once does not import the file
     // opened last over what the player has changed since.
     void importOpensAgainWithNothingChosen() {
-        orr::MyHomePageState other;
-        other.currentcharacter = "yae";
-        other.level = 20;
-        writeFile(documents() + "/build1.txt", orr::exportBuildFile(other));
+        writeYaeBuilds({{documents() + "/build1.txt", 20}});
         DialogPage at;
         QVERIFY(at.page.start());
         QVERIFY(at.openImport());

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "buffs_tile.h"
 #include "page_kit_support.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
@@ -137,22 +138,7 @@ class PressOutsideListsTest : public orr::uitest::UiTest {
                        return page.popup("dialog")->property("opened").toBool();
                    });
         }
-        if (!page.start(1280, 1000)) {
-            return false;
-        }
-        QQuickItem* tile = orr::uitest::findItem(page.find("optionsPanel"), "buffs");
-        if (tile == nullptr) {
-            return false;
-        }
-        if (!tile->property("expanded").toBool()) {
-            QQuickItem* header = orr::uitest::findItem(tile, "tileHeader");
-            page.reveal(header);
-            const QRectF r = page.sceneRect(header);
-            QTest::mouseClick(page.window.get(), Qt::LeftButton, {},
-                              QPoint(int(r.right() - 40), int(r.center().y())));
-            page.settle();
-        }
-        return tile->property("expanded").toBool();
+        return page.start(1280, 1000) && orr::uitest::openBuffsTile(page);
     }
 
     // Opens the list of the drop-down `opener` (a click on its box) or the selection menu of the
