@@ -43,7 +43,9 @@ SeenItem itemOf(const QJsonObject& entry) {
     item.rect = rectOf(entry["rect"]);
     item.shown = rectOf(entry["shown"]);
     item.visible = entry["visible"].toBool();
+    item.opacity = entry["opacity"].toDouble(1);
     item.focus = entry["focus"].toBool();
+    item.toolTip = entry["toolTip"].toBool();
     if (entry.contains("checked")) {
         item.checked = entry["checked"].toBool();
     }
@@ -100,6 +102,10 @@ std::optional<QRectF> Sight::fileDialog() const {
         return std::nullopt;
     }
     return dialog->rect;
+}
+
+bool Sight::showsToolTip() const {
+    return find([](const SeenItem& item) { return item.toolTip; }) != nullptr;
 }
 
 const SeenItem* Sight::focused() const {
@@ -347,6 +353,9 @@ QStringList pageLines(const Sight& sight) {
                            .arg(item.rect.y(), 0, 'f', 1)
                            .arg(item.rect.width(), 0, 'f', 1)
                            .arg(item.rect.height(), 0, 'f', 1);
+        if (item.opacity < 1) {
+            line += QStringLiteral(" opacity %1").arg(item.opacity, 0, 'f', 2);
+        }
         if (item.checked) {
             line += *item.checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
         }

@@ -34,8 +34,14 @@ struct SeenItem {
     QRectF rect;
     // The part of `rect` that its ancestors' clips and the window leave visible.
     QRectF shown;
+    // Shown and drawn with some opacity: a popup fading out still shows.
     bool visible = false;
+    // How opaque it is drawn: its own opacity times its ancestors' (its popup's, fading in or
+    // out).
+    double opacity = 1;
     bool focus = false;
+    // A tooltip (its popup's item): what hovering shows.
+    bool toolTip = false;
     std::optional<bool> checked;
     std::optional<double> contentY;
 };
@@ -56,6 +62,8 @@ struct Sight {
     bool shows(const QString& popup) const;
     // The rectangle of Qt's own file dialog while it shows.
     std::optional<QRectF> fileDialog() const;
+    // Whether a tooltip shows, fading in or out included.
+    bool showsToolTip() const;
     // The item that has the keyboard, if any (the innermost one).
     const SeenItem* focused() const;
 };
@@ -117,10 +125,11 @@ private:
     QString failure_;
 };
 
-// The text of the page's items as one line each (type, name, text, rectangle, checked,
-// scrolled position), visible ones only, for comparing the page before and after: what
-// differs between two such lists, and between two trees of the home (what the first holds and
-// the second misses, what both hold with other bytes, what only the second holds).
+// The text of the page's items as one line each (type, name, text, rectangle, opacity where it
+// is less than whole, checked, scrolled position), visible ones only, for comparing the page
+// before and after: what differs between two such lists, and between two trees of the home (what
+// the first holds and the second misses, what both hold with other bytes, what only the second
+// holds).
 QStringList pageLines(const Sight& sight);
 QString firstDifferences(const QStringList& before, const QStringList& after, int count = 6);
 QString treeDifferences(const Tree& before, const Tree& after);
