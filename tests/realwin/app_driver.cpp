@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace orr::realwin {
 
@@ -224,7 +225,11 @@ bool AppDriver::start() {
         failure_ = QStringLiteral("the window did not show the page at 1280 x 800");
         return false;
     }
-    waitForRest();
+    if (!waitForRest(60000)) {
+        failure_ =
+            QStringLiteral("the page did not come to rest after it first showed: ") + failure_;
+        return false;
+    }
     return true;
 }
 
@@ -281,19 +286,28 @@ bool AppDriver::waitFor(const std::function<bool(const Sight&)>& holds, int time
     }
 }
 
-Sight AppDriver::waitForRest(int timeoutMs) {
+std::optional<Sight> AppDriver::waitForRest(int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     Sight last = look();
     QStringList lines = pageLines(last);
+    QStringList before;
     int same = 0;
-    // Three looks alike in a row, spread over a few frames each: glides and scrolls have ended.
-    while (same < 3 && !deadline.hasExpired()) {
+    // Three looks alike in a row, spread over a few frames each: glides, scrolls and fades have
+    // ended. Past the deadline, a run of looks alike still has its chance to end.
+    while (same < 3) {
+        if (deadline.hasExpired() && same == 0) {
+            failure_ = QStringLiteral("the page did not come to rest within %1 ms; the last two "
+                                      "looks differed in:\n%2")
+                           .arg(timeoutMs)
+                           .arg(firstDifferences(before, lines));
+            return std::nullopt;
+        }
         QTest::qWait(pollMs * 2);
         Sight next = look();
         QStringList nextLines = pageLines(next);
         same = nextLines == lines ? same + 1 : 0;
         last = std::move(next);
-        lines = std::move(nextLines);
+        before = std::exchange(lines, std::move(nextLines));
     }
     return last;
 }

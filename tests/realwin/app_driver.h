@@ -87,15 +87,18 @@ public:
     // Starts orrcalc and waits until its window shows the page at rest. False, with the reason in
     // `failure()`, when it does not within a generous time.
     bool start();
+    // Why the last start or wait for rest failed.
     const QString& failure() const { return failure_; }
 
     // What the window shows now.
     Sight look();
     // Waits until `holds` is true of what the window shows; false after `timeoutMs`.
     bool waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs = 20000);
-    // Waits until the positions and texts of the page's items stay the same between two looks a
-    // few frames apart; the sight at rest.
-    Sight waitForRest(int timeoutMs = 20000);
+    // Waits until what the page's items show (pageLines) stays the same for three looks in a row
+    // after a first, each a few frames after the last; the sight at rest. None when the page
+    // still changes after `timeoutMs`: then `failure()` says what differed between the last two
+    // looks.
+    [[nodiscard]] std::optional<Sight> waitForRest(int timeoutMs = 20000);
 
     // Real X events.
     void moveTo(QPoint at);

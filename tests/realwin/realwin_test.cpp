@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "realwin/app_driver.h"
 #include "realwin/x_server.h"
@@ -42,28 +44,42 @@ bool isFlickableOf(const SeenItem& item, const QString& column) {
            item.path.endsWith(QLatin1Char('/') + column);
 }
 
+// What a step of a test came to: done, with what the window showed at its end where the step
+// ended with a look, or not done and why (for the test's failure message).
+struct Step {
+    QString failure;
+    Sight sight;
+
+    static Step done(Sight sight = {}) { return {QString(), std::move(sight)}; }
+    static Step failed(const QString& why) { return {why, {}}; }
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 } // namespace
 
 class RealWindowTest : public QObject {
     Q_OBJECT
 
     // Turns the wheel one notch at a time at `over` until the item `matches` names is shown whole
-    // within `band`; false when it is not after many notches.
-    static bool reveal(AppDriver& app, QPoint over,
+    // within `band`; failed when it is not after many notches.
+    static Step reveal(AppDriver& app, QPoint over,
                        const std::function<bool(const SeenItem&)>& matches, QRectF band) {
         for (int notch = 0; notch < 60; ++notch) {
-            const Sight sight = app.waitForRest();
-            const SeenItem* item = sight.findAny(matches);
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            const SeenItem* item = sight->findAny(matches);
             if (item == nullptr) {
-                return false;
+                return Step::failed(QStringLiteral("no such item on the page"));
             }
             if (item->visible && inside(band, item->shown) && item->shown == item->rect) {
-                return true;
+                return Step::done(*sight);
             }
             const bool below = item->rect.bottom() > band.bottom();
             app.wheel(over, below ? 5 : 4);
         }
-        return false;
+        return Step::failed(QStringLiteral("not shown whole after 60 notches"));
     }
 
     static bool named(const SeenItem& item, const QString& name) { return item.name == name; }
@@ -81,35 +97,42 @@ class RealWindowTest : public QObject {
 
     // Brings "Export Data" or "Import Data" into view, as a player scrolls the page down with the
     // wheel over the character column (its content fits: the wheel moves the page), and clicks
-    // it; whether Qt's own file dialog then shows with the keyboard in it.
-    static bool openFileDialog(AppDriver& app, const QString& button) {
+    // it; done once Qt's own file dialog shows with the keyboard in it.
+    static Step openFileDialog(AppDriver& app, const QString& button) {
         const QRectF page(0, 56, 1280, 744);
-        const bool revealed = reveal(
+        const Step revealed = reveal(
             app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); }, page);
         if (!revealed) {
-            return false;
+            return Step::failed(button + QStringLiteral(" not in view: ") + revealed.failure);
         }
         if (!clickOn(app, [&](const SeenItem& item) { return named(item, button); })) {
-            return false;
+            return Step::failed(button + QStringLiteral(" not shown"));
         }
-        return app.waitFor([](const Sight& sight) {
+        const bool opened = app.waitFor([](const Sight& sight) {
             const SeenItem* focused = sight.focused();
             return sight.fileDialog() && focused != nullptr &&
                    sight.fileDialog()->contains(focused->rect);
         });
+        if (!opened) {
+            return Step::failed(QStringLiteral("no file dialog holding the keyboard"));
+        }
+        return Step::done();
     }
 
     // Presses Escape while a dialog shows, each time once the one on top has closed, until none
-    // shows and none comes back while the page comes to rest.
-    static bool closeDialogs(AppDriver& app) {
+    // shows and none comes back while the page comes to rest; the sight at rest.
+    static Step closeDialogs(AppDriver& app) {
         for (int round = 0; round < 8; ++round) {
-            const Sight sight = app.waitForRest();
-            if (!sight.fileDialog() && !sight.shows(QStringLiteral("replaceQuestion"))) {
-                return true;
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            if (!sight->fileDialog() && !sight->shows(QStringLiteral("replaceQuestion"))) {
+                return Step::done(*sight);
             }
             app.key({QStringLiteral("Escape")});
         }
-        return false;
+        return Step::failed(QStringLiteral("a dialog still shows after Escape pressed 8 times"));
     }
 
     static QString failureOf(const AppDriver& app, const QString& what) {
@@ -137,7 +160,8 @@ private slots:
         const Tree before = app.homeTree();
         QCOMPARE(before.value(QStringLiteral("other/existing.txt")).size(), 17);
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key({QStringLiteral("ctrl+l")});
         QVERIFY2(app.waitFor([](const Sight& sight) {
             const SeenItem* focused = sight.focused();
@@ -183,7 +207,9 @@ private slots:
             wrong.append(QStringLiteral("Enter did not take the player back to the dialog"));
         }
         app.key(after);
-        QVERIFY2(closeDialogs(app), "a dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
         app.shoot(QStringLiteral("replace_after_no"));
         const Tree now = app.homeTree();
         if (now != before) {
@@ -215,17 +241,21 @@ private slots:
         // column.
         const QPoint statsMargin(645, 400);
         // "Export Data" in view (the page scrolled down), the chip above where the dialog stands.
-        QVERIFY2(reveal(
-                     app, QPoint(20, 300),
-                     [](const SeenItem& item) { return named(item, "exportButton"); },
-                     QRectF(0, 56, 1280, 744)),
-                 "no Export Data in view");
-        QVERIFY2(reveal(app, statsMargin, chip, QRectF(0, 60, 1280, 135)),
-                 "the chip does not come above the dialog's place");
+        const Step exportInView = reveal(
+            app, QPoint(20, 300), [](const SeenItem& item) { return named(item, "exportButton"); },
+            QRectF(0, 56, 1280, 744));
+        QVERIFY2(exportInView,
+                 qPrintable(QStringLiteral("no Export Data in view: ") + exportInView.failure));
+        const Step chipInPlace = reveal(app, statsMargin, chip, QRectF(0, 60, 1280, 135));
+        QVERIFY2(chipInPlace, qPrintable(QStringLiteral("the chip does not come above the "
+                                                        "dialog's place: ") +
+                                         chipInPlace.failure));
         // The pointer rests on the same empty place before and after: no hover differs.
         const QPoint aside(20, 300);
         app.moveTo(aside);
-        const Sight start = app.waitForRest();
+        const std::optional<Sight> rested = app.waitForRest();
+        QVERIFY2(rested, qPrintable(app.failure()));
+        const Sight& start = *rested;
         const QStringList pageBefore = pageLines(start);
         const Tree filesBefore = app.homeTree();
         const auto qilinExpectation = [](const SeenItem& item) {
@@ -237,7 +267,8 @@ private slots:
         const QPoint chipAt = centreOf(*start.find(chip));
         app.shoot(QStringLiteral("outside_before"));
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         const QRectF dialog = *app.look().fileDialog();
         const QPoint columnAt(1100, 400);
         QVERIFY(!dialog.contains(chipAt) && !dialog.contains(columnAt));
@@ -248,9 +279,13 @@ private slots:
         }
         // Escape reaches the application after the click or the wheel: once no dialog shows,
         // both have been handled.
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         app.moveTo(aside);
-        const Sight end = app.waitForRest();
+        const std::optional<Sight> restedAgain = app.waitForRest();
+        QVERIFY2(restedAgain, qPrintable(app.failure()));
+        const Sight& end = *restedAgain;
         app.shoot(QStringLiteral("outside_after_") + action);
         const SeenItem* chipAfter = end.findAny(chip);
         QVERIFY(chipAfter != nullptr && chipAfter->checked.has_value());
@@ -284,7 +319,8 @@ private slots:
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QByteArray before = app.output();
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("importButton")), "no open dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
         app.shoot(QStringLiteral("import_dialog"));
         app.type(typed);
         app.key({QStringLiteral("Return")});
@@ -297,7 +333,9 @@ private slots:
             QVERIFY2(imported, "nothing imported");
             QCOMPARE(app.output().mid(before.size(), expected.size()), expected);
         }
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         if (level == 0) {
             QCOMPARE(app.output(), before);
         }
@@ -325,7 +363,8 @@ private slots:
             expected.insert(written, fixture(QStringLiteral("default_build.txt")));
         }
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key({QStringLiteral("ctrl+a")});
         app.type(typed);
         app.key({QStringLiteral("Return")});
@@ -339,7 +378,9 @@ private slots:
         }
         // Escape reaches the application after Enter: once no dialog shows, Enter has been
         // handled, whether it saved (and closed the dialog) or was refused (and Escape closed it).
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         const Tree now = app.homeTree();
         QVERIFY2(
             now == expected,
@@ -353,7 +394,9 @@ private slots:
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QPoint over(800, 400);
-        const Sight start = app.waitForRest();
+        const std::optional<Sight> rested = app.waitForRest();
+        QVERIFY2(rested, qPrintable(app.failure()));
+        const Sight& start = *rested;
         const SeenItem* column =
             start.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
         const SeenItem* page = start.find(QStringLiteral("pageScroll"));
@@ -370,7 +413,9 @@ private slots:
             return (moved && *moved->contentY > 0) || (scrolled && *scrolled->contentY > 0);
         }),
                  "the notches moved nothing");
-        const Sight end = app.waitForRest();
+        const std::optional<Sight> after = app.waitForRest();
+        QVERIFY2(after, qPrintable(app.failure()));
+        const Sight& end = *after;
         app.shoot(QStringLiteral("burst_after"));
         column = end.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
         page = end.find(QStringLiteral("pageScroll"));
