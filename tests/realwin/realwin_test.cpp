@@ -135,6 +135,26 @@ class RealWindowTest : public QObject {
         return Step::failed(QStringLiteral("a dialog still shows after Escape pressed 8 times"));
     }
 
+    // Moves the pointer to `aside`, where nothing shows a tooltip, and waits until no tooltip
+    // shows (one that hovering showed fades out over its exit transition) and the page is at rest
+    // without one: the sight of what the page holds, not of what hovering showed.
+    static Step restAside(AppDriver& app, QPoint aside) {
+        app.moveTo(aside);
+        for (int round = 0; round < 8; ++round) {
+            if (!app.waitFor([](const Sight& sight) { return !sight.showsToolTip(); })) {
+                return Step::failed(QStringLiteral("a tooltip still shows with the pointer aside"));
+            }
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            if (!sight->showsToolTip()) {
+                return Step::done(*sight);
+            }
+        }
+        return Step::failed(QStringLiteral("a tooltip keeps coming back with the pointer aside"));
+    }
+
     static QString failureOf(const AppDriver& app, const QString& what) {
         return what + QStringLiteral("\norrcalc said: ") + QString::fromUtf8(app.errors());
     }
@@ -250,12 +270,12 @@ private slots:
         QVERIFY2(chipInPlace, qPrintable(QStringLiteral("the chip does not come above the "
                                                         "dialog's place: ") +
                                          chipInPlace.failure));
-        // The pointer rests on the same empty place before and after: no hover differs.
+        // The pointer rests on the same empty place before and after, and what it showed while
+        // it rested elsewhere (a chip's tooltip) has gone: no hover differs.
         const QPoint aside(20, 300);
-        app.moveTo(aside);
-        const std::optional<Sight> rested = app.waitForRest();
-        QVERIFY2(rested, qPrintable(app.failure()));
-        const Sight& start = *rested;
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const Sight& start = rested.sight;
         const QStringList pageBefore = pageLines(start);
         const Tree filesBefore = app.homeTree();
         const auto qilinExpectation = [](const SeenItem& item) {
@@ -278,14 +298,14 @@ private slots:
             app.wheel(columnAt, 5, 3);
         }
         // Escape reaches the application after the click or the wheel: once no dialog shows,
-        // both have been handled.
+        // both have been handled. The pointer left on the chip shows its tooltip after a while;
+        // it goes aside again, and the page is looked at once the tooltip has gone.
         const Step closed = closeDialogs(app);
         QVERIFY2(closed,
                  qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
-        app.moveTo(aside);
-        const std::optional<Sight> restedAgain = app.waitForRest();
-        QVERIFY2(restedAgain, qPrintable(app.failure()));
-        const Sight& end = *restedAgain;
+        const Step restedAgain = restAside(app, aside);
+        QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
+        const Sight& end = restedAgain.sight;
         app.shoot(QStringLiteral("outside_after_") + action);
         const SeenItem* chipAfter = end.findAny(chip);
         QVERIFY(chipAfter != nullptr && chipAfter->checked.has_value());
