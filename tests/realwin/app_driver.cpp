@@ -53,6 +53,9 @@ SeenItem itemOf(const QJsonObject& entry) {
     if (entry.contains("contentY")) {
         item.contentY = entry["contentY"].toDouble();
     }
+    if (entry.contains("contentHeight")) {
+        item.contentHeight = entry["contentHeight"].toDouble();
+    }
     return item;
 }
 

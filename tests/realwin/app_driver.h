@@ -43,7 +43,9 @@ struct SeenItem {
     // A tooltip (its popup's item): what hovering shows.
     bool toolTip = false;
     std::optional<bool> checked;
+    // A scrolling area's position and the height of what it scrolls.
     std::optional<double> contentY;
+    std::optional<double> contentHeight;
 };
 
 // What the window showed at one moment.

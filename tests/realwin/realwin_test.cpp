@@ -44,6 +44,26 @@ bool isFlickableOf(const SeenItem& item, const QString& column) {
            item.path.endsWith(QLatin1Char('/') + column);
 }
 
+// Where the stats column and the page have scrolled to, and how far the column can scroll.
+struct Scrolled {
+    double column = 0;
+    double page = 0;
+    double columnRoom = 0;
+};
+
+// Where the stats column and the page stand in `sight`; none when either is not shown.
+std::optional<Scrolled> scrolledIn(const Sight& sight) {
+    const SeenItem* column =
+        sight.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+    const SeenItem* page = sight.find(QStringLiteral("pageScroll"));
+    if (column == nullptr || page == nullptr || !column->contentY || !column->contentHeight ||
+        !page->contentY) {
+        return std::nullopt;
+    }
+    return Scrolled{*column->contentY, *page->contentY,
+                    *column->contentHeight - column->rect.height()};
+}
+
 // What a step of a test came to: done, with what the window showed at its end where the step
 // ended with a look, or not done and why (for the test's failure message).
 struct Step {
@@ -153,6 +173,32 @@ class RealWindowTest : public QObject {
             }
         }
         return Step::failed(QStringLiteral("a tooltip keeps coming back with the pointer aside"));
+    }
+
+    // Turns the wheel over the stats column at `over`, `count` clicks of `button` at once, and
+    // waits until the column or the page has moved and the page has come to rest; done with the
+    // sight at rest.
+    static Step turnOverStats(AppDriver& app, QPoint over, int button, int count) {
+        const std::optional<Scrolled> before = scrolledIn(app.look());
+        if (!before) {
+            return Step::failed(QStringLiteral("the stats column or the page is not shown"));
+        }
+        app.wheel(over, button, count);
+        const bool moved = app.waitFor([&](const Sight& sight) {
+            const std::optional<Scrolled> now = scrolledIn(sight);
+            return now && (now->column != before->column || now->page != before->page);
+        });
+        if (!moved) {
+            return Step::failed(QStringLiteral("the wheel moved neither the column nor the page"));
+        }
+        const std::optional<Sight> sight = app.waitForRest();
+        if (!sight) {
+            return Step::failed(app.failure());
+        }
+        if (!scrolledIn(*sight)) {
+            return Step::failed(QStringLiteral("the stats column or the page is not shown"));
+        }
+        return Step::done(*sight);
     }
 
     static QString failureOf(const AppDriver& app, const QString& what) {
@@ -408,45 +454,63 @@ private slots:
                                           treeDifferences(expected, now))));
     }
 
-    // Six notches at once over the stats column (a wheel that turns fast): the column moves, the
-    // page around it stays where it is.
+    // Six notches at once over the stats column (a wheel spun fast, a remote desktop's burst):
+    // every one moves the column, and the page around it stays where it is. Qt's scrolling area
+    // takes its speed from the time between notches and drops a notch that comes in the same
+    // millisecond as the one before; the page's wheel router hands such notches on a millisecond
+    // apart. A notch alone moves the column by the desktop's three lines of 24 px (72 px); the
+    // burst moves it by at least five notches' worth. Notches that follow each other at once make
+    // a flick whose length is no sum of notches (Qt 6.4 flicks at the mean speed of the last
+    // three): two carry the column 732 px, three 1106 px, four or more 2083 px, past the end of
+    // its 1499 px of room. So the burst also takes the column to its end, which it misses when
+    // only two or three of the six notches reach it.
     void burstOfNotchesMovesTheColumnOnly() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QPoint over(800, 400);
         const std::optional<Sight> rested = app.waitForRest();
         QVERIFY2(rested, qPrintable(app.failure()));
-        const Sight& start = *rested;
-        const SeenItem* column =
-            start.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-        const SeenItem* page = start.find(QStringLiteral("pageScroll"));
-        QVERIFY(column != nullptr && page != nullptr);
-        QVERIFY(column->shown.contains(over));
-        QCOMPARE(*column->contentY, 0.0);
-        QCOMPARE(*page->contentY, 0.0);
+        const SeenItem* area =
+            rested->find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+        QVERIFY(area != nullptr && area->shown.contains(over));
+        const std::optional<Scrolled> start = scrolledIn(*rested);
+        QVERIFY(start && start->column == 0.0 && start->page == 0.0);
+        // Where a turn of the wheel left the column and the page, or why it did not come to rest.
+        QString why;
+        const auto turned = [&](int button, int count) {
+            const Step step = turnOverStats(app, over, button, count);
+            why = step.failure;
+            return step ? scrolledIn(step.sight) : std::optional<Scrolled>();
+        };
+        const auto said = [&](const QString& what, const std::optional<Scrolled>& at) {
+            return at ? what +
+                            QStringLiteral(": the column stands at %1 px of %2, the page at %3 px")
+                                .arg(at->column)
+                                .arg(at->columnRoom)
+                                .arg(at->page)
+                      : what + QStringLiteral(": ") + why;
+        };
 
-        app.wheel(over, 5, 6);
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            const SeenItem* moved =
-                sight.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-            const SeenItem* scrolled = sight.find(QStringLiteral("pageScroll"));
-            return (moved && *moved->contentY > 0) || (scrolled && *scrolled->contentY > 0);
-        }),
-                 "the notches moved nothing");
-        const std::optional<Sight> after = app.waitForRest();
-        QVERIFY2(after, qPrintable(app.failure()));
-        const Sight& end = *after;
+        // One notch, and back to the top.
+        const std::optional<Scrolled> one = turned(5, 1);
+        QVERIFY2(one && one->column > 0 && one->page == 0.0, qPrintable(said("one notch", one)));
+        const double notch = one->column;
+        QVERIFY2(one->columnRoom >= 5 * notch,
+                 qPrintable(said("the column has no room for five notches", one)));
+        const std::optional<Scrolled> top = turned(4, 1);
+        QVERIFY2(top && top->column == 0.0 && top->page == 0.0,
+                 qPrintable(said("one notch back", top)));
+
+        const std::optional<Scrolled> burst = turned(5, 6);
         app.shoot(QStringLiteral("burst_after"));
-        column = end.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-        page = end.find(QStringLiteral("pageScroll"));
-        QVERIFY(column != nullptr && page != nullptr);
-        const double columnMoved = *column->contentY;
-        const double pageMoved = *page->contentY;
-        QVERIFY2(pageMoved == 0.0,
-                 qPrintable(QStringLiteral("the page moved %1 px (the column %2 px)")
-                                .arg(pageMoved)
-                                .arg(columnMoved)));
-        QVERIFY(columnMoved > 0.0);
+        QVERIFY2(burst, qPrintable(said("six notches at once", burst)));
+        QVERIFY2(burst->page == 0.0, qPrintable(said("the page moved", burst)));
+        // The wheel moves an area by whole pixels: within a pixel of its end it stands there.
+        QVERIFY2(burst->column >= 5 * notch && burst->column >= burst->columnRoom - 1,
+                 qPrintable(said(QStringLiteral("some of the six notches at once did not move "
+                                                "the column (one notch moves it %1 px)")
+                                     .arg(notch),
+                                 burst)));
     }
 };
 

@@ -84,7 +84,7 @@ void describe(const QQuickItem* item, const QQuickWindow& window, QRectF shown, 
         if (popup != nullptr && popup->inherits("QQuickToolTip")) {
             entry.insert("toolTip", true);
         }
-        for (const char* property : {"checked", "contentX", "contentY"}) {
+        for (const char* property : {"checked", "contentX", "contentY", "contentHeight"}) {
             const QVariant value = item->property(property);
             if (value.isValid()) {
                 entry.insert(QLatin1String(property), QJsonValue::fromVariant(value));
