@@ -139,6 +139,22 @@ class RealWindowTest : public QObject {
         return Step::done();
     }
 
+    // Ctrl+L in the open file dialog, `path` typed into its path bar, and Enter.
+    static Step confirmInPathBar(AppDriver& app, const QString& path) {
+        app.key({QStringLiteral("ctrl+l")});
+        const bool pathBar = app.waitFor([](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
+                   focused->type.contains(QLatin1String("TextField"));
+        });
+        if (!pathBar) {
+            return Step::failed(QStringLiteral("Ctrl+L gave the keyboard to no path bar"));
+        }
+        app.type(path);
+        app.key({QStringLiteral("Return")});
+        return Step::done();
+    }
+
     // Presses Escape while a dialog shows, each time once the one on top has closed, until none
     // shows and none comes back while the page comes to rest; the sight at rest.
     static Step closeDialogs(AppDriver& app) {
@@ -228,16 +244,9 @@ private slots:
 
         const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
         QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
-        app.key({QStringLiteral("ctrl+l")});
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
-                   focused->type.contains(QLatin1String("TextField"));
-        }),
-                 "Ctrl+L gave the keyboard to no path bar");
         const QString existing = app.home() + QStringLiteral("/other/existing.txt");
-        app.type(existing);
-        app.key({QStringLiteral("Return")});
+        const Step confirmed = confirmInPathBar(app, existing);
+        QVERIFY2(confirmed, qPrintable(confirmed.failure));
 
         QVERIFY2(app.waitFor([&](const Sight& sight) {
             const SeenItem* text = sight.find(QStringLiteral("replaceQuestionText"));
@@ -282,6 +291,84 @@ private slots:
             wrong.append(QStringLiteral("files changed:\n") + treeDifferences(before, now));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(failureOf(app, wrong.join('\n'))));
+    }
+
+    // Export, Ctrl+L, the whole path of an existing file, Enter, and at once Enter again (as a
+    // player presses it twice), or an arrow and Enter: the question asks as it comes in, and
+    // Qt's dialog opens again beneath it, whose list takes the keyboard once it has read its
+    // folder, with the file's row current. Where the second Enter reaches the question, it
+    // answers No and nothing is written. Where it reaches the list beneath, it confirms the row
+    // it lands on, and one question stands at a time: that confirmation neither asks anew nor
+    // writes, the question still names the file confirmed first, and Yes replaces that file and
+    // no other.
+    void aSecondEnterLeavesTheQuestionAsItAsked_data() {
+        QTest::addColumn<QStringList>("again");
+        QTest::newRow("Enter on the same file") << QStringList{"Return"};
+        QTest::newRow("Enter on the file below") << QStringList{"Down", "Return"};
+    }
+
+    void aSecondEnterLeavesTheQuestionAsItAsked() {
+        QFETCH(QStringList, again);
+        AppDriver app;
+        app.putFile(QStringLiteral("other/existing.txt"), QByteArrayLiteral("seventeen bytes.\n"));
+        app.putFile(QStringLiteral("other/second.txt"), QByteArrayLiteral("second\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Tree before = app.homeTree();
+
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        const QString existing = app.home() + QStringLiteral("/other/existing.txt");
+        const Step confirmed = confirmInPathBar(app, existing);
+        QVERIFY2(confirmed, qPrintable(confirmed.failure));
+
+        // The second Enter goes in as soon as the keyboard is in the list beneath the question,
+        // or once the question has come in whole and holds it.
+        const auto asked = [&](const Sight& sight) {
+            const SeenItem* text = sight.find(QStringLiteral("replaceQuestionText"));
+            return sight.shows(QStringLiteral("replaceQuestion")) && text != nullptr &&
+                   text->text.contains(existing);
+        };
+        const auto keyboardBeneath = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->path.startsWith(QLatin1String("/fileDialog"));
+        };
+        const auto questionHoldsIt = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            const SeenItem* question = sight.find([](const SeenItem& item) {
+                return item.name == QLatin1String("replaceQuestion") &&
+                       item.type == QLatin1String("QQuickPopupItem");
+            });
+            return focused != nullptr && focused->name == QLatin1String("replaceNo") &&
+                   question != nullptr && question->opacity == 1;
+        };
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return asked(sight) && (keyboardBeneath(sight) || questionHoldsIt(sight));
+        }),
+                 "no question naming the whole path, holding the keyboard or beneath which the "
+                 "list has it");
+        app.key(again);
+        const std::optional<Sight> after = app.waitForRest();
+        QVERIFY2(after, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("second_enter"));
+        Tree expected = before;
+        if (after->shows(QStringLiteral("replaceQuestion"))) {
+            // The second Enter confirmed a row beneath: the question stands as it asked.
+            const SeenItem* text = after->find(QStringLiteral("replaceQuestionText"));
+            QVERIFY2(asked(*after), qPrintable(QStringLiteral("the question asks anew: ") +
+                                               (text != nullptr ? text->text : QString())));
+            QVERIFY2(app.waitFor(questionHoldsIt), "No does not hold the keyboard");
+            app.key({QStringLiteral("Tab"), QStringLiteral("Return")});
+            expected.insert(QStringLiteral("other/existing.txt"),
+                            fixture(QStringLiteral("default_build.txt")));
+        }
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        QVERIFY2(now == expected,
+                 qPrintable(failureOf(app, QStringLiteral("the home differs from what was "
+                                                          "answered:\n") +
+                                               treeDifferences(expected, now))));
     }
 
     // With "Export Data"'s dialog open, a click on an option chip or the wheel over a column
