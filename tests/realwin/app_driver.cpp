@@ -236,8 +236,24 @@ bool AppDriver::start() {
     return true;
 }
 
+QString AppDriver::noAnswer(const QString& running) {
+    // The observer's end of the socket closes with orrcalc: give the process a moment to be
+    // seen ending.
+    if (observer_.state() != QLocalSocket::ConnectedState) {
+        app_.waitForFinished(2000);
+    }
+    if (app_.state() != QProcess::NotRunning) {
+        return running;
+    }
+    // A process ended by a signal counts as crashed, its exit code being the signal's number.
+    return app_.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("orrcalc was ended by signal %1").arg(app_.exitCode())
+               : QStringLiteral("orrcalc has exited with code %1").arg(app_.exitCode());
+}
+
 bool AppDriver::query(QJsonObject& answer) {
     if (observer_.state() != QLocalSocket::ConnectedState) {
+        failure_ = noAnswer(QStringLiteral("the observer is not connected"));
         return false;
     }
     observer_.write("look\n");
@@ -246,12 +262,20 @@ bool AppDriver::query(QJsonObject& answer) {
     QDeadlineTimer deadline(30000);
     while (!observer_.canReadLine()) {
         if (deadline.hasExpired() || !observer_.waitForReadyRead(int(deadline.remainingTime()))) {
+            failure_ =
+                noAnswer(QStringLiteral("the observer gave no answer: ") + observer_.errorString());
             return false;
         }
     }
     line = observer_.readLine();
-    answer = QJsonDocument::fromJson(line).object();
-    return !answer.isEmpty();
+    QJsonParseError error;
+    answer = QJsonDocument::fromJson(line, &error).object();
+    if (answer.isEmpty()) {
+        failure_ =
+            QStringLiteral("the observer's answer is no JSON object: ") + error.errorString();
+        return false;
+    }
+    return true;
 }
 
 Sight AppDriver::look() {
@@ -260,6 +284,7 @@ Sight AppDriver::look() {
     if (!query(answer)) {
         return sight;
     }
+    sight.answered = true;
     const QJsonArray windows = answer["windows"].toArray();
     for (const QJsonValue& window : windows) {
         const QJsonObject w = window.toObject();
@@ -279,10 +304,11 @@ Sight AppDriver::look() {
 bool AppDriver::waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
-        if (holds(look())) {
+        const Sight sight = look();
+        if (holds(sight)) {
             return true;
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || (!sight.answered && app_.state() == QProcess::NotRunning)) {
             return false;
         }
         QTest::qWait(pollMs);
@@ -292,6 +318,9 @@ bool AppDriver::waitFor(const std::function<bool(const Sight&)>& holds, int time
 std::optional<Sight> AppDriver::waitForRest(int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     Sight last = look();
+    if (!last.answered) {
+        return std::nullopt;
+    }
     QStringList lines = pageLines(last);
     QStringList before;
     int same = 0;
@@ -307,6 +336,9 @@ std::optional<Sight> AppDriver::waitForRest(int timeoutMs) {
         }
         QTest::qWait(pollMs * 2);
         Sight next = look();
+        if (!next.answered) {
+            return std::nullopt;
+        }
         QStringList nextLines = pageLines(next);
         same = nextLines == lines ? same + 1 : 0;
         last = std::move(next);

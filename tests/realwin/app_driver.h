@@ -52,6 +52,9 @@ struct SeenItem {
 struct Sight {
     std::vector<SeenItem> items;
     QRectF window;
+    // Whether the observer answered; without an answer (orrcalc has ended, or gave none in time)
+    // the sight holds nothing, and the driver's failure() says why.
+    bool answered = false;
 
     // The first visible item named `name`; none when no such item is visible.
     const SeenItem* find(const QString& name) const;
@@ -89,17 +92,18 @@ public:
     // Starts orrcalc and waits until its window shows the page at rest. False, with the reason in
     // `failure()`, when it does not within a generous time.
     bool start();
-    // Why the last start or wait for rest failed.
+    // Why the last start, look or wait for rest failed.
     const QString& failure() const { return failure_; }
 
     // What the window shows now.
     Sight look();
-    // Waits until `holds` is true of what the window shows; false after `timeoutMs`.
+    // Waits until `holds` is true of what the window shows; false after `timeoutMs`, or at once
+    // when orrcalc has ended.
     bool waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs = 20000);
     // Waits until what the page's items show (pageLines) stays the same for three looks in a row
     // after a first, each a few frames after the last; the sight at rest. None when the page
-    // still changes after `timeoutMs`: then `failure()` says what differed between the last two
-    // looks.
+    // still changes after `timeoutMs` (then `failure()` says what differed between the last two
+    // looks) or when a look gets no answer.
     [[nodiscard]] std::optional<Sight> waitForRest(int timeoutMs = 20000);
 
     // Real X events.
@@ -120,6 +124,8 @@ public:
 
 private:
     bool query(QJsonObject& answer);
+    // Why the observer gave no answer: orrcalc has ended (how), or `running` while it runs.
+    QString noAnswer(const QString& running);
 
     QTemporaryDir home_;
     QTemporaryDir runtime_;
