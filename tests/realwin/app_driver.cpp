@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace orr::realwin {
 
@@ -43,12 +44,17 @@ SeenItem itemOf(const QJsonObject& entry) {
     item.rect = rectOf(entry["rect"]);
     item.shown = rectOf(entry["shown"]);
     item.visible = entry["visible"].toBool();
+    item.opacity = entry["opacity"].toDouble(1);
     item.focus = entry["focus"].toBool();
+    item.toolTip = entry["toolTip"].toBool();
     if (entry.contains("checked")) {
         item.checked = entry["checked"].toBool();
     }
     if (entry.contains("contentY")) {
         item.contentY = entry["contentY"].toDouble();
+    }
+    if (entry.contains("contentHeight")) {
+        item.contentHeight = entry["contentHeight"].toDouble();
     }
     return item;
 }
@@ -100,6 +106,10 @@ std::optional<QRectF> Sight::fileDialog() const {
         return std::nullopt;
     }
     return dialog->rect;
+}
+
+bool Sight::showsToolTip() const {
+    return find([](const SeenItem& item) { return item.toolTip; }) != nullptr;
 }
 
 const SeenItem* Sight::focused() const {
@@ -218,12 +228,32 @@ bool AppDriver::start() {
         failure_ = QStringLiteral("the window did not show the page at 1280 x 800");
         return false;
     }
-    waitForRest();
+    if (!waitForRest(60000)) {
+        failure_ =
+            QStringLiteral("the page did not come to rest after it first showed: ") + failure_;
+        return false;
+    }
     return true;
+}
+
+QString AppDriver::noAnswer(const QString& running) {
+    // The observer's end of the socket closes with orrcalc: give the process a moment to be
+    // seen ending.
+    if (observer_.state() != QLocalSocket::ConnectedState) {
+        app_.waitForFinished(2000);
+    }
+    if (app_.state() != QProcess::NotRunning) {
+        return running;
+    }
+    // A process ended by a signal counts as crashed, its exit code being the signal's number.
+    return app_.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("orrcalc was ended by signal %1").arg(app_.exitCode())
+               : QStringLiteral("orrcalc has exited with code %1").arg(app_.exitCode());
 }
 
 bool AppDriver::query(QJsonObject& answer) {
     if (observer_.state() != QLocalSocket::ConnectedState) {
+        failure_ = noAnswer(QStringLiteral("the observer is not connected"));
         return false;
     }
     observer_.write("look\n");
@@ -232,12 +262,20 @@ bool AppDriver::query(QJsonObject& answer) {
     QDeadlineTimer deadline(30000);
     while (!observer_.canReadLine()) {
         if (deadline.hasExpired() || !observer_.waitForReadyRead(int(deadline.remainingTime()))) {
+            failure_ =
+                noAnswer(QStringLiteral("the observer gave no answer: ") + observer_.errorString());
             return false;
         }
     }
     line = observer_.readLine();
-    answer = QJsonDocument::fromJson(line).object();
-    return !answer.isEmpty();
+    QJsonParseError error;
+    answer = QJsonDocument::fromJson(line, &error).object();
+    if (answer.isEmpty()) {
+        failure_ =
+            QStringLiteral("the observer's answer is no JSON object: ") + error.errorString();
+        return false;
+    }
+    return true;
 }
 
 Sight AppDriver::look() {
@@ -246,6 +284,7 @@ Sight AppDriver::look() {
     if (!query(answer)) {
         return sight;
     }
+    sight.answered = true;
     const QJsonArray windows = answer["windows"].toArray();
     for (const QJsonValue& window : windows) {
         const QJsonObject w = window.toObject();
@@ -265,29 +304,45 @@ Sight AppDriver::look() {
 bool AppDriver::waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
-        if (holds(look())) {
+        const Sight sight = look();
+        if (holds(sight)) {
             return true;
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || (!sight.answered && app_.state() == QProcess::NotRunning)) {
             return false;
         }
         QTest::qWait(pollMs);
     }
 }
 
-Sight AppDriver::waitForRest(int timeoutMs) {
+std::optional<Sight> AppDriver::waitForRest(int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     Sight last = look();
+    if (!last.answered) {
+        return std::nullopt;
+    }
     QStringList lines = pageLines(last);
+    QStringList before;
     int same = 0;
-    // Three looks alike in a row, spread over a few frames each: glides and scrolls have ended.
-    while (same < 3 && !deadline.hasExpired()) {
+    // Three looks alike in a row, spread over a few frames each: glides, scrolls and fades have
+    // ended. Past the deadline, a run of looks alike still has its chance to end.
+    while (same < 3) {
+        if (deadline.hasExpired() && same == 0) {
+            failure_ = QStringLiteral("the page did not come to rest within %1 ms; the last two "
+                                      "looks differed in:\n%2")
+                           .arg(timeoutMs)
+                           .arg(firstDifferences(before, lines));
+            return std::nullopt;
+        }
         QTest::qWait(pollMs * 2);
         Sight next = look();
+        if (!next.answered) {
+            return std::nullopt;
+        }
         QStringList nextLines = pageLines(next);
         same = nextLines == lines ? same + 1 : 0;
         last = std::move(next);
-        lines = std::move(nextLines);
+        before = std::exchange(lines, std::move(nextLines));
     }
     return last;
 }
@@ -347,6 +402,9 @@ QStringList pageLines(const Sight& sight) {
                            .arg(item.rect.y(), 0, 'f', 1)
                            .arg(item.rect.width(), 0, 'f', 1)
                            .arg(item.rect.height(), 0, 'f', 1);
+        if (item.opacity < 1) {
+            line += QStringLiteral(" opacity %1").arg(item.opacity, 0, 'f', 2);
+        }
         if (item.checked) {
             line += *item.checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
         }

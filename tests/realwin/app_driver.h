@@ -34,16 +34,27 @@ struct SeenItem {
     QRectF rect;
     // The part of `rect` that its ancestors' clips and the window leave visible.
     QRectF shown;
+    // Shown and drawn with some opacity: a popup fading out still shows.
     bool visible = false;
+    // How opaque it is drawn: its own opacity times its ancestors' (its popup's, fading in or
+    // out).
+    double opacity = 1;
     bool focus = false;
+    // A tooltip (its popup's item): what hovering shows.
+    bool toolTip = false;
     std::optional<bool> checked;
+    // A scrolling area's position and the height of what it scrolls.
     std::optional<double> contentY;
+    std::optional<double> contentHeight;
 };
 
 // What the window showed at one moment.
 struct Sight {
     std::vector<SeenItem> items;
     QRectF window;
+    // Whether the observer answered; without an answer (orrcalc has ended, or gave none in time)
+    // the sight holds nothing, and the driver's failure() says why.
+    bool answered = false;
 
     // The first visible item named `name`; none when no such item is visible.
     const SeenItem* find(const QString& name) const;
@@ -56,6 +67,8 @@ struct Sight {
     bool shows(const QString& popup) const;
     // The rectangle of Qt's own file dialog while it shows.
     std::optional<QRectF> fileDialog() const;
+    // Whether a tooltip shows, fading in or out included.
+    bool showsToolTip() const;
     // The item that has the keyboard, if any (the innermost one).
     const SeenItem* focused() const;
 };
@@ -79,15 +92,19 @@ public:
     // Starts orrcalc and waits until its window shows the page at rest. False, with the reason in
     // `failure()`, when it does not within a generous time.
     bool start();
+    // Why the last start, look or wait for rest failed.
     const QString& failure() const { return failure_; }
 
     // What the window shows now.
     Sight look();
-    // Waits until `holds` is true of what the window shows; false after `timeoutMs`.
+    // Waits until `holds` is true of what the window shows; false after `timeoutMs`, or at once
+    // when orrcalc has ended.
     bool waitFor(const std::function<bool(const Sight&)>& holds, int timeoutMs = 20000);
-    // Waits until the positions and texts of the page's items stay the same between two looks a
-    // few frames apart; the sight at rest.
-    Sight waitForRest(int timeoutMs = 20000);
+    // Waits until what the page's items show (pageLines) stays the same for three looks in a row
+    // after a first, each a few frames after the last; the sight at rest. None when the page
+    // still changes after `timeoutMs` (then `failure()` says what differed between the last two
+    // looks) or when a look gets no answer.
+    [[nodiscard]] std::optional<Sight> waitForRest(int timeoutMs = 20000);
 
     // Real X events.
     void moveTo(QPoint at);
@@ -107,6 +124,8 @@ public:
 
 private:
     bool query(QJsonObject& answer);
+    // Why the observer gave no answer: orrcalc has ended (how), or `running` while it runs.
+    QString noAnswer(const QString& running);
 
     QTemporaryDir home_;
     QTemporaryDir runtime_;
@@ -117,10 +136,11 @@ private:
     QString failure_;
 };
 
-// The text of the page's items as one line each (type, name, text, rectangle, checked,
-// scrolled position), visible ones only, for comparing the page before and after: what
-// differs between two such lists, and between two trees of the home (what the first holds and
-// the second misses, what both hold with other bytes, what only the second holds).
+// The text of the page's items as one line each (type, name, text, rectangle, opacity where it
+// is less than whole, checked, scrolled position), visible ones only, for comparing the page
+// before and after: what differs between two such lists, and between two trees of the home (what
+// the first holds and the second misses, what both hold with other bytes, what only the second
+// holds).
 QStringList pageLines(const Sight& sight);
 QString firstDifferences(const QStringList& before, const QStringList& after, int count = 6);
 QString treeDifferences(const Tree& before, const Tree& after);

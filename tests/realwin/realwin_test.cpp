@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "realwin/app_driver.h"
 #include "realwin/x_server.h"
@@ -42,28 +44,62 @@ bool isFlickableOf(const SeenItem& item, const QString& column) {
            item.path.endsWith(QLatin1Char('/') + column);
 }
 
+// Where the stats column and the page have scrolled to, and how far the column can scroll.
+struct Scrolled {
+    double column = 0;
+    double page = 0;
+    double columnRoom = 0;
+};
+
+// Where the stats column and the page stand in `sight`; none when either is not shown.
+std::optional<Scrolled> scrolledIn(const Sight& sight) {
+    const SeenItem* column =
+        sight.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+    const SeenItem* page = sight.find(QStringLiteral("pageScroll"));
+    if (column == nullptr || page == nullptr || !column->contentY || !column->contentHeight ||
+        !page->contentY) {
+        return std::nullopt;
+    }
+    return Scrolled{*column->contentY, *page->contentY,
+                    *column->contentHeight - column->rect.height()};
+}
+
+// What a step of a test came to: done, with what the window showed at its end where the step
+// ended with a look, or not done and why (for the test's failure message).
+struct Step {
+    QString failure;
+    Sight sight;
+
+    static Step done(Sight sight = {}) { return {QString(), std::move(sight)}; }
+    static Step failed(const QString& why) { return {why, {}}; }
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 } // namespace
 
 class RealWindowTest : public QObject {
     Q_OBJECT
 
     // Turns the wheel one notch at a time at `over` until the item `matches` names is shown whole
-    // within `band`; false when it is not after many notches.
-    static bool reveal(AppDriver& app, QPoint over,
+    // within `band`; failed when it is not after many notches.
+    static Step reveal(AppDriver& app, QPoint over,
                        const std::function<bool(const SeenItem&)>& matches, QRectF band) {
         for (int notch = 0; notch < 60; ++notch) {
-            const Sight sight = app.waitForRest();
-            const SeenItem* item = sight.findAny(matches);
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            const SeenItem* item = sight->findAny(matches);
             if (item == nullptr) {
-                return false;
+                return Step::failed(QStringLiteral("no such item on the page"));
             }
             if (item->visible && inside(band, item->shown) && item->shown == item->rect) {
-                return true;
+                return Step::done(*sight);
             }
             const bool below = item->rect.bottom() > band.bottom();
             app.wheel(over, below ? 5 : 4);
         }
-        return false;
+        return Step::failed(QStringLiteral("not shown whole after 60 notches"));
     }
 
     static bool named(const SeenItem& item, const QString& name) { return item.name == name; }
@@ -81,35 +117,134 @@ class RealWindowTest : public QObject {
 
     // Brings "Export Data" or "Import Data" into view, as a player scrolls the page down with the
     // wheel over the character column (its content fits: the wheel moves the page), and clicks
-    // it; whether Qt's own file dialog then shows with the keyboard in it.
-    static bool openFileDialog(AppDriver& app, const QString& button) {
+    // it; done once Qt's own file dialog shows with the keyboard in it.
+    static Step openFileDialog(AppDriver& app, const QString& button) {
         const QRectF page(0, 56, 1280, 744);
-        const bool revealed = reveal(
+        const Step revealed = reveal(
             app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); }, page);
         if (!revealed) {
-            return false;
+            return Step::failed(button + QStringLiteral(" not in view: ") + revealed.failure);
         }
         if (!clickOn(app, [&](const SeenItem& item) { return named(item, button); })) {
-            return false;
+            return Step::failed(button + QStringLiteral(" not shown"));
         }
-        return app.waitFor([](const Sight& sight) {
+        const bool opened = app.waitFor([](const Sight& sight) {
             const SeenItem* focused = sight.focused();
             return sight.fileDialog() && focused != nullptr &&
                    sight.fileDialog()->contains(focused->rect);
         });
+        if (!opened) {
+            return Step::failed(QStringLiteral("no file dialog holding the keyboard"));
+        }
+        return Step::done();
+    }
+
+    // Ctrl+L in the open file dialog, `path` typed into its path bar, and Enter.
+    static Step confirmInPathBar(AppDriver& app, const QString& path) {
+        app.key({QStringLiteral("ctrl+l")});
+        const bool pathBar = app.waitFor([](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
+                   focused->type.contains(QLatin1String("TextField"));
+        });
+        if (!pathBar) {
+            return Step::failed(QStringLiteral("Ctrl+L gave the keyboard to no path bar"));
+        }
+        app.type(path);
+        app.key({QStringLiteral("Return")});
+        return Step::done();
     }
 
     // Presses Escape while a dialog shows, each time once the one on top has closed, until none
-    // shows and none comes back while the page comes to rest.
-    static bool closeDialogs(AppDriver& app) {
+    // shows and none comes back while the page comes to rest; the sight at rest.
+    static Step closeDialogs(AppDriver& app) {
         for (int round = 0; round < 8; ++round) {
-            const Sight sight = app.waitForRest();
-            if (!sight.fileDialog() && !sight.shows(QStringLiteral("replaceQuestion"))) {
-                return true;
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            if (!sight->fileDialog() && !sight->shows(QStringLiteral("replaceQuestion"))) {
+                return Step::done(*sight);
             }
             app.key({QStringLiteral("Escape")});
         }
-        return false;
+        return Step::failed(QStringLiteral("a dialog still shows after Escape pressed 8 times"));
+    }
+
+    // Moves the pointer to `aside`, where nothing shows a tooltip, and waits until no tooltip
+    // shows (one that hovering showed fades out over its exit transition) and the page is at rest
+    // without one: the sight of what the page holds, not of what hovering showed.
+    static Step restAside(AppDriver& app, QPoint aside) {
+        app.moveTo(aside);
+        for (int round = 0; round < 8; ++round) {
+            if (!app.waitFor([](const Sight& sight) { return !sight.showsToolTip(); })) {
+                return Step::failed(QStringLiteral("a tooltip still shows with the pointer aside"));
+            }
+            const std::optional<Sight> sight = app.waitForRest();
+            if (!sight) {
+                return Step::failed(app.failure());
+            }
+            if (!sight->showsToolTip()) {
+                return Step::done(*sight);
+            }
+        }
+        return Step::failed(QStringLiteral("a tooltip keeps coming back with the pointer aside"));
+    }
+
+    // Turns the wheel over the stats column at `over`, `count` clicks of `button` at once, and
+    // waits until the column or the page has moved and the page has come to rest; done with the
+    // sight at rest.
+    static Step turnOverStats(AppDriver& app, QPoint over, int button, int count) {
+        const std::optional<Scrolled> before = scrolledIn(app.look());
+        if (!before) {
+            return Step::failed(QStringLiteral("the stats column or the page is not shown"));
+        }
+        app.wheel(over, button, count);
+        const bool moved = app.waitFor([&](const Sight& sight) {
+            const std::optional<Scrolled> now = scrolledIn(sight);
+            return now && (now->column != before->column || now->page != before->page);
+        });
+        if (!moved) {
+            return Step::failed(QStringLiteral("the wheel moved neither the column nor the page"));
+        }
+        const std::optional<Sight> sight = app.waitForRest();
+        if (!sight) {
+            return Step::failed(app.failure());
+        }
+        if (!scrolledIn(*sight)) {
+            return Step::failed(QStringLiteral("the stats column or the page is not shown"));
+        }
+        return Step::done(*sight);
+    }
+
+    // Once Enter has been pressed in the open dialog: done when the build file at `level` was
+    // imported (the import writes the file's text, then the level, to standard output after
+    // `before`) and the dialog has closed, or, for level 0, when the dialog has closed with
+    // nothing imported.
+    static Step importResult(AppDriver& app, const QByteArray& before, int level) {
+        if (level != 0) {
+            const QByteArray expected =
+                buildAtLevel(level) + "\n" + QByteArray::number(level) + "\n";
+            const bool imported = app.waitFor([&](const Sight&) {
+                return app.output().size() >= before.size() + expected.size();
+            });
+            if (!imported) {
+                return Step::failed(QStringLiteral("nothing imported"));
+            }
+            if (app.output().mid(before.size(), expected.size()) != expected) {
+                return Step::failed(QStringLiteral("another file imported: ") +
+                                    QString::fromUtf8(app.output().mid(before.size(), 120)));
+            }
+        }
+        const Step closed = closeDialogs(app);
+        if (!closed) {
+            return Step::failed(QStringLiteral("the dialog would not close: ") + closed.failure);
+        }
+        if (level == 0 && app.output() != before) {
+            return Step::failed(QStringLiteral("imported: ") +
+                                QString::fromUtf8(app.output().mid(before.size(), 120)));
+        }
+        return closed;
     }
 
     static QString failureOf(const AppDriver& app, const QString& what) {
@@ -137,17 +272,11 @@ private slots:
         const Tree before = app.homeTree();
         QCOMPARE(before.value(QStringLiteral("other/existing.txt")).size(), 17);
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
-        app.key({QStringLiteral("ctrl+l")});
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
-                   focused->type.contains(QLatin1String("TextField"));
-        }),
-                 "Ctrl+L gave the keyboard to no path bar");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         const QString existing = app.home() + QStringLiteral("/other/existing.txt");
-        app.type(existing);
-        app.key({QStringLiteral("Return")});
+        const Step confirmed = confirmInPathBar(app, existing);
+        QVERIFY2(confirmed, qPrintable(confirmed.failure));
 
         QVERIFY2(app.waitFor([&](const Sight& sight) {
             const SeenItem* text = sight.find(QStringLiteral("replaceQuestionText"));
@@ -183,13 +312,93 @@ private slots:
             wrong.append(QStringLiteral("Enter did not take the player back to the dialog"));
         }
         app.key(after);
-        QVERIFY2(closeDialogs(app), "a dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
         app.shoot(QStringLiteral("replace_after_no"));
         const Tree now = app.homeTree();
         if (now != before) {
             wrong.append(QStringLiteral("files changed:\n") + treeDifferences(before, now));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(failureOf(app, wrong.join('\n'))));
+    }
+
+    // Export, Ctrl+L, the whole path of an existing file, Enter, and at once Enter again (as a
+    // player presses it twice), or an arrow and Enter: the question asks as it comes in, and
+    // Qt's dialog opens again beneath it, whose list takes the keyboard once it has read its
+    // folder, with the file's row current. Where the second Enter reaches the question, it
+    // answers No and nothing is written. Where it reaches the list beneath, it confirms the row
+    // it lands on, and one question stands at a time: that confirmation neither asks anew nor
+    // writes, the question still names the file confirmed first, and Yes replaces that file and
+    // no other.
+    void aSecondEnterLeavesTheQuestionAsItAsked_data() {
+        QTest::addColumn<QStringList>("again");
+        QTest::newRow("Enter on the same file") << QStringList{"Return"};
+        QTest::newRow("Enter on the file below") << QStringList{"Down", "Return"};
+    }
+
+    void aSecondEnterLeavesTheQuestionAsItAsked() {
+        QFETCH(QStringList, again);
+        AppDriver app;
+        app.putFile(QStringLiteral("other/existing.txt"), QByteArrayLiteral("seventeen bytes.\n"));
+        app.putFile(QStringLiteral("other/second.txt"), QByteArrayLiteral("second\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Tree before = app.homeTree();
+
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        const QString existing = app.home() + QStringLiteral("/other/existing.txt");
+        const Step confirmed = confirmInPathBar(app, existing);
+        QVERIFY2(confirmed, qPrintable(confirmed.failure));
+
+        // The second Enter goes in as soon as the keyboard is in the list beneath the question,
+        // or once the question has come in whole and holds it.
+        const auto asked = [&](const Sight& sight) {
+            const SeenItem* text = sight.find(QStringLiteral("replaceQuestionText"));
+            return sight.shows(QStringLiteral("replaceQuestion")) && text != nullptr &&
+                   text->text.contains(existing);
+        };
+        const auto keyboardBeneath = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->path.startsWith(QLatin1String("/fileDialog"));
+        };
+        const auto questionHoldsIt = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            const SeenItem* question = sight.find([](const SeenItem& item) {
+                return item.name == QLatin1String("replaceQuestion") &&
+                       item.type == QLatin1String("QQuickPopupItem");
+            });
+            return focused != nullptr && focused->name == QLatin1String("replaceNo") &&
+                   question != nullptr && question->opacity == 1;
+        };
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return asked(sight) && (keyboardBeneath(sight) || questionHoldsIt(sight));
+        }),
+                 "no question naming the whole path, holding the keyboard or beneath which the "
+                 "list has it");
+        app.key(again);
+        const std::optional<Sight> after = app.waitForRest();
+        QVERIFY2(after, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("second_enter"));
+        Tree expected = before;
+        if (after->shows(QStringLiteral("replaceQuestion"))) {
+            // The second Enter confirmed a row beneath: the question stands as it asked.
+            const SeenItem* text = after->find(QStringLiteral("replaceQuestionText"));
+            QVERIFY2(asked(*after), qPrintable(QStringLiteral("the question asks anew: ") +
+                                               (text != nullptr ? text->text : QString())));
+            QVERIFY2(app.waitFor(questionHoldsIt), "No does not hold the keyboard");
+            app.key({QStringLiteral("Tab"), QStringLiteral("Return")});
+            expected.insert(QStringLiteral("other/existing.txt"),
+                            fixture(QStringLiteral("default_build.txt")));
+        }
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        QVERIFY2(now == expected,
+                 qPrintable(failureOf(app, QStringLiteral("the home differs from what was "
+                                                          "answered:\n") +
+                                               treeDifferences(expected, now))));
     }
 
     // With "Export Data"'s dialog open, a click on an option chip or the wheel over a column
@@ -215,17 +424,21 @@ private slots:
         // column.
         const QPoint statsMargin(645, 400);
         // "Export Data" in view (the page scrolled down), the chip above where the dialog stands.
-        QVERIFY2(reveal(
-                     app, QPoint(20, 300),
-                     [](const SeenItem& item) { return named(item, "exportButton"); },
-                     QRectF(0, 56, 1280, 744)),
-                 "no Export Data in view");
-        QVERIFY2(reveal(app, statsMargin, chip, QRectF(0, 60, 1280, 135)),
-                 "the chip does not come above the dialog's place");
-        // The pointer rests on the same empty place before and after: no hover differs.
+        const Step exportInView = reveal(
+            app, QPoint(20, 300), [](const SeenItem& item) { return named(item, "exportButton"); },
+            QRectF(0, 56, 1280, 744));
+        QVERIFY2(exportInView,
+                 qPrintable(QStringLiteral("no Export Data in view: ") + exportInView.failure));
+        const Step chipInPlace = reveal(app, statsMargin, chip, QRectF(0, 60, 1280, 135));
+        QVERIFY2(chipInPlace, qPrintable(QStringLiteral("the chip does not come above the "
+                                                        "dialog's place: ") +
+                                         chipInPlace.failure));
+        // The pointer rests on the same empty place before and after, and what it showed while
+        // it rested elsewhere (a chip's tooltip) has gone: no hover differs.
         const QPoint aside(20, 300);
-        app.moveTo(aside);
-        const Sight start = app.waitForRest();
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const Sight& start = rested.sight;
         const QStringList pageBefore = pageLines(start);
         const Tree filesBefore = app.homeTree();
         const auto qilinExpectation = [](const SeenItem& item) {
@@ -237,7 +450,8 @@ private slots:
         const QPoint chipAt = centreOf(*start.find(chip));
         app.shoot(QStringLiteral("outside_before"));
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         const QRectF dialog = *app.look().fileDialog();
         const QPoint columnAt(1100, 400);
         QVERIFY(!dialog.contains(chipAt) && !dialog.contains(columnAt));
@@ -247,10 +461,14 @@ private slots:
             app.wheel(columnAt, 5, 3);
         }
         // Escape reaches the application after the click or the wheel: once no dialog shows,
-        // both have been handled.
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
-        app.moveTo(aside);
-        const Sight end = app.waitForRest();
+        // both have been handled. The pointer left on the chip shows its tooltip after a while;
+        // it goes aside again, and the page is looked at once the tooltip has gone.
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
+        const Step restedAgain = restAside(app, aside);
+        QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
+        const Sight& end = restedAgain.sight;
         app.shoot(QStringLiteral("outside_after_") + action);
         const SeenItem* chipAfter = end.findAny(chip);
         QVERIFY(chipAfter != nullptr && chipAfter->checked.has_value());
@@ -284,23 +502,13 @@ private slots:
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QByteArray before = app.output();
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("importButton")), "no open dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
         app.shoot(QStringLiteral("import_dialog"));
         app.type(typed);
         app.key({QStringLiteral("Return")});
-        if (level != 0) {
-            const QByteArray expected =
-                buildAtLevel(level) + "\n" + QByteArray::number(level) + "\n";
-            const bool imported = app.waitFor([&](const Sight&) {
-                return app.output().size() >= before.size() + expected.size();
-            });
-            QVERIFY2(imported, "nothing imported");
-            QCOMPARE(app.output().mid(before.size(), expected.size()), expected);
-        }
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
-        if (level == 0) {
-            QCOMPARE(app.output(), before);
-        }
+        const Step result = importResult(app, before, level);
+        QVERIFY2(result, qPrintable(result.failure));
     }
 
     // A name typed in the save dialog's name field, then Enter: "~/x.txt" is the home's x.txt
@@ -325,7 +533,8 @@ private slots:
             expected.insert(written, fixture(QStringLiteral("default_build.txt")));
         }
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key({QStringLiteral("ctrl+a")});
         app.type(typed);
         app.key({QStringLiteral("Return")});
@@ -339,7 +548,9 @@ private slots:
         }
         // Escape reaches the application after Enter: once no dialog shows, Enter has been
         // handled, whether it saved (and closed the dialog) or was refused (and Escape closed it).
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         const Tree now = app.homeTree();
         QVERIFY2(
             now == expected,
@@ -347,41 +558,63 @@ private slots:
                                           treeDifferences(expected, now))));
     }
 
-    // Six notches at once over the stats column (a wheel that turns fast): the column moves, the
-    // page around it stays where it is.
+    // Six notches at once over the stats column (a wheel spun fast, a remote desktop's burst):
+    // every one moves the column, and the page around it stays where it is. Qt's scrolling area
+    // takes its speed from the time between notches and drops a notch that comes in the same
+    // millisecond as the one before; the page's wheel router hands such notches on a millisecond
+    // apart. A notch alone moves the column by the desktop's three lines of 24 px (72 px); the
+    // burst moves it by at least five notches' worth. Notches that follow each other at once make
+    // a flick whose length is no sum of notches (Qt 6.4 flicks at the mean speed of the last
+    // three): two carry the column 732 px, three 1106 px, four or more 2083 px, past the end of
+    // its 1499 px of room. So the burst also takes the column to its end, which it misses when
+    // only two or three of the six notches reach it.
     void burstOfNotchesMovesTheColumnOnly() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QPoint over(800, 400);
-        const Sight start = app.waitForRest();
-        const SeenItem* column =
-            start.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-        const SeenItem* page = start.find(QStringLiteral("pageScroll"));
-        QVERIFY(column != nullptr && page != nullptr);
-        QVERIFY(column->shown.contains(over));
-        QCOMPARE(*column->contentY, 0.0);
-        QCOMPARE(*page->contentY, 0.0);
+        const std::optional<Sight> rested = app.waitForRest();
+        QVERIFY2(rested, qPrintable(app.failure()));
+        const SeenItem* area =
+            rested->find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+        QVERIFY(area != nullptr && area->shown.contains(over));
+        const std::optional<Scrolled> start = scrolledIn(*rested);
+        QVERIFY(start && start->column == 0.0 && start->page == 0.0);
+        // Where a turn of the wheel left the column and the page, or why it did not come to rest.
+        QString why;
+        const auto turned = [&](int button, int count) {
+            const Step step = turnOverStats(app, over, button, count);
+            why = step.failure;
+            return step ? scrolledIn(step.sight) : std::optional<Scrolled>();
+        };
+        const auto said = [&](const QString& what, const std::optional<Scrolled>& at) {
+            return at ? what +
+                            QStringLiteral(": the column stands at %1 px of %2, the page at %3 px")
+                                .arg(at->column)
+                                .arg(at->columnRoom)
+                                .arg(at->page)
+                      : what + QStringLiteral(": ") + why;
+        };
 
-        app.wheel(over, 5, 6);
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            const SeenItem* moved =
-                sight.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-            const SeenItem* scrolled = sight.find(QStringLiteral("pageScroll"));
-            return (moved && *moved->contentY > 0) || (scrolled && *scrolled->contentY > 0);
-        }),
-                 "the notches moved nothing");
-        const Sight end = app.waitForRest();
+        // One notch, and back to the top.
+        const std::optional<Scrolled> one = turned(5, 1);
+        QVERIFY2(one && one->column > 0 && one->page == 0.0, qPrintable(said("one notch", one)));
+        const double notch = one->column;
+        QVERIFY2(one->columnRoom >= 5 * notch,
+                 qPrintable(said("the column has no room for five notches", one)));
+        const std::optional<Scrolled> top = turned(4, 1);
+        QVERIFY2(top && top->column == 0.0 && top->page == 0.0,
+                 qPrintable(said("one notch back", top)));
+
+        const std::optional<Scrolled> burst = turned(5, 6);
         app.shoot(QStringLiteral("burst_after"));
-        column = end.find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
-        page = end.find(QStringLiteral("pageScroll"));
-        QVERIFY(column != nullptr && page != nullptr);
-        const double columnMoved = *column->contentY;
-        const double pageMoved = *page->contentY;
-        QVERIFY2(pageMoved == 0.0,
-                 qPrintable(QStringLiteral("the page moved %1 px (the column %2 px)")
-                                .arg(pageMoved)
-                                .arg(columnMoved)));
-        QVERIFY(columnMoved > 0.0);
+        QVERIFY2(burst, qPrintable(said("six notches at once", burst)));
+        QVERIFY2(burst->page == 0.0, qPrintable(said("the page moved", burst)));
+        // The wheel moves an area by whole pixels: within a pixel of its end it stands there.
+        QVERIFY2(burst->column >= 5 * notch && burst->column >= burst->columnRoom - 1,
+                 qPrintable(said(QStringLiteral("some of the six notches at once did not move "
+                                                "the column (one notch moves it %1 px)")
+                                     .arg(notch),
+                                 burst)));
     }
 
     // The open dialog of "Import Data" in Documents, which holds "alpha_Beta.txt" (level 10),
@@ -411,7 +644,8 @@ private slots:
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QByteArray before = app.output();
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("importButton")), "no open dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
         const auto listed = [](const QString& name) {
             return [name](const SeenItem& item) {
                 return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
@@ -421,7 +655,7 @@ private slots:
             return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr;
         }),
                  "the list shows no build1.txt");
-        app.waitForRest();
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
         app.shoot(QStringLiteral("import_opened"));
         if (!typed.isEmpty()) {
             app.type(typed);
@@ -430,24 +664,14 @@ private slots:
             QVERIFY(clickOn(app, listed(clicked)));
         }
         app.key({QStringLiteral("Return")});
-        if (level != 0) {
-            const QByteArray expected =
-                buildAtLevel(level) + "\n" + QByteArray::number(level) + "\n";
-            const bool imported = app.waitFor([&](const Sight&) {
-                return app.output().size() >= before.size() + expected.size();
-            });
-            QVERIFY2(imported, "nothing imported");
-            QCOMPARE(app.output().mid(before.size(), expected.size()), expected);
-        } else {
+        if (level == 0) {
             // Escape reaches the application after Enter: the dialog closing by it shows that
             // Enter was handled, and left the dialog open.
             QVERIFY2(app.waitFor([](const Sight& sight) { return sight.fileDialog().has_value(); }),
                      "the dialog closed on Enter");
         }
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
-        if (level == 0) {
-            QCOMPARE(app.output(), before);
-        }
+        const Step result = importResult(app, before, level);
+        QVERIFY2(result, qPrintable(result.failure));
     }
 
     // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
@@ -472,7 +696,8 @@ private slots:
         Tree expected = app.homeTree();
         expected.insert(QStringLiteral("named.txt"), fixture(QStringLiteral("default_build.txt")));
 
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key(keys);
         app.type(typed);
         app.key({QStringLiteral("Return")});
@@ -484,9 +709,9 @@ private slots:
             }) != nullptr;
         }),
                  "the home folder is not listed");
-        app.waitForRest();
-        const Sight sight = app.look();
-        const SeenItem* focused = sight.focused();
+        const std::optional<Sight> sight = app.waitForRest();
+        QVERIFY2(sight, qPrintable(app.failure()));
+        const SeenItem* focused = sight->focused();
         QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
                  qPrintable(QStringLiteral("the keyboard is in %1 %2")
                                 .arg(focused ? focused->type : QStringLiteral("nothing"),
@@ -494,7 +719,9 @@ private slots:
         app.key({QStringLiteral("ctrl+a")});
         app.type(QStringLiteral("named.txt"));
         app.key({QStringLiteral("Return")});
-        QVERIFY2(closeDialogs(app), "the dialog would not close");
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         const Tree now = app.homeTree();
         QVERIFY2(now == expected, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
                                                                 treeDifferences(expected, now))));
@@ -507,7 +734,8 @@ private slots:
         app.putFile(QStringLiteral("Documents/ganyu.txt"), QByteArrayLiteral("old bytes\n"));
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const Tree before = app.homeTree();
-        QVERIFY2(openFileDialog(app, QStringLiteral("exportButton")), "no save dialog");
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         // The suggested name is the existing file's: Enter asks.
         app.key({QStringLiteral("Return")});
         QVERIFY2(app.waitFor([](const Sight& sight) {
@@ -521,7 +749,7 @@ private slots:
             return !sight.fileDialog() && !sight.shows(QStringLiteral("replaceQuestion"));
         }),
                  "the second Escape did not close the dialog");
-        app.waitForRest();
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
         QCOMPARE(app.homeTree(), before);
     }
 
@@ -548,11 +776,14 @@ private slots:
         // The sands' box comes into view with the wheel over the equipment column; the slider
         // stands in the character column, left of where the list opens.
         const QRectF page(0, 56, 1280, 744);
-        QVERIFY2(reveal(app, QPoint(480, 400), sandsBox, page), "no sands main stat in view");
+        const Step revealed = reveal(app, QPoint(480, 400), sandsBox, page);
+        QVERIFY2(revealed,
+                 qPrintable(QStringLiteral("no sands main stat in view: ") + revealed.failure));
         // The pointer rests on the same empty place before each look: no hover differs.
         const QPoint aside(20, 300);
-        app.moveTo(aside);
-        const Sight start = app.waitForRest();
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const Sight& start = rested.sight;
         QVERIFY2(start.find(slider) != nullptr && inside(page, start.find(slider)->shown),
                  "the Constellation slider is not in view");
         QVERIFY(start.find(caption) != nullptr);
@@ -567,17 +798,19 @@ private slots:
         app.click(centreOf(*start.find(sandsBox)));
         QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) != nullptr; }),
                  "the list does not open");
-        const Sight open = app.waitForRest();
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_outside_open"));
-        const SeenItem* atk = open.find(QStringLiteral("dropDownItem:ATK%"));
+        const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
         QVERIFY2(atk != nullptr, "the list shows no ATK%");
-        QVERIFY2(!open.find(slider)->shown.intersects(atk->shown), "the list covers the slider");
+        QVERIFY2(!open->find(slider)->shown.intersects(atk->shown), "the list covers the slider");
 
         app.click(sliderAt);
         QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) == nullptr; }),
                  "the list stays open");
-        app.moveTo(aside);
-        const Sight end = app.waitForRest();
+        const Step restedAfter = restAside(app, aside);
+        QVERIFY2(restedAfter, qPrintable(restedAfter.failure));
+        const Sight& end = restedAfter.sight;
         const QImage thumbAfter = app.shoot(QStringLiteral("list_outside_after")).copy(thumbArea);
         QVERIFY(end.find(caption) != nullptr);
         QCOMPARE(end.find(caption)->text, QStringLiteral("Constellation: 0"));

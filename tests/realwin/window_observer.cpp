@@ -6,12 +6,11 @@
 // When the application starts, the observer listens on the local socket named by
 // $ORR_OBSERVER_SOCKET. For each line the test sends, it answers with one line of JSON: the
 // windows and every item that has an objectName or a text, every scrolling area and every
-// popup (named by its objectName, or its type), with its rectangle on the screen,
-// whether it is visible and whether it has the keyboard.
+// popup (named by its objectName, or its type), with its rectangle on the screen, whether it is
+// visible, how opaque it is drawn and whether it has the keyboard.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,45 +27,46 @@ QJsonObject rect(const QRectF& r) {
     return QJsonObject{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
 }
 
-// The popups of a window (dialogs, menus, Qt's own file dialog) by the item each is drawn as,
-// named by their objectName or, without one, by their type; Qt's own file dialog (the one a
-// FileDialog shows where the desktop offers none) is "fileDialog".
-using Popups = QHash<const QQuickItem*, QString>;
-
-Popups popupsOf(const QQuickWindow& window) {
-    Popups popups;
-    for (const QObject* object : window.findChildren<QObject*>()) {
-        if (!object->inherits("QQuickPopup")) {
-            continue;
-        }
-        const auto* content = object->property("contentItem").value<QQuickItem*>();
-        if (content == nullptr || content->parentItem() == nullptr) {
-            continue;
-        }
-        QString name = object->objectName();
-        if (object->inherits("QQuickFileDialogImpl")) {
-            name = QStringLiteral("fileDialog");
-        } else if (name.isEmpty()) {
-            name = QString::fromLatin1(object->metaObject()->className());
-        }
-        popups.insert(content->parentItem(), name);
+// The popup whose own item `item` is (the item a popup is drawn as, in the window's overlay),
+// if it is one. Some popups belong to no window (the shared tooltip of the controls' ToolTip
+// attached property belongs to the engine): each is known by its item instead.
+const QObject* popupOf(const QQuickItem* item) {
+    if (!item->inherits("QQuickPopupItem")) {
+        return nullptr;
     }
-    return popups;
+    const QObject* popup = item->parent();
+    return popup != nullptr && popup->inherits("QQuickPopup") ? popup : nullptr;
+}
+
+// A popup's name: its objectName or, without one, its type; Qt's own file dialog (the one a
+// FileDialog shows where the desktop offers none) is "fileDialog".
+QString popupName(const QObject& popup) {
+    if (popup.inherits("QQuickFileDialogImpl")) {
+        return QStringLiteral("fileDialog");
+    }
+    if (!popup.objectName().isEmpty()) {
+        return popup.objectName();
+    }
+    return QString::fromLatin1(popup.metaObject()->className());
 }
 
 // `shown` is the part of the screen that `item`'s ancestors leave visible (their clips and the
-// window); `path` the objectNames of its named ancestors.
-void describe(const QQuickItem* item, const QQuickWindow& window, const Popups& popups,
-              QRectF shown, const QString& path, QJsonArray& items) {
+// window); `path` the objectNames of its named ancestors; `opacity` the product of its
+// ancestors' opacities (a popup fading out fades everything in it, whose own opacity stays 1).
+void describe(const QQuickItem* item, const QQuickWindow& window, QRectF shown, qreal opacity,
+              const QString& path, QJsonArray& items) {
     const QRectF onScreen =
         item->mapRectToScene(item->boundingRect()).translated(window.position());
     if (item->clip()) {
         shown = shown.intersected(onScreen);
     }
-    const QString name = popups.value(item, item->objectName());
+    opacity *= item->opacity();
+    const QObject* popup = popupOf(item);
+    const QString name = popup != nullptr ? popupName(*popup) : item->objectName();
     const QVariant text = item->property("text");
     const bool hasText = text.isValid() && !text.toString().isEmpty();
-    const bool visible = item->isVisible() && item->opacity() > 0;
+    // Drawn: shown and not wholly transparent.
+    const bool visible = item->isVisible() && opacity > 0;
     if (!name.isEmpty() || hasText || item->inherits("QQuickFlickable")) {
         QJsonObject entry{
             {"name", name},
@@ -75,12 +75,16 @@ void describe(const QQuickItem* item, const QQuickWindow& window, const Popups& 
             {"rect", rect(onScreen)},
             {"shown", rect(visible ? shown.intersected(onScreen) : QRectF())},
             {"visible", visible},
+            {"opacity", opacity},
             {"focus", item->hasActiveFocus()},
         };
         if (hasText) {
             entry.insert("text", text.toString());
         }
-        for (const char* property : {"checked", "contentX", "contentY"}) {
+        if (popup != nullptr && popup->inherits("QQuickToolTip")) {
+            entry.insert("toolTip", true);
+        }
+        for (const char* property : {"checked", "contentX", "contentY", "contentHeight"}) {
             const QVariant value = item->property(property);
             if (value.isValid()) {
                 entry.insert(QLatin1String(property), QJsonValue::fromVariant(value));
@@ -90,7 +94,7 @@ void describe(const QQuickItem* item, const QQuickWindow& window, const Popups& 
     }
     const QString childPath = name.isEmpty() ? path : path + '/' + name;
     for (const QQuickItem* child : item->childItems()) {
-        describe(child, window, popups, shown, childPath, items);
+        describe(child, window, shown, opacity, childPath, items);
     }
 }
 
@@ -105,8 +109,8 @@ QByteArray snapshot() {
                                    {"exposed", window->isExposed()},
                                    {"active", window->isActive()}});
         if (const auto* quick = qobject_cast<QQuickWindow*>(window); quick && window->isVisible()) {
-            describe(quick->contentItem(), *quick, popupsOf(*quick), QRectF(window->geometry()),
-                     QString(), items);
+            describe(quick->contentItem(), *quick, QRectF(window->geometry()), 1.0, QString(),
+                     items);
         }
     }
     const QJsonObject answer{{"windows", windows}, {"items", items}};
