@@ -33,10 +33,11 @@ namespace orr {
 // - takes no letters typed into its list, and Enter there opens the highlighted entry, even
 //   while nothing is chosen and its accept button is greyed;
 // - highlights its first entry whenever it lists a folder, though nothing is chosen;
-// - gives the list the keyboard when it opens a folder above the one shown, so that the letters
-//   typed next miss the name field of a save dialog;
+// - gives the list's highlighted row the keyboard when it opens a folder above the one shown,
+//   and drops it with its path bar, so that the letters typed next miss the name field of a save
+//   dialog (how depends on whether the list has been laid out; not shown in that test);
 // - lists a folder that did not exist when it first looked as empty for good.
-// tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows each of these in Qt's
+// tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows these in Qt's
 // dialog without this correction: when an upgrade of Qt fixes one, its case fails and names
 // the part of the correction that can go.
 //

@@ -769,9 +769,6 @@ private slots:
         QTest::newRow("Enter in its open dialog opens the highlighted row, Open greyed")
             << "enter greyed"
             << "FileDialogFields::enterInList";
-        QTest::newRow("opening a folder above gives the list the keyboard")
-            << "up"
-            << "FileDialogFields::keepTheNameFieldsKeyboard";
     }
 
     void qtsOwnDialogStillHasItsFaults() {
@@ -886,16 +883,6 @@ private slots:
                 QVERIFY2(at.closed(), fixed().constData());
                 QCOMPARE(at.fileDialog->property("acceptances").toInt(), 1);
             }
-        } else if (fault == "up") {
-            at.fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(documents() + "/exp"));
-            QTRY_COMPARE(at.shown().folder(), documents() + "/exp");
-            at.typePath(documents());
-            QTRY_COMPARE(at.shown().folder(), documents());
-            QVERIFY(at.page.settle());
-            const QQuickItem* focused = at.page.window->activeFocusItem();
-            seen = focused != nullptr ? focused->metaObject()->className() : "nothing";
-            QVERIFY2(focused != nullptr && at.shown().list()->isAncestorOf(focused),
-                     fixed().constData());
         } else if (fault == "button") {
             // Nothing picked in the list yet.
             QVERIFY(at.shown().dialog->property("selectedFile").toUrl().isEmpty());

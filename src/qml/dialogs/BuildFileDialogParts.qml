@@ -194,11 +194,13 @@ Item {
         }
         onRejected: Calc.files.answerReplace(false)
         // The save dialog beneath takes the keyboard when it opens, and its list again once it
-        // has read its folder: the question keeps the keyboard until it is answered.
+        // has read its folder, also while the question is still coming in: the question keeps
+        // the keyboard from its asking until it is answered, so that no key meant for it
+        // confirms a file in the dialog beneath.
         onOpened: takeKeyboard()
 
         Connections {
-            target: replaceQuestion.opened ? root.Window.window : null
+            target: Calc.files.replacePending ? root.Window.window : null
             function onActiveFocusItemChanged() {
                 if (Calc.files.replacePending && !replaceQuestion.activeFocus) {
                     replaceQuestion.takeKeyboard();
