@@ -5,20 +5,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "app/file_choice.h"
+#include "app/popup_modality.h"
 #include "handlers/file_access.h"
 
 namespace orr {
@@ -88,36 +88,26 @@ bool isEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Keys that only change what the next key types: Shift, Caps Lock, AltGr and the other level
-// shifts, dead keys and the compose key (and the other modifiers pressed alone).
-bool onlyChangesTheNextKey(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch:
-    case Qt::Key_Multi_key:
-    case Qt::Key_unknown:
-        return true;
-    default:
-        break;
-    }
-    // The dead keys; a level shift Qt has no name for (ISO_Level5_Shift) comes without one.
-    return key.key() == 0 ||
-           (key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay);
-}
-
 QString shownTyped(const QString& typed) {
     return QString::fromStdString(noticePath(typed.toStdString()));
 }
+
+// Why `path`, typed as a folder, cannot be opened: it does not exist (false) or is a file (true);
+// nothing for an existing folder.
+std::optional<bool> folderRefusal(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        return std::nullopt;
+    }
+    return target.exists();
+}
+
+// The event that ends the player's input: posted when the input comes, with the highest
+// priority, so it runs before any work that was waiting.
+const QEvent::Type endOfInput = QEvent::Type(QEvent::registerEventType());
+// The event that lets a press held back go on once the window has said it begins no double
+// click.
+const QEvent::Type passThePress = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
@@ -138,7 +128,11 @@ void FileDialogFields::setDialog(QObject* dialog) {
 }
 
 void FileDialogFields::dialogVisibleChanged() {
-    if (dialog_ == nullptr || !dialog_->property("visible").toBool() || !attach()) {
+    if (dialog_ == nullptr || !dialog_->property("visible").toBool()) {
+        nameFieldKeyboard_.stop();
+        return;
+    }
+    if (!attach()) {
         return;
     }
     // Qt opens its own dialog without the modality the FileDialog asks for (window modal unless
@@ -151,22 +145,20 @@ void FileDialogFields::dialogVisibleChanged() {
     // open it again over what the player has changed since.
     shownFolder_ = folder();
     if (!naming()) {
-        choosing_ = true;
-        own_->setProperty("selectedFile", QUrl());
-        choosing_ = false;
+        choose(QUrl());
     }
     chosen_ = own_->property("selectedFile").toUrl();
-    endSearch();
+    search_.end();
     rereadList();
     remakeListAfterALanguageChange();
-    if (nameField_ != nullptr && nameField_->isVisible()) {
+    if (naming()) {
         const QString name = own_->property("selectedFile").toUrl().fileName();
         setTypedName(name);
         // The name field takes the keyboard (Qt gives it to the list) with the name before its
-        // extension selected, so that what the player types replaces it, and Enter saves.
-        nameField_->forceActiveFocus(Qt::PopupFocusReason);
-        QMetaObject::invokeMethod(nameField_, "select", Q_ARG(int, 0),
-                                  Q_ARG(int, int(QFileInfo(name).completeBaseName().size())));
+        // extension selected, so that what the player types replaces it, and Enter saves; it
+        // keeps it until the player moves it.
+        nameFieldKeyboard_.watch(window_, {ownItem_, nameField_, list(), pathField_});
+        nameFieldKeyboard_.giveWithSelected(0, int(QFileInfo(name).completeBaseName().size()));
     }
     // Qt highlights the row it thinks the chosen file has (from its own listing of the folder,
     // not the list's) or the first: once the list has been laid out, only what is chosen shows.
@@ -202,6 +194,8 @@ bool FileDialogFields::attach() {
         return false;
     }
     own_ = own;
+    ownItem_ = popup;
+    window_ = qobject_cast<QQuickWindow*>(window);
     nameField_ = findItem(popup, [](const QQuickItem* item) {
         return item->objectName() == QLatin1String("fileNameTextField");
     });
@@ -209,19 +203,16 @@ bool FileDialogFields::attach() {
         popup, [](const QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
     pathField_ = pathBar != nullptr ? pathBar->property("textField").value<QQuickItem*>() : nullptr;
     acceptButton_ = findItem(popup, isAcceptButton);
+    if (QAbstractItemModel* model = listModel()) {
+        pathRole_ = model->roleNames().key("filePath", -1);
+    }
     // Its filter's list, like every list of the page, closes on a press outside it and lets that
     // press act on nothing beneath (Qt's leaves it on to the row or button pressed).
-    if (QQuickItem* filter = findItem(
-            popup, [](const QQuickItem* item) { return item->inherits("QQuickComboBox"); })) {
-        if (QObject* filterList = filter->property("popup").value<QObject*>()) {
-            const QMetaObject* type = filterList->metaObject();
-            const QMetaEnum policy =
-                type->property(type->indexOfProperty("closePolicy")).enumerator();
-            filterList->setProperty("modal", true);
-            filterList->setProperty("dim", false);
-            filterList->setProperty("closePolicy", policy.keyToValue("CloseOnEscape") |
-                                                       policy.keyToValue("CloseOnPressOutside"));
-        }
+    QQuickItem* filter = fileDialogFilter(own_);
+    if (filter == nullptr) {
+        qWarning("FileDialogFields: Qt's file dialog names no filter; its list stays as Qt has it");
+    } else {
+        closeOnlyOnAPressOutside(filter->property("popup").value<QObject*>());
     }
 
     onChange(own_, "selectedFile", this, "chosenFileChanged()");
@@ -287,9 +278,6 @@ QString FileDialogFields::listedPath(const QAbstractItemModel& model, int row) c
     if (row < 0 || row >= model.rowCount()) {
         return {};
     }
-    if (pathRole_ < 0) {
-        pathRole_ = model.roleNames().key("filePath", -1);
-    }
     return model.data(model.index(row, 0), pathRole_).toString();
 }
 
@@ -334,6 +322,19 @@ bool FileDialogFields::naming() const {
     return own_ != nullptr && nameField_ != nullptr && nameField_->isVisible();
 }
 
+bool FileDialogFields::showing() const {
+    return own_ != nullptr && own_->property("visible").toBool();
+}
+
+void FileDialogFields::choose(const QUrl& file) {
+    settingTheChoice_ = true;
+    own_->setProperty("selectedFile", file);
+    settingTheChoice_ = false;
+    if (!naming()) {
+        chosen_ = file;
+    }
+}
+
 void FileDialogFields::chooseTypedFile() {
     if (!naming()) {
         return;
@@ -343,20 +344,17 @@ void FileDialogFields::chooseTypedFile() {
     // nothing to save to.
     const bool missingFolder = namesAFolder(typedName()) && !QFileInfo(path).isDir();
     const QUrl file = path.isEmpty() || missingFolder ? QUrl() : QUrl::fromLocalFile(path);
-    if (own_->property("selectedFile").toUrl() == file) {
-        return;
+    if (own_->property("selectedFile").toUrl() != file) {
+        choose(file);
     }
-    choosing_ = true;
-    own_->setProperty("selectedFile", file);
-    choosing_ = false;
 }
 
 void FileDialogFields::chosenFileChanged() {
-    if (choosing_) {
+    if (settingTheChoice_) {
         return;
     }
     const QUrl chosen = own_->property("selectedFile").toUrl();
-    if (!playerInput_ && !movingTheList_ && !chosen.isEmpty() &&
+    if (!playersInput_ && !movingTheHighlight_ && !chosen.isEmpty() &&
         highlightedPath() == chosen.toLocalFile()) {
         // Qt's own dialog moved its highlight as its list changed (a folder read, an entry come or
         // gone) and took the entry it landed on for the player's choice: what was chosen stays.
@@ -391,9 +389,7 @@ void FileDialogFields::keepTheChoice() {
     if (naming()) {
         chooseTypedFile();
     } else {
-        choosing_ = true;
-        own_->setProperty("selectedFile", chosen_);
-        choosing_ = false;
+        choose(chosen_);
     }
     QMetaObject::invokeMethod(this, &FileDialogFields::showTheChoiceInTheList,
                               Qt::QueuedConnection);
@@ -426,17 +422,25 @@ void FileDialogFields::listCountChanged() {
 }
 
 void FileDialogFields::listCurrentChanged() {
-    if (!movingTheList_) {
+    if (!movingTheHighlight_) {
         // A click, an arrow or Qt's own move of the highlight: the letters typed so far no longer
         // say what is chosen.
-        endSearch();
+        search_.end();
+    }
+}
+
+void FileDialogFields::moveTheHighlight(int row) {
+    QQuickItem* view = list();
+    if (view != nullptr && view->property("currentIndex").toInt() != row) {
+        movingTheHighlight_ = true;
+        view->setProperty("currentIndex", row);
+        movingTheHighlight_ = false;
     }
 }
 
 void FileDialogFields::showTheChoiceInTheList() {
-    QQuickItem* view = list();
     QAbstractItemModel* model = listModel();
-    if (view == nullptr || model == nullptr || !own_->property("visible").toBool()) {
+    if (model == nullptr || !showing()) {
         return;
     }
     const QUrl chosen = own_->property("selectedFile").toUrl();
@@ -449,40 +453,20 @@ void FileDialogFields::showTheChoiceInTheList() {
             }
         }
     }
-    if (view->property("currentIndex").toInt() != row) {
-        movingTheList_ = true;
-        view->setProperty("currentIndex", row);
-        movingTheList_ = false;
-    }
-}
-
-bool FileDialogFields::isTypedFolder(const QString& typed) {
-    const QFileInfo target(typedFilePath(folder(), typed));
-    if (target.isDir()) {
-        return true;
-    }
-    emit folderRefused(shownTyped(typed), target.exists());
-    return false;
+    moveTheHighlight(row);
 }
 
 void FileDialogFields::enterFolder(const QString& typed) {
-    if (!isTypedFolder(typed)) {
+    const QString path = typedFilePath(folder(), typed);
+    if (const std::optional<bool> isAFile = folderRefusal(path)) {
+        emit folderRefused(shownTyped(typed), *isAFile);
         return;
     }
-    own_->setProperty("currentFolder", QUrl::fromLocalFile(typedFilePath(folder(), typed)));
-    keepTheNameFieldsKeyboard();
-}
-
-void FileDialogFields::keepTheNameFieldsKeyboard() {
-    QTimer::singleShot(0, this, [this] {
-        if (naming() && own_->property("visible").toBool()) {
-            nameField_->forceActiveFocus(Qt::OtherFocusReason);
-        }
-    });
+    own_->setProperty("currentFolder", QUrl::fromLocalFile(path));
 }
 
 void FileDialogFields::enterInList() {
-    endSearch();
+    search_.end();
     const QString highlighted = highlightedPath();
     if (!highlighted.isEmpty() && QFileInfo(highlighted).isDir()) {
         own_->setProperty("currentFolder", QUrl::fromLocalFile(highlighted));
@@ -498,55 +482,132 @@ void FileDialogFields::pressAccept() {
     }
 }
 
-void FileDialogFields::endSearch() {
-    typedLetters_.clear();
-}
-
-bool FileDialogFields::selectByTypedLetters(const QKeyEvent& key) {
+void FileDialogFields::highlightAndChoose(int row) {
     QQuickItem* view = list();
     QAbstractItemModel* model = listModel();
-    const QString text = key.text();
-    const bool letter =
-        !text.isEmpty() && text.at(0).isPrint() &&
-        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-    if (model == nullptr || !letter) {
-        // Any other key (an arrow, Home, Tab) ends the search.
-        endSearch();
-        return false;
+    if (view == nullptr || model == nullptr) {
+        return;
     }
-    const quint64 interval = quint64(QGuiApplication::styleHints()->keyboardInputInterval());
-    if (key.timestamp() - lastLetterAt_ > interval) {
-        typedLetters_.clear();
+    moveTheHighlight(row);
+    const QString path = listedPath(*model, row);
+    const QUrl file = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    if (naming()) {
+        // As a click on it: a file's name goes into the name field, a folder keeps the name.
+        own_->setProperty("selectedFile", file);
+    } else {
+        choose(file);
     }
-    lastLetterAt_ = key.timestamp();
-    const QString letters = typedLetters_ + text;
-    int found = -1;
-    for (int row = 0; row < model->rowCount() && found < 0; ++row) {
-        if (QFileInfo(listedPath(*model, row))
-                .fileName()
-                .startsWith(letters, Qt::CaseInsensitive)) {
-            found = row;
-        }
+    if (row >= 0) {
+        // ListView.Contain: brought into view, moving the list no more than it must.
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
+    }
+}
+
+void FileDialogFields::searchFor(const QString& letters) {
+    QAbstractItemModel* model = listModel();
+    if (model == nullptr) {
+        return;
     }
     // The entry found is chosen, as a click on it would choose it; while none begins with the
     // letters, nothing is (and the accept button is greyed).
-    movingTheList_ = true;
-    view->setProperty("currentIndex", found);
-    own_->setProperty("selectedFile",
-                      found >= 0 ? QUrl::fromLocalFile(listedPath(*model, found)) : QUrl());
-    movingTheList_ = false;
-    typedLetters_ = letters;
-    if (found >= 0) {
-        // ListView.Contain: brought into view, moving the list no more than it must.
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, found), Q_ARG(int, 3));
+    const int found = TypeAheadSearch::firstMatch(
+        model->rowCount(), [&](int row) { return QFileInfo(listedPath(*model, row)).fileName(); },
+        letters);
+    highlightAndChoose(found);
+}
+
+bool FileDialogFields::keyInList(const QKeyEvent& key) {
+    if (isEnter(&key)) {
+        enterInList();
+        return true;
     }
+    if (key.key() == Qt::Key_Home || key.key() == Qt::Key_End) {
+        search_.end();
+        QAbstractItemModel* model = listModel();
+        if (model != nullptr && model->rowCount() > 0) {
+            highlightAndChoose(key.key() == Qt::Key_Home ? 0 : model->rowCount() - 1);
+        }
+        return true;
+    }
+    switch (TypeAheadSearch::kindOf(key)) {
+    case TypeAheadSearch::KeyKind::GoesOn:
+        return false;
+    case TypeAheadSearch::KeyKind::Ends:
+        search_.end();
+        return false;
+    case TypeAheadSearch::KeyKind::Letter:
+        break;
+    }
+    if (naming()) {
+        // A save dialog's list takes no letters: they name a file in the name field.
+        search_.end();
+        return false;
+    }
+    const auto interval = quint64(QGuiApplication::styleHints()->keyboardInputInterval());
+    searchFor(search_.type(key.text(), key.timestamp(), interval));
     return true;
+}
+
+bool FileDialogFields::secondPressOfADoubleClick(QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonRelease && swallowTheRelease_) {
+        swallowTheRelease_ = false;
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick && heldPress_ != nullptr) {
+        // The press held was the second of a double click outside the dialog (the button that
+        // opened it, clicked twice): it, this and its release do nothing.
+        heldPress_.reset();
+        swallowTheRelease_ = true;
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease && heldPress_ != nullptr) {
+        // Released before the window said more: a press like any other, which goes first.
+        passTheHeldPress();
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress || resendingThePress_ || ownItem_ == nullptr) {
+        return false;
+    }
+    const auto* press = static_cast<const QMouseEvent*>(event);
+    const QRectF dialogArea = ownItem_->mapRectToScene(ownItem_->boundingRect());
+    if (dialogArea.contains(press->scenePosition())) {
+        return false;
+    }
+    // Qt says a press begins a double click only after it has handed the press over (a
+    // MouseButtonDblClick follows it at once): the press outside waits for that.
+    heldPress_.reset(press->clone());
+    QCoreApplication::postEvent(this, new QEvent(passThePress), Qt::HighEventPriority);
+    return true;
+}
+
+void FileDialogFields::passTheHeldPress() {
+    if (heldPress_ == nullptr || window_ == nullptr) {
+        heldPress_.reset();
+        return;
+    }
+    const std::unique_ptr<QEvent> press = std::move(heldPress_);
+    resendingThePress_ = true;
+    QCoreApplication::sendEvent(window_, press.get());
+    resendingThePress_ = false;
+}
+
+bool FileDialogFields::event(QEvent* event) {
+    if (event->type() == endOfInput) {
+        playersInput_ = false;
+        return true;
+    }
+    if (event->type() == passThePress) {
+        passTheHeldPress();
+        return true;
+    }
+    return QObject::event(event);
 }
 
 bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         // A click chooses for itself.
-        endSearch();
+        search_.end();
         return false;
     }
     QQuickItem* view = list();
@@ -555,54 +616,58 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
         (focused != view && !view->isAncestorOf(focused))) {
         return false;
     }
-    // Keys pressed with the keyboard in the list.
-    const auto& key = *static_cast<const QKeyEvent*>(event);
-    if (isEnter(event)) {
-        enterInList();
-        return true;
-    }
-    if (onlyChangesTheNextKey(key)) {
-        return false;
-    }
-    if (naming()) {
-        endSearch();
-        return false;
-    }
-    return selectByTypedLetters(key);
+    return keyInList(*static_cast<const QKeyEvent*>(event));
 }
 
 bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
-    if (own_ == nullptr || !own_->property("visible").toBool()) {
+    auto* window = qobject_cast<QQuickWindow*>(watched);
+    // A press held back, or the release of one swallowed, is seen to its end though the dialog
+    // has gone meanwhile.
+    const bool pressPending = heldPress_ != nullptr || swallowTheRelease_;
+    if (window != nullptr && pressPending && secondPressOfADoubleClick(event)) {
+        return true;
+    }
+    if (!showing()) {
         return false;
     }
-    if (const auto* window = qobject_cast<const QQuickWindow*>(watched)) {
-        if (isPlayerInput(event) && !playerInput_) {
-            // What the window does with the event is the player's doing, until it has been
-            // handled.
-            playerInput_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { playerInput_ = false; }, Qt::QueuedConnection);
+    if (window != nullptr) {
+        if (isPlayerInput(event) && !playersInput_) {
+            playersInput_ = true;
+            QCoreApplication::postEvent(this, new QEvent(endOfInput), Qt::HighEventPriority);
+        }
+        if (!pressPending && secondPressOfADoubleClick(event)) {
+            return true;
         }
         return windowEvent(*window, event);
     }
-    if (!isEnter(event)) {
+    if (!isEnter(event) || passingToThePathBar_) {
         return false;
     }
     if (watched == pathField_ && pathField_ != nullptr) {
         const QString typed = pathField_->property("text").toString();
-        if (namesAFolder(typed) && !isTypedFolder(typed)) {
-            return true;
+        const QString path = typedFilePath(folder(), typed);
+        if (namesAFolder(typed)) {
+            if (const std::optional<bool> isAFile = folderRefusal(path)) {
+                emit folderRefused(shownTyped(typed), *isAFile);
+                return true;
+            }
         }
         // The path bar reads what it holds against the process's working folder and knows no
         // "~": a relative path is meant within the dialog's folder.
         if (!typed.isEmpty() && QFileInfo(typed).isRelative()) {
-            pathField_->setProperty("text", typedFilePath(folder(), typed));
+            pathField_->setProperty("text", path);
         }
-        if (naming() && QFileInfo(typedFilePath(folder(), typed)).isDir()) {
-            // The folder opens and the path bar goes: the name field has the keyboard again.
-            keepTheNameFieldsKeyboard();
+        if (!naming() || !QFileInfo(path).isDir()) {
+            return false;
         }
-        return false;
+        // The folder opens, and the path bar goes once its field has lost the keyboard: to the
+        // name field, once Qt has done with the Enter (the keyboard taken from the field while
+        // Qt opens the folder hides it, and Qt's own end of the Enter shows it again).
+        passingToThePathBar_ = true;
+        QCoreApplication::sendEvent(pathField_, event);
+        passingToThePathBar_ = false;
+        nameFieldKeyboard_.giveBack();
+        return true;
     }
     if (watched == nameField_ && naming()) {
         if (namesAFolder(typedName())) {

@@ -6,6 +6,11 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+#include "app/name_field_keyboard.h"
+#include "app/type_ahead_search.h"
+
 class QAbstractItemModel;
 class QEvent;
 class QKeyEvent;
@@ -25,6 +30,8 @@ namespace orr {
 // - reads a relative path in its path bar (Ctrl+L) against the process's working folder;
 // - takes Enter in its path bar only, not in its name field;
 // - opens with the keyboard in its list, so a name typed at once goes nowhere;
+// - gives the keyboard to a row of its list whenever the list is listed (a folder opened, a file
+//   come or gone), also while the player types a name (NameFieldKeyboard);
 // - keeps the dates and sizes of its list in the language its rows were made in;
 // - hands over an existing file without asking whether to replace it (BuildFiles::saveExport
 //   asks when `qtsOwn` says the result comes from Qt's own dialog);
@@ -33,18 +40,18 @@ namespace orr {
 // - takes no letters typed into its list, and Enter there opens the highlighted entry, even
 //   while nothing is chosen and its accept button is greyed;
 // - highlights its first entry whenever it lists a folder, though nothing is chosen;
-// - gives the list's highlighted row the keyboard when it opens a folder above the one shown,
-//   and drops it with its path bar, so that the letters typed next miss the name field of a save
-//   dialog (how depends on whether the list has been laid out; not shown in that test);
 // - lists a folder that did not exist when it first looked as empty for good.
 // tests/ui/file_dialogs_test.cpp (qtsOwnDialogStillHasItsFaults) shows these in Qt's
 // dialog without this correction: when an upgrade of Qt fixes one, its case fails and names
 // the part of the correction that can go.
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
-// - the dialog as modal as the FileDialog's `modality` says;
-// - in a save dialog, the keyboard in the name field on each opening, the name before its
-//   extension selected;
+// - the dialog as modal as the FileDialog's `modality` says, and its filter's list closing on a
+//   press outside it that acts on nothing beneath (popup_modality.h); the second press of a
+//   double click outside the dialog (the click on the button that opened it, made twice) does
+//   nothing, while any other press outside closes it;
+// - in a save dialog, the keyboard in the name field unless the player moves it
+//   (NameFieldKeyboard), the name before its extension selected when it opens;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
 //   (an absolute path as itself), whatever folder the player moves to; a file picked in the list
 //   puts its name in the field, and an existing file of another folder confirmed in the path bar
@@ -52,17 +59,17 @@ namespace orr {
 //   entered is used up); Enter in the name field presses the accept button;
 // - in either dialog, a relative path confirmed in the path bar taken within the dialog's folder;
 // - in either dialog, "~" and "~/..." typed read as the home folder, and a name or path that ends
-//   in "/" (or "~" alone) as a folder: an existing one is opened (in a save dialog the name field
-//   keeps the keyboard, so the letters typed next name the file), and one that does not exist or
+//   in "/" (or "~" alone) as a folder: an existing one is opened, and one that does not exist or
 //   is a file is refused with folderRefused, the dialog staying as it is;
 // - in either dialog, the list's highlight on what is chosen: the chosen entry when the list
-//   holds it, else none (on each opening and each reading of a folder);
+//   holds it, else none (on each opening and each reading of a folder), and what Qt's dialog
+//   chooses by itself as its list changes taken back;
 // - in either dialog, Enter in the list opens a highlighted folder and otherwise presses the
-//   accept button, doing nothing while that is greyed, as a desktop's dialog does;
-// - in the open dialog, letters typed select and choose the first listed entry whose name begins
-//   with them (as a desktop's file list does), nothing while none does; keys that only change the
-//   next letter (Shift, Caps Lock, AltGr, dead and compose keys) go on with the search, and a
-//   click or any other key ends it;
+//   accept button, doing nothing while that is greyed, as a desktop's dialog does; Home and End
+//   there highlight and choose the first and the last entry, as the arrows do;
+// - in the open dialog, letters typed into the list choose the first listed entry whose name
+//   begins with them (TypeAheadSearch says which keys go on with a search and which end it), and
+//   nothing while none does; a click or a move of the highlight ends the search;
 // - in either dialog, the list read anew from the disk on each opening.
 //
 // Where the platform provides the dialog, Qt shows that one and this does nothing at all;
@@ -92,6 +99,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private slots:
     void dialogVisibleChanged();
@@ -105,36 +113,44 @@ private:
     bool attach();
     // Whether the dialog shown is Qt's own save dialog, with its name field.
     bool naming() const;
+    bool showing() const;
     void remakeListAfterALanguageChange();
     QUrl folder() const;
     QString typedName() const;
     void setTypedName(const QString& name);
+    // Sets the dialog's chosen file (the open dialog's choice is remembered).
+    void choose(const QUrl& file);
     // Sets the dialog's chosen file to what the name field says.
     void chooseTypedFile();
     // Sets the dialog's chosen file back to what the player chose (a save dialog's name field),
     // and the list's highlight with it.
     void keepTheChoice();
-    // What Enter does with `typed` when it names a folder (namesAFolder): opens an existing one
-    // through the path bar or the dialog's folder, refuses a missing one or a file.
+    // What Enter does with `typed` when it names a folder (namesAFolder): opens an existing one,
+    // or refuses a missing one or a file through folderRefused.
     void enterFolder(const QString& typed);
-    // Whether `typed` names an existing folder; if not, says so through folderRefused.
-    bool isTypedFolder(const QString& typed);
-    // Gives the name field the keyboard back once what the key that opened a folder set off has
-    // run (Qt's own dialog moves it to the list or drops it with the path bar).
-    void keepTheNameFieldsKeyboard();
     // What Enter in the list does: opens a highlighted folder, else presses the accept button.
     void enterInList();
     // Presses the accept button, as Enter does, unless it is greyed (a save dialog's choice
     // first taken from its name field).
     void pressAccept();
-    // Selects and chooses the first listed entry whose name begins with what the player has
-    // typed into the list so far, or nothing; true when a key was taken.
-    bool selectByTypedLetters(const QKeyEvent& key);
-    void endSearch();
+    // Highlights and chooses the entry at `row` of the list (none for -1) and brings it into
+    // view.
+    void highlightAndChoose(int row);
+    // Chooses the first listed entry whose name begins with the letters typed so far, or
+    // nothing.
+    void searchFor(const QString& letters);
     // Highlights the chosen entry when the list holds it, nothing otherwise.
     void showTheChoiceInTheList();
+    // Moves the list's highlight to `row` (none for -1) without ending the search.
+    void moveTheHighlight(int row);
     // What the window's keys and presses do while the dialog shows; true when one is taken.
     bool windowEvent(const QQuickWindow& window, QEvent* event);
+    // What a key pressed with the keyboard in the list does; true when it is taken.
+    bool keyInList(const QKeyEvent& key);
+    // A press outside the dialog waits until the window has said whether it begins a double
+    // click; true when `event` is taken for that.
+    bool secondPressOfADoubleClick(QEvent* event);
+    void passTheHeldPress();
     QQuickItem* list() const;
     QAbstractItemModel* listModel() const;
     // The path of the entry the list's `model` holds at `row`; empty for no entry.
@@ -144,29 +160,39 @@ private:
     void rereadList();
 
     QPointer<QObject> dialog_;
-    // The parts of Qt's own dialog: the dialog, its name field (shown in a save dialog only),
-    // its path bar's text field and its accept button.
+    // The parts of Qt's own dialog: the dialog and the item it is drawn in, its name field (shown
+    // in a save dialog only), its path bar's text field and its accept button.
     QPointer<QObject> own_;
+    QPointer<QQuickItem> ownItem_;
     QPointer<QQuickItem> nameField_;
     QPointer<QQuickItem> pathField_;
     QPointer<QQuickItem> acceptButton_;
+    QPointer<QQuickWindow> window_;
     QUrl shownFolder_;
     // The locale the list's rows were last made in.
     QString listLocale_;
-    bool choosing_ = false;
-    // The letters typed into the open dialog's list, and when the last one came: a pause longer
-    // than the desktop's typing interval starts a new search.
-    QString typedLetters_;
-    // The list model's role of an entry's path, once known.
-    mutable int pathRole_ = -1;
-    quint64 lastLetterAt_ = 0;
-    // While the search (or the list's highlight on the choice) moves the list's current entry,
-    // which otherwise ends the search.
-    bool movingTheList_ = false;
-    // While the window handles a key, click or touch of the player's.
-    bool playerInput_ = false;
+    // The list model's role of an entry's path.
+    int pathRole_ = -1;
     // What the open dialog's player chose last.
     QUrl chosen_;
+    TypeAheadSearch search_;
+    NameFieldKeyboard nameFieldKeyboard_;
+    // While this sets the dialog's chosen file: not a choice to correct.
+    bool settingTheChoice_ = false;
+    // While this moves the list's highlight: not a move that ends the search, nor a choice Qt
+    // made by itself.
+    bool movingTheHighlight_ = false;
+    // From when the window gets a key, press or touch of the player's until what it does with it
+    // has run; it ends before any other waiting work (a posted event of the highest priority), so
+    // what Qt does later by itself (its list listed again) is not taken for the player's.
+    bool playersInput_ = false;
+    // A press outside the dialog held until the window says whether it is the second of a double
+    // click; then its release is held back too.
+    std::unique_ptr<QEvent> heldPress_;
+    bool resendingThePress_ = false;
+    // While the path bar's field handles the Enter that this passed on to it.
+    bool passingToThePathBar_ = false;
+    bool swallowTheRelease_ = false;
 };
 
 } // namespace orr

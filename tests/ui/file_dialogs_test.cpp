@@ -769,6 +769,9 @@ private slots:
         QTest::newRow("Enter in its open dialog opens the highlighted row, Open greyed")
             << "enter greyed"
             << "FileDialogFields::enterInList";
+        QTest::newRow("its list gives a row the keyboard when it is listed again")
+            << "row takes the keyboard"
+            << "NameFieldKeyboard (app/name_field_keyboard.h)";
     }
 
     void qtsOwnDialogStillHasItsFaults() {
@@ -883,6 +886,22 @@ private slots:
                 QVERIFY2(at.closed(), fixed().constData());
                 QCOMPARE(at.fileDialog->property("acceptances").toInt(), 1);
             }
+        } else if (fault == "row takes the keyboard") {
+            // Opened again at an existing file with the keyboard in the name field: once the list
+            // is read, the keyboard goes to that file's row.
+            QMetaObject::invokeMethod(at.fileDialog, "close");
+            QVERIFY(at.closed());
+            at.fileDialog->setProperty("selectedFile",
+                                       QUrl::fromLocalFile(documents() + "/old.txt"));
+            QMetaObject::invokeMethod(at.fileDialog, "open");
+            QTRY_VERIFY(at.shown().root != nullptr);
+            at.shown().nameField()->forceActiveFocus(Qt::PopupFocusReason);
+            QTRY_VERIFY(at.shown().entry("old.txt") != nullptr);
+            QVERIFY(at.page.settle());
+            const QQuickItem* focused = at.page.window->activeFocusItem();
+            seen = focused != nullptr ? focused->metaObject()->className() : "nothing";
+            QVERIFY2(focused != nullptr && seen.startsWith("FileDialogDelegate"),
+                     fixed().constData());
         } else if (fault == "button") {
             // Nothing picked in the list yet.
             QVERIFY(at.shown().dialog->property("selectedFile").toUrl().isEmpty());
@@ -1712,6 +1731,72 @@ private slots:
         QTest::keyClick(at.page.window.get(), Qt::Key_Return);
         QVERIFY(at.closed());
         QCOMPARE(fileBytes(folder + "/named.txt"), expected);
+    }
+
+    // In the save dialog the keyboard stays in the name field until the player moves it: when
+    // its list is listed again (late, or because a file came), or after a folder typed into the
+    // path bar, Qt's own dialog gives a row the keyboard; the name typed next must still be the
+    // name written, and Enter must not offer to replace the file that row shows. Documents holds
+    // the suggested ganyu.txt, a0-a5.txt, folders d0-d5 and zexp/inside.txt.
+    void theNameFieldKeepsTheKeyboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("opened at an existing suggested name") << "opened";
+        QTest::newRow("a file added while it shows") << "file added";
+        QTest::newRow("the path bar's .. into a folder with more rows") << "path bar up";
+        QTest::newRow("a folder typed, then its list read again") << "typed folder";
+    }
+
+    void theNameFieldKeepsTheKeyboard() {
+        QFETCH(QString, how);
+        writeFile(documents() + "/ganyu.txt", "earlier export");
+        for (int i = 0; i < 6; ++i) {
+            writeFile(documents() + QString("/a%1.txt").arg(i), "a");
+            QVERIFY(QDir(documents()).mkpath(QString("d%1").arg(i)));
+        }
+        writeFile(documents() + "/zexp/inside.txt", "inside");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().entry("ganyu.txt") != nullptr);
+        QString landsIn = documents();
+        if (how == "file added") {
+            QVERIFY(at.page.settle());
+            writeFile(documents() + "/came.txt", "came");
+            QTRY_VERIFY(at.shown().entry("came.txt") != nullptr);
+        } else if (how == "path bar up") {
+            QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+            at.typeText("zexp/");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QTRY_COMPARE(at.shown().listed(), QStringList({"inside.txt"}));
+            at.typePath("..");
+            QTRY_COMPARE(at.shown().folder(), documents());
+            QTRY_VERIFY(at.shown().entry("zexp") != nullptr);
+        } else if (how == "typed folder") {
+            QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
+            at.typeText("zexp/");
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QTRY_COMPARE(at.shown().listed(), QStringList({"inside.txt"}));
+            writeFile(documents() + "/zexp/came.txt", "came");
+            QTRY_VERIFY(at.shown().entry("came.txt") != nullptr);
+            landsIn = documents() + "/zexp";
+        }
+        QVERIFY(at.page.settle());
+        QQuickItem* focused = at.page.window->activeFocusItem();
+        QVERIFY2(at.shown().nameField()->hasActiveFocus(),
+                 qPrintable(QString("the keyboard is in %1")
+                                .arg(focused != nullptr ? focused->metaObject()->className()
+                                                        : "nothing")));
+        // Typed as the player finds the field: over the selected name where one is selected.
+        at.typeText("fresh1");
+        QCOMPARE(at.shown().nameField()->property("text").toString(),
+                 how == "opened" || how == "file added" ? QString("fresh1.txt")
+                                                        : QString("fresh1"));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(fileBytes(landsIn + "/fresh1.txt"), expected);
+        QCOMPARE(fileBytes(documents() + "/ganyu.txt"), std::string("earlier export"));
     }
 
     // Each Escape closes one layer, however fast they come: the question, then the dialog
