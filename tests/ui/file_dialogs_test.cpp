@@ -1799,6 +1799,98 @@ private slots:
         QCOMPARE(fileBytes(documents() + "/ganyu.txt"), std::string("earlier export"));
     }
 
+    // Home and End with the keyboard in a dialog's list highlight and choose its first and last
+    // entry, as the arrows do: Enter then opens that file, and a save dialog names it.
+    // Documents holds alpha_Beta.txt (10), Beta.txt (50) and build1.txt (20), listed so.
+    void homeAndEndReachTheListsEnds_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("open dialog, End") << "import"
+                                          << "alpha_Beta.txt" << int(Qt::Key_End) << "build1.txt";
+        QTest::newRow("open dialog, Home") << "import"
+                                           << "build1.txt" << int(Qt::Key_Home) << "alpha_Beta.txt";
+        QTest::newRow("save dialog, End") << "export"
+                                          << "alpha_Beta.txt" << int(Qt::Key_End) << "build1.txt";
+        QTest::newRow("save dialog, Home") << "export"
+                                           << "Beta.txt" << int(Qt::Key_Home) << "alpha_Beta.txt";
+    }
+
+    void homeAndEndReachTheListsEnds() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, reached);
+        writeYaeBuilds({{documents() + "/alpha_Beta.txt", 10},
+                        {documents() + "/build1.txt", 20},
+                        {documents() + "/Beta.txt", 50}});
+        const QMap<QString, int> levels{
+            {"alpha_Beta.txt", 10}, {"Beta.txt", 50}, {"build1.txt", 20}};
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        QTRY_COMPARE(at.shown().listed(),
+                     QStringList({"alpha_Beta.txt", "Beta.txt", "build1.txt"}));
+        QVERIFY(at.page.settle());
+        at.page.click(at.shown().entry(clicked));
+        QVERIFY(at.page.settle());
+        QTest::keyClick(at.page.window.get(), Qt::Key(key));
+        QVERIFY(at.page.settle());
+        const int row = int(at.shown().listed().indexOf(reached));
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), row);
+        QCOMPARE(at.fileDialog->property("selectedFile").toUrl(),
+                 QUrl::fromLocalFile(documents() + "/" + reached));
+        QVERIFY(at.shown().acceptButton()->isEnabled());
+        if (dialog == "export") {
+            QCOMPARE(at.shown().nameField()->property("text").toString(), reached);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            QVERIFY(at.closed());
+            return;
+        }
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.page.bridge->state().level, int64_t(levels.value(reached)));
+    }
+
+    // A double click on the page's Import or Export button opens its dialog and leaves it open:
+    // the second press, outside the dialog, does nothing. A press outside it later closes it, and
+    // acts on nothing beneath.
+    void aDoubleClickOnTheButtonLeavesTheDialogOpen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Export") << "exportButton"
+                                << "exportDialog";
+        QTest::newRow("Import") << "importButton"
+                                << "importDialog";
+    }
+
+    void aDoubleClickOnTheButtonLeavesTheDialogOpen() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        QQuickItem* opener = at.page.find(button);
+        QVERIFY(at.page.settle());
+        QTest::mouseDClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
+        QVERIFY(at.page.settle());
+        QObject* fileDialog = at.page.window->findChild<QObject*>(dialog);
+        QVERIFY(fileDialog != nullptr);
+        QVERIFY(fileDialog->property("visible").toBool());
+        QVERIFY(at.shown().root != nullptr);
+        at.page.shoot("double-click-" + button);
+        // Any other press outside closes it, and presses nothing beneath.
+        QTest::mouseClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
+        QTRY_VERIFY(!fileDialog->property("visible").toBool());
+        QVERIFY(at.page.settle());
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+        QCOMPARE(homeContents(), homeBefore);
+        QVERIFY(!fileDialog->property("visible").toBool());
+    }
+
     // Each Escape closes one layer, however fast they come: the question, then the dialog
     // beneath; the folder refusal, then the dialog.
     void eachEscapeClosesOneLayer_data() {
