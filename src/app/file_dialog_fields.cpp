@@ -561,8 +561,10 @@ bool FileDialogFields::secondPressOfADoubleClick(QEvent* event) {
         swallowTheRelease_ = true;
         return true;
     }
-    if (type == QEvent::MouseButtonRelease && heldPress_ != nullptr) {
-        // Released before the window said more: a press like any other, which goes first.
+    if ((type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) &&
+        heldPress_ != nullptr) {
+        // Released or moved before the window said more: a press like any other, which goes
+        // first.
         passTheHeldPress();
         return false;
     }
