@@ -16,12 +16,13 @@ namespace orr {
 // One rule, whenever the window's keyboard moves while watching: a move to anywhere in the dialog
 // but the name field goes back to the name field at once, unless the player made it, with a
 // press there (the control's focus reason is the mouse), Tab or Backtab, or a shortcut (Ctrl+L
-// opens the path bar), or it stays within the list the player had put the keyboard in (the arrows
-// move it from row to row, and a list read anew moves it to another row). Qt moves it with no
-// reason of the player's (Qt::OtherFocusReason). The path bar's field, which the player gave the
-// keyboard, hides once a folder typed there opens, and an item hidden keeps the keyboard: it goes
-// back to the name field then too. The name field gets back the selection it had
-// and its cursor where it was, so that what the player types replaces what was selected.
+// opens the path bar), or the window got the keyboard back where it was; or it stays within the
+// list the player had put the keyboard in (the arrows move it from row to row, and a list read
+// anew moves it to another row). Qt moves it with no reason of the player's
+// (Qt::OtherFocusReason). The path bar's field also hides with the keyboard still in it (Escape
+// there), and an item hidden keeps the keyboard: it goes back to the name field then too. The
+// name field gets back the selection it had and its cursor where it was, so that what the
+// player types replaces what was selected.
 //
 // A move out of the dialog (the question asked over it, the page once it closes) is left alone.
 class NameFieldKeyboard : public QObject {

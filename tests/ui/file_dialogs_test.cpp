@@ -1744,6 +1744,7 @@ private slots:
         QTest::newRow("a file added while it shows") << "file added";
         QTest::newRow("the path bar's .. into a folder with more rows") << "path bar up";
         QTest::newRow("a folder typed, then its list read again") << "typed folder";
+        QTest::newRow("the path bar left with Escape") << "path bar escape";
     }
 
     void theNameFieldKeepsTheKeyboard() {
@@ -1772,6 +1773,12 @@ private slots:
             at.typePath("..");
             QTRY_COMPARE(at.shown().folder(), documents());
             QTRY_VERIFY(at.shown().entry("zexp") != nullptr);
+        } else if (how == "path bar escape") {
+            QVERIFY(at.page.settle());
+            QTest::keyClick(at.page.window.get(), Qt::Key_L, Qt::ControlModifier);
+            QTRY_VERIFY(at.page.window->activeFocusItem() != at.shown().nameField());
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            QVERIFY(at.fileDialog->property("visible").toBool());
         } else if (how == "typed folder") {
             QTest::keySequence(at.page.window.get(), QKeySequence::SelectAll);
             at.typeText("zexp/");
@@ -1790,8 +1797,9 @@ private slots:
         // Typed as the player finds the field: over the selected name where one is selected.
         at.typeText("fresh1");
         QCOMPARE(at.shown().nameField()->property("text").toString(),
-                 how == "opened" || how == "file added" ? QString("fresh1.txt")
-                                                        : QString("fresh1"));
+                 how == "opened" || how == "file added" || how == "path bar escape"
+                     ? QString("fresh1.txt")
+                     : QString("fresh1"));
         QTest::keyClick(at.page.window.get(), Qt::Key_Return);
         QVERIFY(at.closed());
         QVERIFY(!at.question()->property("visible").toBool());
