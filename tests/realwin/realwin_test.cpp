@@ -827,6 +827,72 @@ private slots:
         }),
                  "a second click on the slider moves nothing either");
     }
+
+    // The sands' main-stat list (ATK%) opened with a click on its box at the window's foot: the
+    // list opens moved up, another item under the pointer, and starts from ATK% all the same.
+    // Enter at once keeps ATK%; Down twice and Enter moves two items on from it. The pointer
+    // stays where it clicked, so only the keys choose.
+    void aListOpensOnItsShownItem_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Enter at once")
+            << QStringList{QStringLiteral("Return")} << QStringLiteral("ATK%");
+        QTest::newRow("Down, Down, Enter")
+            << QStringList{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}
+            << QStringLiteral("Elemental Mastery");
+    }
+
+    void aListOpensOnItsShownItem() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, chosen);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto sandsBox = [](const SeenItem& item) {
+            return item.name == QLatin1String("dropDown") &&
+                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
+        };
+        const auto sandsText = [](const SeenItem& item) {
+            return item.name == QLatin1String("shownText") &&
+                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat/dropDown"));
+        };
+        const auto listItem = [](const SeenItem& item) {
+            return item.name.startsWith(QLatin1String("dropDownItem:"));
+        };
+        // The wheel over the equipment column brings the box into view a notch at a time: it
+        // stops at the window's foot, where the list has no room to open downwards.
+        const QRectF page(0, 56, 1280, 744);
+        const Step revealed = reveal(app, QPoint(480, 400), sandsBox, page);
+        QVERIFY2(revealed,
+                 qPrintable(QStringLiteral("no sands main stat in view: ") + revealed.failure));
+        const Sight& start = revealed.sight;
+        QVERIFY(start.find(sandsText) != nullptr);
+        QCOMPARE(start.find(sandsText)->text, QStringLiteral("ATK%"));
+        const QPoint clicked = centreOf(*start.find(sandsBox));
+
+        app.click(clicked);
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) != nullptr; }),
+                 "the list does not open");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_opened_at_foot"));
+        const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
+        QVERIFY2(atk != nullptr, "the list shows no ATK%");
+        const SeenItem* underPointer = open->find([&](const SeenItem& item) {
+            return item.name.startsWith(QLatin1String("dropDownItem:")) &&
+                   item.shown.contains(clicked);
+        });
+        QVERIFY2(underPointer != nullptr && underPointer != atk,
+                 "the list opened with ATK% under the pointer: it was not moved up");
+
+        app.key(keys);
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) == nullptr; }),
+                 "the list stays open");
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_opened_at_foot_chosen"));
+        QVERIFY(end->find(sandsText) != nullptr);
+        QCOMPARE(end->find(sandsText)->text, chosen);
+    }
 };
 
 int main(int argc, char* argv[]) {

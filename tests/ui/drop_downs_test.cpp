@@ -2,11 +2,16 @@
 // languages and at the window widths where the page's grid changes, and every item of its open
 // list and the item its box shows must be drawn whole (not elided, not wider than its text box,
 // not cut by the clip of anything around it, inside the window). An item chosen by a press
-// stores its integer.
+// stores its integer. A list opened at the window's foot starts from the item its box shows, and
+// follows the pointer only once the pointer moves.
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 
 #include <algorithm>
@@ -111,6 +116,18 @@ QString cutOf(const QQuickWindow& window, QQuickItem* item, const QString& text)
     return {};
 }
 
+// The texts of the open list's items drawn highlighted.
+QStringList textsOfHighlighted(QQuickItem* list) {
+    QStringList texts;
+    for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
+             return at->objectName().startsWith("dropDownItem:") &&
+                    at->property("highlighted").toBool();
+         })) {
+        texts.append(item->property("text").toString());
+    }
+    return texts;
+}
+
 int64_t stored(const PageUnderTest& page, const char* field) {
     const orr::FieldInfo* info = orr::findField(field);
     const orr::FieldValue value = orr::readField(page.bridge->state(), *info);
@@ -171,6 +188,24 @@ class DropDownsTest : public orr::uitest::UiTest {
             return item != nullptr;
         });
         return made ? item : nullptr;
+    }
+
+    // Scrolls every area that holds `item`, innermost first, so that the item stands 10 px above
+    // the area's foot (where the area reaches that far), then settles: a list opened from it
+    // cannot open downwards and is moved up, another of its items under the press.
+    static void toFoot(PageUnderTest& page, const QQuickItem* item) {
+        for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (!at->inherits("QQuickFlickable")) {
+                continue;
+            }
+            auto* content = at->property("contentItem").value<QQuickItem*>();
+            const QRectF r =
+                item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+            const double room = at->property("contentHeight").toDouble() - at->height();
+            at->setProperty("contentY",
+                            std::clamp(r.bottom() + 10 - at->height(), 0.0, std::max(0.0, room)));
+        }
+        page.settle();
     }
 
 private slots:
@@ -308,6 +343,112 @@ private slots:
                 QCOMPARE(dropDown->property("currentIndex").toInt(), i);
             }
         }
+    }
+
+    // A list opened by a press on its box at the window's foot opens moved up, another of its
+    // items under the pointer, and starts from the item its box shows: that item is highlighted,
+    // Enter keeps it and Down moves on from it. The highlight follows the pointer only once the
+    // pointer moves over another item, as a desktop's drop-down does.
+    void aListOpensOnItsShownItem_data() {
+        QTest::addColumn<int>("dropDown");
+        QTest::addColumn<QString>("shown");
+        // The item the pointer moves over once the list is open (none: the pointer stays where
+        // it pressed).
+        QTest::addColumn<QString>("movedOver");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("sands, Enter at once") << 1 << "ATK%"
+                                              << "" << 0 << "ATK%" << qint64(2);
+        QTest::newRow("sands, Down twice") << 1 << "ATK%"
+                                           << "" << 2 << "Elemental Mastery" << qint64(4);
+        QTest::newRow("sands, moved over HP%") << 1 << "ATK%"
+                                               << "HP%" << 0 << "HP%" << qint64(1);
+        QTest::newRow("sands, moved over DEF%, Down")
+            << 1 << "ATK%"
+            << "DEF%" << 1 << "Elemental Mastery" << qint64(4);
+        QTest::newRow("raiden 9, Enter at once") << 7 << "9"
+                                                 << "" << 0 << "9" << qint64(9);
+        QTest::newRow("raiden 9, Down twice") << 7 << "9"
+                                              << "" << 2 << "11" << qint64(11);
+        QTest::newRow("raiden 9, moved over 7") << 7 << "9"
+                                                << "7" << 0 << "7" << qint64(7);
+        QTest::newRow("bennet 8, Enter at once") << 4 << "8"
+                                                 << "" << 0 << "8" << qint64(8);
+        QTest::newRow("bennet 8, Down twice") << 4 << "8"
+                                              << "" << 2 << "10" << qint64(10);
+    }
+
+    void aListOpensOnItsShownItem() {
+        QFETCH(int, dropDown);
+        QFETCH(QString, shown);
+        QFETCH(QString, movedOver);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        QFETCH(qint64, value);
+        const DropDown& drop = dropDowns[dropDown];
+        // The controls follow the pointer as they do on a desktop; the offscreen platform asks
+        // for no hover effects. The next test gets the platform's own again.
+        QStyleHints* const hints = QGuiApplication::styleHints();
+        const bool platformHovers = hints->useHoverEffects();
+        hints->setUseHoverEffects(true);
+        const auto restore = qScopeGuard([&] { hints->setUseHoverEffects(platformHovers); });
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QQuickItem* box = dropDownOf(page, drop);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->property("displayText").toString(), shown);
+        page.reveal(box);
+        toFoot(page, box);
+        const QRectF boxRect = page.sceneRect(box);
+        QVERIFY2(boxRect.bottom() <= page.window->height() && boxRect.top() >= 0,
+                 "the box is not in view");
+
+        // The press lands in the box's middle, as a player's does, and the list opens over it.
+        const QPoint pressed = boxRect.center().toPoint();
+        QObject* popup = popupOf(box);
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, pressed);
+        QVERIFY(runUntil(nullptr, [&] { return popup->property("opened").toBool(); }));
+        QVERIFY(page.settle());
+        QQuickItem* list = listOf(box);
+        const auto itemNamed = [&](const QString& text) {
+            return orr::uitest::findItem(list, "dropDownItem:" + text);
+        };
+        const auto under = [&](QPoint at) {
+            return orr::uitest::findItem(list, [&](const QQuickItem* item) {
+                return item->objectName().startsWith("dropDownItem:") &&
+                       page.sceneRect(item).contains(at);
+            });
+        };
+        QQuickItem* shownItem = itemNamed(shown);
+        QVERIFY2(shownItem != nullptr, "the open list does not show the box's item");
+        QQuickItem* pressedItem = under(pressed);
+        QVERIFY2(pressedItem != nullptr && pressedItem != shownItem,
+                 "the list opened with the box's item under the press: it was not moved up");
+        QString shot = QString("drop-downs_opened-at-foot_%1").arg(QTest::currentDataTag());
+        page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+        QVERIFY2(shownItem->property("highlighted").toBool(),
+                 qPrintable("the list opened on " + textsOfHighlighted(list).join(", ") +
+                            ", not on " + shown));
+
+        if (!movedOver.isEmpty()) {
+            QQuickItem* target = itemNamed(movedOver);
+            QVERIFY(target != nullptr);
+            QTest::mouseMove(page.window.get(), page.centre(target));
+            QVERIFY(page.settle());
+            QVERIFY2(target->property("highlighted").toBool(),
+                     "the highlight does not follow the pointer that moved");
+        }
+        for (int i = 0; i < downs; ++i) {
+            QTest::keyClick(page.window.get(), Qt::Key_Down);
+            QVERIFY(page.settle());
+        }
+        QTest::keyClick(page.window.get(), Qt::Key_Return);
+        QVERIFY(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
+        QVERIFY(page.settle());
+        QCOMPARE(stored(page, drop.field), value);
+        QCOMPARE(box->property("displayText").toString(), chosen);
     }
 };
 

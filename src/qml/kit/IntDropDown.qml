@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -112,6 +114,15 @@ ComboBox {
         value: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     }
 
+    // An item of the open list follows the pointer only once the player moves it: the list opens
+    // on the item the box shows, whatever comes under a pointer that stands still (the list opens
+    // moved up at the window's foot), and the keys lead from a key press until the next move.
+    PointerMoveWatcher {
+        id: pointer
+
+        watching: control.popup.visible
+    }
+
     // The style draws its background through an elevation layer. The software renderer cannot
     // run the layer's shader, and grabs the layer again on every frame the window draws, so a
     // drop-down in view cost every frame of a glide elsewhere on the page; there the background
@@ -155,6 +166,7 @@ ComboBox {
         objectName: "dropDownItem:" + text
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: ListView.isCurrentItem
+        hoverEnabled: control.hoverEnabled && pointer.moved
 
         Binding on font.pixelSize {
             when: item.textSize > 0
