@@ -75,6 +75,23 @@ struct Step {
     explicit operator bool() const { return failure.isEmpty(); }
 };
 
+// Presses Caps Lock when it goes if the server's lock is on, so that the tests after find it off
+// whatever way the test ended.
+class CapsLockOffAtTheEnd {
+public:
+    explicit CapsLockOffAtTheEnd(AppDriver& app) : app_(app) {}
+    ~CapsLockOffAtTheEnd() {
+        if (capsLocked().value_or(false)) {
+            app_.key({QStringLiteral("Caps_Lock")});
+        }
+    }
+    CapsLockOffAtTheEnd(const CapsLockOffAtTheEnd&) = delete;
+    CapsLockOffAtTheEnd& operator=(const CapsLockOffAtTheEnd&) = delete;
+
+private:
+    AppDriver& app_;
+};
+
 } // namespace
 
 class RealWindowTest : public QObject {
@@ -104,6 +121,27 @@ class RealWindowTest : public QObject {
 
     static bool named(const SeenItem& item, const QString& name) { return item.name == name; }
 
+    // A row of the open file dialog's list showing `name`.
+    static std::function<bool(const SeenItem&)> listed(const QString& name) {
+        return [name](const SeenItem& item) {
+            return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
+        };
+    }
+
+    // Qt's own file dialog shows and holds the keyboard.
+    static bool dialogHoldsTheKeyboard(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return sight.fileDialog() && focused != nullptr &&
+               sight.fileDialog()->contains(focused->rect);
+    }
+
+    // The file dialog's path bar (what Ctrl+L opens) holds the keyboard.
+    static bool pathBarHoldsTheKeyboard(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
+               focused->type.contains(QLatin1String("TextField"));
+    }
+
     // Clicks the middle of the visible part of the item `matches` names; false when none shows.
     static bool clickOn(AppDriver& app, const std::function<bool(const SeenItem&)>& matches) {
         const Sight sight = app.look();
@@ -128,12 +166,7 @@ class RealWindowTest : public QObject {
         if (!clickOn(app, [&](const SeenItem& item) { return named(item, button); })) {
             return Step::failed(button + QStringLiteral(" not shown"));
         }
-        const bool opened = app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return sight.fileDialog() && focused != nullptr &&
-                   sight.fileDialog()->contains(focused->rect);
-        });
-        if (!opened) {
+        if (!app.waitFor(dialogHoldsTheKeyboard)) {
             return Step::failed(QStringLiteral("no file dialog holding the keyboard"));
         }
         return Step::done();
@@ -142,12 +175,7 @@ class RealWindowTest : public QObject {
     // Ctrl+L in the open file dialog, `path` typed into its path bar, and Enter.
     static Step confirmInPathBar(AppDriver& app, const QString& path) {
         app.key({QStringLiteral("ctrl+l")});
-        const bool pathBar = app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
-                   focused->type.contains(QLatin1String("TextField"));
-        });
-        if (!pathBar) {
+        if (!app.waitFor(pathBarHoldsTheKeyboard)) {
             return Step::failed(QStringLiteral("Ctrl+L gave the keyboard to no path bar"));
         }
         app.type(path);
@@ -619,25 +647,39 @@ private slots:
 
     // The open dialog of "Import Data" in Documents, which holds "alpha_Beta.txt" (level 10),
     // "Beta.txt" (50) and "build1.txt" (20): only what the player chose is imported. Letters typed
-    // with Shift go on with the search; a search no name begins with chooses nothing; a fresh
-    // dialog has nothing chosen, so Enter opens nothing; a click after a search that matched
-    // nothing chooses the file clicked, and Enter opens it.
+    // with Shift go on with the search, and so do letters typed in capitals under the server's
+    // Caps Lock ("b", Caps Lock, "u": "bU" begins build1.txt); a search no name begins with
+    // chooses nothing; a fresh dialog has nothing chosen, so Enter opens nothing; a click after a
+    // search that matched nothing chooses the file clicked, and Enter opens it.
     void importOpensOnlyWhatIsChosen_data() {
         QTest::addColumn<QString>("typed");
+        // Keys pressed after the letters typed, in one go (xdotool's key names).
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<int>("level");
-        QTest::newRow("alpha_Beta, with Shift") << QStringLiteral("alpha_Beta") << QString() << 10;
-        QTest::newRow("zzB: nothing") << QStringLiteral("zzB") << QString() << 0;
-        QTest::newRow("Enter at once: nothing") << QString() << QString() << 0;
+        QTest::newRow("alpha_Beta, with Shift")
+            << QStringLiteral("alpha_Beta") << QStringList() << QString() << 10;
+        QTest::newRow("b, then U under Caps Lock")
+            << QString() << QStringList{"b", "Caps_Lock", "u", "Caps_Lock"} << QString() << 20;
+        QTest::newRow("zzB: nothing") << QStringLiteral("zzB") << QStringList() << QString() << 0;
+        QTest::newRow("Enter at once: nothing") << QString() << QStringList() << QString() << 0;
         QTest::newRow("zz, then a click on build1.txt")
-            << QStringLiteral("zz") << QStringLiteral("build1.txt") << 20;
+            << QStringLiteral("zz") << QStringList() << QStringLiteral("build1.txt") << 20;
     }
 
     void importOpensOnlyWhatIsChosen() {
         QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
         QFETCH(QString, clicked);
         QFETCH(int, level);
         AppDriver app;
+        // The server's Caps Lock serves every test after this one: it is left off, however this
+        // one ends.
+        const CapsLockOffAtTheEnd capsLockOff(app);
+        const bool capsLock = keys.contains(QStringLiteral("Caps_Lock"));
+        if (capsLock) {
+            QVERIFY2(capsLocked() == false, "Caps Lock is on, or cannot be read, before the test");
+        }
         app.putFile(QStringLiteral("Documents/alpha_Beta.txt"), buildAtLevel(10));
         app.putFile(QStringLiteral("Documents/Beta.txt"), buildAtLevel(50));
         app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
@@ -646,11 +688,6 @@ private slots:
 
         const Step opened = openFileDialog(app, QStringLiteral("importButton"));
         QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
-        const auto listed = [](const QString& name) {
-            return [name](const SeenItem& item) {
-                return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
-            };
-        };
         QVERIFY2(app.waitFor([&](const Sight& sight) {
             return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr;
         }),
@@ -660,18 +697,56 @@ private slots:
         if (!typed.isEmpty()) {
             app.type(typed);
         }
+        if (!keys.isEmpty()) {
+            app.key(keys);
+        }
         if (!clicked.isEmpty()) {
             QVERIFY(clickOn(app, listed(clicked)));
         }
-        app.key({QStringLiteral("Return")});
         if (level == 0) {
-            // Escape reaches the application after Enter: the dialog closing by it shows that
-            // Enter was handled, and left the dialog open.
-            QVERIFY2(app.waitFor([](const Sight& sight) { return sight.fileDialog().has_value(); }),
-                     "the dialog closed on Enter");
+            // Ctrl+L reaches the application after Enter: the path bar taking the keyboard in the
+            // dialog shows that Enter has been handled and left the dialog open.
+            app.key({QStringLiteral("Return"), QStringLiteral("ctrl+l")});
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                return sight.fileDialog() && pathBarHoldsTheKeyboard(sight);
+            }),
+                     qPrintable(QStringLiteral("the dialog did not stay open after Enter: ") +
+                                QString::fromUtf8(app.output().mid(before.size(), 120))));
+        } else {
+            app.key({QStringLiteral("Return")});
         }
         const Step result = importResult(app, before, level);
         QVERIFY2(result, qPrintable(result.failure));
+        if (capsLock) {
+            QVERIFY2(capsLocked() == false, "Caps Lock is left on");
+            // The same keys in the save dialog's name field show the letters as they came: "u"
+            // in a capital, and what follows the second Caps Lock in small letters again.
+            const Step named = openFileDialog(app, QStringLiteral("exportButton"));
+            QVERIFY2(named, qPrintable(QStringLiteral("no save dialog: ") + named.failure));
+            const Tree files = app.homeTree();
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                const SeenItem* focused = sight.focused();
+                return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+            }),
+                     "the save dialog's name field does not hold the keyboard");
+            app.key({QStringLiteral("ctrl+a")});
+            app.key(keys);
+            app.type(QStringLiteral("i"));
+            const auto nameField = [](const Sight& sight) {
+                const SeenItem* field = sight.findAny([](const SeenItem& item) {
+                    return item.name == QLatin1String("fileNameTextField");
+                });
+                return field != nullptr ? field->text : QString();
+            };
+            const bool capitals = app.waitFor(
+                [&](const Sight& sight) { return nameField(sight) == QLatin1String("bUi"); },
+                10000);
+            QVERIFY2(capitals, qPrintable(QStringLiteral("the name field shows \"%1\", not bUi")
+                                              .arg(nameField(app.look()))));
+            const Step closed = closeDialogs(app);
+            QVERIFY2(closed, qPrintable(closed.failure));
+            QCOMPARE(app.homeTree(), files);
+        }
     }
 
     // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
