@@ -373,6 +373,17 @@ void AppDriver::type(const QString& text) {
     runXdotool({"type", "--delay", "30", "--", text});
 }
 
+void AppDriver::whileHeld(const std::function<void()>& act) {
+    const qint64 pid = app_.processId();
+    if (pid > 0) {
+        kill(pid_t(pid), SIGSTOP);
+    }
+    act();
+    if (pid > 0) {
+        kill(pid_t(pid), SIGCONT);
+    }
+}
+
 QImage AppDriver::shoot(const QString& name) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect window = look().window.toRect();

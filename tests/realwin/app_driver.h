@@ -114,6 +114,10 @@ public:
     void key(const QStringList& keys);
     void type(const QString& text);
 
+    // Holds orrcalc still while `act` runs, then lets it go on: the X events `act` makes wait in
+    // its queue and reach it together, as after a moment in which it was busy.
+    void whileHeld(const std::function<void()>& act);
+
     // A picture of the window as the screen shows it, also saved into $ORR_REALWIN_SHOTS when
     // that is set, as NAME_ROW.png (ROW: the data row being run, if any).
     QImage shoot(const QString& name);

@@ -3,11 +3,13 @@
 // with a fresh home on the program's own X server and checks, afterwards, the bytes of every
 // file in the home or the page's items.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -33,6 +35,19 @@ QByteArray buildAtLevel(int level) {
     bytes.replace(QByteArrayLiteral("\"level\":80,"),
                   "\"level\":" + QByteArray::number(level) + ",");
     return bytes;
+}
+
+// The keys that type `text` (letters, digits, '.', '/', '~'), as xdotool names them: pressed in
+// one go with other keys, a few milliseconds apart.
+QStringList keysTyping(const QString& text) {
+    QStringList keys;
+    for (const QChar c : text) {
+        keys.append(c == QLatin1Char('.')   ? QStringLiteral("period")
+                    : c == QLatin1Char('/') ? QStringLiteral("slash")
+                    : c == QLatin1Char('~') ? QStringLiteral("asciitilde")
+                                            : QString(c));
+    }
+    return keys;
 }
 
 bool inside(const QRectF& outer, const QRectF& inner) {
@@ -140,6 +155,15 @@ class RealWindowTest : public QObject {
         const SeenItem* focused = sight.focused();
         return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
                focused->type.contains(QLatin1String("TextField"));
+    }
+
+    // What holds the keyboard in `sight`, for a failure message.
+    static QString keyboardIn(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return focused != nullptr
+                   ? QStringLiteral("%1 %2/%3 \"%4\"")
+                         .arg(focused->type, focused->path, focused->name, focused->text)
+                   : QStringLiteral("nothing");
     }
 
     // Clicks the middle of the visible part of the item `matches` names; false when none shows.
@@ -750,56 +774,174 @@ private slots:
     }
 
     // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
-    // opens and leaves the keyboard in the name field: the name typed next is saved there.
+    // opens and leaves the keyboard in the name field: the name typed next is saved there, also
+    // when it is typed at once after the Enter that opened the folder (every letter of it).
     void aTypedFolderLeavesTheKeyboardInTheNameField_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("typed");
+        // The name typed next; at once, or once the folder is listed and the page at rest.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atOnce");
         QTest::newRow("../ in the name field")
-            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../");
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../")
+            << QStringLiteral("named.txt") << false;
         QTest::newRow("~ in the name field")
-            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~");
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~")
+            << QStringLiteral("named.txt") << false;
         QTest::newRow(".. in the path bar")
-            << QStringList{QStringLiteral("ctrl+l")} << QStringLiteral("..");
+            << QStringList{QStringLiteral("ctrl+l")} << QStringLiteral("..")
+            << QStringLiteral("named.txt") << false;
+        QTest::newRow("~, then a name at once")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~")
+            << QStringLiteral("b3x.txt") << true;
+        QTest::newRow("../, then a name at once")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../")
+            << QStringLiteral("b3x.txt") << true;
     }
 
     void aTypedFolderLeavesTheKeyboardInTheNameField() {
         QFETCH(QStringList, keys);
         QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(bool, atOnce);
         AppDriver app;
         app.putFile(QStringLiteral("Documents/sub/inside.txt"), QByteArrayLiteral("inside\n"));
         QVERIFY2(app.start(), qPrintable(app.failure()));
         Tree expected = app.homeTree();
-        expected.insert(QStringLiteral("named.txt"), fixture(QStringLiteral("default_build.txt")));
+        expected.insert(name, fixture(QStringLiteral("default_build.txt")));
 
         const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
         QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key(keys);
         app.type(typed);
-        app.key({QStringLiteral("Return")});
-        // The home listed: its Documents folder shows.
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            return sight.find([](const SeenItem& item) {
-                return item.text == QLatin1String("Documents") &&
-                       item.path.contains(QLatin1String("fileDialogListView"));
-            }) != nullptr;
-        }),
-                 "the home folder is not listed");
-        const std::optional<Sight> sight = app.waitForRest();
-        QVERIFY2(sight, qPrintable(app.failure()));
-        const SeenItem* focused = sight->focused();
-        QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
-                 qPrintable(QStringLiteral("the keyboard is in %1 %2")
-                                .arg(focused ? focused->type : QStringLiteral("nothing"),
-                                     focused ? focused->name : QString())));
-        app.key({QStringLiteral("ctrl+a")});
-        app.type(QStringLiteral("named.txt"));
-        app.key({QStringLiteral("Return")});
+        if (atOnce) {
+            // Enter, the name and Enter reach the application together, as when it was busy a
+            // moment: every letter is in its queue when it opens the folder. The folder's name
+            // typed is used up: the name goes into an empty field.
+            app.whileHeld([&] {
+                app.key(QStringList{QStringLiteral("Return")} + keysTyping(name) +
+                        QStringList{QStringLiteral("Return")});
+            });
+            const std::optional<Sight> after = app.waitForRest();
+            QVERIFY2(after, qPrintable(app.failure()));
+            const SeenItem* field = after->find(QStringLiteral("fileNameTextField"));
+            QVERIFY2(!after->fileDialog(),
+                     qPrintable(
+                         QStringLiteral("the dialog still shows, its name field holding "
+                                        "\"%1\", the keyboard in %2")
+                             .arg(field != nullptr ? field->text : QString(), keyboardIn(*after))));
+        } else {
+            app.key({QStringLiteral("Return")});
+            // The home listed: its Documents folder shows.
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                return sight.find(listed(QStringLiteral("Documents"))) != nullptr;
+            }),
+                     "the home folder is not listed");
+            const std::optional<Sight> sight = app.waitForRest();
+            QVERIFY2(sight, qPrintable(app.failure()));
+            const SeenItem* focused = sight->focused();
+            QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
+                     qPrintable(QStringLiteral("the keyboard is in %1 %2")
+                                    .arg(focused ? focused->type : QStringLiteral("nothing"),
+                                         focused ? focused->name : QString())));
+            app.key({QStringLiteral("ctrl+a")});
+            app.type(name);
+            app.key({QStringLiteral("Return")});
+        }
         const Step closed = closeDialogs(app);
         QVERIFY2(closed,
                  qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         const Tree now = app.homeTree();
         QVERIFY2(now == expected, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
                                                                 treeDifferences(expected, now))));
+    }
+
+    // The save dialog opens at the suggested name of the default character, "ganyu.txt", which
+    // Documents holds among other files. While it shows, a file is copied into Documents: the
+    // dialog lists the folder again, and the name field keeps the keyboard and "ganyu" selected.
+    // The name the player then types ("fresh1") and Enter save fresh1.txt, with no question, and
+    // ganyu.txt keeps its bytes. The copy comes once the list shows, or 1.5 s after the dialog
+    // opened (the list long laid out).
+    void aNameTypedAfterTheListChangesIsSaved_data() {
+        QTest::addColumn<int>("copyAfterMs");
+        QTest::newRow("copied once the list shows") << 0;
+        QTest::newRow("copied 1.5 s after the dialog opened") << 1500;
+    }
+
+    void aNameTypedAfterTheListChangesIsSaved() {
+        QFETCH(int, copyAfterMs);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/ganyu.txt"), QByteArrayLiteral("ganyu's bytes\n"));
+        app.putFile(QStringLiteral("Documents/alpha.txt"), QByteArrayLiteral("alpha\n"));
+        app.putFile(QStringLiteral("Documents/notes.txt"), QByteArrayLiteral("notes\n"));
+        app.putFile(QStringLiteral("kept/copied.txt"), QByteArrayLiteral("copied\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        Tree expected = app.homeTree();
+        expected.insert(QStringLiteral("Documents/copied.txt"), QByteArrayLiteral("copied\n"));
+        expected.insert(QStringLiteral("Documents/fresh1.txt"),
+                        fixture(QStringLiteral("default_build.txt")));
+
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        QElapsedTimer sinceOpened;
+        sinceOpened.start();
+        const auto nameFieldHoldsTheKeyboard = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+        };
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            const SeenItem* field = sight.find(QStringLiteral("fileNameTextField"));
+            return sight.find(listed(QStringLiteral("ganyu.txt"))) != nullptr && field != nullptr &&
+                   field->text == QLatin1String("ganyu.txt");
+        }),
+                 "the dialog does not list ganyu.txt with the name field holding its name");
+        // What went wrong on the way is noted and the player's keys still pressed: the files at
+        // the end show what the player would have lost.
+        QStringList wrong;
+        if (!app.waitFor(nameFieldHoldsTheKeyboard, 5000)) {
+            wrong.append(QStringLiteral("once the list showed, the keyboard is in ") +
+                         keyboardIn(app.look()));
+        }
+        if (copyAfterMs > 0) {
+            QTest::qWait(int(std::max<qint64>(0, copyAfterMs - sinceOpened.elapsed())));
+        }
+        QVERIFY(QFile::copy(app.home() + QStringLiteral("/kept/copied.txt"),
+                            app.home() + QStringLiteral("/Documents/copied.txt")));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("copied.txt"))) != nullptr;
+        }),
+                 "the list does not show the file copied");
+        const std::optional<Sight> listedAgain = app.waitForRest();
+        QVERIFY2(listedAgain, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("name_after_relisting"));
+        if (!nameFieldHoldsTheKeyboard(*listedAgain)) {
+            wrong.append(QStringLiteral("once the list changed, the keyboard is in ") +
+                         keyboardIn(*listedAgain));
+        }
+        app.type(QStringLiteral("fresh1"));
+        app.key({QStringLiteral("Return")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return !sight.fileDialog() || sight.shows(QStringLiteral("replaceQuestion"));
+        }),
+                 qPrintable(QStringLiteral("Enter neither saved nor asked; the keyboard in ") +
+                            keyboardIn(app.look())));
+        // A confirmed existing file closes the dialog a moment before it opens again beneath the
+        // question: what Enter came to shows once the page is at rest.
+        const std::optional<Sight> answered = app.waitForRest();
+        QVERIFY2(answered, qPrintable(app.failure()));
+        if (answered->shows(QStringLiteral("replaceQuestion"))) {
+            const SeenItem* text = answered->find(QStringLiteral("replaceQuestionText"));
+            wrong.append(QStringLiteral("Enter asked: ") +
+                         (text != nullptr ? text->text : QString()));
+        }
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        if (now != expected) {
+            wrong.append(QStringLiteral("the home differs:\n") + treeDifferences(expected, now));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(failureOf(app, wrong.join('\n'))));
     }
 
     // Two Escapes pressed together while the replace question asks: the first answers No and
