@@ -46,9 +46,13 @@ SeenItem itemOf(const QJsonObject& entry) {
     item.visible = entry["visible"].toBool();
     item.opacity = entry["opacity"].toDouble(1);
     item.focus = entry["focus"].toBool();
+    item.enabled = entry["enabled"].toBool(true);
     item.toolTip = entry["toolTip"].toBool();
     if (entry.contains("checked")) {
         item.checked = entry["checked"].toBool();
+    }
+    if (entry.contains("highlighted")) {
+        item.highlighted = entry["highlighted"].toBool();
     }
     if (entry.contains("contentY")) {
         item.contentY = entry["contentY"].toDouble();
@@ -357,6 +361,11 @@ void AppDriver::moveTo(QPoint at) {
 void AppDriver::click(QPoint at, int button) {
     runXdotool(QStringList{"mousemove"} + point(at) +
                QStringList{"click", QString::number(button)});
+}
+
+void AppDriver::doubleClick(QPoint at, int delayMs) {
+    runXdotool(QStringList{"mousemove"} + point(at) +
+               QStringList{"click", "--repeat", "2", "--delay", QString::number(delayMs), "1"});
 }
 
 void AppDriver::wheel(QPoint at, int button, int count) {

@@ -143,6 +143,20 @@ class RealWindowTest : public QObject {
         };
     }
 
+    // The row of the file dialog's list that shows `name` (the row marks its highlight; the name
+    // is drawn by a label in it); none when no row shows it.
+    static const SeenItem* listRow(const Sight& sight, const QString& name) {
+        const SeenItem* label = sight.find(listed(name));
+        if (label == nullptr) {
+            return nullptr;
+        }
+        const QString rowName = label->path.section(QLatin1Char('/'), -1);
+        const QString rowPath = label->path.section(QLatin1Char('/'), 0, -2);
+        return sight.find([&](const SeenItem& item) {
+            return item.name == rowName && item.path == rowPath && item.highlighted.has_value();
+        });
+    }
+
     // Qt's own file dialog shows and holds the keyboard.
     static bool dialogHoldsTheKeyboard(const Sight& sight) {
         const SeenItem* focused = sight.focused();
@@ -533,6 +547,71 @@ private slots:
         QCOMPARE(app.homeTree(), filesBefore);
     }
 
+    // A double click on "Import Data" or "Export Data" (two clicks 100 ms apart) opens its dialog
+    // once and leaves it open: the second click neither closes it nor reaches the page. Escape
+    // then closes it, and the page and the files are as they were.
+    void aDoubleClickOpensAFileDialogThatStays_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Import Data") << QStringLiteral("importButton");
+        QTest::newRow("Export Data") << QStringLiteral("exportButton");
+    }
+
+    void aDoubleClickOpensAFileDialogThatStays() {
+        QFETCH(QString, button);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray outputBefore = app.output();
+        const Step revealed = reveal(
+            app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); },
+            QRectF(0, 56, 1280, 744));
+        QVERIFY2(revealed,
+                 qPrintable(button + QStringLiteral(" not in view: ") + revealed.failure));
+        // The pointer rests on the same empty place before and after: no hover differs.
+        const QPoint aside(20, 300);
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const QStringList pageBefore = pageLines(rested.sight);
+        const Tree filesBefore = app.homeTree();
+        const SeenItem* shown = rested.sight.find(button);
+        QVERIFY2(shown != nullptr, "the button is not shown");
+
+        app.doubleClick(centreOf(*shown));
+        bool showed = false;
+        const bool holds = app.waitFor([&](const Sight& sight) {
+            showed = showed || sight.fileDialog().has_value();
+            return dialogHoldsTheKeyboard(sight);
+        });
+        QVERIFY2(holds, showed ? "the dialog showed after the double click, then closed"
+                               : "no file dialog showed after the double click");
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find([](const SeenItem& item) {
+                return listed(QStringLiteral("build1.txt"))(item) ||
+                       listed(QStringLiteral("Documents"))(item);
+            }) != nullptr;
+        }),
+                 "the dialog lists nothing");
+        // Ctrl+L reaches the application after both clicks: the path bar taking the keyboard in
+        // the dialog shows that the second click has been handled and left the dialog open.
+        app.key({QStringLiteral("ctrl+l")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.fileDialog() && pathBarHoldsTheKeyboard(sight);
+        }),
+                 qPrintable(QStringLiteral("the dialog did not stay open; the keyboard in ") +
+                            keyboardIn(app.look())));
+        app.shoot(QStringLiteral("double_click_open"));
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
+        const Step restedAgain = restAside(app, aside);
+        QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
+        const QStringList pageAfter = pageLines(restedAgain.sight);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+        QCOMPARE(app.homeTree(), filesBefore);
+        QCOMPARE(app.output(), outputBefore);
+    }
+
     // The open dialog of "Import Data" in Documents, which holds "  spaced  .txt" (listed first)
     // and "build1.txt": letters typed select the first file whose name begins with them and
     // Enter opens it (the import writes the file's text, then the level, to standard output);
@@ -771,6 +850,91 @@ private slots:
             QVERIFY2(closed, qPrintable(closed.failure));
             QCOMPARE(app.homeTree(), files);
         }
+    }
+
+    // The open dialog of "Import Data" in Documents, which holds build1.txt (level 10),
+    // build2.txt (20) and build3.txt (30): after a click on a row, which gives the list the
+    // keyboard, End highlights and chooses the last file (Open no longer greyed) and Home the
+    // first, as in a desktop's file list; Enter opens it.
+    void homeAndEndChooseTheFirstAndLastFiles_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("level");
+        QTest::newRow("End: the last file") << QStringLiteral("build1.txt") << QStringLiteral("End")
+                                            << QStringLiteral("build3.txt") << 30;
+        QTest::newRow("Home: the first file")
+            << QStringLiteral("build3.txt") << QStringLiteral("Home")
+            << QStringLiteral("build1.txt") << 10;
+    }
+
+    void homeAndEndChooseTheFirstAndLastFiles() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, key);
+        QFETCH(QString, chosen);
+        QFETCH(int, level);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(10));
+        app.putFile(QStringLiteral("Documents/build2.txt"), buildAtLevel(20));
+        app.putFile(QStringLiteral("Documents/build3.txt"), buildAtLevel(30));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray before = app.output();
+
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr &&
+                   sight.find(listed(QStringLiteral("build3.txt"))) != nullptr;
+        }),
+                 "the list does not show the three files");
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        // Only `name`'s row highlighted, Open enabled, the keyboard in the list.
+        const auto only = [&](const QString& name) {
+            return [&, name](const Sight& sight) {
+                for (const QString& file :
+                     {QStringLiteral("build1.txt"), QStringLiteral("build2.txt"),
+                      QStringLiteral("build3.txt")}) {
+                    const SeenItem* shown = listRow(sight, file);
+                    if (shown == nullptr || *shown->highlighted != (file == name)) {
+                        return false;
+                    }
+                }
+                const SeenItem* open = sight.find([](const SeenItem& item) {
+                    return item.text == QLatin1String("Open") &&
+                           item.path.startsWith(QLatin1String("/fileDialog")) &&
+                           item.type.contains(QLatin1String("Button"));
+                });
+                const SeenItem* focused = sight.focused();
+                return open != nullptr && open->enabled && focused != nullptr &&
+                       (focused->name == QLatin1String("fileDialogListView") ||
+                        focused->path.contains(QLatin1String("fileDialogListView")));
+            };
+        };
+        const auto highlighted = [&](const Sight& sight) {
+            QStringList names;
+            for (const QString& file : {QStringLiteral("build1.txt"), QStringLiteral("build2.txt"),
+                                        QStringLiteral("build3.txt")}) {
+                const SeenItem* shown = listRow(sight, file);
+                if (shown != nullptr && shown->highlighted.value_or(false)) {
+                    names.append(file);
+                }
+            }
+            return QStringLiteral("highlighted: [%1], the keyboard in %2")
+                .arg(names.join(QStringLiteral(", ")), keyboardIn(sight));
+        };
+        QVERIFY(clickOn(app, listed(clicked)));
+        QVERIFY2(app.waitFor(only(clicked)),
+                 qPrintable(QStringLiteral("the click did not choose %1 with the keyboard in the "
+                                           "list; %2")
+                                .arg(clicked, highlighted(app.look()))));
+        app.key({key});
+        QVERIFY2(app.waitFor(only(chosen), 10000),
+                 qPrintable(QStringLiteral("%1 did not choose %2; %3")
+                                .arg(key, chosen, highlighted(app.look()))));
+        app.shoot(QStringLiteral("import_") + key);
+        app.key({QStringLiteral("Return")});
+        const Step result = importResult(app, before, level);
+        QVERIFY2(result, qPrintable(result.failure));
     }
 
     // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
