@@ -577,20 +577,22 @@ private slots:
         QVERIFY2(shown != nullptr, "the button is not shown");
 
         app.doubleClick(centreOf(*shown));
-        bool showed = false;
-        const bool holds = app.waitFor([&](const Sight& sight) {
-            showed = showed || sight.fileDialog().has_value();
-            return dialogHoldsTheKeyboard(sight);
-        });
-        QVERIFY2(holds, showed ? "the dialog showed after the double click, then closed"
-                               : "no file dialog showed after the double click");
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            return sight.find([](const SeenItem& item) {
+        // The dialog shows, holds the keyboard and has listed its folder.
+        const auto listing = [](const Sight& sight) {
+            return dialogHoldsTheKeyboard(sight) && sight.find([](const SeenItem& item) {
                 return listed(QStringLiteral("build1.txt"))(item) ||
                        listed(QStringLiteral("Documents"))(item);
             }) != nullptr;
-        }),
-                 "the dialog lists nothing");
+        };
+        bool showed = false;
+        const bool shows = app.waitFor([&](const Sight& sight) {
+            showed = showed || sight.fileDialog().has_value();
+            return listing(sight);
+        });
+        QVERIFY2(shows, !showed                   ? "no file dialog showed after the double click"
+                        : app.look().fileDialog() ? "the dialog lists nothing"
+                                                  : "the dialog showed after the double click, "
+                                                    "then closed");
         // Ctrl+L reaches the application after both clicks: the path bar taking the keyboard in
         // the dialog shows that the second click has been handled and left the dialog open.
         app.key({QStringLiteral("ctrl+l")});
