@@ -46,9 +46,13 @@ SeenItem itemOf(const QJsonObject& entry) {
     item.visible = entry["visible"].toBool();
     item.opacity = entry["opacity"].toDouble(1);
     item.focus = entry["focus"].toBool();
+    item.enabled = entry["enabled"].toBool(true);
     item.toolTip = entry["toolTip"].toBool();
     if (entry.contains("checked")) {
         item.checked = entry["checked"].toBool();
+    }
+    if (entry.contains("highlighted")) {
+        item.highlighted = entry["highlighted"].toBool();
     }
     if (entry.contains("contentY")) {
         item.contentY = entry["contentY"].toDouble();
@@ -359,6 +363,11 @@ void AppDriver::click(QPoint at, int button) {
                QStringList{"click", QString::number(button)});
 }
 
+void AppDriver::doubleClick(QPoint at, int delayMs) {
+    runXdotool(QStringList{"mousemove"} + point(at) +
+               QStringList{"click", "--repeat", "2", "--delay", QString::number(delayMs), "1"});
+}
+
 void AppDriver::wheel(QPoint at, int button, int count) {
     runXdotool(QStringList{"mousemove"} + point(at) +
                QStringList{"click", "--repeat", QString::number(count), "--delay", "0",
@@ -371,6 +380,17 @@ void AppDriver::key(const QStringList& keys) {
 
 void AppDriver::type(const QString& text) {
     runXdotool({"type", "--delay", "30", "--", text});
+}
+
+void AppDriver::whileHeld(const std::function<void()>& act) {
+    const qint64 pid = app_.processId();
+    if (pid > 0) {
+        kill(pid_t(pid), SIGSTOP);
+    }
+    act();
+    if (pid > 0) {
+        kill(pid_t(pid), SIGCONT);
+    }
 }
 
 QImage AppDriver::shoot(const QString& name) {

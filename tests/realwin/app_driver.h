@@ -40,9 +40,13 @@ struct SeenItem {
     // out).
     double opacity = 1;
     bool focus = false;
+    // Whether it takes input: a greyed button does not.
+    bool enabled = true;
     // A tooltip (its popup's item): what hovering shows.
     bool toolTip = false;
     std::optional<bool> checked;
+    // A button's or a list row's mark (the highlighted row of a list).
+    std::optional<bool> highlighted;
     // A scrolling area's position and the height of what it scrolls.
     std::optional<double> contentY;
     std::optional<double> contentHeight;
@@ -109,10 +113,16 @@ public:
     // Real X events.
     void moveTo(QPoint at);
     void click(QPoint at, int button = 1);
+    // Two clicks of the left button `delayMs` apart, as a player's double click.
+    void doubleClick(QPoint at, int delayMs = 100);
     // `count` clicks of wheel button `button` (4 away from the player, 5 towards) at once.
     void wheel(QPoint at, int button, int count = 1);
     void key(const QStringList& keys);
     void type(const QString& text);
+
+    // Holds orrcalc still while `act` runs, then lets it go on: the X events `act` makes wait in
+    // its queue and reach it together, as after a moment in which it was busy.
+    void whileHeld(const std::function<void()>& act);
 
     // A picture of the window as the screen shows it, also saved into $ORR_REALWIN_SHOTS when
     // that is set, as NAME_ROW.png (ROW: the data row being run, if any).

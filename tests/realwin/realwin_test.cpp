@@ -3,11 +3,13 @@
 // with a fresh home on the program's own X server and checks, afterwards, the bytes of every
 // file in the home or the page's items.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -33,6 +35,19 @@ QByteArray buildAtLevel(int level) {
     bytes.replace(QByteArrayLiteral("\"level\":80,"),
                   "\"level\":" + QByteArray::number(level) + ",");
     return bytes;
+}
+
+// The keys that type `text` (letters, digits, '.', '/', '~'), as xdotool names them: pressed in
+// one go with other keys, a few milliseconds apart.
+QStringList keysTyping(const QString& text) {
+    QStringList keys;
+    for (const QChar c : text) {
+        keys.append(c == QLatin1Char('.')   ? QStringLiteral("period")
+                    : c == QLatin1Char('/') ? QStringLiteral("slash")
+                    : c == QLatin1Char('~') ? QStringLiteral("asciitilde")
+                                            : QString(c));
+    }
+    return keys;
 }
 
 bool inside(const QRectF& outer, const QRectF& inner) {
@@ -75,6 +90,23 @@ struct Step {
     explicit operator bool() const { return failure.isEmpty(); }
 };
 
+// Presses Caps Lock when it goes if the server's lock is on, so that the tests after find it off
+// whatever way the test ended.
+class CapsLockOffAtTheEnd {
+public:
+    explicit CapsLockOffAtTheEnd(AppDriver& app) : app_(app) {}
+    ~CapsLockOffAtTheEnd() {
+        if (capsLocked().value_or(false)) {
+            app_.key({QStringLiteral("Caps_Lock")});
+        }
+    }
+    CapsLockOffAtTheEnd(const CapsLockOffAtTheEnd&) = delete;
+    CapsLockOffAtTheEnd& operator=(const CapsLockOffAtTheEnd&) = delete;
+
+private:
+    AppDriver& app_;
+};
+
 } // namespace
 
 class RealWindowTest : public QObject {
@@ -104,6 +136,50 @@ class RealWindowTest : public QObject {
 
     static bool named(const SeenItem& item, const QString& name) { return item.name == name; }
 
+    // A row of the open file dialog's list showing `name`.
+    static std::function<bool(const SeenItem&)> listed(const QString& name) {
+        return [name](const SeenItem& item) {
+            return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
+        };
+    }
+
+    // The row of the file dialog's list that shows `name` (the row marks its highlight; the name
+    // is drawn by a label in it); none when no row shows it.
+    static const SeenItem* listRow(const Sight& sight, const QString& name) {
+        const SeenItem* label = sight.find(listed(name));
+        if (label == nullptr) {
+            return nullptr;
+        }
+        const QString rowName = label->path.section(QLatin1Char('/'), -1);
+        const QString rowPath = label->path.section(QLatin1Char('/'), 0, -2);
+        return sight.find([&](const SeenItem& item) {
+            return item.name == rowName && item.path == rowPath && item.highlighted.has_value();
+        });
+    }
+
+    // Qt's own file dialog shows and holds the keyboard.
+    static bool dialogHoldsTheKeyboard(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return sight.fileDialog() && focused != nullptr &&
+               sight.fileDialog()->contains(focused->rect);
+    }
+
+    // The file dialog's path bar (what Ctrl+L opens) holds the keyboard.
+    static bool pathBarHoldsTheKeyboard(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
+               focused->type.contains(QLatin1String("TextField"));
+    }
+
+    // What holds the keyboard in `sight`, for a failure message.
+    static QString keyboardIn(const Sight& sight) {
+        const SeenItem* focused = sight.focused();
+        return focused != nullptr
+                   ? QStringLiteral("%1 %2/%3 \"%4\"")
+                         .arg(focused->type, focused->path, focused->name, focused->text)
+                   : QStringLiteral("nothing");
+    }
+
     // Clicks the middle of the visible part of the item `matches` names; false when none shows.
     static bool clickOn(AppDriver& app, const std::function<bool(const SeenItem&)>& matches) {
         const Sight sight = app.look();
@@ -128,12 +204,7 @@ class RealWindowTest : public QObject {
         if (!clickOn(app, [&](const SeenItem& item) { return named(item, button); })) {
             return Step::failed(button + QStringLiteral(" not shown"));
         }
-        const bool opened = app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return sight.fileDialog() && focused != nullptr &&
-                   sight.fileDialog()->contains(focused->rect);
-        });
-        if (!opened) {
+        if (!app.waitFor(dialogHoldsTheKeyboard)) {
             return Step::failed(QStringLiteral("no file dialog holding the keyboard"));
         }
         return Step::done();
@@ -142,12 +213,7 @@ class RealWindowTest : public QObject {
     // Ctrl+L in the open file dialog, `path` typed into its path bar, and Enter.
     static Step confirmInPathBar(AppDriver& app, const QString& path) {
         app.key({QStringLiteral("ctrl+l")});
-        const bool pathBar = app.waitFor([](const Sight& sight) {
-            const SeenItem* focused = sight.focused();
-            return focused != nullptr && focused->name != QLatin1String("fileNameTextField") &&
-                   focused->type.contains(QLatin1String("TextField"));
-        });
-        if (!pathBar) {
+        if (!app.waitFor(pathBarHoldsTheKeyboard)) {
             return Step::failed(QStringLiteral("Ctrl+L gave the keyboard to no path bar"));
         }
         app.type(path);
@@ -481,6 +547,73 @@ private slots:
         QCOMPARE(app.homeTree(), filesBefore);
     }
 
+    // A double click on "Import Data" or "Export Data" (two clicks 100 ms apart) opens its dialog
+    // once and leaves it open: the second click neither closes it nor reaches the page. Escape
+    // then closes it, and the page and the files are as they were.
+    void aDoubleClickOpensAFileDialogThatStays_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Import Data") << QStringLiteral("importButton");
+        QTest::newRow("Export Data") << QStringLiteral("exportButton");
+    }
+
+    void aDoubleClickOpensAFileDialogThatStays() {
+        QFETCH(QString, button);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray outputBefore = app.output();
+        const Step revealed = reveal(
+            app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); },
+            QRectF(0, 56, 1280, 744));
+        QVERIFY2(revealed,
+                 qPrintable(button + QStringLiteral(" not in view: ") + revealed.failure));
+        // The pointer rests on the same empty place before and after: no hover differs.
+        const QPoint aside(20, 300);
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const QStringList pageBefore = pageLines(rested.sight);
+        const Tree filesBefore = app.homeTree();
+        const SeenItem* shown = rested.sight.find(button);
+        QVERIFY2(shown != nullptr, "the button is not shown");
+
+        app.doubleClick(centreOf(*shown));
+        // The dialog shows, holds the keyboard and has listed its folder.
+        const auto listing = [](const Sight& sight) {
+            return dialogHoldsTheKeyboard(sight) && sight.find([](const SeenItem& item) {
+                return listed(QStringLiteral("build1.txt"))(item) ||
+                       listed(QStringLiteral("Documents"))(item);
+            }) != nullptr;
+        };
+        bool showed = false;
+        const bool shows = app.waitFor([&](const Sight& sight) {
+            showed = showed || sight.fileDialog().has_value();
+            return listing(sight);
+        });
+        QVERIFY2(shows, !showed                   ? "no file dialog showed after the double click"
+                        : app.look().fileDialog() ? "the dialog lists nothing"
+                                                  : "the dialog showed after the double click, "
+                                                    "then closed");
+        // Ctrl+L reaches the application after both clicks: the path bar taking the keyboard in
+        // the dialog shows that the second click has been handled and left the dialog open.
+        app.key({QStringLiteral("ctrl+l")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.fileDialog() && pathBarHoldsTheKeyboard(sight);
+        }),
+                 qPrintable(QStringLiteral("the dialog did not stay open; the keyboard in ") +
+                            keyboardIn(app.look())));
+        app.shoot(QStringLiteral("double_click_open"));
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed,
+                 qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
+        const Step restedAgain = restAside(app, aside);
+        QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
+        const QStringList pageAfter = pageLines(restedAgain.sight);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+        QCOMPARE(app.homeTree(), filesBefore);
+        QCOMPARE(app.output(), outputBefore);
+    }
+
     // The open dialog of "Import Data" in Documents, which holds "  spaced  .txt" (listed first)
     // and "build1.txt": letters typed select the first file whose name begins with them and
     // Enter opens it (the import writes the file's text, then the level, to standard output);
@@ -619,25 +752,39 @@ private slots:
 
     // The open dialog of "Import Data" in Documents, which holds "alpha_Beta.txt" (level 10),
     // "Beta.txt" (50) and "build1.txt" (20): only what the player chose is imported. Letters typed
-    // with Shift go on with the search; a search no name begins with chooses nothing; a fresh
-    // dialog has nothing chosen, so Enter opens nothing; a click after a search that matched
-    // nothing chooses the file clicked, and Enter opens it.
+    // with Shift go on with the search, and so do letters typed in capitals under the server's
+    // Caps Lock ("b", Caps Lock, "u": "bU" begins build1.txt); a search no name begins with
+    // chooses nothing; a fresh dialog has nothing chosen, so Enter opens nothing; a click after a
+    // search that matched nothing chooses the file clicked, and Enter opens it.
     void importOpensOnlyWhatIsChosen_data() {
         QTest::addColumn<QString>("typed");
+        // Keys pressed after the letters typed, in one go (xdotool's key names).
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<int>("level");
-        QTest::newRow("alpha_Beta, with Shift") << QStringLiteral("alpha_Beta") << QString() << 10;
-        QTest::newRow("zzB: nothing") << QStringLiteral("zzB") << QString() << 0;
-        QTest::newRow("Enter at once: nothing") << QString() << QString() << 0;
+        QTest::newRow("alpha_Beta, with Shift")
+            << QStringLiteral("alpha_Beta") << QStringList() << QString() << 10;
+        QTest::newRow("b, then U under Caps Lock")
+            << QString() << QStringList{"b", "Caps_Lock", "u", "Caps_Lock"} << QString() << 20;
+        QTest::newRow("zzB: nothing") << QStringLiteral("zzB") << QStringList() << QString() << 0;
+        QTest::newRow("Enter at once: nothing") << QString() << QStringList() << QString() << 0;
         QTest::newRow("zz, then a click on build1.txt")
-            << QStringLiteral("zz") << QStringLiteral("build1.txt") << 20;
+            << QStringLiteral("zz") << QStringList() << QStringLiteral("build1.txt") << 20;
     }
 
     void importOpensOnlyWhatIsChosen() {
         QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
         QFETCH(QString, clicked);
         QFETCH(int, level);
         AppDriver app;
+        // The server's Caps Lock serves every test after this one: it is left off, however this
+        // one ends.
+        const CapsLockOffAtTheEnd capsLockOff(app);
+        const bool capsLock = keys.contains(QStringLiteral("Caps_Lock"));
+        if (capsLock) {
+            QVERIFY2(capsLocked() == false, "Caps Lock is on, or cannot be read, before the test");
+        }
         app.putFile(QStringLiteral("Documents/alpha_Beta.txt"), buildAtLevel(10));
         app.putFile(QStringLiteral("Documents/Beta.txt"), buildAtLevel(50));
         app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
@@ -646,11 +793,6 @@ private slots:
 
         const Step opened = openFileDialog(app, QStringLiteral("importButton"));
         QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
-        const auto listed = [](const QString& name) {
-            return [name](const SeenItem& item) {
-                return item.text == name && item.path.contains(QLatin1String("fileDialogListView"));
-            };
-        };
         QVERIFY2(app.waitFor([&](const Sight& sight) {
             return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr;
         }),
@@ -660,71 +802,312 @@ private slots:
         if (!typed.isEmpty()) {
             app.type(typed);
         }
+        if (!keys.isEmpty()) {
+            app.key(keys);
+        }
         if (!clicked.isEmpty()) {
             QVERIFY(clickOn(app, listed(clicked)));
         }
-        app.key({QStringLiteral("Return")});
         if (level == 0) {
-            // Escape reaches the application after Enter: the dialog closing by it shows that
-            // Enter was handled, and left the dialog open.
-            QVERIFY2(app.waitFor([](const Sight& sight) { return sight.fileDialog().has_value(); }),
-                     "the dialog closed on Enter");
+            // Ctrl+L reaches the application after Enter: the path bar taking the keyboard in the
+            // dialog shows that Enter has been handled and left the dialog open.
+            app.key({QStringLiteral("Return"), QStringLiteral("ctrl+l")});
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                return sight.fileDialog() && pathBarHoldsTheKeyboard(sight);
+            }),
+                     qPrintable(QStringLiteral("the dialog did not stay open after Enter: ") +
+                                QString::fromUtf8(app.output().mid(before.size(), 120))));
+        } else {
+            app.key({QStringLiteral("Return")});
         }
+        const Step result = importResult(app, before, level);
+        QVERIFY2(result, qPrintable(result.failure));
+        if (capsLock) {
+            QVERIFY2(capsLocked() == false, "Caps Lock is left on");
+            // The same keys in the save dialog's name field show the letters as they came: "u"
+            // in a capital, and what follows the second Caps Lock in small letters again.
+            const Step named = openFileDialog(app, QStringLiteral("exportButton"));
+            QVERIFY2(named, qPrintable(QStringLiteral("no save dialog: ") + named.failure));
+            const Tree files = app.homeTree();
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                const SeenItem* focused = sight.focused();
+                return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+            }),
+                     "the save dialog's name field does not hold the keyboard");
+            app.key({QStringLiteral("ctrl+a")});
+            app.key(keys);
+            app.type(QStringLiteral("i"));
+            const auto nameField = [](const Sight& sight) {
+                const SeenItem* field = sight.findAny([](const SeenItem& item) {
+                    return item.name == QLatin1String("fileNameTextField");
+                });
+                return field != nullptr ? field->text : QString();
+            };
+            const bool capitals = app.waitFor(
+                [&](const Sight& sight) { return nameField(sight) == QLatin1String("bUi"); },
+                10000);
+            QVERIFY2(capitals, qPrintable(QStringLiteral("the name field shows \"%1\", not bUi")
+                                              .arg(nameField(app.look()))));
+            const Step closed = closeDialogs(app);
+            QVERIFY2(closed, qPrintable(closed.failure));
+            QCOMPARE(app.homeTree(), files);
+        }
+    }
+
+    // The open dialog of "Import Data" in Documents, which holds build1.txt (level 10),
+    // build2.txt (20) and build3.txt (30): after a click on a row, which gives the list the
+    // keyboard, End highlights and chooses the last file (Open no longer greyed) and Home the
+    // first, as in a desktop's file list; Enter opens it.
+    void homeAndEndChooseTheFirstAndLastFiles_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("level");
+        QTest::newRow("End: the last file") << QStringLiteral("build1.txt") << QStringLiteral("End")
+                                            << QStringLiteral("build3.txt") << 30;
+        QTest::newRow("Home: the first file")
+            << QStringLiteral("build3.txt") << QStringLiteral("Home")
+            << QStringLiteral("build1.txt") << 10;
+    }
+
+    void homeAndEndChooseTheFirstAndLastFiles() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, key);
+        QFETCH(QString, chosen);
+        QFETCH(int, level);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(10));
+        app.putFile(QStringLiteral("Documents/build2.txt"), buildAtLevel(20));
+        app.putFile(QStringLiteral("Documents/build3.txt"), buildAtLevel(30));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray before = app.output();
+
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("build1.txt"))) != nullptr &&
+                   sight.find(listed(QStringLiteral("build3.txt"))) != nullptr;
+        }),
+                 "the list does not show the three files");
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        // Only `name`'s row highlighted, Open enabled, the keyboard in the list.
+        const auto only = [&](const QString& name) {
+            return [&, name](const Sight& sight) {
+                for (const QString& file :
+                     {QStringLiteral("build1.txt"), QStringLiteral("build2.txt"),
+                      QStringLiteral("build3.txt")}) {
+                    const SeenItem* shown = listRow(sight, file);
+                    if (shown == nullptr || *shown->highlighted != (file == name)) {
+                        return false;
+                    }
+                }
+                const SeenItem* open = sight.find([](const SeenItem& item) {
+                    return item.text == QLatin1String("Open") &&
+                           item.path.startsWith(QLatin1String("/fileDialog")) &&
+                           item.type.contains(QLatin1String("Button"));
+                });
+                const SeenItem* focused = sight.focused();
+                return open != nullptr && open->enabled && focused != nullptr &&
+                       (focused->name == QLatin1String("fileDialogListView") ||
+                        focused->path.contains(QLatin1String("fileDialogListView")));
+            };
+        };
+        const auto highlighted = [&](const Sight& sight) {
+            QStringList names;
+            for (const QString& file : {QStringLiteral("build1.txt"), QStringLiteral("build2.txt"),
+                                        QStringLiteral("build3.txt")}) {
+                const SeenItem* shown = listRow(sight, file);
+                if (shown != nullptr && shown->highlighted.value_or(false)) {
+                    names.append(file);
+                }
+            }
+            return QStringLiteral("highlighted: [%1], the keyboard in %2")
+                .arg(names.join(QStringLiteral(", ")), keyboardIn(sight));
+        };
+        QVERIFY(clickOn(app, listed(clicked)));
+        QVERIFY2(app.waitFor(only(clicked)),
+                 qPrintable(QStringLiteral("the click did not choose %1 with the keyboard in the "
+                                           "list; %2")
+                                .arg(clicked, highlighted(app.look()))));
+        app.key({key});
+        QVERIFY2(app.waitFor(only(chosen), 10000),
+                 qPrintable(QStringLiteral("%1 did not choose %2; %3")
+                                .arg(key, chosen, highlighted(app.look()))));
+        app.shoot(QStringLiteral("import_") + key);
+        app.key({QStringLiteral("Return")});
         const Step result = importResult(app, before, level);
         QVERIFY2(result, qPrintable(result.failure));
     }
 
     // In the save dialog, a folder typed into the name field ("../", "~") or the path bar ("..")
-    // opens and leaves the keyboard in the name field: the name typed next is saved there.
+    // opens and leaves the keyboard in the name field: the name typed next is saved there, also
+    // when it is typed at once after the Enter that opened the folder (every letter of it).
     void aTypedFolderLeavesTheKeyboardInTheNameField_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("typed");
+        // The name typed next; at once, or once the folder is listed and the page at rest.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atOnce");
         QTest::newRow("../ in the name field")
-            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../");
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../")
+            << QStringLiteral("named.txt") << false;
         QTest::newRow("~ in the name field")
-            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~");
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~")
+            << QStringLiteral("named.txt") << false;
         QTest::newRow(".. in the path bar")
-            << QStringList{QStringLiteral("ctrl+l")} << QStringLiteral("..");
+            << QStringList{QStringLiteral("ctrl+l")} << QStringLiteral("..")
+            << QStringLiteral("named.txt") << false;
+        QTest::newRow("~, then a name at once")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("~")
+            << QStringLiteral("b3x.txt") << true;
+        QTest::newRow("../, then a name at once")
+            << QStringList{QStringLiteral("ctrl+a")} << QStringLiteral("../")
+            << QStringLiteral("b3x.txt") << true;
     }
 
     void aTypedFolderLeavesTheKeyboardInTheNameField() {
         QFETCH(QStringList, keys);
         QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(bool, atOnce);
         AppDriver app;
         app.putFile(QStringLiteral("Documents/sub/inside.txt"), QByteArrayLiteral("inside\n"));
         QVERIFY2(app.start(), qPrintable(app.failure()));
         Tree expected = app.homeTree();
-        expected.insert(QStringLiteral("named.txt"), fixture(QStringLiteral("default_build.txt")));
+        expected.insert(name, fixture(QStringLiteral("default_build.txt")));
 
         const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
         QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
         app.key(keys);
         app.type(typed);
-        app.key({QStringLiteral("Return")});
-        // The home listed: its Documents folder shows.
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            return sight.find([](const SeenItem& item) {
-                return item.text == QLatin1String("Documents") &&
-                       item.path.contains(QLatin1String("fileDialogListView"));
-            }) != nullptr;
-        }),
-                 "the home folder is not listed");
-        const std::optional<Sight> sight = app.waitForRest();
-        QVERIFY2(sight, qPrintable(app.failure()));
-        const SeenItem* focused = sight->focused();
-        QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
-                 qPrintable(QStringLiteral("the keyboard is in %1 %2")
-                                .arg(focused ? focused->type : QStringLiteral("nothing"),
-                                     focused ? focused->name : QString())));
-        app.key({QStringLiteral("ctrl+a")});
-        app.type(QStringLiteral("named.txt"));
-        app.key({QStringLiteral("Return")});
+        if (atOnce) {
+            // Enter, the name and Enter reach the application together, as when it was busy a
+            // moment: every letter is in its queue when it opens the folder. The folder's name
+            // typed is used up: the name goes into an empty field.
+            app.whileHeld([&] {
+                app.key(QStringList{QStringLiteral("Return")} + keysTyping(name) +
+                        QStringList{QStringLiteral("Return")});
+            });
+            const std::optional<Sight> after = app.waitForRest();
+            QVERIFY2(after, qPrintable(app.failure()));
+            const SeenItem* field = after->find(QStringLiteral("fileNameTextField"));
+            QVERIFY2(!after->fileDialog(),
+                     qPrintable(
+                         QStringLiteral("the dialog still shows, its name field holding "
+                                        "\"%1\", the keyboard in %2")
+                             .arg(field != nullptr ? field->text : QString(), keyboardIn(*after))));
+        } else {
+            app.key({QStringLiteral("Return")});
+            // The home listed: its Documents folder shows.
+            QVERIFY2(app.waitFor([](const Sight& sight) {
+                return sight.find(listed(QStringLiteral("Documents"))) != nullptr;
+            }),
+                     "the home folder is not listed");
+            const std::optional<Sight> sight = app.waitForRest();
+            QVERIFY2(sight, qPrintable(app.failure()));
+            const SeenItem* focused = sight->focused();
+            QVERIFY2(focused != nullptr && focused->name == QLatin1String("fileNameTextField"),
+                     qPrintable(QStringLiteral("the keyboard is in %1 %2")
+                                    .arg(focused ? focused->type : QStringLiteral("nothing"),
+                                         focused ? focused->name : QString())));
+            app.key({QStringLiteral("ctrl+a")});
+            app.type(name);
+            app.key({QStringLiteral("Return")});
+        }
         const Step closed = closeDialogs(app);
         QVERIFY2(closed,
                  qPrintable(QStringLiteral("the dialog would not close: ") + closed.failure));
         const Tree now = app.homeTree();
         QVERIFY2(now == expected, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
                                                                 treeDifferences(expected, now))));
+    }
+
+    // The save dialog opens at the suggested name of the default character, "ganyu.txt", which
+    // Documents holds among other files. While it shows, a file is copied into Documents: the
+    // dialog lists the folder again, and the name field keeps the keyboard and "ganyu" selected.
+    // The name the player then types ("fresh1") and Enter save fresh1.txt, with no question, and
+    // ganyu.txt keeps its bytes. The copy comes once the list shows, or 1.5 s after the dialog
+    // opened (the list long laid out).
+    void aNameTypedAfterTheListChangesIsSaved_data() {
+        QTest::addColumn<int>("copyAfterMs");
+        QTest::newRow("copied once the list shows") << 0;
+        QTest::newRow("copied 1.5 s after the dialog opened") << 1500;
+    }
+
+    void aNameTypedAfterTheListChangesIsSaved() {
+        QFETCH(int, copyAfterMs);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/ganyu.txt"), QByteArrayLiteral("ganyu's bytes\n"));
+        app.putFile(QStringLiteral("Documents/alpha.txt"), QByteArrayLiteral("alpha\n"));
+        app.putFile(QStringLiteral("Documents/notes.txt"), QByteArrayLiteral("notes\n"));
+        app.putFile(QStringLiteral("kept/copied.txt"), QByteArrayLiteral("copied\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        Tree expected = app.homeTree();
+        expected.insert(QStringLiteral("Documents/copied.txt"), QByteArrayLiteral("copied\n"));
+        expected.insert(QStringLiteral("Documents/fresh1.txt"),
+                        fixture(QStringLiteral("default_build.txt")));
+
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        QElapsedTimer sinceOpened;
+        sinceOpened.start();
+        const auto nameFieldHoldsTheKeyboard = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+        };
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            const SeenItem* field = sight.find(QStringLiteral("fileNameTextField"));
+            return sight.find(listed(QStringLiteral("ganyu.txt"))) != nullptr && field != nullptr &&
+                   field->text == QLatin1String("ganyu.txt");
+        }),
+                 "the dialog does not list ganyu.txt with the name field holding its name");
+        // What went wrong on the way is noted and the player's keys still pressed: the files at
+        // the end show what the player would have lost.
+        QStringList wrong;
+        if (!app.waitFor(nameFieldHoldsTheKeyboard, 5000)) {
+            wrong.append(QStringLiteral("once the list showed, the keyboard is in ") +
+                         keyboardIn(app.look()));
+        }
+        if (copyAfterMs > 0) {
+            QTest::qWait(int(std::max<qint64>(0, copyAfterMs - sinceOpened.elapsed())));
+        }
+        QVERIFY(QFile::copy(app.home() + QStringLiteral("/kept/copied.txt"),
+                            app.home() + QStringLiteral("/Documents/copied.txt")));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("copied.txt"))) != nullptr;
+        }),
+                 "the list does not show the file copied");
+        const std::optional<Sight> listedAgain = app.waitForRest();
+        QVERIFY2(listedAgain, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("name_after_relisting"));
+        if (!nameFieldHoldsTheKeyboard(*listedAgain)) {
+            wrong.append(QStringLiteral("once the list changed, the keyboard is in ") +
+                         keyboardIn(*listedAgain));
+        }
+        app.type(QStringLiteral("fresh1"));
+        app.key({QStringLiteral("Return")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return !sight.fileDialog() || sight.shows(QStringLiteral("replaceQuestion"));
+        }),
+                 qPrintable(QStringLiteral("Enter neither saved nor asked; the keyboard in ") +
+                            keyboardIn(app.look())));
+        // A confirmed existing file closes the dialog a moment before it opens again beneath the
+        // question: what Enter came to shows once the page is at rest.
+        const std::optional<Sight> answered = app.waitForRest();
+        QVERIFY2(answered, qPrintable(app.failure()));
+        if (answered->shows(QStringLiteral("replaceQuestion"))) {
+            const SeenItem* text = answered->find(QStringLiteral("replaceQuestionText"));
+            wrong.append(QStringLiteral("Enter asked: ") +
+                         (text != nullptr ? text->text : QString()));
+        }
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        if (now != expected) {
+            wrong.append(QStringLiteral("the home differs:\n") + treeDifferences(expected, now));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(failureOf(app, wrong.join('\n'))));
     }
 
     // Two Escapes pressed together while the replace question asks: the first answers No and

@@ -7,7 +7,7 @@
 // $ORR_OBSERVER_SOCKET. For each line the test sends, it answers with one line of JSON: the
 // windows and every item that has an objectName or a text, every scrolling area and every
 // popup (named by its objectName, or its type), with its rectangle on the screen, whether it is
-// visible, how opaque it is drawn and whether it has the keyboard.
+// visible, how opaque it is drawn, whether it takes input and whether it has the keyboard.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -77,6 +77,7 @@ void describe(const QQuickItem* item, const QQuickWindow& window, QRectF shown, 
             {"visible", visible},
             {"opacity", opacity},
             {"focus", item->hasActiveFocus()},
+            {"enabled", item->isEnabled()},
         };
         if (hasText) {
             entry.insert("text", text.toString());
@@ -84,7 +85,8 @@ void describe(const QQuickItem* item, const QQuickWindow& window, QRectF shown, 
         if (popup != nullptr && popup->inherits("QQuickToolTip")) {
             entry.insert("toolTip", true);
         }
-        for (const char* property : {"checked", "contentX", "contentY", "contentHeight"}) {
+        for (const char* property :
+             {"checked", "highlighted", "contentX", "contentY", "contentHeight"}) {
             const QVariant value = item->property(property);
             if (value.isValid()) {
                 entry.insert(QLatin1String(property), QJsonValue::fromVariant(value));

@@ -1,5 +1,6 @@
 #include "realwin/x_server.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,8 +9,13 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -78,6 +84,38 @@ XServer::~XServer() {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+std::optional<bool> capsLocked() {
+    const auto* x11 = qGuiApp != nullptr
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    // Qt's platform plugin has loaded libxcb; this program is not linked with it.
+    void* xcb = connection != nullptr ? dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD) : nullptr;
+    if (xcb == nullptr) {
+        return std::nullopt;
+    }
+    const auto getSetup = reinterpret_cast<decltype(&xcb_get_setup)>(dlsym(xcb, "xcb_get_setup"));
+    const auto roots = reinterpret_cast<decltype(&xcb_setup_roots_iterator)>(
+        dlsym(xcb, "xcb_setup_roots_iterator"));
+    const auto queryPointer =
+        reinterpret_cast<decltype(&xcb_query_pointer)>(dlsym(xcb, "xcb_query_pointer"));
+    const auto queryPointerReply =
+        reinterpret_cast<decltype(&xcb_query_pointer_reply)>(dlsym(xcb, "xcb_query_pointer_reply"));
+    std::optional<bool> locked;
+    if (getSetup != nullptr && roots != nullptr && queryPointer != nullptr &&
+        queryPointerReply != nullptr) {
+        const xcb_window_t root = roots(getSetup(connection)).data->root;
+        xcb_query_pointer_reply_t* reply =
+            queryPointerReply(connection, queryPointer(connection, root), nullptr);
+        if (reply != nullptr) {
+            locked = (reply->mask & XCB_MOD_MASK_LOCK) != 0;
+            std::free(reply);
+        }
+    }
+    dlclose(xcb);
+    return locked;
 }
 
 } // namespace orr::realwin

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orr::realwin {
 
 class XServer {
@@ -29,5 +31,10 @@ private:
     QString display_;
     QString failure_;
 };
+
+// Whether the keyboard of the X server this program shows on has Caps Lock on (the server's Lock
+// modifier, which every client's letters follow); none when the server cannot be asked. The lock
+// stays as the last Caps Lock key left it, from one test to the next.
+std::optional<bool> capsLocked();
 
 } // namespace orr::realwin

@@ -1485,6 +1485,8 @@ private slots:
     // that is greyed, keys that only change the next letter go on with a search, and a click, an
     // arrow, the path bar or a double click choose for themselves after a search that matched
     // nothing. Documents holds "alpha_Beta.txt" (listed first), "Beta.txt" and "build1.txt".
+    // Caps Lock, whose lock offscreen keys do not carry, is tried in a real window
+    // (tests/realwin, importOpensOnlyWhatIsChosen).
     void importOpensOnlyWhatIsChosen_data() {
         QTest::addColumn<QString>("how");
         // The level of the file opened, 0 for none.
@@ -1492,7 +1494,6 @@ private slots:
         QTest::newRow("Enter at once: nothing is chosen") << "" << 0;
         QTest::newRow("a name typed with Shift") << "alpha<shift>_<shift>Beta" << 10;
         QTest::newRow("Shift does not restart the search") << "zz<shift>B" << 0;
-        QTest::newRow("Caps Lock goes on with the search") << "b<caps>U<caps>" << 20;
         QTest::newRow("a dead key goes on with the search") << "b<dead>u" << 20;
         QTest::newRow("a click after no match") << "zz<click build1.txt>" << 20;
         QTest::newRow("an arrow after no match: the first row") << "zz<down>" << 10;
@@ -1522,7 +1523,6 @@ private slots:
 
         QWindow* window = at.page.window.get();
         bool shift = false;
-        bool caps = false;
         bool pressed = false;
         for (int i = 0; i < how.size(); ++i) {
             if (how[i] != '<') {
@@ -1540,9 +1540,6 @@ private slots:
                 } else {
                     QTest::keyRelease(window, Qt::Key_Shift, Qt::ShiftModifier);
                 }
-            } else if (step == "caps") {
-                caps = !caps;
-                QTest::keyClick(window, Qt::Key_CapsLock);
             } else if (step == "dead") {
                 // A key QTest has no letter for, sent as the window would get it.
                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -1568,7 +1565,6 @@ private slots:
                 pressed = true;
             }
         }
-        Q_UNUSED(caps);
         if (!pressed) {
             QVERIFY(at.page.settle());
             // What Enter will open is what shows as chosen and what the Open button would open.
