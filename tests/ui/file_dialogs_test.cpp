@@ -1803,6 +1803,52 @@ private slots:
         QCOMPARE(fileBytes(documents() + "/ganyu.txt"), std::string("earlier export"));
     }
 
+    // What the player chose in the open dialog stays chosen while its folder changes beneath it:
+    // Qt's own dialog moves its highlight as rows come and go and takes the row it lands on for
+    // the choice. Documents holds k1.txt (10), k2.txt (20) and k3.txt (30); "k2" is typed, then a
+    // file comes, or one goes.
+    void theOpenDialogsChoiceHoldsWhileItsFolderChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a file comes before it") << "a0.txt";
+        QTest::newRow("a file comes after it") << "z9.txt";
+        QTest::newRow("the file before it goes") << "-k1.txt";
+    }
+
+    void theOpenDialogsChoiceHoldsWhileItsFolderChanges() {
+        QFETCH(QString, change);
+        writeYaeBuilds({{documents() + "/k1.txt", 10},
+                        {documents() + "/k2.txt", 20},
+                        {documents() + "/k3.txt", 30}});
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openImport());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"k1.txt", "k2.txt", "k3.txt"}));
+        QVERIFY(at.page.settle());
+        at.typeText("k2");
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.fileDialog->property("selectedFile").toUrl(),
+                 QUrl::fromLocalFile(documents() + "/k2.txt"));
+        QStringList listed{"k1.txt", "k2.txt", "k3.txt"};
+        if (change.startsWith('-')) {
+            QVERIFY(QFile::remove(documents() + "/" + change.mid(1)));
+            listed.removeAll(change.mid(1));
+        } else {
+            writeYaeBuilds({{documents() + "/" + change, 90}});
+            listed.append(change);
+            listed.sort();
+        }
+        QTRY_COMPARE(at.shown().listed(), listed);
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.fileDialog->property("selectedFile").toUrl(),
+                 QUrl::fromLocalFile(documents() + "/k2.txt"));
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(),
+                 int(listed.indexOf("k2.txt")));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.page.bridge->state().level, int64_t(20));
+    }
+
     // Home and End with the keyboard in a dialog's list highlight and choose its first and last
     // entry, as the arrows do: Enter then opens that file, and a save dialog names it.
     // Documents holds alpha_Beta.txt (10), Beta.txt (50) and build1.txt (20), listed so.
