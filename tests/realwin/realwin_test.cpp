@@ -1110,6 +1110,63 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(failureOf(app, wrong.join('\n'))));
     }
 
+    // In the save dialog the list is one stop of the Tab chain: a row clicked (notes.txt, whose
+    // name goes into the name field), then Tab, brings the keyboard to the name field with
+    // "notes" selected; the name typed ("fresh2") replaces it and Enter saves fresh2.txt, with no
+    // question, every other file as it was.
+    void aRowClickedThenTabTakesATypedName() {
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/alpha.txt"), QByteArrayLiteral("alpha\n"));
+        app.putFile(QStringLiteral("Documents/notes.txt"), QByteArrayLiteral("notes\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        Tree expected = app.homeTree();
+        expected.insert(QStringLiteral("Documents/fresh2.txt"),
+                        fixture(QStringLiteral("default_build.txt")));
+
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("notes.txt"))) != nullptr;
+        }),
+                 "the dialog does not list notes.txt");
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        QVERIFY(clickOn(app, listed(QStringLiteral("notes.txt"))));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            const SeenItem* field = sight.find(QStringLiteral("fileNameTextField"));
+            return field != nullptr && field->text == QLatin1String("notes.txt");
+        }),
+                 qPrintable(QStringLiteral("the click did not name notes.txt; the keyboard in ") +
+                            keyboardIn(app.look())));
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        app.key({QStringLiteral("Tab")});
+        const auto nameFieldHoldsTheKeyboard = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+        };
+        QVERIFY2(
+            app.waitFor(nameFieldHoldsTheKeyboard, 5000),
+            qPrintable(QStringLiteral("after Tab the keyboard is in ") + keyboardIn(app.look())));
+        app.type(QStringLiteral("fresh2"));
+        app.key({QStringLiteral("Return")});
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return !sight.fileDialog() || sight.shows(QStringLiteral("replaceQuestion"));
+        }),
+                 qPrintable(QStringLiteral("Enter neither saved nor asked; the keyboard in ") +
+                            keyboardIn(app.look())));
+        const std::optional<Sight> answered = app.waitForRest();
+        QVERIFY2(answered, qPrintable(app.failure()));
+        const SeenItem* asked = answered->find(QStringLiteral("replaceQuestionText"));
+        QVERIFY2(!answered->shows(QStringLiteral("replaceQuestion")),
+                 qPrintable(QStringLiteral("Enter asked: ") +
+                            (asked != nullptr ? asked->text : QString())));
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        QVERIFY2(now == expected, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
+                                                                treeDifferences(expected, now))));
+    }
+
     // Two Escapes pressed together while the replace question asks: the first answers No and
     // closes the question, the second closes the save dialog beneath; nothing is written.
     void twoEscapesCloseTheQuestionThenTheDialog() {

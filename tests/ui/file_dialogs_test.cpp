@@ -273,6 +273,54 @@ struct DialogPage {
     void answer(bool replace) { page.click(page.find(replace ? "replaceYes" : "replaceNo")); }
 };
 
+// Where the keyboard is while the dialog shows, for a failure message: the name field (its text,
+// the selected part in brackets), the list or a row of it, the path bar's up button, one of its
+// folder buttons or its field, or else the item's class and text.
+QString keyboardPlace(const DialogPage& at) {
+    const ShownDialog shown = at.shown();
+    QQuickItem* focused = at.page.window->activeFocusItem();
+    if (focused == nullptr) {
+        return "nothing";
+    }
+    if (focused == shown.nameField()) {
+        const QString text = focused->property("text").toString();
+        const int start = focused->property("selectionStart").toInt();
+        const int end = focused->property("selectionEnd").toInt();
+        return QString("the name field, \"%1[%2]%3\"")
+            .arg(text.left(start), text.mid(start, end - start), text.mid(end));
+    }
+    QQuickItem* list = shown.list();
+    if (focused == list) {
+        return "the list";
+    }
+    if (list != nullptr && list->isAncestorOf(focused)) {
+        return QString("the list's row of %1").arg(focused->property("file").toUrl().fileName());
+    }
+    QQuickItem* bar = shown.pathBar();
+    if (bar != nullptr && focused == bar->property("upButton").value<QQuickItem*>()) {
+        return "the path bar's up button";
+    }
+    if (bar != nullptr && focused == bar->property("textField").value<QQuickItem*>()) {
+        return "the path bar's field";
+    }
+    if (bar != nullptr && bar->isAncestorOf(focused)) {
+        return QString("the path bar's button of %1").arg(focused->property("text").toString());
+    }
+    return QString("%1 \"%2\"")
+        .arg(focused->metaObject()->className(), focused->property("text").toString());
+}
+
+// The FileDialogFields that looks after `dialog`.
+QObject* fieldsOf(const DialogPage& at) {
+    for (QObject* candidate : at.page.window->findChildren<QObject*>()) {
+        if (candidate->inherits("orr::FileDialogFields") &&
+            candidate->property("dialog").value<QObject*>() == at.fileDialog) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class FileDialogsTest : public orr::uitest::UiTest {
@@ -1756,6 +1804,11 @@ private slots:
         const std::string expected = orr::exportBuildFile(at.page.bridge->state());
         QVERIFY(at.openExport());
         QTRY_VERIFY(at.shown().entry("ganyu.txt") != nullptr);
+        // Before anything is typed, once the list is laid out: what is typed next must reach the
+        // name field.
+        QVERIFY(at.page.settle());
+        QVERIFY2(at.shown().nameField()->hasActiveFocus(),
+                 qPrintable("once the list showed, the keyboard is in " + keyboardPlace(at)));
         QString landsIn = documents();
         if (how == "file added") {
             QVERIFY(at.page.settle());
@@ -1785,11 +1838,8 @@ private slots:
             landsIn = documents() + "/zexp";
         }
         QVERIFY(at.page.settle());
-        QQuickItem* focused = at.page.window->activeFocusItem();
         QVERIFY2(at.shown().nameField()->hasActiveFocus(),
-                 qPrintable(QString("the keyboard is in %1")
-                                .arg(focused != nullptr ? focused->metaObject()->className()
-                                                        : "nothing")));
+                 qPrintable("the keyboard is in " + keyboardPlace(at)));
         // Typed as the player finds the field: over the selected name where one is selected.
         at.typeText("fresh1");
         QCOMPARE(at.shown().nameField()->property("text").toString(),
@@ -1801,6 +1851,208 @@ private slots:
         QVERIFY(!at.question()->property("visible").toBool());
         QCOMPARE(fileBytes(landsIn + "/fresh1.txt"), expected);
         QCOMPARE(fileBytes(documents() + "/ganyu.txt"), std::string("earlier export"));
+    }
+
+    // A button of the path bar that the player reached with Tab and pressed with Space keeps the
+    // keyboard while Qt's dialog lists the folder it opened: a second Space presses it again, and
+    // the name field keeps the name it had. The dialog is taken into Documents/up1/up2 through the
+    // path bar first; each folder holds a file and a folder.
+    void aButtonPressedFromTheKeyboardKeepsIt_data() {
+        QTest::addColumn<QString>("button");
+        // The folder shown, within Documents, after the first Space and after the second.
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("the up button, twice up") << "up"
+                                                 << "/up1"
+                                                 << "";
+        QTest::newRow("a folder's button, which then names the folder shown") << "up1"
+                                                                              << "/up1"
+                                                                              << "/up1";
+    }
+
+    void aButtonPressedFromTheKeyboardKeepsIt() {
+        QFETCH(QString, button);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        writeFile(documents() + "/note.txt", "note");
+        writeFile(documents() + "/up1/note1.txt", "note");
+        writeFile(documents() + "/up1/up2/note2.txt", "note");
+        QVERIFY(QDir(documents()).mkpath("up1/up2/down"));
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().entry("up1") != nullptr);
+        QVERIFY(at.page.settle());
+        at.typePath(documents() + "/up1/up2");
+        QTRY_COMPARE(at.shown().folder(), documents() + "/up1/up2");
+        QTRY_VERIFY(at.shown().entry("note2.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.shown().nameField()->property("text").toString(), QString("ganyu.txt"));
+
+        const auto target = [&] {
+            return button == "up" ? at.shown().pathBar()->property("upButton").value<QQuickItem*>()
+                                  : at.shown().crumb(button);
+        };
+        QStringList passed;
+        for (int tab = 0; tab < 30 && !(target() != nullptr && target()->hasActiveFocus()); ++tab) {
+            passed.append(keyboardPlace(at));
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+        }
+        QVERIFY2(target() != nullptr && target()->hasActiveFocus(),
+                 qPrintable("Tab never reached the button; it went through " + passed.join("; ")));
+
+        const QStringList opens{first, second};
+        for (int press = 0; press < 2; ++press) {
+            const QString folder = documents() + opens[press];
+            QTest::keyClick(at.page.window.get(), Qt::Key_Space);
+            QTRY_COMPARE(at.shown().folder(), folder);
+            QTRY_VERIFY(!at.shown().listed().isEmpty());
+            QVERIFY(at.page.settle());
+            QVERIFY2(target() != nullptr && target()->hasActiveFocus(),
+                     qPrintable(QString("after Space %1, with %2 listed, the keyboard is in %3")
+                                    .arg(press + 1)
+                                    .arg(at.shown().listed().join(", "), keyboardPlace(at))));
+        }
+        QCOMPARE(at.shown().nameField()->property("text").toString(), QString("ganyu.txt"));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+    }
+
+    // In the save dialog the list is one stop of the Tab chain: Tab from it reaches the name
+    // field with the name before its extension selected, as at the opening, so that what the
+    // player types replaces it and Enter saves that name; Shift+Tab from the name field reaches
+    // the list, where the arrows still move. Documents holds a.txt and b.txt, not the suggested
+    // ganyu.txt.
+    void theListIsOneStopOfTheTabChain_data() {
+        QTest::addColumn<QString>("how");
+        // The name the field holds once Tab has brought the keyboard back to it.
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a row clicked, then Tab") << "click"
+                                                 << "b.txt";
+        QTest::newRow("Shift+Tab from the name field, then Tab") << "backtab"
+                                                                 << "ganyu.txt";
+        QTest::newRow("Shift+Tab, Down onto the first file, then Tab") << "backtab down"
+                                                                       << "a.txt";
+        QTest::newRow("Shift+Tab past the list to the path bar, Tab back into it, Tab")
+            << "backtab twice"
+            << "ganyu.txt";
+    }
+
+    void theListIsOneStopOfTheTabChain() {
+        QFETCH(QString, how);
+        QFETCH(QString, named);
+        writeFile(documents() + "/a.txt", "a bytes");
+        writeFile(documents() + "/b.txt", "b bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"a.txt", "b.txt"}));
+        QVERIFY(at.page.settle());
+        QQuickItem* list = at.shown().list();
+        const auto inList = [&] {
+            QQuickItem* focused = at.page.window->activeFocusItem();
+            return focused != nullptr && (focused == list || list->isAncestorOf(focused));
+        };
+        if (how == "click") {
+            at.page.click(at.shown().entry("b.txt"));
+        } else {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QVERIFY(at.page.settle());
+        QVERIFY2(inList(), qPrintable("the keyboard is in " + keyboardPlace(at)));
+        if (how == "backtab down") {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Down);
+            QVERIFY(at.page.settle());
+            QCOMPARE(list->property("currentIndex").toInt(), 0);
+        } else if (how == "backtab twice") {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(at.page.settle());
+            QQuickItem* focused = at.page.window->activeFocusItem();
+            QVERIFY2(
+                focused != nullptr && at.shown().pathBar()->isAncestorOf(focused),
+                qPrintable("Shift+Tab from the list: the keyboard is in " + keyboardPlace(at)));
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            QVERIFY2(inList(),
+                     qPrintable("Tab from the path bar: the keyboard is in " + keyboardPlace(at)));
+        }
+        QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+        QVERIFY(at.page.settle());
+        QQuickItem* field = at.shown().nameField();
+        const QString base = QFileInfo(named).completeBaseName();
+        QVERIFY2(field->hasActiveFocus() && field->property("text").toString() == named &&
+                     field->property("selectedText").toString() == base,
+                 qPrintable(QString("Tab from the list: the keyboard is in %1, not in the name "
+                                    "field, \"[%2].txt\"")
+                                .arg(keyboardPlace(at), base)));
+        at.typeText("zz");
+        QCOMPARE(field->property("text").toString(), QString("zz.txt"));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.closed());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(fileBytes(documents() + "/zz.txt"), expected);
+        QCOMPARE(fileBytes(documents() + "/a.txt"), std::string("a bytes"));
+        QCOMPARE(fileBytes(documents() + "/b.txt"), std::string("b bytes"));
+    }
+
+    // When a file dialog opens or lists its folder again with a chosen row, that row is drawn
+    // whole where the list shows, clear of the name field and the buttons drawn over the list's
+    // foot. In a window 800 high, Documents holds f00.txt to f15.txt, then the suggested
+    // ganyu.txt and h.txt; a file comes before them while the save dialog shows, or the open
+    // dialog is given ganyu.txt by its letters and a file comes.
+    void theChosenRowShowsWhole_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("fileComes");
+        QTest::newRow("the save dialog opened") << "export" << false;
+        QTest::newRow("the save dialog listing a file come") << "export" << true;
+        QTest::newRow("the open dialog listing a file come") << "import" << true;
+    }
+
+    void theChosenRowShowsWhole() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, fileComes);
+        for (int i = 0; i < 16; ++i) {
+            writeFile(documents() + QString("/f%1.txt").arg(i, 2, 10, QChar('0')), "f");
+        }
+        writeFile(documents() + "/ganyu.txt", "earlier export");
+        writeFile(documents() + "/h.txt", "h");
+        DialogPage at;
+        QVERIFY(at.page.start(1280, 800));
+        // The page's buttons lie below a window this low: brought into view as the player does.
+        at.page.reveal(at.page.find(dialog == "import" ? "importButton" : "exportButton"));
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        // Rows out of view are not made: the count says when every entry is listed.
+        QTRY_COMPARE(at.shown().list()->property("count").toInt(), 18);
+        QVERIFY(at.page.settle());
+        if (dialog == "import") {
+            at.typeText("ga");
+            QVERIFY(at.page.settle());
+        }
+        if (fileComes) {
+            writeFile(documents() + "/e.txt", "e");
+            QTRY_COMPARE(at.shown().list()->property("count").toInt(), 19);
+            QVERIFY(at.page.settle());
+        }
+        QObject* fields = fieldsOf(at);
+        QVERIFY(fields != nullptr);
+        QRectF area;
+        QMetaObject::invokeMethod(fields, "listArea", Q_RETURN_ARG(QRectF, area));
+        QVERIFY(!area.isEmpty());
+        // After f00.txt to f15.txt, and e.txt where it came.
+        QCOMPARE(at.shown().list()->property("currentIndex").toInt(), fileComes ? 17 : 16);
+        const QQuickItem* chosen = at.shown().entry("ganyu.txt");
+        QVERIFY2(chosen != nullptr, "the chosen row is not even made: the list shows none of it");
+        const QRectF drawn = at.page.sceneRect(chosen);
+        QVERIFY2(area.contains(drawn),
+                 qPrintable(QString("the chosen row is drawn from y %1 to %2, the list shows %3 to "
+                                    "%4")
+                                .arg(drawn.top())
+                                .arg(drawn.bottom())
+                                .arg(area.top())
+                                .arg(area.bottom())));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
     }
 
     // What the player chose in the open dialog stays chosen while its folder changes beneath it:
