@@ -454,6 +454,67 @@ void FileDialogFields::showTheChoiceInTheList() {
         }
     }
     moveTheHighlight(row);
+    bringIntoView(row);
+}
+
+void FileDialogFields::bringIntoView(int row) {
+    QQuickItem* view = list();
+    if (view == nullptr || row < 0) {
+        return;
+    }
+    // The dialog's footer (the name field, the filter and the buttons) is drawn over the list's
+    // foot: the list shows down to the footer's top, and may scroll as far again, so that its
+    // last rows can show whole too.
+    double shown = view->height();
+    if (const auto* footer = own_->property("footer").value<QQuickItem*>()) {
+        shown = std::min(shown, view->mapFromItem(footer, QPointF(0, 0)).y());
+    }
+    view->setProperty("bottomMargin", std::max(0.0, view->height() - shown));
+    // ListView.Contain: brought into view, moving the list no more than it must.
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                              Q_ARG(int, row));
+    if (item == nullptr) {
+        return;
+    }
+    const double top = view->mapFromItem(item, QPointF(0, 0)).y();
+    // Up until its foot shows above the footer, though never so far that its top goes.
+    const double by = std::min(top, std::max(0.0, top + item->height() - shown));
+    if (by > 0) {
+        view->setProperty("contentY", view->property("contentY").toDouble() + by);
+    }
+}
+
+bool FileDialogFields::tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key) {
+    const bool backwards = key.key() == Qt::Key_Backtab ||
+                           (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
+    QQuickItem* view = list();
+    if ((key.key() != Qt::Key_Tab && !backwards) ||
+        (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || view == nullptr) {
+        return false;
+    }
+    // Qt's chain goes from the path bar straight to the name field, and reaches the list's rows
+    // one by one from elsewhere: the list is put between the two.
+    QQuickItem* pathBarsLast = nameField_->nextItemInFocusChain(false);
+    if (nameFieldKeyboard_.inTheList()) {
+        if (backwards) {
+            if (pathBarsLast == nullptr || view->isAncestorOf(pathBarsLast)) {
+                return false;
+            }
+            pathBarsLast->forceActiveFocus(Qt::BacktabFocusReason);
+        } else {
+            // As at the opening: what the player types replaces the name before its extension.
+            nameFieldKeyboard_.giveWithSelected(
+                0, int(QFileInfo(typedName()).completeBaseName().size()), Qt::TabFocusReason);
+        }
+        return true;
+    }
+    if ((backwards && &focused == nameField_) || (!backwards && &focused == pathBarsLast)) {
+        nameFieldKeyboard_.giveToTheList(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void FileDialogFields::enterFolder(const QString& typed) {
@@ -497,10 +558,7 @@ void FileDialogFields::highlightAndChoose(int row) {
     } else {
         choose(file);
     }
-    if (row >= 0) {
-        // ListView.Contain: brought into view, moving the list no more than it must.
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
-    }
+    bringIntoView(row);
 }
 
 void FileDialogFields::searchFor(const QString& letters) {
@@ -614,6 +672,10 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
     }
     QQuickItem* view = list();
     QQuickItem* focused = window.activeFocusItem();
+    if (event->type() == QEvent::KeyPress && focused != nullptr && naming() &&
+        tabInTheSaveDialog(*focused, *static_cast<const QKeyEvent*>(event))) {
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || view == nullptr || focused == nullptr ||
         (focused != view && !view->isAncestorOf(focused))) {
         return false;

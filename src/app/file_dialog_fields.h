@@ -50,7 +50,7 @@ namespace orr {
 //   press outside it that acts on nothing beneath (popup_modality.h); the second press of a
 //   double click outside the dialog (the click on the button that opened it, made twice) does
 //   nothing, while any other press outside closes it;
-// - in a save dialog, the keyboard in the name field unless the player moves it
+// - in a save dialog, the keyboard where the player last put it, the name field from the opening
 //   (NameFieldKeyboard), the name before its extension selected when it opens;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
 //   (an absolute path as itself), whatever folder the player moves to; a file picked in the list
@@ -67,6 +67,10 @@ namespace orr {
 // - in either dialog, Enter in the list opens a highlighted folder and otherwise presses the
 //   accept button, doing nothing while that is greyed, as a desktop's dialog does; Home and End
 //   there highlight and choose the first and the last entry, as the arrows do;
+// - in a save dialog, the list one stop of the Tab chain, between the path bar and the name field:
+//   Tab from it goes to the name field, the name before its extension selected;
+// - in either dialog, the chosen entry shown whole above the dialog's footer, which is drawn over
+//   the list's foot, whenever the list is listed or the highlight moved to it;
 // - in the open dialog, letters typed into the list choose the first listed entry whose name
 //   begins with them (TypeAheadSearch says which keys go on with a search and which end it), and
 //   nothing while none does; a click or a move of the highlight ends the search;
@@ -143,10 +147,16 @@ private:
     void showTheChoiceInTheList();
     // Moves the list's highlight to `row` (none for -1) without ending the search.
     void moveTheHighlight(int row);
+    // Scrolls the list until the entry at `row` shows whole above the dialog's footer.
+    void bringIntoView(int row);
     // What the window's keys and presses do while the dialog shows; true when one is taken.
     bool windowEvent(const QQuickWindow& window, QEvent* event);
     // What a key pressed with the keyboard in the list does; true when it is taken.
     bool keyInList(const QKeyEvent& key);
+    // Tab and Backtab in a save dialog, whose list is one stop of the chain between the path bar
+    // and the name field: Tab from it goes to the name field, Backtab to the path bar, and each
+    // of those reaches the list the other way; true when the key is taken.
+    bool tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key);
     // A press outside the dialog waits until the window has said whether it begins a double
     // click; true when `event` is taken for that.
     bool secondPressOfADoubleClick(QEvent* event);
