@@ -18,15 +18,17 @@ namespace orr {
 // the name field or the path bar) and whenever the player puts it there. The player puts it
 // elsewhere with Tab or Backtab (a button of the path bar, the list, the filter, the dialog's
 // buttons), a shortcut (Ctrl+L opens the path bar), or a press on the list or the path bar's
-// field; a press on a button leaves the place as it was, as such a button takes the keyboard
-// only in passing. Within the list the place is the list as a whole: the arrows move the keyboard
-// from row to row, and a list read anew moves it to another row.
+// field; a press on anything else (a button, the filter) leaves the place as it was, as such a
+// control takes the keyboard only in passing. Within the list the place is the list as a whole:
+// the arrows move the keyboard from row to row, and a list read anew moves it to another row.
 //
 // One rule, whenever the window's keyboard moves while watching: a move to anywhere in the dialog
 // but its place goes back to the place at once, unless the player made it (the control's focus
-// reason), or the window got the keyboard back at the item that had it when the window lost it.
-// Qt's own moves have no reason of the player's (Qt::OtherFocusReason). A place that has gone
-// (a path bar's button made anew for another folder), hides or is greyed gives way to the name
+// reason), or the keyboard came back into the dialog (the window active again, the question or
+// the filter's list closed) at the very item that had it when it left. Qt's own moves have no
+// reason of the player's (Qt::OtherFocusReason), and a window active again may hand the keyboard
+// to a row Qt chose meanwhile. A path bar's button made anew for the folder it opened takes the
+// keyboard once made; a place that has gone for good, hides or is greyed gives way to the name
 // field. The path bar's field also hides with the keyboard still in it (Escape there), and an
 // item hidden keeps the keyboard: it goes back to the name field then too. The name field gets
 // back the selection it had and its cursor where it was, so that what the player types replaces
