@@ -52,6 +52,10 @@ ComboBox {
                             widestItem + textInset + leftPadding + rightPadding)
 
     onActivated: index => chosen(valueAt(index))
+    onCountChanged: measureItems()
+    onFontChanged: measureItems()
+    Component.onCompleted: measureItems()
+
     // Alt+Down, Alt+Up and F4 open the list on the item the box shows, and close an open one
     // without choosing, as a desktop's drop-down does. The style would take Alt+Down and Alt+Up
     // for Down and Up, which choose the next or the item before at once.
@@ -68,9 +72,6 @@ ComboBox {
             popup.open();
         }
     }
-    onCountChanged: measureItems()
-    onFontChanged: measureItems()
-    Component.onCompleted: measureItems()
 
     Connections {
         target: control.model
