@@ -317,6 +317,61 @@ class RealWindowTest : public QObject {
         return what + QStringLiteral("\norrcalc said: ") + QString::fromUtf8(app.errors());
     }
 
+    // The sands' box (ATK%) at the window's foot: where the list opens moved up, another item
+    // comes under the pointer. The box brought into view and the pointer resting on it; the
+    // sight at rest, or why not.
+    static Step sandsBoxAtTheFoot(AppDriver& app) {
+        const QRectF page(0, 56, 1280, 744);
+        const Step revealed = reveal(app, QPoint(480, 400), isSandsBox, page);
+        if (!revealed) {
+            return Step::failed(QStringLiteral("no sands main stat in view: ") + revealed.failure);
+        }
+        app.moveTo(centreOf(*revealed.sight.find(isSandsBox)));
+        std::optional<Sight> rested = app.waitForRest();
+        if (!rested) {
+            return Step::failed(app.failure());
+        }
+        const SeenItem* shown = rested->find(isSandsText);
+        if (shown == nullptr || shown->text != QLatin1String("ATK%")) {
+            return Step::failed(QStringLiteral("the sands' box does not show ATK%"));
+        }
+        return Step::done(*std::move(rested));
+    }
+
+    static bool isSandsBox(const SeenItem& item) {
+        return item.name == QLatin1String("dropDown") &&
+               item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
+    }
+
+    static bool isSandsText(const SeenItem& item) {
+        return item.name == QLatin1String("shownText") &&
+               item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat/dropDown"));
+    }
+
+    static bool isListItem(const SeenItem& item) {
+        return item.name.startsWith(QLatin1String("dropDownItem:"));
+    }
+
+    // What `sight` shows of the sands' list and box: the list's highlighted items, or that it
+    // is closed, and the box's item.
+    static QString listAndBox(const Sight& sight) {
+        QStringList highlighted;
+        bool open = false;
+        for (const SeenItem& item : sight.items) {
+            if (item.visible && isListItem(item)) {
+                open = true;
+                if (item.highlighted.value_or(false)) {
+                    highlighted.append(item.text);
+                }
+            }
+        }
+        const SeenItem* shown = sight.find(isSandsText);
+        return (open ? QStringLiteral("the list is open on [%1]").arg(highlighted.join(", "))
+                     : QStringLiteral("the list is closed")) +
+               QStringLiteral(", the box shows ") +
+               (shown == nullptr ? QStringLiteral("nothing") : shown->text);
+    }
+
 private slots:
     // Export, Ctrl+L, the whole path of an existing file, Enter: the question names that path
     // and No holds the keyboard; Enter answers No and the dialog is back. What the player then
@@ -1332,6 +1387,106 @@ private slots:
         app.shoot(QStringLiteral("list_opened_at_foot_chosen"));
         QVERIFY(end->find(sandsText) != nullptr);
         QCOMPARE(end->find(sandsText)->text, chosen);
+    }
+
+    // A double click on the sands' box at the window's foot, its clicks some way apart within
+    // the double-click interval: the first click opens the list moved up, and the second, on
+    // another item of the list, chooses nothing. The list stays open on ATK%; Escape closes it
+    // and the page is as it was.
+    void aDoubleClickOnABoxKeepsItsItem_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("80 ms") << 80;
+        QTest::newRow("150 ms") << 150;
+        QTest::newRow("250 ms") << 250;
+    }
+
+    void aDoubleClickOnABoxKeepsItsItem() {
+        QFETCH(int, delayMs);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Step atFoot = sandsBoxAtTheFoot(app);
+        QVERIFY2(atFoot, qPrintable(atFoot.failure));
+        const Sight& start = atFoot.sight;
+        const QStringList pageBefore = pageLines(start);
+
+        app.doubleClick(centreOf(*start.find(isSandsBox)), delayMs);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 qPrintable(QStringLiteral("after the double click ") + listAndBox(app.look())));
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_double_click"));
+        const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
+        QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
+                 qPrintable(QStringLiteral("after the double click ") + listAndBox(*open)));
+
+        app.key({QStringLiteral("Escape")});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 "Escape leaves the list open");
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        QVERIFY(end->find(isSandsText) != nullptr);
+        QCOMPARE(end->find(isSandsText)->text, QStringLiteral("ATK%"));
+        const QStringList pageAfter = pageLines(*end);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+    }
+
+    // The sands' box given the keyboard (a click opens its list, Escape closes it): Alt+Down,
+    // Alt+Up and F4 open the list on ATK% and choose nothing, the key again closes it, and
+    // Escape after the key leaves ATK% too. The pointer stays on the box, so only the keys act.
+    void theKeysOpenAListOnItsItem_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Alt+Down, Escape") << QStringLiteral("alt+Down") << QStringLiteral("Escape");
+        QTest::newRow("Alt+Up, Escape") << QStringLiteral("alt+Up") << QStringLiteral("Escape");
+        QTest::newRow("F4, Escape") << QStringLiteral("F4") << QStringLiteral("Escape");
+        QTest::newRow("Alt+Down twice") << QStringLiteral("alt+Down") << QStringLiteral("alt+Down");
+        QTest::newRow("F4 twice") << QStringLiteral("F4") << QStringLiteral("F4");
+    }
+
+    void theKeysOpenAListOnItsItem() {
+        QFETCH(QString, key);
+        QFETCH(QString, closing);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Step atFoot = sandsBoxAtTheFoot(app);
+        QVERIFY2(atFoot, qPrintable(atFoot.failure));
+        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "a click on the box does not open the list");
+        QVERIFY(app.waitForRest());
+        app.key({QStringLiteral("Escape")});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 "Escape leaves the list open");
+        const std::optional<Sight> start = app.waitForRest();
+        QVERIFY2(start, qPrintable(app.failure()));
+        QVERIFY2(start->focused() != nullptr && isSandsBox(*start->focused()),
+                 "the box does not have the keyboard after Escape");
+        QCOMPARE(start->find(isSandsText)->text, QStringLiteral("ATK%"));
+        const QStringList pageBefore = pageLines(*start);
+
+        app.key({key});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 qPrintable(QStringLiteral("after ") + key + QStringLiteral(" ") +
+                            listAndBox(app.look())));
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_opened_by_key"));
+        const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
+        QVERIFY2(
+            atk != nullptr && atk->highlighted.value_or(false),
+            qPrintable(QStringLiteral("after ") + key + QStringLiteral(" ") + listAndBox(*open)));
+
+        app.key({closing});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 qPrintable(closing + QStringLiteral(" leaves the list open")));
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        QVERIFY(end->find(isSandsText) != nullptr);
+        QCOMPARE(end->find(isSandsText)->text, QStringLiteral("ATK%"));
+        const QStringList pageAfter = pageLines(*end);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
     }
 };
 

@@ -153,6 +153,18 @@ template <class Done> bool runUntil(orr::uitest::AnimationClock* clock, Done don
 class DropDownsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
+    // A press and its release at `at`, 10 ms apart from `pressedAt` on, with the times the window
+    // system would give them: Qt tells a double click from the times of two presses.
+    static void click(PageUnderTest& page, QPoint at, int pressedAt) {
+        QWindow* window = page.window.get();
+        const QPointF global = window->mapToGlobal(QPointF(at));
+        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, pressedAt);
+        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, pressedAt + 10);
+        QCoreApplication::processEvents();
+    }
+
     // Opens the drop-down by a press on its box; the open list once its opening has ended.
     // The list's opening and closing run on the test's clock, moved a frame at a time while the
     // test waits for them.
@@ -449,6 +461,175 @@ private slots:
         QVERIFY(page.settle());
         QCOMPARE(stored(page, drop.field), value);
         QCOMPARE(box->property("displayText").toString(), chosen);
+    }
+
+    // Each drop-down's box at the window's foot, clicked twice at its middle, the second press
+    // `gapMs` after the first click's release, the list laid out in between, as a player's double
+    // click is. The first click opens the list moved up, another item under the pointer. Within
+    // Qt's double-click interval (400 ms) the second click chooses nothing: the list stays open on
+    // the box's item, and Escape leaves the field as it was. Later, the second click chooses the
+    // item under the pointer, as any click does.
+    void aDoubleClickOnABoxKeepsItsItem_data() {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("80 ms apart") << 80 << true;
+        QTest::newRow("250 ms apart") << 250 << true;
+        QTest::newRow("600 ms apart: two clicks") << 600 << false;
+    }
+
+    void aDoubleClickOnABoxKeepsItsItem() {
+        QFETCH(int, gapMs);
+        QFETCH(bool, keeps);
+        QCOMPARE(gapMs + 10 < QGuiApplication::styleHints()->mouseDoubleClickInterval(), keeps);
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QStringList faults;
+        for (const DropDown& drop : dropDowns) {
+            QQuickItem* box = dropDownOf(page, drop);
+            QVERIFY2(box != nullptr, drop.holder);
+            page.reveal(box);
+            toFoot(page, box);
+            const QString shown = box->property("displayText").toString();
+            const int64_t before = stored(page, drop.field);
+            const QPoint pressed = page.sceneRect(box).center().toPoint();
+            QObject* popup = popupOf(box);
+            QQuickItem* list = listOf(box);
+
+            // The clicks' times are the window system's: the test sets them, a player's apart.
+            const int first = QTest::lastMouseTimestamp + 1000;
+            click(page, pressed, first);
+            QVERIFY(runUntil(nullptr, [&] { return popup->property("opened").toBool(); }));
+            QVERIFY(page.settle());
+            QQuickItem* under = orr::uitest::findItem(list, [&](const QQuickItem* item) {
+                return item->objectName().startsWith("dropDownItem:") &&
+                       page.sceneRect(item).contains(pressed);
+            });
+            QVERIFY2(under != nullptr, drop.field);
+            const QString underText = under->property("text").toString();
+            click(page, pressed, first + 10 + gapMs);
+            QTest::lastMouseTimestamp = first + 10 + gapMs + 1000;
+            QVERIFY(page.settle());
+
+            // A list that chose an item closes through a transition of its own: it is open only
+            // while its opening stands.
+            const bool listOpen = popup->property("opened").toBool();
+            const QString where =
+                QString("%1 (%2, under the pointer %3): ").arg(drop.field, shown, underText);
+            if (keeps) {
+                const QStringList highlighted = textsOfHighlighted(list);
+                if (!listOpen || highlighted != QStringList{shown}) {
+                    faults.append(where +
+                                  (listOpen ? "the list is open on " + highlighted.join(", ")
+                                            : "the list closed") +
+                                  ", the box shows " + box->property("displayText").toString());
+                }
+                if (listOpen) {
+                    QTest::keyClick(page.window.get(), Qt::Key_Escape);
+                }
+                QVERIFY(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
+                QVERIFY(page.settle());
+                if (stored(page, drop.field) != before) {
+                    faults.append(where + QString("stores %1 in place of %2")
+                                              .arg(stored(page, drop.field))
+                                              .arg(before));
+                }
+            } else {
+                if (!runUntil(nullptr, [&] { return !popup->property("visible").toBool(); })) {
+                    faults.append(where + "the second click left the list open");
+                    QTest::keyClick(page.window.get(), Qt::Key_Escape);
+                    QVERIFY(
+                        runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
+                }
+                QVERIFY(page.settle());
+                if (box->property("displayText").toString() != underText) {
+                    faults.append(where + "the box shows " +
+                                  box->property("displayText").toString());
+                }
+            }
+            // The next list starts from the field as the defaults hold it.
+            if (stored(page, drop.field) != before) {
+                QMetaObject::invokeMethod(box, "chosen", Q_ARG(int, int(before)));
+                QVERIFY(page.settle());
+                QCOMPARE(stored(page, drop.field), before);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The sands' and Bennet's boxes given the keyboard by a click and Escape: Alt+Down, Alt+Up
+    // and F4 open the list on the box's item and choose nothing, the same key again or Escape
+    // closes it, and the field is as it was. Down and Up still choose the next item and the
+    // one before.
+    void theKeysOpenAListOnItsItem_data() {
+        QTest::addColumn<int>("dropDown");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("closing");
+        QTest::addColumn<qint64>("value");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("sands, Alt+Down, Escape")
+            << 1 << int(Qt::Key_Down) << alt << int(Qt::Key_Escape) << qint64(2);
+        QTest::newRow("sands, Alt+Up, Escape")
+            << 1 << int(Qt::Key_Up) << alt << int(Qt::Key_Escape) << qint64(2);
+        QTest::newRow("sands, F4, Escape")
+            << 1 << int(Qt::Key_F4) << 0 << int(Qt::Key_Escape) << qint64(2);
+        QTest::newRow("sands, Alt+Down twice")
+            << 1 << int(Qt::Key_Down) << alt << int(Qt::Key_Down) << qint64(2);
+        QTest::newRow("sands, F4 twice")
+            << 1 << int(Qt::Key_F4) << 0 << int(Qt::Key_F4) << qint64(2);
+        QTest::newRow("bennet 8, Alt+Up, Escape")
+            << 4 << int(Qt::Key_Up) << alt << int(Qt::Key_Escape) << qint64(8);
+        QTest::newRow("bennet 8, F4, Escape")
+            << 4 << int(Qt::Key_F4) << 0 << int(Qt::Key_Escape) << qint64(8);
+        // Down moves from ATK% (2) to DEF% (3), Up from 8 to 7, the list closed.
+        QTest::newRow("sands, Down") << 1 << int(Qt::Key_Down) << 0 << 0 << qint64(3);
+        QTest::newRow("bennet 8, Up") << 4 << int(Qt::Key_Up) << 0 << 0 << qint64(7);
+    }
+
+    void theKeysOpenAListOnItsItem() {
+        QFETCH(int, dropDown);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, closing);
+        QFETCH(qint64, value);
+        const DropDown& drop = dropDowns[dropDown];
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QQuickItem* box = dropDownOf(page, drop);
+        QVERIFY(box != nullptr);
+        QObject* popup = popupOf(box);
+        const QString shown = box->property("displayText").toString();
+        QVERIFY(open(page, nullptr, box) != nullptr);
+        QVERIFY(close(page, nullptr, box));
+        QVERIFY(page.settle());
+        QVERIFY2(box->hasActiveFocus(), "the box does not have the keyboard after Escape");
+
+        const auto modifier = Qt::KeyboardModifiers(modifiers);
+        QTest::keyClick(page.window.get(), Qt::Key(key), modifier);
+        QVERIFY(page.settle());
+        if (closing == 0) {
+            QVERIFY2(!popup->property("visible").toBool(), "the key opened the list");
+            QCOMPARE(stored(page, drop.field), value);
+            return;
+        }
+        const bool opened = runUntil(nullptr, [&] { return popup->property("opened").toBool(); });
+        QVERIFY2(opened, qPrintable(QString("the key opened no list, and the box shows %1 (%2)")
+                                        .arg(box->property("displayText").toString())
+                                        .arg(stored(page, drop.field))));
+        QVERIFY(page.settle());
+        QCOMPARE(textsOfHighlighted(listOf(box)), QStringList{shown});
+        QCOMPARE(stored(page, drop.field), value);
+
+        QTest::keyClick(page.window.get(), Qt::Key(closing),
+                        closing == key ? modifier : Qt::KeyboardModifiers());
+        QVERIFY2(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }),
+                 "the list stays open");
+        QVERIFY(page.settle());
+        QCOMPARE(stored(page, drop.field), value);
+        QCOMPARE(box->property("displayText").toString(), shown);
+        QVERIFY(box->hasActiveFocus());
     }
 };
 

@@ -56,6 +56,23 @@ ComboBox {
     onFontChanged: measureItems()
     Component.onCompleted: measureItems()
 
+    // Alt+Down, Alt+Up and F4 open the list on the item the box shows, and close an open one
+    // without choosing, as a desktop's drop-down does. The style would take Alt+Down and Alt+Up
+    // for Down and Up, which choose the next or the item before at once.
+    Keys.onPressed: event => {
+        const altArrow = (event.key === Qt.Key_Down || event.key === Qt.Key_Up)
+                       && (event.modifiers & Qt.AltModifier);
+        if (!altArrow && event.key !== Qt.Key_F4) {
+            return;
+        }
+        event.accepted = true;
+        if (popup.visible) {
+            popup.close();
+        } else {
+            popup.open();
+        }
+    }
+
     Connections {
         target: control.model
         ignoreUnknownSignals: true
@@ -121,6 +138,13 @@ ComboBox {
         id: pointer
 
         watching: control.popup.visible
+    }
+
+    // The second click of a double click on the box lands on the list the first click opened:
+    // it chooses nothing, and the list stays open on the item the box shows.
+    SecondClickGuard {
+        list: control.popup.contentItem
+        moved: pointer.moved
     }
 
     // The style draws its background through an elevation layer. The software renderer cannot
