@@ -715,17 +715,26 @@ private slots:
         const QPoint saveAt = centreOf(*saveButton(*ready));
 
         app.doubleClick(saveAt, 100);
-        QVERIFY2(app.waitFor([](const Sight& sight) {
-            return sight.shows(QStringLiteral("replaceQuestion"));
-        }),
-                 "no question asked");
+        // The question may come and go between two looks: whether one was seen is noted.
+        bool asked = false;
+        app.waitFor(
+            [&](const Sight& sight) {
+                asked = asked || sight.shows(QStringLiteral("replaceQuestion"));
+                return asked;
+            },
+            3000);
         const std::optional<Sight> after = app.waitForRest();
         QVERIFY2(after, qPrintable(app.failure()));
         app.shoot(QStringLiteral("double_click_save"));
-        QVERIFY2(after->shows(QStringLiteral("replaceQuestion")),
-                 after->fileDialog() ? "the question showed, then the second click closed it "
-                                       "(No): the save dialog shows without it"
-                                     : "the question showed, then closed with the dialog");
+        const QString where = after->fileDialog() ? QStringLiteral("the save dialog shows alone")
+                                                  : QStringLiteral("no dialog shows");
+        QVERIFY2(
+            after->shows(QStringLiteral("replaceQuestion")),
+            qPrintable((asked ? QStringLiteral("the question showed, then the second click "
+                                               "closed it (No): ")
+                              : QStringLiteral("no question stands after the double click "
+                                               "(the second click answered it as it came): ")) +
+                       where));
         const SeenItem* question = after->find([](const SeenItem& item) {
             return item.name == QLatin1String("replaceQuestion") &&
                    item.type == QLatin1String("QQuickPopupItem");

@@ -2058,15 +2058,15 @@ private slots:
         }
         QVERIFY2(doubleClick(at.page.window.get(), save, apart, asked), "no question asked");
         QVERIFY(at.page.settle());
-        QVERIFY2(
-            !at.page.sceneRect(popupItemOf(at.page.find("replaceQuestionText"))).contains(save),
-            "Save lies under the question");
         QVERIFY2(at.asking(true),
                  qPrintable(QString("the question did not stay up: the second press answered "
                                     "it%1")
                                 .arg(at.fileDialog->property("visible").toBool()
                                          ? ", and the save dialog shows again"
                                          : ", and no dialog shows")));
+        QVERIFY2(
+            !at.page.sceneRect(popupItemOf(at.page.find("replaceQuestionText"))).contains(save),
+            "Save lies under the question");
         QCOMPARE(fileBytes(path), std::string("old bytes"));
         at.answer(true);
         QVERIFY(at.asking(false));
@@ -2097,8 +2097,10 @@ private slots:
 
         QVERIFY(doubleClick(at.page.window.get(), row, 200,
                             [&] { return !at.question()->property("visible").toBool(); }));
-        QVERIFY(at.asking(false));
         QVERIFY(at.page.settle());
+        QVERIFY2(at.asking(false),
+                 qPrintable("the second press reached the list: the question asks again, \"" +
+                            at.questionText() + "\""));
         QVERIFY2(at.fileDialog->property("visible").toBool(), "the save dialog closed");
         QVERIFY2(name() == "old.txt",
                  qPrintable("the second press reached the list: the name became " + name()));
