@@ -575,10 +575,7 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
 
 bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    // A dialog that a press outside has closed is drawn on while it fades out, its name field
-    // still holding the keyboard: a key that came after that press is not for it (Enter would
-    // save from a dialog the player has left).
-    if (!showing() || !dialog_->property("visible").toBool()) {
+    if (!showing()) {
         return false;
     }
     if (window != nullptr) {

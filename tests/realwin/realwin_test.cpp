@@ -589,7 +589,10 @@ private slots:
             showed = showed || sight.fileDialog().has_value();
             return listing(sight);
         });
-        QVERIFY2(shows, !showed                   ? "no file dialog showed after the double click"
+        // A dialog that the second click closes may show and go between two looks, which only
+        // see what stands at the moment they are taken.
+        QVERIFY2(shows, !showed ? "no file dialog seen after the double click: none showed, or "
+                                  "one showed and the second click closed it between two looks"
                         : app.look().fileDialog() ? "the dialog lists nothing"
                                                   : "the dialog showed after the double click, "
                                                     "then closed");
