@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/double_clicks_outside_layers.h"
 #include "app/file_choice.h"
 #include "app/popup_modality.h"
 #include "handlers/file_access.h"
@@ -102,12 +103,11 @@ std::optional<bool> folderRefusal(const QString& path) {
     return target.exists();
 }
 
-// The event that ends the player's input: posted when the input comes, with the highest
-// priority, so it runs before any work that was waiting.
+// The event that ends the player's input: posted when the input comes, with
+// Qt::HighEventPriority, so it runs before the posted events of lower priority that were waiting
+// (what Qt does later by itself), once the window-system events that came in the same batch as the
+// input have all been handled.
 const QEvent::Type endOfInput = QEvent::Type(QEvent::registerEventType());
-// The event that lets a press held back go on once the window has said it begins no double
-// click.
-const QEvent::Type passThePress = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
@@ -231,6 +231,8 @@ bool FileDialogFields::attach() {
             Qt::UniqueConnection);
     // The open dialog's list takes what the player types wherever in it the keyboard is.
     window->installEventFilter(this);
+    // A double click outside the dialog is one press outside it.
+    DoubleClicksOutsideLayers::watch(window_);
     emit qtsOwnChanged();
     return true;
 }
@@ -606,59 +608,9 @@ bool FileDialogFields::keyInList(const QKeyEvent& key) {
     return true;
 }
 
-bool FileDialogFields::secondPressOfADoubleClick(QEvent* event) {
-    const auto type = event->type();
-    if (type == QEvent::MouseButtonRelease && swallowTheRelease_) {
-        swallowTheRelease_ = false;
-        return true;
-    }
-    if (type == QEvent::MouseButtonDblClick && heldPress_ != nullptr) {
-        // The press held was the second of a double click outside the dialog (the button that
-        // opened it, clicked twice): it, this and its release do nothing.
-        heldPress_.reset();
-        swallowTheRelease_ = true;
-        return true;
-    }
-    if ((type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) &&
-        heldPress_ != nullptr) {
-        // Released or moved before the window said more: a press like any other, which goes
-        // first.
-        passTheHeldPress();
-        return false;
-    }
-    if (type != QEvent::MouseButtonPress || resendingThePress_ || ownItem_ == nullptr) {
-        return false;
-    }
-    const auto* press = static_cast<const QMouseEvent*>(event);
-    const QRectF dialogArea = ownItem_->mapRectToScene(ownItem_->boundingRect());
-    if (dialogArea.contains(press->scenePosition())) {
-        return false;
-    }
-    // Qt says a press begins a double click only after it has handed the press over (a
-    // MouseButtonDblClick follows it at once): the press outside waits for that.
-    heldPress_.reset(press->clone());
-    QCoreApplication::postEvent(this, new QEvent(passThePress), Qt::HighEventPriority);
-    return true;
-}
-
-void FileDialogFields::passTheHeldPress() {
-    if (heldPress_ == nullptr || window_ == nullptr) {
-        heldPress_.reset();
-        return;
-    }
-    const std::unique_ptr<QEvent> press = std::move(heldPress_);
-    resendingThePress_ = true;
-    QCoreApplication::sendEvent(window_, press.get());
-    resendingThePress_ = false;
-}
-
 bool FileDialogFields::event(QEvent* event) {
     if (event->type() == endOfInput) {
         playersInput_ = false;
-        return true;
-    }
-    if (event->type() == passThePress) {
-        passTheHeldPress();
         return true;
     }
     return QObject::event(event);
@@ -685,12 +637,6 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
 
 bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    // A press held back, or the release of one swallowed, is seen to its end though the dialog
-    // has gone meanwhile.
-    const bool pressPending = heldPress_ != nullptr || swallowTheRelease_;
-    if (window != nullptr && pressPending && secondPressOfADoubleClick(event)) {
-        return true;
-    }
     if (!showing()) {
         return false;
     }
@@ -698,9 +644,6 @@ bool FileDialogFields::eventFilter(QObject* watched, QEvent* event) {
         if (isPlayerInput(event) && !playersInput_) {
             playersInput_ = true;
             QCoreApplication::postEvent(this, new QEvent(endOfInput), Qt::HighEventPriority);
-        }
-        if (!pressPending && secondPressOfADoubleClick(event)) {
-            return true;
         }
         return windowEvent(*window, event);
     }

@@ -6,8 +6,6 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 #include "app/name_field_keyboard.h"
 #include "app/type_ahead_search.h"
 
@@ -47,9 +45,9 @@ namespace orr {
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
 // - the dialog as modal as the FileDialog's `modality` says, and its filter's list closing on a
-//   press outside it that acts on nothing beneath (popup_modality.h); the second press of a
-//   double click outside the dialog (the click on the button that opened it, made twice) does
-//   nothing, while any other press outside closes it;
+//   press outside it that acts on nothing beneath (popup_modality.h); a double click outside the
+//   dialog or its list counts as one press outside (DoubleClicksOutsideLayers), so the button
+//   that opened the dialog, clicked twice, leaves it open;
 // - in a save dialog, the keyboard where the player last put it, the name field from the opening
 //   (NameFieldKeyboard), the name before its extension selected when it opens;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder
@@ -157,10 +155,6 @@ private:
     // and the name field: Tab from it goes to the name field, Backtab to the path bar, and each
     // of those reaches the list the other way; true when the key is taken.
     bool tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key);
-    // A press outside the dialog waits until the window has said whether it begins a double
-    // click; true when `event` is taken for that.
-    bool secondPressOfADoubleClick(QEvent* event);
-    void passTheHeldPress();
     QQuickItem* list() const;
     QAbstractItemModel* listModel() const;
     // The path of the entry the list's `model` holds at `row`; empty for no entry.
@@ -193,16 +187,13 @@ private:
     // made by itself.
     bool movingTheHighlight_ = false;
     // From when the window gets a key, press or touch of the player's until what it does with it
-    // has run; it ends before any other waiting work (a posted event of the highest priority), so
-    // what Qt does later by itself (its list listed again) is not taken for the player's.
+    // has run. It ends with a posted event of Qt::HighEventPriority: after the window-system
+    // events of the same batch (more input that came with it), before the posted events of lower
+    // priority that were waiting, so that what Qt does later by itself (its list listed again) is
+    // not taken for the player's.
     bool playersInput_ = false;
-    // A press outside the dialog held until the window says whether it is the second of a double
-    // click; then its release is held back too.
-    std::unique_ptr<QEvent> heldPress_;
-    bool resendingThePress_ = false;
     // While the path bar's field handles the Enter that this passed on to it.
     bool passingToThePathBar_ = false;
-    bool swallowTheRelease_ = false;
 };
 
 } // namespace orr

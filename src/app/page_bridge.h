@@ -96,8 +96,9 @@ public:
     BuildFiles* files() const { return files_; }
     int recomputeCount() const { return recomputeCount_; }
 
-    // Binds the bridge to the page's window: rebuilds run once per frame of that window, and
-    // the window's size feeds the layout.
+    // Binds the bridge to the page's window: rebuilds run once per frame of that window, the
+    // window's size feeds the layout, and a double click outside an open dialog or list counts
+    // as one press outside it (DoubleClicksOutsideLayers).
     void attachWindow(QQuickWindow* window);
 
     // Runs a pending rebuild now (start-up, and tests that have no frame to wait for).

@@ -644,7 +644,10 @@ private slots:
             showed = showed || sight.fileDialog().has_value();
             return listing(sight);
         });
-        QVERIFY2(shows, !showed                   ? "no file dialog showed after the double click"
+        // A dialog that the second click closes may show and go between two looks, which only
+        // see what stands at the moment they are taken.
+        QVERIFY2(shows, !showed ? "no file dialog seen after the double click: none showed, or "
+                                  "one showed and the second click closed it between two looks"
                         : app.look().fileDialog() ? "the dialog lists nothing"
                                                   : "the dialog showed after the double click, "
                                                     "then closed");
@@ -667,6 +670,140 @@ private slots:
                                                      firstDifferences(pageBefore, pageAfter)));
         QCOMPARE(app.homeTree(), filesBefore);
         QCOMPARE(app.output(), outputBefore);
+    }
+
+    // With "Export Data"'s or "Import Data"'s dialog open, a double click (150 ms apart) on the
+    // Constellation slider or the drawer's button outside the dialog is one press outside it: the
+    // dialog closes, and the second click reaches nothing (the slider stays at 0, the drawer stays
+    // closed, the page is as it was).
+    void aDoubleClickOutsideAFileDialogActsOnNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Export, the Constellation slider")
+            << QStringLiteral("exportButton") << QStringLiteral("slider:Constellation");
+        QTest::newRow("Import, the drawer's button")
+            << QStringLiteral("importButton") << QStringLiteral("drawerButton");
+    }
+
+    void aDoubleClickOutsideAFileDialogActsOnNothing() {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto caption = [](const SeenItem& item) {
+            return named(item, QStringLiteral("caption:slider:Constellation"));
+        };
+        const Step revealed = reveal(
+            app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); },
+            QRectF(0, 56, 1280, 744));
+        QVERIFY2(revealed,
+                 qPrintable(button + QStringLiteral(" not in view: ") + revealed.failure));
+        const QPoint aside(20, 300);
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const QStringList pageBefore = pageLines(rested.sight);
+        const Tree filesBefore = app.homeTree();
+        const SeenItem* captionBefore = rested.sight.findAny(caption);
+        QVERIFY(captionBefore != nullptr);
+        QCOMPARE(captionBefore->text, QStringLiteral("Constellation: 0"));
+
+        const Step opened = openFileDialog(app, button);
+        QVERIFY2(opened, qPrintable(QStringLiteral("no file dialog: ") + opened.failure));
+        const Sight open = app.look();
+        const SeenItem* shown =
+            open.find([&](const SeenItem& item) { return named(item, target); });
+        QVERIFY2(shown != nullptr && shown->shown == shown->rect,
+                 qPrintable(target + QStringLiteral(" is not shown whole")));
+        QVERIFY2(open.fileDialog() && !open.fileDialog()->intersects(shown->rect),
+                 qPrintable(target + QStringLiteral(" lies under the dialog")));
+
+        app.doubleClick(centreOf(*shown), 150);
+        bool gone = false;
+        const bool drawerShowed = app.waitFor(
+            [&](const Sight& sight) {
+                gone = gone || !sight.fileDialog();
+                return sight.shows(QStringLiteral("drawer"));
+            },
+            3000);
+        QVERIFY2(gone, "the dialog stays open after the double click");
+        QVERIFY2(!drawerShowed, "the second click reached the drawer's button: the drawer opened");
+        const Step restedAgain = restAside(app, aside);
+        QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
+        const Sight& end = restedAgain.sight;
+        app.shoot(QStringLiteral("double_click_outside"));
+        QVERIFY2(!end.fileDialog(), "a file dialog shows again");
+        const SeenItem* captionAfter = end.findAny(caption);
+        QVERIFY(captionAfter != nullptr);
+        QVERIFY2(captionAfter->text == QLatin1String("Constellation: 0"),
+                 qPrintable(QStringLiteral("the second click reached the slider: ") +
+                            captionAfter->text));
+        const QStringList pageAfter = pageLines(end);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+        QCOMPARE(app.homeTree(), filesBefore);
+    }
+
+    // "Export Data" with the suggested name of a file that exists, and a double click (100 ms
+    // apart) on Save: the first click asks whether to replace it, and the question stays up to be
+    // read; the second click does not answer it. Escape then answers No, and no file changes.
+    void aDoubleClickOnSaveLeavesTheQuestionUp() {
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/ganyu.txt"), QByteArrayLiteral("old bytes\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Tree before = app.homeTree();
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        const auto saveButton = [](const Sight& sight) {
+            return sight.find([&](const SeenItem& item) {
+                return item.text == QLatin1String("Save") &&
+                       item.type.contains(QLatin1String("Button")) && sight.fileDialog() &&
+                       sight.fileDialog()->contains(item.rect);
+            });
+        };
+        // The name field holds the suggested name, and Save takes it.
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            const SeenItem* save = saveButton(sight);
+            const SeenItem* name = sight.find(QStringLiteral("fileNameTextField"));
+            return save != nullptr && save->enabled && name != nullptr &&
+                   name->text == QLatin1String("ganyu.txt");
+        }),
+                 "no Save button taking ganyu.txt");
+        const std::optional<Sight> ready = app.waitForRest();
+        QVERIFY2(ready, qPrintable(app.failure()));
+        const QPoint saveAt = centreOf(*saveButton(*ready));
+
+        app.doubleClick(saveAt, 100);
+        // The question may come and go between two looks: whether one was seen is noted.
+        bool asked = false;
+        app.waitFor(
+            [&](const Sight& sight) {
+                asked = asked || sight.shows(QStringLiteral("replaceQuestion"));
+                return asked;
+            },
+            3000);
+        const std::optional<Sight> after = app.waitForRest();
+        QVERIFY2(after, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("double_click_save"));
+        const QString where = after->fileDialog() ? QStringLiteral("the save dialog shows alone")
+                                                  : QStringLiteral("no dialog shows");
+        QVERIFY2(
+            after->shows(QStringLiteral("replaceQuestion")),
+            qPrintable((asked ? QStringLiteral("the question showed, then the second click "
+                                               "closed it (No): ")
+                              : QStringLiteral("no question stands after the double click "
+                                               "(the second click answered it as it came): ")) +
+                       where));
+        const SeenItem* question = after->find([](const SeenItem& item) {
+            return item.name == QLatin1String("replaceQuestion") &&
+                   item.type == QLatin1String("QQuickPopupItem");
+        });
+        QVERIFY(question != nullptr && !question->rect.contains(saveAt));
+        const Step closed = closeDialogs(app);
+        QVERIFY2(closed, qPrintable(failureOf(app, QStringLiteral("a dialog would not close: ") +
+                                                       closed.failure)));
+        const Tree now = app.homeTree();
+        QVERIFY2(now == before,
+                 qPrintable(QStringLiteral("files changed:\n") + treeDifferences(before, now)));
     }
 
     // The open dialog of "Import Data" in Documents, which holds "  spaced  .txt" (listed first)

@@ -193,6 +193,36 @@ ApplicationWindow {
 }
 )qml";
 
+// A press or release of the left button at `at` in `window`, `afterMs` after the window's last
+// mouse event by the clock QTest keeps for them (what Qt tells a double click by).
+void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
+    QTest::lastMouseTimestamp += afterMs;
+    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+}
+
+// The item that draws the popup `item` is in (none outside a popup).
+const QQuickItem* popupItemOf(const QQuickItem* item) {
+    while (item != nullptr && !item->inherits("QQuickPopupItem")) {
+        item = item->parentItem();
+    }
+    return item;
+}
+
+// A double click at `at`, its presses `apartMs` apart: the second comes once `between` holds
+// (what the first click did has been done), or at once. Later clicks make no double click of it.
+bool doubleClick(QWindow* window, QPoint at, int apartMs, const std::function<bool()>& between) {
+    leftButton(window, QEvent::MouseButtonPress, at, 1);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    const bool done = !between || QTest::qWaitFor(between);
+    leftButton(window, QEvent::MouseButtonPress, at, apartMs - 1);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
+    return done;
+}
+
 // The page with its export or import dialog opened by the player, through the page's button.
 struct DialogPage {
     PageUnderTest page;
@@ -2191,6 +2221,212 @@ private slots:
         QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
         QCOMPARE(homeContents(), homeBefore);
         QVERIFY(!fileDialog->property("visible").toBool());
+    }
+
+    // A double click outside an open file dialog is one press outside it: the first press closes
+    // the dialog, and the second, its double-click event and its release act on nothing beneath,
+    // though the dialog has gone before it comes.
+    void aDoubleClickOutsideAFileDialogActsOnNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        // What is clicked twice.
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("apart");
+        QTest::newRow("Export, the Constellation slider, 300 ms") << "exportButton"
+                                                                  << "exportDialog"
+                                                                  << "slider:Constellation" << 300;
+        QTest::newRow("Import, the drawer's button, 150 ms") << "importButton"
+                                                             << "importDialog"
+                                                             << "drawerButton" << 150;
+    }
+
+    void aDoubleClickOutsideAFileDialogActsOnNothing() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(QString, target);
+        QFETCH(int, apart);
+        DialogPage at;
+        QVERIFY(at.open(qPrintable(button), qPrintable(dialog)));
+        QVERIFY(at.page.settle());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        QQuickItem* item = at.page.find(target);
+        QVERIFY2(item != nullptr, qPrintable(target));
+        const QRectF r = at.page.sceneRect(item);
+        const QPoint where(int(r.left() + r.width() * 0.67), int(r.center().y()));
+        QVERIFY2(at.page.window->contentItem()->contains(where), "the target is out of view");
+        QVERIFY2(!at.page.sceneRect(at.shown().root).contains(where),
+                 "the target lies under the dialog");
+        QObject* drawer = at.page.popup("drawer");
+        QVERIFY(drawer != nullptr && !drawer->property("visible").toBool());
+
+        const bool gone = doubleClick(at.page.window.get(), where, apart,
+                                      [&] { return at.shown().dialog == nullptr; });
+        QVERIFY2(gone, "the first press did not close the dialog");
+        QVERIFY(at.page.settle());
+        QVERIFY2(!drawer->property("visible").toBool(),
+                 "the second press reached the drawer's button: the drawer opened");
+        const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY2(stateAfter == stateBefore,
+                 qPrintable(QString("the second press reached %1: the state changed to %2")
+                                .arg(target, QString::fromStdString(stateAfter))));
+        QVERIFY(!at.fileDialog->property("visible").toBool());
+        QCOMPARE(homeContents(), homeBefore);
+
+        // A click after the interval acts.
+        at.page.click(item);
+        QVERIFY(at.page.settle());
+        QVERIFY2(orr::exportBuildFile(at.page.bridge->state()) != stateBefore ||
+                     drawer->property("visible").toBool(),
+                 "a later click acts on nothing either");
+    }
+
+    // A double click on Save when the name is of an existing file: the first click asks, and the
+    // second press, outside the question, leaves it up to be read (it would answer No), whether it
+    // comes before the question shows or after. Yes then replaces the file.
+    void aDoubleClickOnSaveLeavesTheQuestionUp_data() {
+        QTest::addColumn<int>("apart");
+        QTest::addColumn<bool>("questionFirst");
+        QTest::newRow("150 ms, once the question shows") << 150 << true;
+        QTest::newRow("at once") << 2 << false;
+    }
+
+    void aDoubleClickOnSaveLeavesTheQuestionUp() {
+        QFETCH(int, apart);
+        QFETCH(bool, questionFirst);
+        const QString path = documents() + "/old.txt";
+        writeFile(path, "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openExport());
+        at.typeName("old.txt");
+        QVERIFY(at.page.settle());
+        const QPoint save = at.page.centre(at.shown().acceptButton());
+
+        std::function<bool()> asked;
+        if (questionFirst) {
+            asked = [&] { return at.question()->property("opened").toBool(); };
+        }
+        QVERIFY2(doubleClick(at.page.window.get(), save, apart, asked), "no question asked");
+        QVERIFY(at.page.settle());
+        QVERIFY2(at.asking(true),
+                 qPrintable(QString("the question did not stay up: the second press answered "
+                                    "it%1")
+                                .arg(at.fileDialog->property("visible").toBool()
+                                         ? ", and the save dialog shows again"
+                                         : ", and no dialog shows")));
+        QVERIFY2(
+            !at.page.sceneRect(popupItemOf(at.page.find("replaceQuestionText"))).contains(save),
+            "Save lies under the question");
+        QCOMPARE(fileBytes(path), std::string("old bytes"));
+        at.answer(true);
+        QVERIFY(at.asking(false));
+        QVERIFY(at.closed());
+        QCOMPARE(fileBytes(path), expected);
+    }
+
+    // A double click outside the question over the save dialog, on a row of the dialog's list: the
+    // question closes (No) and the row is not chosen.
+    void aDoubleClickOutsideTheQuestionActsOnNothing() {
+        const QString path = documents() + "/old.txt";
+        writeFile(path, "old bytes");
+        writeFile(documents() + "/other.txt", "other bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openExport());
+        at.typeName("old.txt");
+        at.confirm(true);
+        QVERIFY(at.asking(true));
+        QVERIFY(at.page.settle());
+        QTRY_VERIFY(at.shown().entry("other.txt") != nullptr);
+        // Near the row's left end, beside the question.
+        const QRectF rowArea = at.page.sceneRect(at.shown().entry("other.txt"));
+        const QPoint row(int(rowArea.left() + 20), int(rowArea.center().y()));
+        QVERIFY2(!at.page.sceneRect(popupItemOf(at.page.find("replaceQuestionText"))).contains(row),
+                 "the row lies under the question");
+        const auto name = [&] { return at.shown().nameField()->property("text").toString(); };
+
+        QVERIFY(doubleClick(at.page.window.get(), row, 200,
+                            [&] { return !at.question()->property("visible").toBool(); }));
+        QVERIFY(at.page.settle());
+        QVERIFY2(at.asking(false),
+                 qPrintable("the second press reached the list: the question asks again, \"" +
+                            at.questionText() + "\""));
+        QVERIFY2(at.fileDialog->property("visible").toBool(), "the save dialog closed");
+        QVERIFY2(name() == "old.txt",
+                 qPrintable("the second press reached the list: the name became " + name()));
+        QCOMPARE(fileBytes(path), std::string("old bytes"));
+        QCOMPARE(fileBytes(documents() + "/other.txt"), std::string("other bytes"));
+    }
+
+    // Input keeps its order: the mouse pressed on the Constellation slider outside the save
+    // dialog, Enter, and the release, all come in before the page has run. The press closes the
+    // dialog first, so Enter saves nothing, and the slider does not move.
+    void aKeyAfterAPressOutsideComesAfterIt() {
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QQuickItem* slider = at.page.find("slider:Constellation");
+        QVERIFY(slider != nullptr);
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        QVERIFY(at.page.settle());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        const QPoint where = at.page.centre(slider);
+        QVERIFY2(at.page.window->contentItem()->contains(where), "the slider is out of view");
+        QVERIFY2(!at.page.sceneRect(at.shown().root).contains(where),
+                 "the slider lies under the dialog");
+
+        QWindow* window = at.page.window.get();
+        leftButton(window, QEvent::MouseButtonPress, where, 1);
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Return, {}, "\r");
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Return, {}, "\r");
+        leftButton(window, QEvent::MouseButtonRelease, where, 1);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        QVERIFY(at.page.settle());
+        const QMap<QString, std::string> homeAfter = homeContents();
+        QVERIFY2(homeAfter == homeBefore,
+                 qPrintable("Enter saved before the press closed the dialog: the home holds " +
+                            QStringList(homeAfter.keys()).join(", ")));
+        QVERIFY(at.closed());
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+    }
+
+    // A double tap on the page's Import or Export button (a touch screen) opens its dialog and
+    // leaves it open, as a double click does.
+    void aDoubleTapOnTheButtonLeavesTheDialogOpen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Export") << "exportButton"
+                                << "exportDialog";
+        QTest::newRow("Import") << "importButton"
+                                << "importDialog";
+    }
+
+    void aDoubleTapOnTheButtonLeavesTheDialogOpen() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        DialogPage at;
+        // Opened and closed once first: the page makes its dialogs at the first asking, which
+        // takes longer than a double tap.
+        QVERIFY(at.open(qPrintable(button), qPrintable(dialog)));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+        QTRY_VERIFY(at.shown().dialog == nullptr);
+        QVERIFY(at.page.settle());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QPoint where = at.page.centre(at.page.find(button));
+        QPointingDevice* screen = QTest::createTouchDevice();
+        QTest::touchEvent(at.page.window.get(), screen).press(0, where);
+        QTest::touchEvent(at.page.window.get(), screen).release(0, where);
+        QTest::touchEvent(at.page.window.get(), screen).press(0, where);
+        QTest::touchEvent(at.page.window.get(), screen).release(0, where);
+        QVERIFY(at.page.settle());
+        QVERIFY2(at.fileDialog->property("visible").toBool(),
+                 "the second tap closed the dialog the first one opened");
+        QVERIFY(at.shown().root != nullptr);
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
     }
 
     // Each Escape closes one layer, however fast they come: the question, then the dialog

@@ -4,9 +4,12 @@
 // control pressed takes the next press as its own. The lists are opened as a player opens them
 // (a click on a drop-down's box, a right click on a selectable text) and the keys still work them.
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -121,6 +124,28 @@ QString fieldText(const PageUnderTest& page, const QString& field) {
 
 bool shows(const QObject* popup) {
     return popup->property("visible").toBool();
+}
+
+// A press or release of the left button at `at` in `window`, `afterMs` after the window's last
+// mouse event by the clock QTest keeps for them (what Qt tells a double click by).
+void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
+    QTest::lastMouseTimestamp += afterMs;
+    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+}
+
+// A double click at `at`, its presses `apartMs` apart: the second comes once `between` holds
+// (what the first click did has been done), or at once. Later clicks make no double click of it.
+bool doubleClick(QWindow* window, QPoint at, int apartMs, const std::function<bool()>& between) {
+    leftButton(window, QEvent::MouseButtonPress, at, 1);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    const bool done = !between || QTest::qWaitFor(between);
+    leftButton(window, QEvent::MouseButtonPress, at, apartMs - 1);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
+    return done;
 }
 
 class PressOutsideListsTest : public orr::uitest::UiTest {
@@ -247,6 +272,90 @@ private slots:
             QVERIFY2(fieldText(page, field) != fieldBefore, qPrintable(field + " unchanged"));
         }
         QVERIFY2(lookOf(page) != before, "the second click acts on nothing either");
+    }
+
+    // A double click outside an open list is one press outside it: the first press closes the
+    // list, and the second, its double-click event and its release act on nothing beneath,
+    // whether the second press comes while the list closes or once it has gone.
+    void aDoubleClickOutsideAnOpenListActsOnNothing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("opener");
+        QTest::addColumn<QStringList>("control");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<QString>("field");
+        // How far apart the presses come (ms), and whether the second waits until the list has
+        // gone.
+        QTest::addColumn<int>("apart");
+        QTest::addColumn<bool>("listGone");
+
+        const QStringList sands{"dropDown:artifact3mainstatcat", "dropDown"};
+        const QStringList enemy{"enemyResistancePanel/enemytype", "dropDown"};
+        const QStringList bennet{"buffs.bennetqlv", "optionDropDown"};
+        const QStringList constellation{"slider:Constellation"};
+        const QStringList chip{"character.ganyuundividedheartOn"};
+        QTest::newRow("sands main stat, then the Constellation slider, 300 ms")
+            << "page" << sands << constellation << 0.67 << "Constellation" << 300 << true;
+        QTest::newRow("sands main stat, then the Constellation slider, at once")
+            << "page" << sands << constellation << 0.67 << "Constellation" << 2 << false;
+        QTest::newRow("enemy type, then an option chip, 150 ms")
+            << "page" << enemy << chip << 0.15 << "ganyuundividedheartOn" << 150 << true;
+        QTest::newRow("a buff's level, then a damage tile's heading, 300 ms")
+            << "page" << bennet << QStringList{"damagePanels", "tileHeader"} << 0.95 << "" << 300
+            << true;
+        QTest::newRow("a list in a dialog, then the dialog's slider, 300 ms")
+            << "dialog" << QStringList{"bennetDrop"} << QStringList{"levelSlider"} << 0.3 << "level"
+            << 300 << true;
+    }
+
+    void aDoubleClickOutsideAnOpenListActsOnNothing() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, opener);
+        QFETCH(QStringList, control);
+        QFETCH(double, across);
+        QFETCH(QString, field);
+        QFETCH(int, apart);
+        QFETCH(bool, listGone);
+        QVERIFY(apart < QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        PageUnderTest page;
+        QVERIFY(start(page, window));
+        QQuickItem* target = itemAt(page, control);
+        QVERIFY2(target != nullptr, qPrintable(control.join('/')));
+        page.reveal(target);
+        QQuickItem* source = itemAt(page, opener);
+        QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
+        const QString before = lookOf(page);
+        const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
+
+        QObject* list = open(page, source);
+        QVERIFY2(list != nullptr, "the list does not open");
+        const QRectF r = page.sceneRect(target);
+        const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
+        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
+        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
+
+        const bool gone = doubleClick(page.window.get(), at, apart,
+                                      listGone ? std::function<bool()>([&] { return !shows(list); })
+                                               : std::function<bool()>());
+        QVERIFY2(gone, "the first press did not close the list");
+        const bool closed = QTest::qWaitFor([&] { return !shows(list); });
+        QVERIFY(page.settle());
+        if (!field.isEmpty()) {
+            const QString now = fieldText(page, field);
+            QVERIFY2(now == fieldBefore,
+                     qPrintable(QString("the second press reached %1: %2 went "
+                                        "from %3 to %4")
+                                    .arg(control.join('/'), field, fieldBefore, now)));
+        }
+        const QString after = lookOf(page);
+        QVERIFY2(after == before,
+                 qPrintable(QString("the second press reached %1: before %2, after %3")
+                                .arg(control.join('/'), before, after)));
+        QVERIFY2(closed, "the list stays open");
+
+        // A click after the interval acts.
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
+        QVERIFY(page.settle());
+        QVERIFY2(lookOf(page) != before, "a later click acts on nothing either");
     }
 
     // With a list opened by a click, the keys work it as before: the arrows move the highlight,
