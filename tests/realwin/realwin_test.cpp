@@ -257,6 +257,18 @@ class RealWindowTest : public QObject {
         return Step::failed(QStringLiteral("a tooltip keeps coming back with the pointer aside"));
     }
 
+    // Scrolls the page's `button` wholly into view below the bar, then rests the pointer at
+    // `aside`: done with the sight at rest.
+    static Step buttonInViewAtRest(AppDriver& app, const QString& button, QPoint aside) {
+        const Step revealed = reveal(
+            app, aside, [&](const SeenItem& item) { return named(item, button); },
+            QRectF(0, 56, 1280, 744));
+        if (!revealed) {
+            return Step::failed(button + QStringLiteral(" not in view: ") + revealed.failure);
+        }
+        return restAside(app, aside);
+    }
+
     // Turns the wheel over the stats column at `over`, `count` clicks of `button` at once, and
     // waits until the column or the page has moved and the page has come to rest; done with the
     // sight at rest.
@@ -617,14 +629,9 @@ private slots:
         app.putFile(QStringLiteral("Documents/build1.txt"), buildAtLevel(20));
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const QByteArray outputBefore = app.output();
-        const Step revealed = reveal(
-            app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); },
-            QRectF(0, 56, 1280, 744));
-        QVERIFY2(revealed,
-                 qPrintable(button + QStringLiteral(" not in view: ") + revealed.failure));
         // The pointer rests on the same empty place before and after: no hover differs.
         const QPoint aside(20, 300);
-        const Step rested = restAside(app, aside);
+        const Step rested = buttonInViewAtRest(app, button, aside);
         QVERIFY2(rested, qPrintable(rested.failure));
         const QStringList pageBefore = pageLines(rested.sight);
         const Tree filesBefore = app.homeTree();
@@ -693,13 +700,9 @@ private slots:
         const auto caption = [](const SeenItem& item) {
             return named(item, QStringLiteral("caption:slider:Constellation"));
         };
-        const Step revealed = reveal(
-            app, QPoint(20, 300), [&](const SeenItem& item) { return named(item, button); },
-            QRectF(0, 56, 1280, 744));
-        QVERIFY2(revealed,
-                 qPrintable(button + QStringLiteral(" not in view: ") + revealed.failure));
+        // The pointer rests on the same empty place before and after: no hover differs.
         const QPoint aside(20, 300);
-        const Step rested = restAside(app, aside);
+        const Step rested = buttonInViewAtRest(app, button, aside);
         QVERIFY2(rested, qPrintable(rested.failure));
         const QStringList pageBefore = pageLines(rested.sight);
         const Tree filesBefore = app.homeTree();

@@ -20,10 +20,13 @@
 
 #include "app/build_files.h"
 #include "handlers/build_file.h"
+#include "mouse_clock.h"
 #include "shell/translation_service.h"
 #include "ui_harness.h"
 
+using orr::uitest::doubleClick;
 using orr::uitest::findItem;
+using orr::uitest::leftButton;
 using orr::uitest::PageUnderTest;
 
 namespace {
@@ -193,34 +196,12 @@ ApplicationWindow {
 }
 )qml";
 
-// A press or release of the left button at `at` in `window`, `afterMs` after the window's last
-// mouse event by the clock QTest keeps for them (what Qt tells a double click by).
-void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
-    QTest::lastMouseTimestamp += afterMs;
-    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                        Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
-}
-
 // The item that draws the popup `item` is in (none outside a popup).
 const QQuickItem* popupItemOf(const QQuickItem* item) {
     while (item != nullptr && !item->inherits("QQuickPopupItem")) {
         item = item->parentItem();
     }
     return item;
-}
-
-// A double click at `at`, its presses `apartMs` apart: the second comes once `between` holds
-// (what the first click did has been done), or at once. Later clicks make no double click of it.
-bool doubleClick(QWindow* window, QPoint at, int apartMs, const std::function<bool()>& between) {
-    leftButton(window, QEvent::MouseButtonPress, at, 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
-    const bool done = !between || QTest::qWaitFor(between);
-    leftButton(window, QEvent::MouseButtonPress, at, apartMs - 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
-    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    QCoreApplication::processEvents();
-    return done;
 }
 
 // The page with its export or import dialog opened by the player, through the page's button.

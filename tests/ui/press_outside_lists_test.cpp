@@ -16,11 +16,14 @@
 #include <variant>
 
 #include "buffs_tile.h"
+#include "mouse_clock.h"
 #include "page_kit_support.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
 #include "ui_harness.h"
 
+using orr::uitest::doubleClick;
+using orr::uitest::leftButton;
 using orr::uitest::PageUnderTest;
 
 namespace {
@@ -124,28 +127,6 @@ QString fieldText(const PageUnderTest& page, const QString& field) {
 
 bool shows(const QObject* popup) {
     return popup->property("visible").toBool();
-}
-
-// A press or release of the left button at `at` in `window`, `afterMs` after the window's last
-// mouse event by the clock QTest keeps for them (what Qt tells a double click by).
-void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
-    QTest::lastMouseTimestamp += afterMs;
-    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                        Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
-}
-
-// A double click at `at`, its presses `apartMs` apart: the second comes once `between` holds
-// (what the first click did has been done), or at once. Later clicks make no double click of it.
-bool doubleClick(QWindow* window, QPoint at, int apartMs, const std::function<bool()>& between) {
-    leftButton(window, QEvent::MouseButtonPress, at, 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
-    const bool done = !between || QTest::qWaitFor(between);
-    leftButton(window, QEvent::MouseButtonPress, at, apartMs - 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
-    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    QCoreApplication::processEvents();
-    return done;
 }
 
 class PressOutsideListsTest : public orr::uitest::UiTest {
