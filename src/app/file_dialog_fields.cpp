@@ -17,9 +17,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/double_clicks_outside_layers.h"
 #include "app/file_choice.h"
 #include "app/popup_modality.h"
+#include "app/press_bursts.h"
 #include "handlers/file_access.h"
 
 namespace orr {
@@ -231,8 +231,8 @@ bool FileDialogFields::attach() {
             Qt::UniqueConnection);
     // The open dialog's list takes what the player types wherever in it the keyboard is.
     window->installEventFilter(this);
-    // A double click outside the dialog is one press outside it.
-    DoubleClicksOutsideLayers::watch(window_);
+    // A burst of clicks or taps is one gesture over the dialog.
+    PressBursts::watch(window_);
     emit qtsOwnChanged();
     return true;
 }

@@ -45,9 +45,9 @@ namespace orr {
 //
 // Declared beside a FileDialog (`dialog`), it keeps, while the dialog shows:
 // - the dialog as modal as the FileDialog's `modality` says, and its filter's list closing on a
-//   press outside it that acts on nothing beneath (popup_modality.h); a double click outside the
-//   dialog or its list counts as one press outside (DoubleClicksOutsideLayers), so the button
-//   that opened the dialog, clicked twice, leaves it open;
+//   press outside it that acts on nothing beneath (popup_modality.h); a burst of clicks or taps
+//   is one gesture over the dialog and its list (PressBursts), so the button that opened the
+//   dialog, clicked twice, leaves it open;
 // - in a save dialog, the keyboard where the player last put it, the name field from the opening
 //   (NameFieldKeyboard), the name before its extension selected when it opens;
 // - in a save dialog, the chosen file at the name field's text taken within the dialog's folder

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/build_files.h"
-#include "app/double_clicks_outside_layers.h"
 #include "app/live_models.h"
+#include "app/press_bursts.h"
 #include "editors/piece_editor.h"
 #include "gestures/custom_gesture_detector.h"
 #include "gestures/gesture_line.h"
@@ -128,8 +128,8 @@ void PageBridge::attachWindow(QQuickWindow* window) {
     ticker_ = ticker;
     connect(window, &QQuickWindow::widthChanged, this, &PageBridge::requestRebuild);
     connect(window, &QQuickWindow::heightChanged, this, &PageBridge::requestRebuild);
-    // A double click outside an open dialog or list is one press outside it.
-    DoubleClicksOutsideLayers::watch(window);
+    // A burst of clicks or taps is one gesture over the window's dialogs and lists.
+    PressBursts::watch(window);
     requestRebuild();
 }
 

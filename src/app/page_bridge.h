@@ -97,8 +97,8 @@ public:
     int recomputeCount() const { return recomputeCount_; }
 
     // Binds the bridge to the page's window: rebuilds run once per frame of that window, the
-    // window's size feeds the layout, and a double click outside an open dialog or list counts
-    // as one press outside it (DoubleClicksOutsideLayers).
+    // window's size feeds the layout, and a burst of clicks or taps is one gesture over its
+    // dialogs and lists (PressBursts).
     void attachWindow(QQuickWindow* window);
 
     // Runs a pending rebuild now (start-up, and tests that have no frame to wait for).

@@ -48,13 +48,17 @@ protected:
 
 private:
     void watchWindow(QQuickWindow* window);
+    void listen();
     void setMoved(bool moved);
 
     QPointer<QQuickWindow> window_;
-    // Where the window received its last mouse event; none before its first.
+    // Where the window received its last mouse event, since watching began; none before its
+    // first.
     std::optional<QPointF> lastAt_;
     bool watching_ = false;
     bool moved_ = false;
+    // Whether the window's events come through this watcher: while watching, in a window.
+    bool listening_ = false;
 };
 
 } // namespace orr

@@ -315,8 +315,8 @@ private slots:
         const QString before = card->property("picture").toString();
         const int recomputes = page.bridge->recomputeCount();
         QVERIFY(page.openThrough("weaponCard", picker));
-        // Two tiles in view, pressed one right after the other with no event between: the second
-        // press comes while the dialog closes, and is ignored.
+        // Two tiles in view, pressed one right after the other with no event between: the first
+        // closes the picker at once, and the second reaches no tile of it.
         QPointer<QQuickItem> first = tileOf(picker, "skywardharp");
         QVERIFY(first);
         page.reveal(first);
@@ -324,9 +324,11 @@ private slots:
         QVERIFY(first && second);
         const QRectF list = page.sceneRect(orr::uitest::findItem(contentOf(picker), "pickerList"));
         QVERIFY(list.contains(page.sceneRect(first)) && list.contains(page.sceneRect(second)));
+        const QPoint secondAt = page.centre(second);
         page.click(first);
-        QVERIFY(picker->property("visible").toBool());
-        page.click(second);
+        QVERIFY2(!picker->property("visible").toBool(),
+                 "the picker still shows once a tile is chosen");
+        QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, secondAt);
         QVERIFY(waitClosed(picker));
         page.settle();
         QCOMPARE(page.bridge->state().weapon, std::string("skywardharp"));

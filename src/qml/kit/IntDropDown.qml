@@ -140,13 +140,6 @@ ComboBox {
         watching: control.popup.visible
     }
 
-    // The second click of a double click on the box lands on the list the first click opened:
-    // it chooses nothing, and the list stays open on the item the box shows.
-    SecondClickGuard {
-        list: control.popup.contentItem
-        moved: pointer.moved
-    }
-
     // The style draws its background through an elevation layer. The software renderer cannot
     // run the layer's shader, and grabs the layer again on every frame the window draws, so a
     // drop-down in view cost every frame of a glide elsewhere on the page; there the background

@@ -1,0 +1,365 @@
+// A burst of clicks or taps is one gesture wherever its presses land: once its first click opened
+// or closed a list, a picker, an editor or the drawer, the rest of it acts on nothing, inside
+// what opened or outside it. A layer that closes is gone at once: a press right after it closed
+// reaches the page. The presses' times are the window system's, set by the test, so Qt tells a
+// double click from them as it would from a player's hand, however slowly the machine runs.
+
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QStyleHints>
+#include <QTest>
+
+#include <functional>
+
+#include "animation_clock.h"
+#include "buffs_tile.h"
+#include "mouse_clock.h"
+#include "page_drop_downs.h"
+#include "state/state_digest.h"
+#include "state_changes.h"
+#include "ui_harness.h"
+
+using orr::uitest::leftButton;
+using orr::uitest::PageUnderTest;
+
+namespace {
+
+// How the burst is made: a tap of a finger, or a click of the left button, each press `apartMs`
+// after the one before it and `offset` away from the first.
+struct BurstShape {
+    bool touch = false;
+    int presses = 2;
+    int apartMs = 150;
+    QPoint offset;
+};
+
+// One press and release of the burst at `at`, `afterMs` after the one before it.
+void pressOnce(QWindow* window, const BurstShape& shape, QPoint at, int afterMs) {
+    if (shape.touch) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        QTest::touchEvent(window, screen).press(0, at);
+        QTest::touchEvent(window, screen).release(0, at);
+        return;
+    }
+    leftButton(window, QEvent::MouseButtonPress, at, afterMs);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+}
+
+// The presses of the burst after its first, at `at` moved by the shape's offset; later clicks
+// make no burst of it.
+void restOfBurst(QWindow* window, const BurstShape& shape, QPoint at) {
+    for (int press = 1; press < shape.presses; ++press) {
+        pressOnce(window, shape, at + shape.offset, shape.apartMs - 1);
+        QCoreApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+}
+
+bool shows(const QObject* popup) {
+    return popup->property("visible").toBool();
+}
+
+// Lays the open list out now, as its first frame does, so that a press at once lands on its
+// items.
+void layOut(QQuickItem* list) {
+    QMetaObject::invokeMethod(list, "forceLayout");
+}
+
+class BurstsTest : public orr::uitest::UiTest {
+    Q_OBJECT
+
+    static QString digestOf(const PageUnderTest& page) {
+        return QString::number(orr::scalarFieldsDigest(page.bridge->state()), 16);
+    }
+
+private slots:
+    // Each of the thirteen boxes at the window's foot, showing its first item: the list opens
+    // moved up, and another item lies under the pointer. The rest of the burst chooses nothing:
+    // the list stays open on the box's item, and Escape leaves the field as it was.
+    void aBurstOnABoxKeepsItsItem_data() {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("double tap") << true << 2 << 100 << QPoint();
+        QTest::newRow("triple click, 120 ms apart") << false << 3 << 120 << QPoint();
+        QTest::newRow("double click, the second 2 px away") << false << 2 << 150 << QPoint(2, -2);
+        QTest::newRow("double click, the second 5 px away") << false << 2 << 250 << QPoint(5, 5);
+    }
+
+    void aBurstOnABoxKeepsItsItem() {
+        QFETCH(bool, touch);
+        QFETCH(int, presses);
+        QFETCH(int, apartMs);
+        QFETCH(QPoint, offset);
+        const BurstShape shape{touch, presses, apartMs, offset};
+        QVERIFY(apartMs < QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QStringList faults;
+        for (const orr::uitest::PageDropDown& drop : orr::uitest::pageDropDowns) {
+            QQuickItem* box = orr::uitest::dropDownOf(page, drop);
+            QVERIFY2(box != nullptr, drop.holder);
+            page.reveal(box);
+            orr::uitest::showItem(page, box, 0);
+            orr::uitest::toFoot(page, box);
+            const QString shown = box->property("displayText").toString();
+            const int64_t before = orr::uitest::storedIn(page, drop.field);
+            const QPoint at = page.sceneRect(box).center().toPoint();
+            QObject* popup = orr::uitest::popupOf(box);
+            QQuickItem* list = orr::uitest::listOf(box);
+
+            if (touch) {
+                // The taps on the box before were as many at the same place: the player pauses,
+                // so that this one begins a burst of its own. (A tap's time is the system's own.)
+                QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            }
+            pressOnce(page.window.get(), shape, at, 1000);
+            QCoreApplication::processEvents();
+            if (!shows(popup)) {
+                faults.append(QString("%1: the first press opened no list").arg(drop.field));
+                QTest::lastMouseTimestamp += 1000;
+                continue;
+            }
+            layOut(list);
+            QQuickItem* under = orr::uitest::listItemAt(page, list, at + offset);
+            const QString underText =
+                under == nullptr ? "nothing" : under->property("text").toString();
+            QVERIFY2(under != nullptr && underText != shown,
+                     qPrintable(QString("%1: the list opened with %2 under the pointer, the box "
+                                        "showing %3: the burst would prove nothing")
+                                    .arg(drop.field, underText, shown)));
+            restOfBurst(page.window.get(), shape, at);
+            QVERIFY(page.settle());
+
+            const QString where =
+                QString("%1 (%2, under the pointer %3): ").arg(drop.field, shown, underText);
+            QStringList highlighted;
+            for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
+                     return at->objectName().startsWith("dropDownItem:") &&
+                            at->property("highlighted").toBool();
+                 })) {
+                highlighted.append(item->property("text").toString());
+            }
+            if (!shows(popup)) {
+                faults.append(where + "the list closed, the box shows " +
+                              box->property("displayText").toString());
+            } else {
+                if (highlighted != QStringList{shown}) {
+                    faults.append(where + "the list is open on [" + highlighted.join(", ") + "]");
+                }
+                QTest::keyClick(page.window.get(), Qt::Key_Escape);
+                QVERIFY(QTest::qWaitFor([&] { return !shows(popup); }));
+            }
+            QVERIFY(page.settle());
+            if (orr::uitest::storedIn(page, drop.field) != before) {
+                faults.append(where + QString("the field went from %1 to %2")
+                                          .arg(before)
+                                          .arg(orr::uitest::storedIn(page, drop.field)));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A double click on a card opens its picker or editor at the first click; the second lands
+    // inside what opened, on a tile or a slider, and acts on nothing: the layer stays open, and
+    // Escape leaves the page as it was. A triple click likewise.
+    void aBurstOnAnOpenerActsOnNothingInWhatItOpened_data() {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("layer");
+        // Where in the card the clicks land, as a fraction of its height from its top.
+        QTest::addColumn<double>("down");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("the weapon's picture, lower half") << "weaponCard"
+                                                          << "weaponPicker" << 0.75 << 2;
+        QTest::newRow("the weapon's picture, a triple click") << "weaponCard"
+                                                              << "weaponPicker" << 0.75 << 3;
+        QTest::newRow("set B's picture") << "setCard:B"
+                                         << "setPicker:B" << 0.6 << 2;
+        QTest::newRow("the flower's stats") << "subStatCard:1"
+                                            << "pieceEditor" << 0.5 << 2;
+    }
+
+    void aBurstOnAnOpenerActsOnNothingInWhatItOpened() {
+        QFETCH(QString, card);
+        QFETCH(QString, layer);
+        QFETCH(double, down);
+        QFETCH(int, presses);
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QQuickItem* opener = page.find(card);
+        QVERIFY2(opener != nullptr, qPrintable(card));
+        QObject* popup = page.popup(layer);
+        QVERIFY2(popup != nullptr, qPrintable(layer));
+        page.reveal(opener);
+        QVERIFY(page.settle());
+        const QString before = digestOf(page);
+        const orr::MyHomePageState stateBefore = page.bridge->state();
+        const QRectF r = page.sceneRect(opener);
+        const QPoint at(int(r.center().x()), int(r.top() + r.height() * down));
+
+        pressOnce(page.window.get(), {}, at, 1000);
+        QVERIFY2(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }),
+                 qPrintable("the first click opened no " + layer));
+        QVERIFY(page.settle());
+        const auto* layerItem = popup->property("contentItem").value<QQuickItem*>()->parentItem();
+        QVERIFY2(page.sceneRect(layerItem).contains(at),
+                 qPrintable("the rest of the burst would land outside " + layer));
+        restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
+        QVERIFY(page.settle());
+        const QString changes = orr::uitest::changesBetween(stateBefore, page.bridge->state());
+        QVERIFY2(changes.isEmpty(),
+                 qPrintable(QString("the rest of the burst reached %1: %2").arg(layer, changes)));
+        QVERIFY2(shows(popup), qPrintable("the rest of the burst closed " + layer));
+        QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        QVERIFY2(QTest::qWaitFor([&] { return !shows(popup); }), "Escape leaves it open");
+        QVERIFY(page.settle());
+        QVERIFY2(digestOf(page) == before,
+                 qPrintable("after Escape: " +
+                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+    }
+
+    // The drawer open, a burst beside it on the Refinement slider: the first click closes the
+    // drawer, the rest acts on nothing. A click after the burst moves the slider.
+    void aBurstBesideTheOpenDrawerActsOnNothing_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("apartMs");
+        QTest::newRow("double click, 300 ms apart") << 2 << 300;
+        QTest::newRow("double click, 100 ms apart") << 2 << 100;
+        QTest::newRow("triple click, 150 ms apart") << 3 << 150;
+    }
+
+    void aBurstBesideTheOpenDrawerActsOnNothing() {
+        QFETCH(int, presses);
+        QFETCH(int, apartMs);
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QObject* drawer = page.popup("drawer");
+        QQuickItem* slider = page.find("slider:weaponref");
+        QVERIFY(drawer != nullptr && slider != nullptr);
+        page.reveal(slider);
+        const QString before = digestOf(page);
+        const orr::MyHomePageState stateBefore = page.bridge->state();
+        QVERIFY(page.openThrough("drawerButton", drawer));
+        QVERIFY(page.settle());
+        const QRectF r = page.sceneRect(slider);
+        const QPoint at(int(r.left() + r.width() * 0.67), int(r.center().y()));
+        const auto* drawerItem = drawer->property("contentItem").value<QQuickItem*>();
+        QVERIFY2(!page.sceneRect(drawerItem->parentItem()).contains(at),
+                 "the slider lies under the drawer");
+
+        pressOnce(page.window.get(), {}, at, 1000);
+        QVERIFY2(QTest::qWaitFor([&] { return !shows(drawer); }),
+                 "the first click left the drawer");
+        restOfBurst(page.window.get(), {false, presses, apartMs, {}}, at);
+        QVERIFY(page.settle());
+        QVERIFY2(digestOf(page) == before,
+                 qPrintable("the rest of the burst reached the page: " +
+                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+
+        pressOnce(page.window.get(), {}, at, 1000);
+        QVERIFY(page.settle());
+        QVERIFY2(digestOf(page) != before, "a click after the burst moves nothing either");
+    }
+
+    // A layer that closes is gone at once, as a desktop's list is: the next click elsewhere, no
+    // animation time later, acts on the page.
+    void aPressRightAfterALayerClosedActsOnThePage_data() {
+        // What opens the layer (a drop-down's box or a card, by its path of objectNames) and its
+        // popup ("" for the drop-down's list).
+        QTest::addColumn<QStringList>("opener");
+        QTest::addColumn<QString>("layer");
+        // How it closes: "Escape", or the click of the list's item at this index.
+        QTest::addColumn<QString>("closing");
+        // The control clicked next, where across its width, and the field it stores.
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<QString>("field");
+        const QStringList sands{"dropDown:artifact3mainstatcat", "dropDown"};
+        const QStringList enemy{"enemyResistancePanel/enemytype", "dropDown"};
+        QTest::newRow("a list closed by Escape, then the Refinement slider")
+            << sands << ""
+            << "Escape"
+            << "slider:weaponref" << 0.67 << "weaponref";
+        QTest::newRow("a list's item chosen, then an option chip")
+            << enemy << ""
+            << "2"
+            << "character.ganyuundividedheartOn" << 0.15 << "ganyuundividedheartOn";
+        QTest::newRow("the weapon picker closed by Escape, then the Constellation slider")
+            << QStringList{"weaponCard"} << "weaponPicker"
+            << "Escape"
+            << "slider:Constellation" << 0.67 << "Constellation";
+        QTest::newRow("the drawer closed by Escape, then the Constellation slider")
+            << QStringList{"drawerButton"} << "drawer"
+            << "Escape"
+            << "slider:Constellation" << 0.67 << "Constellation";
+    }
+
+    void aPressRightAfterALayerClosedActsOnThePage() {
+        QFETCH(QStringList, opener);
+        QFETCH(QString, layer);
+        QFETCH(QString, closing);
+        QFETCH(QString, control);
+        QFETCH(double, across);
+        QFETCH(QString, field);
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 1000));
+        QQuickItem* target = page.find(control);
+        QVERIFY2(target != nullptr, qPrintable(control));
+        page.reveal(target);
+        QQuickItem* source = page.find(opener.first());
+        for (qsizetype i = 1; source != nullptr && i < opener.size(); ++i) {
+            source = orr::uitest::findItem(source, opener[i]);
+        }
+        QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
+        const orr::FieldInfo* info = orr::findField(field.toStdString());
+        QVERIFY(info != nullptr);
+        const auto fieldNow = [&] { return orr::readField(page.bridge->state(), *info); };
+        const orr::FieldValue before = fieldNow();
+        QObject* popup = layer.isEmpty() ? orr::uitest::popupOf(source) : page.popup(layer);
+        QVERIFY(popup != nullptr);
+        page.reveal(source);
+        page.click(source);
+        QVERIFY2(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }),
+                 "the layer does not open");
+        QVERIFY(page.settle());
+        const QRectF r = page.sceneRect(target);
+        const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
+        QVERIFY2(page.window->contentItem()->contains(at), "the control is out of view");
+
+        // From here on animation time stands: a fade-out could not end before the next click.
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
+        if (closing == "Escape") {
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+        } else {
+            QQuickItem* list = orr::uitest::listOf(source);
+            layOut(list);
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, closing.toInt()));
+            QVERIFY2(item != nullptr, "the list shows no such item");
+            const QPoint itemAt = page.centre(item);
+            leftButton(page.window.get(), QEvent::MouseButtonPress, itemAt, 1000);
+            leftButton(page.window.get(), QEvent::MouseButtonRelease, itemAt, 1);
+        }
+        QCoreApplication::processEvents();
+        leftButton(page.window.get(), QEvent::MouseButtonPress, at, 100);
+        leftButton(page.window.get(), QEvent::MouseButtonRelease, at, 1);
+        QCoreApplication::processEvents();
+        const bool gone = !shows(popup);
+        clock.pass(16);
+        QVERIFY2(fieldNow() != before,
+                 qPrintable(QString("the click right after the layer closed reached nothing: %1 "
+                                    "unchanged, the layer %2")
+                                .arg(field, gone ? "gone" : "still drawn")));
+        QVERIFY2(gone, "the layer is still drawn after it closed");
+    }
+};
+
+} // namespace
+
+ORR_UI_TEST_MAIN(BurstsTest)
+#include "bursts_test.moc"
