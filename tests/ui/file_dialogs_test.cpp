@@ -286,7 +286,8 @@ struct DialogPage {
 
 // Where the keyboard is while the dialog shows, for a failure message: the name field (its text,
 // the selected part in brackets), the list or a row of it, the path bar's up button, one of its
-// folder buttons or its field, or else the item's class and text.
+// folder buttons or its field, the filter, one of the dialog's buttons (by its text), or else the
+// item's class and text.
 QString keyboardPlace(const DialogPage& at) {
     const ShownDialog shown = at.shown();
     QQuickItem* focused = at.page.window->activeFocusItem();
@@ -316,6 +317,12 @@ QString keyboardPlace(const DialogPage& at) {
     }
     if (bar != nullptr && bar->isAncestorOf(focused)) {
         return QString("the path bar's button of %1").arg(focused->property("text").toString());
+    }
+    if (focused->inherits("QQuickComboBox") && shown.root->isAncestorOf(focused)) {
+        return "the filter";
+    }
+    if (focused == shown.button(0) || focused == shown.button(1)) {
+        return QString("the %1 button").arg(focused->property("text").toString());
     }
     return QString("%1 \"%2\"")
         .arg(focused->metaObject()->className(), focused->property("text").toString());
@@ -2007,9 +2014,95 @@ private slots:
         QCOMPARE(fileBytes(documents() + "/b.txt"), std::string("b bytes"));
     }
 
+    // The filter and the dialog's buttons are stops of the Tab chain after the name field (or the
+    // open dialog's list), the buttons in the order they are drawn, so that Tab never skips
+    // Cancel: Tab, Tab, Space from the name field must not save unasked. Tab from the last button
+    // goes on to the path bar's up button, and Shift+Tab comes back the same way. Space on Cancel
+    // then closes the dialog, writing and reading nothing. Documents holds a.txt, which the open
+    // dialog is given by its letter, so that its Open button is live.
+    void theButtonsAreStopsOfTheTabChainInTheOrderDrawn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("save dialog, from the name field") << "export";
+        QTest::newRow("open dialog, from the list") << "import";
+    }
+
+    void theButtonsAreStopsOfTheTabChainInTheOrderDrawn() {
+        QFETCH(QString, dialog);
+        writeFile(documents() + "/a.txt", "a bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        QTRY_VERIFY(at.shown().entry("a.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        const QString start = dialog == "import" ? "the list" : "the name field";
+        if (dialog == "import") {
+            at.page.click(at.shown().list());
+            at.typeText("a");
+            QVERIFY(at.page.settle());
+            QVERIFY(at.shown().acceptButton()->isEnabled());
+        }
+        QVERIFY2(keyboardPlace(at).startsWith(start),
+                 qPrintable("before the first Tab the keyboard is in " + keyboardPlace(at)));
+
+        // The dialog's two buttons, from left to right as they are drawn.
+        QList<QQuickItem*> buttons{at.shown().button(0), at.shown().button(1)};
+        QVERIFY(buttons[0] != nullptr && buttons[1] != nullptr);
+        std::sort(buttons.begin(), buttons.end(), [&](QQuickItem* a, QQuickItem* b) {
+            return at.page.sceneRect(a).left() < at.page.sceneRect(b).left();
+        });
+        QStringList chain{"the filter"};
+        for (const QQuickItem* button : buttons) {
+            chain.append(QString("the %1 button").arg(button->property("text").toString()));
+        }
+        chain.append("the path bar's up button");
+
+        QStringList reached;
+        for (int tab = 0; tab < chain.size(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            reached.append(keyboardPlace(at));
+        }
+        QVERIFY2(reached == chain,
+                 qPrintable(QString("Tab from %1 went through %2, not through %3, as drawn")
+                                .arg(start, reached.join("; "), chain.join("; "))));
+        QStringList back;
+        const QStringList chainBack = QStringList(chain.rbegin() + 1, chain.rend()) << start;
+        for (int tab = 0; tab < chainBack.size(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(at.page.settle());
+            back.append(keyboardPlace(at));
+        }
+        QVERIFY2(back.size() == chainBack.size() &&
+                     std::equal(back.begin(), back.end(), chainBack.begin(),
+                                [](const QString& place, const QString& stop) {
+                                    return place.startsWith(stop);
+                                }),
+                 qPrintable(QString("Shift+Tab from the path bar's up button went through %1, not "
+                                    "through %2")
+                                .arg(back.join("; "), chainBack.join("; "))));
+
+        QStringList toCancel;
+        for (int tab = 0; tab < 3 && !at.shown().button(1)->hasActiveFocus(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            toCancel.append(keyboardPlace(at));
+        }
+        QVERIFY2(at.shown().button(1)->hasActiveFocus(),
+                 qPrintable("Tab never reached Cancel; it went through " + toCancel.join("; ")));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Space);
+        QVERIFY2(at.closed(), qPrintable("Space on Cancel left the dialog open, the keyboard in " +
+                                         keyboardPlace(at)));
+        QVERIFY(at.page.settle());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(homeContents(), homeBefore);
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+    }
+
     // When a file dialog opens or lists its folder again with a chosen row, that row is drawn
-    // whole where the list shows, clear of the name field and the buttons drawn over the list's
-    // foot. In a window 800 high, Documents holds f00.txt to f15.txt, then the suggested
+    // whole where the list shows (the dialog lays its list out above the name field and the
+    // buttons, down to a window too low for the dialog's own height). In a window 800 high, Documents holds f00.txt to f15.txt, then the suggested
     // ganyu.txt and h.txt; a file comes before them while the save dialog shows, or the open
     // dialog is given ganyu.txt by its letters and a file comes.
     void theChosenRowShowsWhole_data() {
