@@ -2,6 +2,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMap>
@@ -81,6 +84,50 @@ QMap<QString, std::string> homeContents() {
         contents.insert(within, it.fileInfo().isDir() ? std::string("<folder>") : fileBytes(path));
     }
     return contents;
+}
+
+// What differs between two build files (exportBuildFile, one flat JSON object), for a failure
+// message: each field that changed, "name: old -> new", or "nothing".
+QString stateChanges(const std::string& before, const std::string& after) {
+    const QJsonObject old = QJsonDocument::fromJson(QByteArray::fromStdString(before)).object();
+    const QJsonObject now = QJsonDocument::fromJson(QByteArray::fromStdString(after)).object();
+    const auto text = [](const QJsonValue& value) {
+        if (value.isUndefined()) {
+            return QString("(none)");
+        }
+        const QByteArray one = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(one.mid(1, one.size() - 2));
+    };
+    QStringList names = old.keys() + now.keys();
+    names.removeDuplicates();
+    QStringList changes;
+    for (const QString& name : names) {
+        if (old.value(name) != now.value(name)) {
+            changes.append(
+                QString("%1: %2 -> %3").arg(name, text(old.value(name)), text(now.value(name))));
+        }
+    }
+    return changes.isEmpty() ? QString("nothing") : changes.join("; ");
+}
+
+// The files and folders of the home (homeContents) that came, went or changed, for a failure
+// message, or "nothing".
+QString homeChanges(const QMap<QString, std::string>& before,
+                    const QMap<QString, std::string>& after) {
+    QStringList changes;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key())) {
+            changes.append(it.key() + " came");
+        } else if (before.value(it.key()) != it.value()) {
+            changes.append(it.key() + " changed");
+        }
+    }
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key())) {
+            changes.append(it.key() + " went");
+        }
+    }
+    return changes.isEmpty() ? QString("nothing") : changes.join(", ");
 }
 
 // Empties the Documents folder of the tests' home, where the dialogs start.
@@ -326,6 +373,21 @@ QString keyboardPlace(const DialogPage& at) {
     }
     return QString("%1 \"%2\"")
         .arg(focused->metaObject()->className(), focused->property("text").toString());
+}
+
+// Where the page's file dialog of objectName `name` is, for a failure message: never made,
+// shown or hidden, and whether Qt's own dialog is drawn for it (still, while one hidden closes).
+QString whereTheDialogIs(const DialogPage& at, const QString& name) {
+    const QObject* dialog = at.page.window->findChild<QObject*>(name);
+    if (dialog == nullptr) {
+        return "the page never made " + name;
+    }
+    const bool drawn = at.shown().root != nullptr;
+    if (dialog->property("visible").toBool()) {
+        return name +
+               (drawn ? " shows, Qt's dialog drawn" : " shows, but Qt's dialog is not drawn");
+    }
+    return name + (drawn ? " is hidden, Qt's dialog still drawn as it closes" : " is hidden");
 }
 
 // The FileDialogFields that looks after `dialog`.
@@ -2102,9 +2164,10 @@ private slots:
 
     // When a file dialog opens or lists its folder again with a chosen row, that row is drawn
     // whole where the list shows (the dialog lays its list out above the name field and the
-    // buttons, down to a window too low for the dialog's own height). In a window 800 high, Documents holds f00.txt to f15.txt, then the suggested
-    // ganyu.txt and h.txt; a file comes before them while the save dialog shows, or the open
-    // dialog is given ganyu.txt by its letters and a file comes.
+    // buttons, down to a window too low for the dialog's own height). In a window 800 high,
+    // Documents holds f00.txt to f15.txt, then the suggested ganyu.txt and h.txt; a file comes
+    // before them while the save dialog shows, or the open dialog is given ganyu.txt by its letters
+    // and a file comes.
     void theChosenRowShowsWhole_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("fileComes");
@@ -2280,21 +2343,34 @@ private slots:
         const QMap<QString, std::string> homeBefore = homeContents();
         const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
         QQuickItem* opener = at.page.find(button);
-        QVERIFY(at.page.settle());
+        QVERIFY2(opener != nullptr, qPrintable("the page has no " + button));
+        QVERIFY2(at.page.settle(), "the page did not settle before the double click");
         QTest::mouseDClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
-        QVERIFY(at.page.settle());
+        QVERIFY2(at.page.settle(), qPrintable("the page did not settle after the double click: " +
+                                              whereTheDialogIs(at, dialog)));
         QObject* fileDialog = at.page.window->findChild<QObject*>(dialog);
-        QVERIFY(fileDialog != nullptr);
-        QVERIFY(fileDialog->property("visible").toBool());
-        QVERIFY(at.shown().root != nullptr);
+        QVERIFY2(fileDialog != nullptr && fileDialog->property("visible").toBool() &&
+                     at.shown().root != nullptr,
+                 qPrintable("after the double click " + whereTheDialogIs(at, dialog)));
         at.page.shoot("double-click-" + button);
         // Any other press outside closes it, and presses nothing beneath.
         QTest::mouseClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
-        QTRY_VERIFY(!fileDialog->property("visible").toBool());
-        QVERIFY(at.page.settle());
-        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
-        QCOMPARE(homeContents(), homeBefore);
-        QVERIFY(!fileDialog->property("visible").toBool());
+        QTRY_VERIFY2(
+            !fileDialog->property("visible").toBool(),
+            qPrintable("a later click outside left it open: " + whereTheDialogIs(at, dialog)));
+        QVERIFY2(at.page.settle(), qPrintable("the page did not settle after the later click: " +
+                                              whereTheDialogIs(at, dialog)));
+        const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY2(stateAfter == stateBefore,
+                 qPrintable(QString("a click reached the page beneath (%1): changed %2")
+                                .arg(whereTheDialogIs(at, dialog),
+                                     stateChanges(stateBefore, stateAfter))));
+        const QMap<QString, std::string> homeAfter = homeContents();
+        QVERIFY2(homeAfter == homeBefore, qPrintable(QString("a click saved (%1): in the home %2")
+                                                         .arg(whereTheDialogIs(at, dialog),
+                                                              homeChanges(homeBefore, homeAfter))));
+        QVERIFY2(!fileDialog->property("visible").toBool(),
+                 qPrintable("once closed, it came back: " + whereTheDialogIs(at, dialog)));
     }
 
     // A double click outside an open file dialog is one press outside it: the first press closes
@@ -2342,8 +2418,8 @@ private slots:
                  "the second press reached the drawer's button: the drawer opened");
         const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
         QVERIFY2(stateAfter == stateBefore,
-                 qPrintable(QString("the second press reached %1: the state changed to %2")
-                                .arg(target, QString::fromStdString(stateAfter))));
+                 qPrintable(QString("the second press reached %1: changed %2")
+                                .arg(target, stateChanges(stateBefore, stateAfter))));
         QVERIFY(!at.fileDialog->property("visible").toBool());
         QCOMPARE(homeContents(), homeBefore);
 
@@ -2362,7 +2438,11 @@ private slots:
         QTest::addColumn<int>("apart");
         QTest::addColumn<bool>("questionFirst");
         QTest::newRow("150 ms, once the question shows") << 150 << true;
-        QTest::newRow("at once") << 2 << false;
+        // Guards a second press of the same burst that comes as the first click has just closed
+        // the save dialog, before the question shows: it acts on nothing, neither on Save again
+        // nor on the question.
+        QTest::newRow("2 ms, second press as the save dialog closes, before the question shows")
+            << 2 << false;
     }
 
     void aDoubleClickOnSaveLeavesTheQuestionUp() {
