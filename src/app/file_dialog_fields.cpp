@@ -199,9 +199,10 @@ bool FileDialogFields::attach() {
     nameField_ = findItem(popup, [](const QQuickItem* item) {
         return item->objectName() == QLatin1String("fileNameTextField");
     });
-    QQuickItem* pathBar = findItem(
+    pathBar_ = findItem(
         popup, [](const QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
-    pathField_ = pathBar != nullptr ? pathBar->property("textField").value<QQuickItem*>() : nullptr;
+    pathField_ =
+        pathBar_ != nullptr ? pathBar_->property("textField").value<QQuickItem*>() : nullptr;
     acceptButton_ = findItem(popup, isAcceptButton);
     if (QAbstractItemModel* model = listModel()) {
         pathRole_ = model->roleNames().key("filePath", -1);
@@ -260,13 +261,7 @@ QRectF FileDialogFields::listArea() const {
     if (view == nullptr) {
         return {};
     }
-    QRectF area = view->mapRectToScene(view->boundingRect());
-    // The dialog's footer (the name field, the filter and the buttons) is drawn over the list's
-    // foot.
-    if (const auto* footer = own_->property("footer").value<QQuickItem*>()) {
-        area.setBottom(std::min(area.bottom(), footer->mapToScene(QPointF(0, 0)).y()));
-    }
-    return area;
+    return view->mapRectToScene(view->boundingRect());
 }
 
 QAbstractItemModel* FileDialogFields::listModel() const {
@@ -464,28 +459,8 @@ void FileDialogFields::bringIntoView(int row) {
     if (view == nullptr || row < 0) {
         return;
     }
-    // The dialog's footer (the name field, the filter and the buttons) is drawn over the list's
-    // foot: the list shows down to the footer's top, and may scroll as far again, so that its
-    // last rows can show whole too.
-    double shown = view->height();
-    if (const auto* footer = own_->property("footer").value<QQuickItem*>()) {
-        shown = std::min(shown, view->mapFromItem(footer, QPointF(0, 0)).y());
-    }
-    view->setProperty("bottomMargin", std::max(0.0, view->height() - shown));
     // ListView.Contain: brought into view, moving the list no more than it must.
     QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
-    QQuickItem* item = nullptr;
-    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
-                              Q_ARG(int, row));
-    if (item == nullptr) {
-        return;
-    }
-    const double top = view->mapFromItem(item, QPointF(0, 0)).y();
-    // Up until its foot shows above the footer, though never so far that its top goes.
-    const double by = std::min(top, std::max(0.0, top + item->height() - shown));
-    if (by > 0) {
-        view->setProperty("contentY", view->property("contentY").toDouble() + by);
-    }
 }
 
 bool FileDialogFields::tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key) {
@@ -517,6 +492,78 @@ bool FileDialogFields::tabInTheSaveDialog(const QQuickItem& focused, const QKeyE
         return true;
     }
     return false;
+}
+
+QList<QQuickItem*> FileDialogFields::drawnButtons() const {
+    QQuickItem* box = findItem(
+        ownItem_, [](const QQuickItem* item) { return item->inherits("QQuickDialogButtonBox"); });
+    QList<QQuickItem*> buttons;
+    QList<QQuickItem*> within{box};
+    while (!within.isEmpty()) {
+        QQuickItem* item = within.takeLast();
+        if (item == nullptr) {
+            continue;
+        }
+        if (item->inherits("QQuickAbstractButton") && item->isVisible() && item->isEnabled() &&
+            item->activeFocusOnTab()) {
+            buttons.append(item);
+        }
+        within.append(item->childItems());
+    }
+    std::stable_sort(buttons.begin(), buttons.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        return a->mapToScene(QPointF(0, 0)).x() < b->mapToScene(QPointF(0, 0)).x();
+    });
+    return buttons;
+}
+
+bool FileDialogFields::tabAmongTheButtons(const QQuickItem& focused, const QKeyEvent& key) {
+    const bool backwards = key.key() == Qt::Key_Backtab ||
+                           (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
+    if ((key.key() != Qt::Key_Tab && !backwards) ||
+        (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0) {
+        return false;
+    }
+    QQuickItem* filter = fileDialogFilter(own_);
+    const QList<QQuickItem*> buttons = drawnButtons();
+    if (filter == nullptr) {
+        return false;
+    }
+    // The chain goes round from the last button to the path bar's first stop, its up button
+    // (Qt's goes on to the list's rows).
+    QQuickItem* after =
+        pathBar_ != nullptr ? pathBar_->property("upButton").value<QQuickItem*>() : nullptr;
+    if (after != nullptr && (!after->isVisible() || !after->isEnabled())) {
+        after = nullptr;
+    }
+    const Qt::FocusReason reason = backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    const auto give = [reason](QQuickItem* item) {
+        item->forceActiveFocus(reason);
+        return true;
+    };
+    const qsizetype at = buttons.indexOf(const_cast<QQuickItem*>(&focused));
+    if (!backwards) {
+        if (&focused == filter) {
+            return !buttons.isEmpty() && give(buttons.first());
+        }
+        if (at >= 0 && at + 1 < buttons.size()) {
+            return give(buttons[at + 1]);
+        }
+        return at >= 0 && after != nullptr && give(after);
+    }
+    if (at > 0) {
+        return give(buttons[at - 1]);
+    }
+    if (at == 0) {
+        return give(filter);
+    }
+    if (&focused == filter && naming()) {
+        // Back to the name field, drawn before the filter (Qt's chain goes to the list's rows),
+        // the name before its extension selected as when Tab brings the keyboard there.
+        nameFieldKeyboard_.giveWithSelected(
+            0, int(QFileInfo(typedName()).completeBaseName().size()), Qt::BacktabFocusReason);
+        return true;
+    }
+    return &focused == after && !buttons.isEmpty() && give(buttons.last());
 }
 
 void FileDialogFields::enterFolder(const QString& typed) {
@@ -624,8 +671,9 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
     }
     QQuickItem* view = list();
     QQuickItem* focused = window.activeFocusItem();
-    if (event->type() == QEvent::KeyPress && focused != nullptr && naming() &&
-        tabInTheSaveDialog(*focused, *static_cast<const QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyPress && focused != nullptr &&
+        ((naming() && tabInTheSaveDialog(*focused, *static_cast<const QKeyEvent*>(event))) ||
+         tabAmongTheButtons(*focused, *static_cast<const QKeyEvent*>(event)))) {
         return true;
     }
     if (event->type() != QEvent::KeyPress || view == nullptr || focused == nullptr ||

@@ -67,8 +67,13 @@ namespace orr {
 //   there highlight and choose the first and the last entry, as the arrows do;
 // - in a save dialog, the list one stop of the Tab chain, between the path bar and the name field:
 //   Tab from it goes to the name field, the name before its extension selected;
-// - in either dialog, the chosen entry shown whole above the dialog's footer, which is drawn over
-//   the list's foot, whenever the list is listed or the highlight moved to it;
+// - in either dialog, the filter and then every live button of the dialog stops of the Tab chain,
+//   in the order the buttons are drawn, and Shift+Tab back the same way (Qt's chain reaches one of
+//   the buttons only, Save while it is live, and goes from it to the path bar: Cancel was no stop
+//   of the save dialog's chain, and Shift+Tab from the path bar's up button in the open dialog
+//   went nowhere);
+// - in either dialog, the chosen entry shown whole in the list whenever the list is listed or the
+//   highlight moved to it;
 // - in the open dialog, letters typed into the list choose the first listed entry whose name
 //   begins with them (TypeAheadSearch says which keys go on with a search and which end it), and
 //   nothing while none does; a click or a move of the highlight ends the search;
@@ -145,7 +150,7 @@ private:
     void showTheChoiceInTheList();
     // Moves the list's highlight to `row` (none for -1) without ending the search.
     void moveTheHighlight(int row);
-    // Scrolls the list until the entry at `row` shows whole above the dialog's footer.
+    // Scrolls the list until the entry at `row` shows whole.
     void bringIntoView(int row);
     // What the window's keys and presses do while the dialog shows; true when one is taken.
     bool windowEvent(const QQuickWindow& window, QEvent* event);
@@ -155,6 +160,13 @@ private:
     // and the name field: Tab from it goes to the name field, Backtab to the path bar, and each
     // of those reaches the list the other way; true when the key is taken.
     bool tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key);
+    // Tab and Backtab among the filter and the dialog's buttons, either dialog: from the filter
+    // through each live button in the order they are drawn, then round to the path bar's up
+    // button, and back the same way; true when the key is taken.
+    bool tabAmongTheButtons(const QQuickItem& focused, const QKeyEvent& key);
+    // The dialog's buttons that can take the keyboard (shown and live), in the order they are
+    // drawn, from left to right.
+    QList<QQuickItem*> drawnButtons() const;
     QQuickItem* list() const;
     QAbstractItemModel* listModel() const;
     // The path of the entry the list's `model` holds at `row`; empty for no entry.
@@ -165,10 +177,11 @@ private:
 
     QPointer<QObject> dialog_;
     // The parts of Qt's own dialog: the dialog and the item it is drawn in, its name field (shown
-    // in a save dialog only), its path bar's text field and its accept button.
+    // in a save dialog only), its path bar and the path bar's text field, and its accept button.
     QPointer<QObject> own_;
     QPointer<QQuickItem> ownItem_;
     QPointer<QQuickItem> nameField_;
+    QPointer<QQuickItem> pathBar_;
     QPointer<QQuickItem> pathField_;
     QPointer<QQuickItem> acceptButton_;
     QPointer<QQuickWindow> window_;

@@ -2,6 +2,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMap>
@@ -81,6 +84,50 @@ QMap<QString, std::string> homeContents() {
         contents.insert(within, it.fileInfo().isDir() ? std::string("<folder>") : fileBytes(path));
     }
     return contents;
+}
+
+// What differs between two build files (exportBuildFile, one flat JSON object), for a failure
+// message: each field that changed, "name: old -> new", or "nothing".
+QString stateChanges(const std::string& before, const std::string& after) {
+    const QJsonObject old = QJsonDocument::fromJson(QByteArray::fromStdString(before)).object();
+    const QJsonObject now = QJsonDocument::fromJson(QByteArray::fromStdString(after)).object();
+    const auto text = [](const QJsonValue& value) {
+        if (value.isUndefined()) {
+            return QString("(none)");
+        }
+        const QByteArray one = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(one.mid(1, one.size() - 2));
+    };
+    QStringList names = old.keys() + now.keys();
+    names.removeDuplicates();
+    QStringList changes;
+    for (const QString& name : names) {
+        if (old.value(name) != now.value(name)) {
+            changes.append(
+                QString("%1: %2 -> %3").arg(name, text(old.value(name)), text(now.value(name))));
+        }
+    }
+    return changes.isEmpty() ? QString("nothing") : changes.join("; ");
+}
+
+// The files and folders of the home (homeContents) that came, went or changed, for a failure
+// message, or "nothing".
+QString homeChanges(const QMap<QString, std::string>& before,
+                    const QMap<QString, std::string>& after) {
+    QStringList changes;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key())) {
+            changes.append(it.key() + " came");
+        } else if (before.value(it.key()) != it.value()) {
+            changes.append(it.key() + " changed");
+        }
+    }
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key())) {
+            changes.append(it.key() + " went");
+        }
+    }
+    return changes.isEmpty() ? QString("nothing") : changes.join(", ");
 }
 
 // Empties the Documents folder of the tests' home, where the dialogs start.
@@ -286,7 +333,8 @@ struct DialogPage {
 
 // Where the keyboard is while the dialog shows, for a failure message: the name field (its text,
 // the selected part in brackets), the list or a row of it, the path bar's up button, one of its
-// folder buttons or its field, or else the item's class and text.
+// folder buttons or its field, the filter, one of the dialog's buttons (by its text), or else the
+// item's class and text.
 QString keyboardPlace(const DialogPage& at) {
     const ShownDialog shown = at.shown();
     QQuickItem* focused = at.page.window->activeFocusItem();
@@ -317,8 +365,29 @@ QString keyboardPlace(const DialogPage& at) {
     if (bar != nullptr && bar->isAncestorOf(focused)) {
         return QString("the path bar's button of %1").arg(focused->property("text").toString());
     }
+    if (focused->inherits("QQuickComboBox") && shown.root->isAncestorOf(focused)) {
+        return "the filter";
+    }
+    if (focused == shown.button(0) || focused == shown.button(1)) {
+        return QString("the %1 button").arg(focused->property("text").toString());
+    }
     return QString("%1 \"%2\"")
         .arg(focused->metaObject()->className(), focused->property("text").toString());
+}
+
+// Where the page's file dialog of objectName `name` is, for a failure message: never made,
+// shown or hidden, and whether Qt's own dialog is drawn for it (still, while one hidden closes).
+QString whereTheDialogIs(const DialogPage& at, const QString& name) {
+    const QObject* dialog = at.page.window->findChild<QObject*>(name);
+    if (dialog == nullptr) {
+        return "the page never made " + name;
+    }
+    const bool drawn = at.shown().root != nullptr;
+    if (dialog->property("visible").toBool()) {
+        return name +
+               (drawn ? " shows, Qt's dialog drawn" : " shows, but Qt's dialog is not drawn");
+    }
+    return name + (drawn ? " is hidden, Qt's dialog still drawn as it closes" : " is hidden");
 }
 
 // The FileDialogFields that looks after `dialog`.
@@ -2007,11 +2076,98 @@ private slots:
         QCOMPARE(fileBytes(documents() + "/b.txt"), std::string("b bytes"));
     }
 
+    // The filter and the dialog's buttons are stops of the Tab chain after the name field (or the
+    // open dialog's list), the buttons in the order they are drawn, so that Tab never skips
+    // Cancel: Tab, Tab, Space from the name field must not save unasked. Tab from the last button
+    // goes on to the path bar's up button, and Shift+Tab comes back the same way. Space on Cancel
+    // then closes the dialog, writing and reading nothing. Documents holds a.txt, which the open
+    // dialog is given by its letter, so that its Open button is live.
+    void theButtonsAreStopsOfTheTabChainInTheOrderDrawn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("save dialog, from the name field") << "export";
+        QTest::newRow("open dialog, from the list") << "import";
+    }
+
+    void theButtonsAreStopsOfTheTabChainInTheOrderDrawn() {
+        QFETCH(QString, dialog);
+        writeFile(documents() + "/a.txt", "a bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        QTRY_VERIFY(at.shown().entry("a.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        const QString start = dialog == "import" ? "the list" : "the name field";
+        if (dialog == "import") {
+            at.page.click(at.shown().list());
+            at.typeText("a");
+            QVERIFY(at.page.settle());
+            QVERIFY(at.shown().acceptButton()->isEnabled());
+        }
+        QVERIFY2(keyboardPlace(at).startsWith(start),
+                 qPrintable("before the first Tab the keyboard is in " + keyboardPlace(at)));
+
+        // The dialog's two buttons, from left to right as they are drawn.
+        QList<QQuickItem*> buttons{at.shown().button(0), at.shown().button(1)};
+        QVERIFY(buttons[0] != nullptr && buttons[1] != nullptr);
+        std::sort(buttons.begin(), buttons.end(), [&](QQuickItem* a, QQuickItem* b) {
+            return at.page.sceneRect(a).left() < at.page.sceneRect(b).left();
+        });
+        QStringList chain{"the filter"};
+        for (const QQuickItem* button : buttons) {
+            chain.append(QString("the %1 button").arg(button->property("text").toString()));
+        }
+        chain.append("the path bar's up button");
+
+        QStringList reached;
+        for (int tab = 0; tab < chain.size(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            reached.append(keyboardPlace(at));
+        }
+        QVERIFY2(reached == chain,
+                 qPrintable(QString("Tab from %1 went through %2, not through %3, as drawn")
+                                .arg(start, reached.join("; "), chain.join("; "))));
+        QStringList back;
+        const QStringList chainBack = QStringList(chain.rbegin() + 1, chain.rend()) << start;
+        for (int tab = 0; tab < chainBack.size(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(at.page.settle());
+            back.append(keyboardPlace(at));
+        }
+        QVERIFY2(back.size() == chainBack.size() &&
+                     std::equal(back.begin(), back.end(), chainBack.begin(),
+                                [](const QString& place, const QString& stop) {
+                                    return place.startsWith(stop);
+                                }),
+                 qPrintable(QString("Shift+Tab from the path bar's up button went through %1, not "
+                                    "through %2")
+                                .arg(back.join("; "), chainBack.join("; "))));
+
+        QStringList toCancel;
+        for (int tab = 0; tab < 3 && !at.shown().button(1)->hasActiveFocus(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            toCancel.append(keyboardPlace(at));
+        }
+        QVERIFY2(at.shown().button(1)->hasActiveFocus(),
+                 qPrintable("Tab never reached Cancel; it went through " + toCancel.join("; ")));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Space);
+        QVERIFY2(at.closed(), qPrintable("Space on Cancel left the dialog open, the keyboard in " +
+                                         keyboardPlace(at)));
+        QVERIFY(at.page.settle());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QCOMPARE(homeContents(), homeBefore);
+        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+    }
+
     // When a file dialog opens or lists its folder again with a chosen row, that row is drawn
-    // whole where the list shows, clear of the name field and the buttons drawn over the list's
-    // foot. In a window 800 high, Documents holds f00.txt to f15.txt, then the suggested
-    // ganyu.txt and h.txt; a file comes before them while the save dialog shows, or the open
-    // dialog is given ganyu.txt by its letters and a file comes.
+    // whole where the list shows (the dialog lays its list out above the name field and the
+    // buttons, down to a window too low for the dialog's own height). In a window 800 high,
+    // Documents holds f00.txt to f15.txt, then the suggested ganyu.txt and h.txt; a file comes
+    // before them while the save dialog shows, or the open dialog is given ganyu.txt by its letters
+    // and a file comes.
     void theChosenRowShowsWhole_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("fileComes");
@@ -2187,21 +2343,34 @@ private slots:
         const QMap<QString, std::string> homeBefore = homeContents();
         const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
         QQuickItem* opener = at.page.find(button);
-        QVERIFY(at.page.settle());
+        QVERIFY2(opener != nullptr, qPrintable("the page has no " + button));
+        QVERIFY2(at.page.settle(), "the page did not settle before the double click");
         QTest::mouseDClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
-        QVERIFY(at.page.settle());
+        QVERIFY2(at.page.settle(), qPrintable("the page did not settle after the double click: " +
+                                              whereTheDialogIs(at, dialog)));
         QObject* fileDialog = at.page.window->findChild<QObject*>(dialog);
-        QVERIFY(fileDialog != nullptr);
-        QVERIFY(fileDialog->property("visible").toBool());
-        QVERIFY(at.shown().root != nullptr);
+        QVERIFY2(fileDialog != nullptr && fileDialog->property("visible").toBool() &&
+                     at.shown().root != nullptr,
+                 qPrintable("after the double click " + whereTheDialogIs(at, dialog)));
         at.page.shoot("double-click-" + button);
         // Any other press outside closes it, and presses nothing beneath.
         QTest::mouseClick(at.page.window.get(), Qt::LeftButton, {}, at.page.centre(opener));
-        QTRY_VERIFY(!fileDialog->property("visible").toBool());
-        QVERIFY(at.page.settle());
-        QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
-        QCOMPARE(homeContents(), homeBefore);
-        QVERIFY(!fileDialog->property("visible").toBool());
+        QTRY_VERIFY2(
+            !fileDialog->property("visible").toBool(),
+            qPrintable("a later click outside left it open: " + whereTheDialogIs(at, dialog)));
+        QVERIFY2(at.page.settle(), qPrintable("the page did not settle after the later click: " +
+                                              whereTheDialogIs(at, dialog)));
+        const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY2(stateAfter == stateBefore,
+                 qPrintable(QString("a click reached the page beneath (%1): changed %2")
+                                .arg(whereTheDialogIs(at, dialog),
+                                     stateChanges(stateBefore, stateAfter))));
+        const QMap<QString, std::string> homeAfter = homeContents();
+        QVERIFY2(homeAfter == homeBefore, qPrintable(QString("a click saved (%1): in the home %2")
+                                                         .arg(whereTheDialogIs(at, dialog),
+                                                              homeChanges(homeBefore, homeAfter))));
+        QVERIFY2(!fileDialog->property("visible").toBool(),
+                 qPrintable("once closed, it came back: " + whereTheDialogIs(at, dialog)));
     }
 
     // A double click outside an open file dialog is one press outside it: the first press closes
@@ -2249,8 +2418,8 @@ private slots:
                  "the second press reached the drawer's button: the drawer opened");
         const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
         QVERIFY2(stateAfter == stateBefore,
-                 qPrintable(QString("the second press reached %1: the state changed to %2")
-                                .arg(target, QString::fromStdString(stateAfter))));
+                 qPrintable(QString("the second press reached %1: changed %2")
+                                .arg(target, stateChanges(stateBefore, stateAfter))));
         QVERIFY(!at.fileDialog->property("visible").toBool());
         QCOMPARE(homeContents(), homeBefore);
 
@@ -2269,7 +2438,11 @@ private slots:
         QTest::addColumn<int>("apart");
         QTest::addColumn<bool>("questionFirst");
         QTest::newRow("150 ms, once the question shows") << 150 << true;
-        QTest::newRow("at once") << 2 << false;
+        // Guards a second press of the same burst that comes as the first click has just closed
+        // the save dialog, before the question shows: it acts on nothing, neither on Save again
+        // nor on the question.
+        QTest::newRow("2 ms, second press as the save dialog closes, before the question shows")
+            << 2 << false;
     }
 
     void aDoubleClickOnSaveLeavesTheQuestionUp() {

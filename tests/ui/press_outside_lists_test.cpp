@@ -276,7 +276,10 @@ private slots:
         const QStringList chip{"character.ganyuundividedheartOn"};
         QTest::newRow("sands main stat, then the Constellation slider, 300 ms")
             << "page" << sands << constellation << 0.67 << "Constellation" << 300 << true;
-        QTest::newRow("sands main stat, then the Constellation slider, at once")
+        // Guards a second press of the same burst that comes as the first has just closed the
+        // list: it acts on nothing, though the list it would close has closed.
+        QTest::newRow("sands main stat, then the Constellation slider, 2 ms: second press as the "
+                      "list closes")
             << "page" << sands << constellation << 0.67 << "Constellation" << 2 << false;
         QTest::newRow("enemy type, then an option chip, 150 ms")
             << "page" << enemy << chip << 0.15 << "ganyuundividedheartOn" << 150 << true;
