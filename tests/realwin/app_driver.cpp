@@ -364,8 +364,23 @@ void AppDriver::click(QPoint at, int button) {
 }
 
 void AppDriver::doubleClick(QPoint at, int delayMs) {
-    runXdotool(QStringList{"mousemove"} + point(at) +
-               QStringList{"click", "--repeat", "2", "--delay", QString::number(delayMs), "1"});
+    timedClicks({{at, 0}, {at, delayMs}});
+}
+
+// One xdotool command for the whole run, its waits its own `sleep`s: the gaps between the clicks
+// are the run's, not those of starting a command for each.
+void AppDriver::timedClicks(const std::vector<TimedClick>& clicks, const QStringList& keys) {
+    QStringList arguments;
+    if (!keys.isEmpty()) {
+        arguments += QStringList{"key"} + keys;
+    }
+    for (const TimedClick& click : clicks) {
+        if (click.afterMs > 0) {
+            arguments += QStringList{"sleep", QString::number(click.afterMs / 1000.0, 'f', 3)};
+        }
+        arguments += QStringList{"mousemove"} + point(click.at) + QStringList{"click", "1"};
+    }
+    runXdotool(arguments);
 }
 
 void AppDriver::wheel(QPoint at, int button, int count) {

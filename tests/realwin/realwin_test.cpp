@@ -329,9 +329,9 @@ class RealWindowTest : public QObject {
         return what + QStringLiteral("\norrcalc said: ") + QString::fromUtf8(app.errors());
     }
 
-    // The sands' box (ATK%) at the window's foot: where the list opens moved up, another item
-    // comes under the pointer. The box brought into view and the pointer resting on it; the
-    // sight at rest, or why not.
+    // The sands' box (ATK%) at the window's foot, where its list has no room below and opens
+    // moved up. The box brought into view and the pointer resting on it; the sight at rest, or
+    // why not.
     static Step sandsBoxAtTheFoot(AppDriver& app) {
         const QRectF page(0, 56, 1280, 744);
         const Step revealed = reveal(app, QPoint(480, 400), isSandsBox, page);
@@ -350,14 +350,28 @@ class RealWindowTest : public QObject {
         return Step::done(*std::move(rested));
     }
 
+    // The box of the drop-down row `row` (a piece's main stat: "dropDown:artifact3mainstatcat"),
+    // and the text the box shows.
+    static std::function<bool(const SeenItem&)> boxOf(const QString& row) {
+        return [row](const SeenItem& item) {
+            return item.name == QLatin1String("dropDown") &&
+                   item.path.endsWith(QLatin1Char('/') + row);
+        };
+    }
+
+    static std::function<bool(const SeenItem&)> boxTextOf(const QString& row) {
+        return [row](const SeenItem& item) {
+            return item.name == QLatin1String("shownText") &&
+                   item.path.endsWith(QLatin1Char('/') + row + QLatin1String("/dropDown"));
+        };
+    }
+
     static bool isSandsBox(const SeenItem& item) {
-        return item.name == QLatin1String("dropDown") &&
-               item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
+        return boxOf(QStringLiteral("dropDown:artifact3mainstatcat"))(item);
     }
 
     static bool isSandsText(const SeenItem& item) {
-        return item.name == QLatin1String("shownText") &&
-               item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat/dropDown"));
+        return boxTextOf(QStringLiteral("dropDown:artifact3mainstatcat"))(item);
     }
 
     static bool isListItem(const SeenItem& item) {
@@ -679,22 +693,29 @@ private slots:
         QCOMPARE(app.output(), outputBefore);
     }
 
-    // With "Export Data"'s or "Import Data"'s dialog open, a double click (150 ms apart) on the
-    // Constellation slider or the drawer's button outside the dialog is one press outside it: the
-    // dialog closes, and the second click reaches nothing (the slider stays at 0, the drawer stays
-    // closed, the page is as it was).
-    void aDoubleClickOutsideAFileDialogActsOnNothing_data() {
+    // With "Export Data"'s or "Import Data"'s dialog open, a double click (150 ms apart) or a
+    // triple click (120 ms apart) on the Constellation slider or the drawer's button outside the
+    // dialog is one press outside it: the first press closes the dialog, and every later click of
+    // the burst reaches nothing (the slider stays at 0, the drawer stays closed, no dialog shows
+    // again, the page is as it was).
+    void aBurstOutsideAFileDialogActsOnNothing_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
-        QTest::newRow("Export, the Constellation slider")
-            << QStringLiteral("exportButton") << QStringLiteral("slider:Constellation");
-        QTest::newRow("Import, the drawer's button")
-            << QStringLiteral("importButton") << QStringLiteral("drawerButton");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("Export, a double click on the Constellation slider")
+            << QStringLiteral("exportButton") << QStringLiteral("slider:Constellation") << 2 << 150;
+        QTest::newRow("Import, a double click on the drawer's button")
+            << QStringLiteral("importButton") << QStringLiteral("drawerButton") << 2 << 150;
+        QTest::newRow("Export, a triple click on the Constellation slider")
+            << QStringLiteral("exportButton") << QStringLiteral("slider:Constellation") << 3 << 120;
     }
 
-    void aDoubleClickOutsideAFileDialogActsOnNothing() {
+    void aBurstOutsideAFileDialogActsOnNothing() {
         QFETCH(QString, button);
         QFETCH(QString, target);
+        QFETCH(int, clicks);
+        QFETCH(int, gapMs);
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const auto caption = [](const SeenItem& item) {
@@ -720,7 +741,11 @@ private slots:
         QVERIFY2(open.fileDialog() && !open.fileDialog()->intersects(shown->rect),
                  qPrintable(target + QStringLiteral(" lies under the dialog")));
 
-        app.doubleClick(centreOf(*shown), 150);
+        std::vector<AppDriver::TimedClick> burst;
+        for (int click = 0; click < clicks; ++click) {
+            burst.push_back({centreOf(*shown), click == 0 ? 0 : gapMs});
+        }
+        app.timedClicks(burst);
         bool gone = false;
         const bool drawerShowed = app.waitFor(
             [&](const Sight& sight) {
@@ -728,17 +753,17 @@ private slots:
                 return sight.shows(QStringLiteral("drawer"));
             },
             3000);
-        QVERIFY2(gone, "the dialog stays open after the double click");
-        QVERIFY2(!drawerShowed, "the second click reached the drawer's button: the drawer opened");
+        QVERIFY2(gone, "the dialog stays open after the clicks");
+        QVERIFY2(!drawerShowed, "a later click reached the drawer's button: the drawer opened");
         const Step restedAgain = restAside(app, aside);
         QVERIFY2(restedAgain, qPrintable(restedAgain.failure));
         const Sight& end = restedAgain.sight;
-        app.shoot(QStringLiteral("double_click_outside"));
+        app.shoot(QStringLiteral("burst_outside"));
         QVERIFY2(!end.fileDialog(), "a file dialog shows again");
         const SeenItem* captionAfter = end.findAny(caption);
         QVERIFY(captionAfter != nullptr);
         QVERIFY2(captionAfter->text == QLatin1String("Constellation: 0"),
-                 qPrintable(QStringLiteral("the second click reached the slider: ") +
+                 qPrintable(QStringLiteral("a later click of the burst reached the slider: ") +
                             captionAfter->text));
         const QStringList pageAfter = pageLines(end);
         QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
@@ -1395,23 +1420,16 @@ private slots:
     void aClickOutsideAnOpenListOnlyClosesIt() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
-        const auto sandsBox = [](const SeenItem& item) {
-            return item.name == QLatin1String("dropDown") &&
-                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
-        };
         const auto slider = [](const SeenItem& item) {
             return named(item, QStringLiteral("slider:Constellation"));
         };
         const auto caption = [](const SeenItem& item) {
             return named(item, QStringLiteral("caption:slider:Constellation"));
         };
-        const auto listItem = [](const SeenItem& item) {
-            return item.name.startsWith(QLatin1String("dropDownItem:"));
-        };
         // The sands' box comes into view with the wheel over the equipment column; the slider
         // stands in the character column, left of where the list opens.
         const QRectF page(0, 56, 1280, 744);
-        const Step revealed = reveal(app, QPoint(480, 400), sandsBox, page);
+        const Step revealed = reveal(app, QPoint(480, 400), isSandsBox, page);
         QVERIFY2(revealed,
                  qPrintable(QStringLiteral("no sands main stat in view: ") + revealed.failure));
         // The pointer rests on the same empty place before each look: no hover differs.
@@ -1430,8 +1448,8 @@ private slots:
             start.find(slider)->shown.translated(-start.window.topLeft()).toAlignedRect();
         const QImage thumbBefore = app.shoot(QStringLiteral("list_outside_before")).copy(thumbArea);
 
-        app.click(centreOf(*start.find(sandsBox)));
-        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) != nullptr; }),
+        app.click(centreOf(*start.find(isSandsBox)));
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
                  "the list does not open");
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
@@ -1441,7 +1459,7 @@ private slots:
         QVERIFY2(!open->find(slider)->shown.intersects(atk->shown), "the list covers the slider");
 
         app.click(sliderAt);
-        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) == nullptr; }),
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
                  "the list stays open");
         const Step restedAfter = restAside(app, aside);
         QVERIFY2(restedAfter, qPrintable(restedAfter.failure));
@@ -1464,9 +1482,9 @@ private slots:
     }
 
     // The sands' main-stat list (ATK%) opened with a click on its box at the window's foot: the
-    // list opens moved up, another item under the pointer, and starts from ATK% all the same.
-    // Enter at once keeps ATK%; Down twice and Enter moves two items on from it. The pointer
-    // stays where it clicked, so only the keys choose.
+    // list opens moved up as far as it must to stay in the window, and starts from ATK% whatever
+    // item comes under the pointer. Enter at once keeps ATK%; Down twice and Enter moves two
+    // items on from it. The pointer stays where it clicked, so only the keys choose.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("chosen");
@@ -1482,66 +1500,61 @@ private slots:
         QFETCH(QString, chosen);
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
-        const auto sandsBox = [](const SeenItem& item) {
-            return item.name == QLatin1String("dropDown") &&
-                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat"));
-        };
-        const auto sandsText = [](const SeenItem& item) {
-            return item.name == QLatin1String("shownText") &&
-                   item.path.endsWith(QLatin1String("/dropDown:artifact3mainstatcat/dropDown"));
-        };
-        const auto listItem = [](const SeenItem& item) {
-            return item.name.startsWith(QLatin1String("dropDownItem:"));
-        };
         // The wheel over the equipment column brings the box into view a notch at a time: it
         // stops at the window's foot, where the list has no room to open downwards.
         const QRectF page(0, 56, 1280, 744);
-        const Step revealed = reveal(app, QPoint(480, 400), sandsBox, page);
+        const Step revealed = reveal(app, QPoint(480, 400), isSandsBox, page);
         QVERIFY2(revealed,
                  qPrintable(QStringLiteral("no sands main stat in view: ") + revealed.failure));
         const Sight& start = revealed.sight;
-        QVERIFY(start.find(sandsText) != nullptr);
-        QCOMPARE(start.find(sandsText)->text, QStringLiteral("ATK%"));
-        const QPoint clicked = centreOf(*start.find(sandsBox));
+        QVERIFY(start.find(isSandsText) != nullptr);
+        QCOMPARE(start.find(isSandsText)->text, QStringLiteral("ATK%"));
+        const QPoint clicked = centreOf(*start.find(isSandsBox));
 
         app.click(clicked);
-        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) != nullptr; }),
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
                  "the list does not open");
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_opened_at_foot"));
+        // The list stands inside the window, and the keys start from the item the box showed,
+        // not from the one the pointer stands on.
         const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
-        QVERIFY2(atk != nullptr, "the list shows no ATK%");
-        const SeenItem* underPointer = open->find([&](const SeenItem& item) {
-            return item.name.startsWith(QLatin1String("dropDownItem:")) &&
-                   item.shown.contains(clicked);
-        });
-        QVERIFY2(underPointer != nullptr && underPointer != atk,
-                 "the list opened with ATK% under the pointer: it was not moved up");
+        QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
+                 qPrintable(QStringLiteral("after the click ") + listAndBox(*open)));
+        QVERIFY2(atk->shown == atk->rect, "ATK% of the list is cut by the window's edge");
 
         app.key(keys);
-        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(listItem) == nullptr; }),
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
                  "the list stays open");
         const std::optional<Sight> end = app.waitForRest();
         QVERIFY2(end, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_opened_at_foot_chosen"));
-        QVERIFY(end->find(sandsText) != nullptr);
-        QCOMPARE(end->find(sandsText)->text, chosen);
+        QVERIFY(end->find(isSandsText) != nullptr);
+        QCOMPARE(end->find(isSandsText)->text, chosen);
     }
 
-    // A double click on the sands' box at the window's foot, its clicks some way apart within
-    // the double-click interval: the first click opens the list moved up, and the second, on
-    // another item of the list, chooses nothing. The list stays open on ATK%; Escape closes it
-    // and the page is as it was.
-    void aDoubleClickOnABoxKeepsItsItem_data() {
-        QTest::addColumn<int>("delayMs");
-        QTest::newRow("80 ms") << 80;
-        QTest::newRow("150 ms") << 150;
-        QTest::newRow("250 ms") << 250;
+    // A double or triple click on the sands' box at the window's foot, its clicks some way apart
+    // within the double-click interval and, as a player's hand makes them, a pixel or two from
+    // the first: the first click opens the list, and the later ones, on an item of the list,
+    // choose nothing. The list stays open on ATK%; Escape closes it and the page is as it was.
+    void aBurstOfClicksOnABoxKeepsItsItem_data() {
+        // Where each click lands from the first, and the time between one click and the next.
+        QTest::addColumn<QList<QPoint>>("offsets");
+        QTest::addColumn<int>("gapMs");
+        const QList<QPoint> twice{{0, 0}, {0, 0}};
+        QTest::newRow("80 ms") << twice << 80;
+        QTest::newRow("150 ms") << twice << 150;
+        QTest::newRow("250 ms") << twice << 250;
+        QTest::newRow("the second 2 px aside, 150 ms") << QList<QPoint>{{0, 0}, {2, 0}} << 150;
+        QTest::newRow("triple, 120 ms") << QList<QPoint>{{0, 0}, {0, 0}, {0, 0}} << 120;
+        QTest::newRow("triple with jitter, 100 ms")
+            << QList<QPoint>{{0, 0}, {1, 1}, {-1, 2}} << 100;
     }
 
-    void aDoubleClickOnABoxKeepsItsItem() {
-        QFETCH(int, delayMs);
+    void aBurstOfClicksOnABoxKeepsItsItem() {
+        QFETCH(QList<QPoint>, offsets);
+        QFETCH(int, gapMs);
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         const Step atFoot = sandsBoxAtTheFoot(app);
@@ -1549,15 +1562,20 @@ private slots:
         const Sight& start = atFoot.sight;
         const QStringList pageBefore = pageLines(start);
 
-        app.doubleClick(centreOf(*start.find(isSandsBox)), delayMs);
+        const QPoint at = centreOf(*start.find(isSandsBox));
+        std::vector<AppDriver::TimedClick> burst;
+        for (const QPoint& offset : offsets) {
+            burst.push_back({at + offset, burst.empty() ? 0 : gapMs});
+        }
+        app.timedClicks(burst);
         QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
-                 qPrintable(QStringLiteral("after the double click ") + listAndBox(app.look())));
+                 qPrintable(QStringLiteral("after the clicks ") + listAndBox(app.look())));
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
-        app.shoot(QStringLiteral("list_double_click"));
+        app.shoot(QStringLiteral("list_burst"));
         const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
         QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
-                 qPrintable(QStringLiteral("after the double click ") + listAndBox(*open)));
+                 qPrintable(QStringLiteral("after the clicks ") + listAndBox(*open)));
 
         app.key({QStringLiteral("Escape")});
         QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
@@ -1627,6 +1645,218 @@ private slots:
         const QStringList pageAfter = pageLines(*end);
         QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
                                                      firstDifferences(pageBefore, pageAfter)));
+    }
+
+    // A double click (150 ms apart) on a card of the equipment column opens its layer and leaves
+    // it open: the second click, landing on what the layer shows where the first click was, acts
+    // on nothing. On the weapon's picture (its lower half, where the picker's tiles come) no tile
+    // is picked; on the flower's sub-stat card no slider of its editor moves; on set B's picture
+    // no set is picked. Escape then closes the layer, and the page is as it was.
+    void aDoubleClickOpensALayerThatStays_data() {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("layer");
+        // Where on the card the clicks land, from its top, as a part of its height.
+        QTest::addColumn<double>("down");
+        QTest::newRow("the weapon's picture, lower half")
+            << QStringLiteral("weaponCard") << QStringLiteral("weaponPicker") << 0.75;
+        QTest::newRow("the flower's sub-stat card")
+            << QStringLiteral("subStatCard:1") << QStringLiteral("pieceEditor") << 0.85;
+        QTest::newRow("set B's picture")
+            << QStringLiteral("setCard:B") << QStringLiteral("setPicker:B") << 0.5;
+    }
+
+    void aDoubleClickOpensALayerThatStays() {
+        QFETCH(QString, card);
+        QFETCH(QString, layer);
+        QFETCH(double, down);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        // The pointer rests on the same empty place before and after: no hover differs.
+        const QPoint aside(20, 300);
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const QStringList pageBefore = pageLines(rested.sight);
+        const SeenItem* shown = rested.sight.find(card);
+        QVERIFY2(shown != nullptr && shown->shown == shown->rect,
+                 qPrintable(card + QStringLiteral(" is not shown whole")));
+        const QPoint at(int(shown->rect.center().x()),
+                        int(shown->rect.top() + down * shown->rect.height()));
+
+        app.doubleClick(at, 150);
+        // A layer that the second click closes may show and go between two looks.
+        bool showed = false;
+        app.waitFor(
+            [&](const Sight& sight) {
+                showed = showed || sight.shows(layer);
+                return showed;
+            },
+            3000);
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("double_click_layer"));
+        if (!open->shows(layer)) {
+            const Step end = restAside(app, aside);
+            QFAIL(qPrintable(
+                (showed ? QStringLiteral("the layer showed, then the second click acted in it and "
+                                         "closed it; the page changed:\n")
+                        : QStringLiteral("no layer shows after the double click; the page "
+                                         "changed:\n")) +
+                (end ? firstDifferences(pageBefore, pageLines(end.sight)) : end.failure)));
+        }
+
+        app.key({QStringLiteral("Escape")});
+        QVERIFY2(app.waitFor([&](const Sight& sight) { return !sight.shows(layer); }),
+                 "Escape leaves the layer open");
+        const Step end = restAside(app, aside);
+        QVERIFY2(end, qPrintable(end.failure));
+        const QStringList pageAfter = pageLines(end.sight);
+        QVERIFY2(pageAfter == pageBefore,
+                 qPrintable(QStringLiteral("the second click acted in the layer; the page "
+                                           "changed:\n") +
+                            firstDifferences(pageBefore, pageAfter)));
+    }
+
+    // Two clicks on the sands' box (ATK%) in the middle of the window, the second 700 ms after
+    // the list came to rest (two clicks, not a double click): the first opens the list with the
+    // item the box shows over the box, so the second, on the same spot, chooses that item again.
+    // The box keeps its item and the page is as it was.
+    void twoClicksApartOnABoxKeepItsItem() {
+        const QString row = QStringLiteral("dropDown:artifact3mainstatcat");
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto box = boxOf(row);
+        const auto boxText = boxTextOf(row);
+        // The wheel over the equipment column brings the box into the window's middle, with room
+        // for the list below and above it.
+        const Step revealed = reveal(app, QPoint(480, 400), box, QRectF(0, 300, 1280, 250));
+        QVERIFY2(revealed,
+                 qPrintable(QStringLiteral("the box is not in the middle: ") + revealed.failure));
+        const QPoint at = centreOf(*revealed.sight.find(box));
+        app.moveTo(at);
+        const std::optional<Sight> start = app.waitForRest();
+        QVERIFY2(start, qPrintable(app.failure()));
+        QVERIFY(start->find(boxText) != nullptr);
+        const QString item = start->find(boxText)->text;
+        const QStringList pageBefore = pageLines(*start);
+
+        app.click(at);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the first click does not open the list");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_opened_mid_window"));
+        const SeenItem* over = open->find(
+            [&](const SeenItem& shown) { return isListItem(shown) && shown.shown.contains(at); });
+        const QString overText = over != nullptr ? over->text : QStringLiteral("no item");
+
+        app.timedClicks({{at, 700}});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 qPrintable(QStringLiteral("the second click leaves the list open; under the "
+                                           "pointer: ") +
+                            overText));
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_second_click_mid_window"));
+        QVERIFY(end->find(boxText) != nullptr);
+        QVERIFY2(end->find(boxText)->text == item,
+                 qPrintable(QStringLiteral("the second click chose %1, which the list opened "
+                                           "over the box, in place of %2")
+                                .arg(end->find(boxText)->text, item)));
+        const QStringList pageAfter = pageLines(*end);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+    }
+
+    // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the
+    // weapon's Refinement slider beside it is one press outside the drawer: the first press
+    // closes it, and the second reaches nothing. Refinement stays at 1 and the page is as it was.
+    void aDoubleClickBesideTheDrawerActsOnNothing() {
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto caption = [](const SeenItem& item) {
+            return named(item, QStringLiteral("caption:slider:weaponref"));
+        };
+        // The pointer rests on the same empty place before and after: no hover differs.
+        const QPoint aside(20, 300);
+        const Step rested = restAside(app, aside);
+        QVERIFY2(rested, qPrintable(rested.failure));
+        const QStringList pageBefore = pageLines(rested.sight);
+        QVERIFY(rested.sight.find(caption) != nullptr);
+        QCOMPARE(rested.sight.find(caption)->text, QStringLiteral("Refinement: 1"));
+
+        QVERIFY(clickOn(app, [](const SeenItem& item) { return named(item, "drawerButton"); }));
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.shows("drawer"); }),
+                 "the menu button does not open the drawer");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        const SeenItem* slider = open->find(QStringLiteral("slider:weaponref"));
+        const SeenItem* drawer = open->find([](const SeenItem& item) {
+            return item.name == QLatin1String("drawer") &&
+                   item.type == QLatin1String("QQuickPopupItem");
+        });
+        QVERIFY2(slider != nullptr && drawer != nullptr && !drawer->shown.intersects(slider->shown),
+                 "the Refinement slider is not shown beside the drawer");
+
+        app.doubleClick(centreOf(*slider), 300);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return !sight.shows("drawer"); }),
+                 "the drawer stays open after the double click");
+        const Step end = restAside(app, aside);
+        QVERIFY2(end, qPrintable(end.failure));
+        app.shoot(QStringLiteral("double_click_beside_drawer"));
+        QVERIFY2(!end.sight.shows("drawer"), "the drawer shows again");
+        QVERIFY(end.sight.find(caption) != nullptr);
+        QVERIFY2(end.sight.find(caption)->text == QLatin1String("Refinement: 1"),
+                 qPrintable(QStringLiteral("the second click reached the slider: ") +
+                            end.sight.find(caption)->text));
+        const QStringList pageAfter = pageLines(end.sight);
+        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                     firstDifferences(pageBefore, pageAfter)));
+    }
+
+    // The sands' list open, Escape, and a click on the Constellation slider 100 ms later: the
+    // list has gone at once, so the click is the slider's and moves it.
+    void aClickJustAfterAListClosesReachesThePage() {
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto slider = [](const SeenItem& item) {
+            return named(item, QStringLiteral("slider:Constellation"));
+        };
+        const auto caption = [](const SeenItem& item) {
+            return named(item, QStringLiteral("caption:slider:Constellation"));
+        };
+        const Step atFoot = sandsBoxAtTheFoot(app);
+        QVERIFY2(atFoot, qPrintable(atFoot.failure));
+        const SeenItem* shownSlider = atFoot.sight.find(slider);
+        QVERIFY2(shownSlider != nullptr && shownSlider->shown == shownSlider->rect,
+                 "the Constellation slider is not in view");
+        const QPoint sliderAt = centreOf(*shownSlider);
+        QVERIFY(atFoot.sight.find(caption) != nullptr);
+        QCOMPARE(atFoot.sight.find(caption)->text, QStringLiteral("Constellation: 0"));
+
+        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the list does not open");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        QVERIFY2(!open->find(slider)->shown.intersects(open->find(isListItem)->shown),
+                 "the list covers the slider");
+
+        app.timedClicks({{sliderAt, 100}}, {QStringLiteral("Escape")});
+        const bool moved = app.waitFor(
+            [&](const Sight& sight) {
+                const SeenItem* shown = sight.find(caption);
+                return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
+            },
+            5000);
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("click_after_list_closed"));
+        QVERIFY2(moved, end->find(isListItem) != nullptr
+                            ? "Escape left the list open and it took the click"
+                            : "the click 100 ms after Escape moved nothing: the closing list "
+                              "took it");
+        QVERIFY2(end->find(isListItem) == nullptr, "the list shows again");
+        QCOMPARE(end->find(isSandsText)->text, QStringLiteral("ATK%"));
     }
 };
 
