@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class QEvent;
+#include "app/press_bursts.h"
 
 namespace orr {
 
@@ -44,7 +44,6 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchWindow(QQuickWindow* window);
@@ -52,12 +51,13 @@ private:
     void setMoved(bool moved);
 
     QPointer<QQuickWindow> window_;
+    QPointer<PressBursts> bursts_;
     // Where the window received its last mouse event, since watching began; none before its
     // first.
     std::optional<QPointF> lastAt_;
     bool watching_ = false;
     bool moved_ = false;
-    // Whether the window's events come through this watcher: while watching, in a window.
+    // Whether the window's rule tells this watcher of its events: while watching, in a window.
     bool listening_ = false;
 };
 

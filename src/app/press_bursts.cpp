@@ -43,11 +43,11 @@ void PressBursts::watch(QQuickWindow* window) {
     }
 }
 
-std::optional<QPointF> PressBursts::lastMouseAt(const QQuickWindow* window) {
-    const auto* bursts =
-        window == nullptr ? nullptr
-                          : window->findChild<PressBursts*>(QString(), Qt::FindDirectChildrenOnly);
-    return bursts == nullptr ? std::nullopt : bursts->lastMouseAt_;
+PressBursts* PressBursts::of(QQuickWindow* window) {
+    watch(window);
+    return window == nullptr
+               ? nullptr
+               : window->findChild<PressBursts*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 PressBursts::PressBursts(QQuickWindow* window) : QObject(window), window_(window) {
@@ -187,16 +187,27 @@ bool PressBursts::pressed(const Press& press, QPointF sceneAt) {
 }
 
 bool PressBursts::eventFilter(QObject*, QEvent* event) {
+    const bool nothing = reachesNothing(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         lastMouseAt_ = static_cast<const QMouseEvent*>(event)->scenePosition();
+        if (!nothing) {
+            emit mouseAt(*lastMouseAt_);
+        }
+        break;
+    case QEvent::KeyPress:
+        emit keyPressed();
         break;
     default:
         break;
     }
+    return nothing;
+}
+
+bool PressBursts::reachesNothing(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -224,7 +235,14 @@ bool PressBursts::eventFilter(QObject*, QEvent* event) {
         if (movedAway(mouse->globalPosition(), false)) {
             burst_.reset();
         }
-        return swallowedButton_ != Qt::NoButton && (mouse->buttons() & swallowedButton_) != 0;
+        if (swallowedButton_ != Qt::NoButton && (mouse->buttons() & swallowedButton_) != 0) {
+            return true;
+        }
+        // The hand's jitter between the presses of a burst that opened or closed a layer: it
+        // moves no highlight in what opened either.
+        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return burst_.has_value() && !burst_->first.touch && mouse->timestamp() >= burst_->lastAt &&
+               mouse->timestamp() - burst_->lastAt < interval && shownLayers() != burst_->layers;
     }
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<const QMouseEvent*>(event);

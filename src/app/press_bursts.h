@@ -46,9 +46,19 @@ class PressBursts : public QObject {
 public:
     // Applies the rule to `window` from now on; once for each window, however often it is called.
     static void watch(QQuickWindow* window);
-    // Where the mouse event that `window` received last stood in it (a press, move, release or
-    // double click), once the rule watches the window; none before its first.
-    static std::optional<QPointF> lastMouseAt(const QQuickWindow* window);
+    // The rule of `window`, applied from now on if it was not; none for no window.
+    static PressBursts* of(QQuickWindow* window);
+
+    // Where the last mouse event the window received stood in it (a press, move, release or
+    // double click); none before its first.
+    std::optional<QPointF> lastMouseAt() const { return lastMouseAt_; }
+
+signals:
+    // A mouse event that reaches the window, at `sceneAt`: what the window's items are told of
+    // the pointer, before they are.
+    void mouseAt(QPointF sceneAt);
+    // A key pressed in the window, before its items have it.
+    void keyPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +93,8 @@ private:
     bool movedAway(QPointF globalAt, bool touch) const;
     // The layer on top, when a press at `sceneAt` lands outside it and it closes on such a press.
     QObject* layerClosedByAPressAt(QPointF sceneAt) const;
+    // Whether `event` is to reach nothing, taking in the presses and moves it tells of.
+    bool reachesNothing(QEvent* event);
     // Takes a press in at `sceneAt`: true when it, and what follows of it, is to reach nothing.
     bool pressed(const Press& press, QPointF sceneAt);
 

@@ -374,11 +374,17 @@ void AppDriver::timedClicks(const std::vector<TimedClick>& clicks, const QString
     if (!keys.isEmpty()) {
         arguments += QStringList{"key"} + keys;
     }
+    std::optional<QPoint> pointer;
     for (const TimedClick& click : clicks) {
         if (click.afterMs > 0) {
             arguments += QStringList{"sleep", QString::number(click.afterMs / 1000.0, 'f', 3)};
         }
-        arguments += QStringList{"mousemove"} + point(click.at) + QStringList{"click", "1"};
+        // A move to where the pointer stands already would only add to the gap.
+        if (pointer != click.at) {
+            arguments += QStringList{"mousemove"} + point(click.at);
+            pointer = click.at;
+        }
+        arguments += QStringList{"click", "--delay", "0", "1"};
     }
     runXdotool(arguments);
 }

@@ -1767,9 +1767,11 @@ private slots:
                                                      firstDifferences(pageBefore, pageAfter)));
     }
 
-    // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the
-    // weapon's Refinement slider beside it is one press outside the drawer: the first press
-    // closes it, and the second reaches nothing. Refinement stays at 1 and the page is as it was.
+    // With the drawer open (the app bar's menu button), a double click on the weapon's Refinement
+    // slider beside it is one press outside the drawer: the first click closes it, and the
+    // second reaches nothing. Refinement stays at 1 and the page is as it was. The second click
+    // comes 150 ms after the first one's release: xdotool's own click and move make that about
+    // 250 ms from press to press (the X server's times), well within the double-click interval.
     void aDoubleClickBesideTheDrawerActsOnNothing() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
