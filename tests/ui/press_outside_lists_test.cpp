@@ -10,16 +10,13 @@
 #include <QTest>
 
 #include <functional>
-#include <optional>
-#include <string>
-#include <type_traits>
-#include <variant>
 
 #include "buffs_tile.h"
 #include "mouse_clock.h"
 #include "page_kit_support.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
+#include "state_changes.h"
 #include "ui_harness.h"
 
 using orr::uitest::doubleClick;
@@ -79,21 +76,6 @@ QQuickItem* itemAt(const PageUnderTest& page, const QStringList& path) {
     return item;
 }
 
-QString textOf(const orr::FieldValue& value) {
-    return std::visit(
-        [](const auto& v) -> QString {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return QString::fromStdString(v);
-            } else if constexpr (std::is_same_v<V, std::optional<double>>) {
-                return v ? QString::number(*v) : QString("none");
-            } else {
-                return QString::number(v);
-            }
-        },
-        value);
-}
-
 // What the window shows and stores that a press could change: every field of the state (their
 // digest), whether each tile is open, and which popups show.
 QString lookOf(const PageUnderTest& page) {
@@ -122,7 +104,7 @@ QString lookOf(const PageUnderTest& page) {
 QString fieldText(const PageUnderTest& page, const QString& field) {
     const orr::FieldInfo* info = orr::findField(field.toStdString());
     return info == nullptr ? QString("(no field %1)").arg(field)
-                           : textOf(orr::readField(page.bridge->state(), *info));
+                           : orr::uitest::fieldValueText(orr::readField(page.bridge->state(), *info));
 }
 
 bool shows(const QObject* popup) {
