@@ -136,6 +136,18 @@ class RealWindowTest : public QObject {
 
     static bool named(const SeenItem& item, const QString& name) { return item.name == name; }
 
+    // Every text the window shows, each with the name of the item that draws it.
+    static QStringList shownTexts(const Sight& sight) {
+        QStringList texts;
+        for (const SeenItem& item : sight.items) {
+            if (item.visible && !item.text.isEmpty()) {
+                texts.append(item.path + QLatin1Char('/') + item.name + QStringLiteral(" \"") +
+                             item.text + QLatin1Char('"'));
+            }
+        }
+        return texts;
+    }
+
     // A row of the open file dialog's list showing `name`.
     static std::function<bool(const SeenItem&)> listed(const QString& name) {
         return [name](const SeenItem& item) {
@@ -1737,7 +1749,7 @@ private slots:
         QVERIFY2(start, qPrintable(app.failure()));
         QVERIFY(start->find(boxText) != nullptr);
         const QString item = start->find(boxText)->text;
-        const QStringList pageBefore = pageLines(*start);
+        const QStringList textsBefore = shownTexts(*start);
 
         app.click(at);
         QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
@@ -1762,16 +1774,16 @@ private slots:
                  qPrintable(QStringLiteral("the second click chose %1, which the list opened "
                                            "over the box, in place of %2")
                                 .arg(end->find(boxText)->text, item)));
-        const QStringList pageAfter = pageLines(*end);
-        QVERIFY2(pageAfter == pageBefore, qPrintable(QStringLiteral("the page changed:\n") +
-                                                     firstDifferences(pageBefore, pageAfter)));
+        // The texts only: the wheel leaves the equipment column scrolled a fraction of a pixel
+        // past its end, and the column takes that back when a list opens over it.
+        const QStringList textsAfter = shownTexts(*end);
+        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                       firstDifferences(textsBefore, textsAfter)));
     }
 
-    // With the drawer open (the app bar's menu button), a double click on the weapon's Refinement
-    // slider beside it is one press outside the drawer: the first click closes it, and the
-    // second reaches nothing. Refinement stays at 1 and the page is as it was. The second click
-    // comes 150 ms after the first one's release: xdotool's own click and move make that about
-    // 250 ms from press to press (the X server's times), well within the double-click interval.
+    // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the
+    // weapon's Refinement slider beside it is one press outside the drawer: the first click
+    // closes it, and the second reaches nothing. Refinement stays at 1 and the page is as it was.
     void aDoubleClickBesideTheDrawerActsOnNothing() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));

@@ -2,8 +2,10 @@
 // languages and at the window widths where the page's grid changes, and every item of its open
 // list and the item its box shows must be drawn whole (not elided, not wider than its text box,
 // not cut by the clip of anything around it, inside the window). An item chosen by a press
-// stores its integer. A list opened at the window's foot starts from the item its box shows, and
-// follows the pointer only once the pointer moves.
+// stores its integer. A list opens with its row of the item its box shows over the box, moved no
+// further than the window's margins ask, so that a second click on the same spot keeps the item;
+// it starts from that item, and follows the pointer only once the pointer moves. The keys that
+// open a list open it only without another modifier.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -21,8 +23,11 @@
 
 #include "animation_clock.h"
 #include "buffs_tile.h"
+#include "mouse_clock.h"
 #include "state/field_registry.h"
 #include "ui_harness.h"
+#include "views/base/view_fields.h"
+#include "views/controls/control_views.h"
 
 using orr::uitest::PageUnderTest;
 
@@ -134,6 +139,113 @@ int64_t stored(const PageUnderTest& page, const char* field) {
     return std::get<int64_t>(value);
 }
 
+// Where a test brings a box: 10 px below the top of the areas that scroll it, in their middle, or
+// 10 px above their foot, as far as each area scrolls. The outermost area is the page's, below its
+// app bar, down to the window's foot.
+enum class Spot { top, middle, foot };
+
+QString nameOf(Spot spot) {
+    switch (spot) {
+    case Spot::top:
+        return "top";
+    case Spot::middle:
+        return "middle";
+    case Spot::foot:
+        return "foot";
+    }
+    return {};
+}
+
+QString spanOf(const QRectF& r) {
+    return QString("y %1-%2 (middle %3)")
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.bottom(), 0, 'f', 1)
+        .arg(r.center().y(), 0, 'f', 1);
+}
+
+// The open list's row drawn under `at`, or none.
+QQuickItem* rowUnder(const PageUnderTest& page, QQuickItem* list, QPointF at) {
+    return orr::uitest::findItem(list, [&](const QQuickItem* item) {
+        return item->objectName().startsWith("dropDownItem:") && item->isVisible() &&
+               page.sceneRect(item).contains(at);
+    });
+}
+
+// Why the open list of `dropDown` does not stand as it should, or an empty string. Its row of the
+// item the box shows is drawn over the box (the row's middle within 1.5 px of the box's middle);
+// where the window's edge does not allow it, the list lies against the margin that keeps it from
+// coming nearer, and a list that scrolls is scrolled as far as it goes that way or as far as keeps
+// the row wholly in view. Either way the list lies inside the window's margins and the row wholly
+// in view in it.
+QString misplacement(const PageUnderTest& page, QQuickItem* dropDown) {
+    const QObject* popup = popupOf(dropDown);
+    QQuickItem* list = listOf(dropDown);
+    const QString shown = dropDown->property("displayText").toString();
+    QQuickItem* row = orr::uitest::findItem(list, "dropDownItem:" + shown);
+    if (row == nullptr || !row->isVisible()) {
+        return "the open list has no row of \"" + shown + "\"";
+    }
+    const QRectF box = page.sceneRect(dropDown);
+    const QRectF view = page.sceneRect(list);
+    const QRectF whole = page.sceneRect(list->parentItem());
+    const QRectF drawn = page.sceneRect(row);
+    const double top = popup->property("topMargin").toDouble();
+    const double bottom = page.window->height() - popup->property("bottomMargin").toDouble();
+    const QString where = QString("\"%1\" drawn at %2, the box at %3, the list at y %4-%5")
+                              .arg(shown, spanOf(drawn), spanOf(box))
+                              .arg(whole.top(), 0, 'f', 1)
+                              .arg(whole.bottom(), 0, 'f', 1);
+    if (whole.top() < top - 0.5 || whole.bottom() > bottom + 0.5) {
+        return where +
+               QString(": the list crosses the window's margins (y %1-%2)").arg(top).arg(bottom);
+    }
+    if (drawn.top() < view.top() - 0.5 || drawn.bottom() > view.bottom() + 0.5) {
+        return where + ": the row is not wholly in view";
+    }
+    const double off = drawn.center().y() - box.center().y();
+    if (std::abs(off) <= 1.5) {
+        return {};
+    }
+    const double contentY = list->property("contentY").toDouble();
+    const double first = list->property("originY").toDouble();
+    const double last = first + list->property("contentHeight").toDouble() - list->height();
+    if (off < 0 && whole.bottom() < bottom - 0.5) {
+        return where + ": the list could come down, the row over the box";
+    }
+    if (off < 0 && contentY > first + 0.5 && drawn.bottom() < view.bottom() - 0.5) {
+        return where + ": the list could scroll back, the row over the box";
+    }
+    if (off > 0 && whole.top() > top + 0.5) {
+        return where + ": the list could go up, the row over the box";
+    }
+    if (off > 0 && contentY < last - 0.5 && drawn.top() > view.top() + 0.5) {
+        return where + ": the list could scroll on, the row over the box";
+    }
+    return {};
+}
+
+// A drop-down of the items the view's record "sized" holds, on the "Usual Buffs" tile's Bennet
+// level (8 by default), in a window where the test sets the box's place.
+constexpr const char* sizedRowsQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Orr.Page
+
+ApplicationWindow {
+    readonly property var sized: Calc.view.sized
+    width: 600
+    height: 1000
+    visible: true
+    IntDropDown {
+        objectName: "sizedDrop"
+        x: 100
+        model: sized.items
+        shownIndex: sized.currentIndex
+        onChosen: value => Calc.chooseItem("buffs.bennetqlv", value)
+    }
+}
+)";
+
 // Moves the test's clock on a frame at a time, with the work each frame causes, until `done`
 // (false if two seconds of animation time do not bring it).
 // Without a clock (nullptr), waits for `done` in the wall clock's time.
@@ -152,18 +264,6 @@ template <class Done> bool runUntil(orr::uitest::AnimationClock* clock, Done don
 
 class DropDownsTest : public orr::uitest::UiTest {
     Q_OBJECT
-
-    // A press and its release at `at`, 10 ms apart from `pressedAt` on, with the times the window
-    // system would give them: Qt tells a double click from the times of two presses.
-    static void click(PageUnderTest& page, QPoint at, int pressedAt) {
-        QWindow* window = page.window.get();
-        const QPointF global = window->mapToGlobal(QPointF(at));
-        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, {}, pressedAt);
-        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, {}, pressedAt + 10);
-        QCoreApplication::processEvents();
-    }
 
     // Opens the drop-down by a press on its box; the open list once its opening has ended.
     // The list's opening and closing run on the test's clock, moved a frame at a time while the
@@ -202,10 +302,10 @@ class DropDownsTest : public orr::uitest::UiTest {
         return made ? item : nullptr;
     }
 
-    // Scrolls every area that holds `item`, innermost first, so that the item stands 10 px above
-    // the area's foot (where the area reaches that far), then settles: a list opened from it
+    // Scrolls every area that holds `item`, innermost first, to bring the item to `spot` of the
+    // area (where the area scrolls that far), then settles. A list opened from a box at the foot
     // cannot open downwards and is moved up, another of its items under the press.
-    static void toFoot(PageUnderTest& page, const QQuickItem* item) {
+    static void toSpot(PageUnderTest& page, const QQuickItem* item, Spot spot) {
         for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
             if (!at->inherits("QQuickFlickable")) {
                 continue;
@@ -213,11 +313,43 @@ class DropDownsTest : public orr::uitest::UiTest {
             auto* content = at->property("contentItem").value<QQuickItem*>();
             const QRectF r =
                 item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-            const double room = at->property("contentHeight").toDouble() - at->height();
-            at->setProperty("contentY",
-                            std::clamp(r.bottom() + 10 - at->height(), 0.0, std::max(0.0, room)));
+            const double height = at->height();
+            const double wanted = spot == Spot::top      ? r.top() - 10
+                                  : spot == Spot::middle ? r.center().y() - height / 2
+                                                         : r.bottom() + 10 - height;
+            const double room = at->property("contentHeight").toDouble() - height;
+            at->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, room)));
         }
         page.settle();
+    }
+
+    // How far (px, down) `item` stands from `spot` of the outermost area that holds it: 0 where
+    // the page scrolls far enough to bring it there.
+    static double shortOf(const PageUnderTest& page, const QQuickItem* item, Spot spot) {
+        const QQuickItem* area = nullptr;
+        for (const QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable")) {
+                area = at;
+            }
+        }
+        if (area == nullptr) {
+            return 0;
+        }
+        const QRectF r = page.sceneRect(item);
+        const QRectF a = page.sceneRect(area);
+        const double off = spot == Spot::top      ? r.top() - (a.top() + 10)
+                           : spot == Spot::middle ? r.center().y() - a.center().y()
+                                                  : r.bottom() - (a.bottom() - 10);
+        return std::abs(off) <= 1 ? 0 : off;
+    }
+
+    // Chooses the item at `index` of the drop-down as the bridge would, without its list.
+    static bool chooseAt(PageUnderTest& page, QQuickItem* dropDown, int index) {
+        QVariant value;
+        QMetaObject::invokeMethod(dropDown, "valueAt", Q_RETURN_ARG(QVariant, value),
+                                  Q_ARG(int, index));
+        QMetaObject::invokeMethod(dropDown, "chosen", Q_ARG(int, value.toInt()));
+        return page.settle() && dropDown->property("currentIndex").toInt() == index;
     }
 
 private slots:
@@ -412,7 +544,7 @@ private slots:
         QVERIFY(box != nullptr);
         QCOMPARE(box->property("displayText").toString(), shown);
         page.reveal(box);
-        toFoot(page, box);
+        toSpot(page, box, Spot::foot);
         const QRectF boxRect = page.sceneRect(box);
         QVERIFY2(boxRect.bottom() <= page.window->height() && boxRect.top() >= 0,
                  "the box is not in view");
@@ -463,24 +595,238 @@ private slots:
         QCOMPARE(box->property("displayText").toString(), chosen);
     }
 
-    // Each drop-down's box at the window's foot, clicked twice at its middle, the second press
-    // `gapMs` after the first click's release, the list laid out in between, as a player's double
-    // click is. The first click opens the list moved up, another item under the pointer. Within
-    // Qt's double-click interval (400 ms) the second click chooses nothing: the list stays open on
-    // the box's item, and Escape leaves the field as it was. Later, the second click chooses the
-    // item under the pointer, as any click does.
+    // Each drop-down's box brought to the window's top, middle and foot (as near as the page
+    // scrolls: the main stats' boxes and the last buffs' stand low in their columns; the test's
+    // notes say how far from the spot), and its list opened by a click on the box as a player
+    // opens it: the row of the item the box shows is drawn over the box, or, where the window's
+    // edge is too near, the list moves no further than it must to stay inside the window's
+    // margins, the row wholly in view. The enemy's list, longer than the window, is tried on its
+    // first item and on an item halfway down, which it is scrolled to put over the box.
+    void aListOpensWithItsItemOverTheBox_data() {
+        QTest::addColumn<int>("dropDown");
+        // The item the box is set to first (-1: as the defaults leave it).
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(dropDowns)); ++i) {
+            QTest::newRow(dropDowns[i].field) << i << -1;
+        }
+        QTest::newRow("enemytype on its 41st item") << 0 << 40;
+    }
+
+    void aListOpensWithItsItemOverTheBox() {
+        QFETCH(int, dropDown);
+        QFETCH(int, index);
+        const DropDown& drop = dropDowns[dropDown];
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QQuickItem* box = dropDownOf(page, drop);
+        QVERIFY2(box != nullptr, drop.holder);
+        if (index >= 0) {
+            QVERIFY(chooseAt(page, box, index));
+        }
+        // The list's opening and closing run on the test's clock, moved while it waits.
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
+        QObject* popup = popupOf(box);
+        QStringList faults;
+        QStringList shortfalls;
+        for (const Spot at : {Spot::top, Spot::middle, Spot::foot}) {
+            page.reveal(box);
+            toSpot(page, box, at);
+            if (const double off = shortOf(page, box, at); off != 0) {
+                shortfalls.append(QString("%1 px %2 the %3")
+                                      .arg(std::abs(off))
+                                      .arg(off > 0 ? "below" : "above", nameOf(at)));
+            }
+            page.click(box);
+            QVERIFY2(
+                runUntil(&clock, [&] { return popup->property("opened").toBool(); }),
+                qPrintable("a click on the box at the window's " + nameOf(at) + " opens no list"));
+            QVERIFY(page.settle());
+            if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
+                faults.append("at the window's " + nameOf(at) + ": " + fault);
+            }
+            if (dropDown <= 1 || dropDown == 4) {
+                QString shot =
+                    QString("drop-downs_opened-at-%1_%2").arg(nameOf(at), QTest::currentDataTag());
+                page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+            }
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(runUntil(&clock, [&] { return !popup->property("visible").toBool(); }));
+            QVERIFY(page.settle());
+        }
+        if (!shortfalls.isEmpty()) {
+            qInfo().noquote() << "the box stands short of the spot:" << shortfalls.join(", ");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The rows of a list whose items are drawn at sizes of their own differ in height: the list
+    // opens with the shown item's row over the box all the same, at the window's top, middle and
+    // foot.
+    void aListOfRowsOfSeveralHeightsOpensOnItsItem() {
+        PageUnderTest page;
+        page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
+            const double sizes[] = {10, 36, 14, 48, 12, 28, 20, 40, 16, 10, 24, 12, 30};
+            std::vector<orr::DropDownItem> items;
+            for (int64_t v = 1; v <= 13; ++v) {
+                items.push_back({std::to_string(v), v, sizes[v - 1]});
+            }
+            view.set("sized", orr::toViewRecord(orr::dropDownRow(
+                                  state, &orr::MyHomePageState::bennetqlv, {}, std::move(items))));
+        };
+        QVERIFY(page.start(600, 1000, sizedRowsQml));
+        QQuickItem* box = page.find("sizedDrop");
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->property("displayText").toString(), QString("8"));
+        QObject* popup = popupOf(box);
+        QStringList faults;
+        for (const Spot at : {Spot::top, Spot::middle, Spot::foot}) {
+            const double room = page.window->height() - box->height();
+            box->setY(at == Spot::top ? 20 : at == Spot::middle ? room / 2 : room - 20);
+            QVERIFY(page.settle());
+            page.click(box);
+            QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }));
+            QVERIFY(page.settle());
+            QList<double> heights;
+            for (const QQuickItem* row :
+                 orr::uitest::findItems(listOf(box), [](const QQuickItem* i) {
+                     return i->objectName().startsWith("dropDownItem:");
+                 })) {
+                heights.append(row->height());
+            }
+            QVERIFY2(std::adjacent_find(heights.begin(), heights.end(), std::not_equal_to<>()) !=
+                         heights.end(),
+                     "the rows are all of one height: the test proves nothing");
+            if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
+                faults.append("at the window's " + nameOf(at) + ": " + fault);
+            }
+            page.shoot("drop-downs_rows-of-several-heights_" + nameOf(at));
+            QTest::keyClick(page.window.get(), Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A box that shows no item (its field holds a value no item has) opens its list as the style
+    // places it: at the box's own top, where the window has room below.
+    void aBoxShowingNoItemOpensItsListAtItsTop() {
+        PageUnderTest page;
+        page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
+            std::vector<orr::DropDownItem> items;
+            for (int64_t v = 101; v <= 113; ++v) {
+                items.push_back({std::to_string(v), v, 0});
+            }
+            view.set("sized", orr::toViewRecord(orr::dropDownRow(
+                                  state, &orr::MyHomePageState::bennetqlv, {}, std::move(items))));
+        };
+        QVERIFY(page.start(600, 1000, sizedRowsQml));
+        QQuickItem* box = page.find("sizedDrop");
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->property("currentIndex").toInt(), -1);
+        box->setY(200);
+        QVERIFY(page.settle());
+        QObject* popup = popupOf(box);
+        page.click(box);
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }));
+        QVERIFY(page.settle());
+        const QRectF list = page.sceneRect(listOf(box)->parentItem());
+        const QRectF at = page.sceneRect(box);
+        QVERIFY2(std::abs(list.top() - at.top()) <= 0.5,
+                 qPrintable(QString("the list stands at y %1-%2, the box at %3")
+                                .arg(list.top())
+                                .arg(list.bottom())
+                                .arg(spanOf(at))));
+    }
+
+    // A box in the window's middle clicked twice at its middle, the presses 700 ms apart (past
+    // the double-click interval), the list laid out in between: the first click opens the list
+    // with the box's item under the pointer, so the second chooses that item and the field keeps
+    // its value. The Shenhe burst's box stands low in its column (y 561-609 at most), where its
+    // list, 624 px tall, cannot open on its 8th item over the box: it is tried on its 10th. The
+    // enemy's list, longer than the window, on its first item cannot scroll above it: it is tried
+    // on an item halfway down.
+    void twoClicksOnABoxKeepItsItem() {
+        const int apartMs = 700;
+        QVERIFY(apartMs > QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QWindow* window = page.window.get();
+        QStringList faults;
+        const auto check = [&](const DropDown& drop, const QString& name) {
+            QQuickItem* box = dropDownOf(page, drop);
+            page.reveal(box);
+            toSpot(page, box, Spot::middle);
+            const QString shown = box->property("displayText").toString();
+            const int64_t before = stored(page, drop.field);
+            const QPoint pressed = page.centre(box);
+            QObject* popup = popupOf(box);
+            QQuickItem* list = listOf(box);
+
+            orr::uitest::pastDoubleClick();
+            orr::uitest::click(window, pressed, 1);
+            if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); })) {
+                faults.append(name + ": a click on the box opens no list");
+                return;
+            }
+            page.settle();
+            const QQuickItem* under = rowUnder(page, list, pressed);
+            const QString underText = under ? under->property("text").toString() : "nothing";
+            if (underText != shown) {
+                faults.append(QString("%1: the list opened with %2 under the pointer, not %3 (%4)")
+                                  .arg(name, underText, shown, misplacement(page, box)));
+            }
+            orr::uitest::click(window, pressed, apartMs - 1);
+            orr::uitest::pastDoubleClick();
+            if (!QTest::qWaitFor([&] { return !popup->property("visible").toBool(); })) {
+                faults.append(name + ": the second click left the list open");
+                QTest::keyClick(window, Qt::Key_Escape);
+                if (!QTest::qWaitFor([&] { return !popup->property("visible").toBool(); })) {
+                    faults.append(name + ": Escape leaves the list open");
+                }
+            }
+            page.settle();
+            if (stored(page, drop.field) != before ||
+                box->property("displayText").toString() != shown) {
+                faults.append(QString("%1: the box shows %2 (%3) in place of %4 (%5)")
+                                  .arg(name, box->property("displayText").toString())
+                                  .arg(stored(page, drop.field))
+                                  .arg(shown)
+                                  .arg(before));
+            }
+        };
+        for (const DropDown& drop : std::span(dropDowns).subspan(1)) {
+            if (qstrcmp(drop.field, "shenheqlv") == 0) {
+                QVERIFY(chooseAt(page, dropDownOf(page, drop), 9));
+            }
+            check(drop, drop.field);
+        }
+        QVERIFY(chooseAt(page, dropDownOf(page, dropDowns[0]), 40));
+        check(dropDowns[0], "enemytype on its 41st item");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Each drop-down's box at the window's foot, double-clicked at its middle, its presses
+    // `apartMs` apart, the list laid out in between, as a player's double click is. The first
+    // click opens the list moved up by the window's edge, another item under the pointer (were it
+    // the box's own item, the double click would prove nothing: the test fails). Within Qt's
+    // double-click interval (400 ms) the second click chooses nothing: the list stays open on the
+    // box's item, and Escape leaves the field as it was. Later, the second click chooses the item
+    // under the pointer, as any click does. (No box's item is the last of its list, so at the foot
+    // every list is moved up by more than half a row.)
     void aDoubleClickOnABoxKeepsItsItem_data() {
-        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("apartMs");
         QTest::addColumn<bool>("keeps");
-        QTest::newRow("80 ms apart") << 80 << true;
-        QTest::newRow("250 ms apart") << 250 << true;
-        QTest::newRow("600 ms apart: two clicks") << 600 << false;
+        QTest::newRow("90 ms apart") << 90 << true;
+        QTest::newRow("260 ms apart") << 260 << true;
+        QTest::newRow("610 ms apart: two clicks") << 610 << false;
     }
 
     void aDoubleClickOnABoxKeepsItsItem() {
-        QFETCH(int, gapMs);
+        QFETCH(int, apartMs);
         QFETCH(bool, keeps);
-        QCOMPARE(gapMs + 10 < QGuiApplication::styleHints()->mouseDoubleClickInterval(), keeps);
+        QCOMPARE(apartMs < QGuiApplication::styleHints()->mouseDoubleClickInterval(), keeps);
         PageUnderTest page;
         QVERIFY(page.start(1280, 800));
         QVERIFY(orr::uitest::openBuffsTile(page));
@@ -489,7 +835,7 @@ private slots:
             QQuickItem* box = dropDownOf(page, drop);
             QVERIFY2(box != nullptr, drop.holder);
             page.reveal(box);
-            toFoot(page, box);
+            toSpot(page, box, Spot::foot);
             const QString shown = box->property("displayText").toString();
             const int64_t before = stored(page, drop.field);
             const QPoint pressed = page.sceneRect(box).center().toPoint();
@@ -497,18 +843,23 @@ private slots:
             QQuickItem* list = listOf(box);
 
             // The clicks' times are the window system's: the test sets them, a player's apart.
-            const int first = QTest::lastMouseTimestamp + 1000;
-            click(page, pressed, first);
-            QVERIFY(runUntil(nullptr, [&] { return popup->property("opened").toBool(); }));
-            QVERIFY(page.settle());
-            QQuickItem* under = orr::uitest::findItem(list, [&](const QQuickItem* item) {
-                return item->objectName().startsWith("dropDownItem:") &&
-                       page.sceneRect(item).contains(pressed);
+            const QQuickItem* under = nullptr;
+            orr::uitest::pastDoubleClick();
+            const bool opened = orr::uitest::doubleClick(page.window.get(), pressed, apartMs, [&] {
+                if (!popup->property("opened").toBool()) {
+                    return false;
+                }
+                under = page.settle() ? rowUnder(page, list, pressed) : nullptr;
+                return true;
             });
-            QVERIFY2(under != nullptr, drop.field);
+            QVERIFY2(opened, qPrintable(QString(drop.field) + ": the first click opened no list"));
+            QVERIFY2(under != nullptr,
+                     qPrintable(QString(drop.field) + ": no item under the pointer"));
             const QString underText = under->property("text").toString();
-            click(page, pressed, first + 10 + gapMs);
-            QTest::lastMouseTimestamp = first + 10 + gapMs + 1000;
+            QVERIFY2(underText != shown,
+                     qPrintable(QString("%1: the item under the pointer at the second press is the "
+                                        "box's own, %2, so the double click proves nothing (%3)")
+                                    .arg(drop.field, shown, misplacement(page, box))));
             QVERIFY(page.settle());
 
             // A list that chose an item closes through a transition of its own: it is open only
@@ -559,8 +910,9 @@ private slots:
 
     // The sands' and Bennet's boxes given the keyboard by a click and Escape: Alt+Down, Alt+Up
     // and F4 open the list on the box's item and choose nothing, the same key again or Escape
-    // closes it, and the field is as it was. Down and Up still choose the next item and the
-    // one before.
+    // closes it, and the field is as it was. With another modifier (Ctrl+F4, Shift+F4,
+    // Ctrl+Alt+Down) they neither open the list nor choose. Down and Up still choose the next
+    // item and the one before.
     void theKeysOpenAListOnItsItem_data() {
         QTest::addColumn<int>("dropDown");
         QTest::addColumn<int>("key");
@@ -582,6 +934,22 @@ private slots:
             << 4 << int(Qt::Key_Up) << alt << int(Qt::Key_Escape) << qint64(8);
         QTest::newRow("bennet 8, F4, Escape")
             << 4 << int(Qt::Key_F4) << 0 << int(Qt::Key_Escape) << qint64(8);
+        // With a modifier more, F4 and Alt with an arrow open nothing and choose nothing; the
+        // keypad's modifier, which Qt sets for the keypad's arrows, is no modifier more.
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("sands, Ctrl+F4") << 1 << int(Qt::Key_F4) << ctrl << 0 << qint64(2);
+        QTest::newRow("sands, Shift+F4") << 1 << int(Qt::Key_F4) << shift << 0 << qint64(2);
+        QTest::newRow("sands, Ctrl+Alt+Down")
+            << 1 << int(Qt::Key_Down) << (ctrl | alt) << 0 << qint64(2);
+        QTest::newRow("bennet 8, Ctrl+Alt+Up")
+            << 4 << int(Qt::Key_Up) << (ctrl | alt) << 0 << qint64(8);
+        QTest::newRow("bennet 8, Shift+Alt+Down")
+            << 4 << int(Qt::Key_Down) << (shift | alt) << 0 << qint64(8);
+        QTest::newRow("bennet 8, Ctrl+F4") << 4 << int(Qt::Key_F4) << ctrl << 0 << qint64(8);
+        QTest::newRow("sands, keypad Alt+Down, Escape")
+            << 1 << int(Qt::Key_Down) << (alt | int(Qt::KeypadModifier)) << int(Qt::Key_Escape)
+            << qint64(2);
         // Down moves from ATK% (2) to DEF% (3), Up from 8 to 7, the list closed.
         QTest::newRow("sands, Down") << 1 << int(Qt::Key_Down) << 0 << 0 << qint64(3);
         QTest::newRow("bennet 8, Up") << 4 << int(Qt::Key_Up) << 0 << 0 << qint64(7);

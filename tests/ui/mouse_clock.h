@@ -21,16 +21,27 @@ inline void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterM
                         Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
 }
 
+// A click at `at`: its press `afterMs` after the window's last mouse event, its release 1 ms
+// after the press. Qt makes a double click of it and a click before it within its interval.
+inline void click(QWindow* window, QPoint at, int afterMs) {
+    leftButton(window, QEvent::MouseButtonPress, at, afterMs);
+    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+}
+
+// Moves the clock on past the double-click interval: the next click makes no double click with
+// the last.
+inline void pastDoubleClick() {
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 // A double click at `at`, its presses `apartMs` apart: the second comes once `between` holds
 // (what the first click did has been done), or at once. Later clicks make no double click of it.
 inline bool doubleClick(QWindow* window, QPoint at, int apartMs,
                         const std::function<bool()>& between) {
-    leftButton(window, QEvent::MouseButtonPress, at, 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    click(window, at, 1);
     const bool done = !between || QTest::qWaitFor(between);
-    leftButton(window, QEvent::MouseButtonPress, at, apartMs - 1);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
-    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    click(window, at, apartMs - 1);
+    pastDoubleClick();
     QCoreApplication::processEvents();
     return done;
 }

@@ -103,8 +103,9 @@ QString lookOf(const PageUnderTest& page) {
 
 QString fieldText(const PageUnderTest& page, const QString& field) {
     const orr::FieldInfo* info = orr::findField(field.toStdString());
-    return info == nullptr ? QString("(no field %1)").arg(field)
-                           : orr::uitest::fieldValueText(orr::readField(page.bridge->state(), *info));
+    return info == nullptr
+               ? QString("(no field %1)").arg(field)
+               : orr::uitest::fieldValueText(orr::readField(page.bridge->state(), *info));
 }
 
 bool shows(const QObject* popup) {

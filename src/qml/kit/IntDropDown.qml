@@ -54,15 +54,30 @@ ComboBox {
     onActivated: index => chosen(valueAt(index))
     onCountChanged: measureItems()
     onFontChanged: measureItems()
-    Component.onCompleted: measureItems()
+    Component.onCompleted: {
+        measureItems();
+        // The style scrolls the list as it opens, through its own connection to the popup's
+        // `visibleChanged`; this connection, made after the style's, comes after it (a handler in
+        // QML would come before).
+        popup.visibleChanged.connect(scrollRowOverBox);
+    }
+    Component.onDestruction: popup.visibleChanged.disconnect(scrollRowOverBox)
 
     // Alt+Down, Alt+Up and F4 open the list on the item the box shows, and close an open one
-    // without choosing, as a desktop's drop-down does. The style would take Alt+Down and Alt+Up
-    // for Down and Up, which choose the next or the item before at once.
+    // without choosing, as a desktop's drop-down does: F4 alone, Alt with an arrow and no other
+    // modifier (the keypad's aside, which Qt sets for its arrows). The style would take Alt+Down
+    // and Alt+Up for Down and Up, which choose the next item or the one before at once; an arrow
+    // with Alt and another modifier (Ctrl+Alt+Down) does nothing. F4 with a modifier is not the
+    // box's: it goes on, as any key the box does not take.
     Keys.onPressed: event => {
-        const altArrow = (event.key === Qt.Key_Down || event.key === Qt.Key_Up)
-                       && (event.modifiers & Qt.AltModifier);
-        if (!altArrow && event.key !== Qt.Key_F4) {
+        const modifiers = event.modifiers & ~Qt.KeypadModifier;
+        const arrow = event.key === Qt.Key_Down || event.key === Qt.Key_Up;
+        if (arrow && (modifiers & Qt.AltModifier) && modifiers !== Qt.AltModifier) {
+            event.accepted = true;
+            return;
+        }
+        const altArrow = arrow && modifiers === Qt.AltModifier;
+        if (!altArrow && !(event.key === Qt.Key_F4 && modifiers === Qt.NoModifier)) {
             return;
         }
         event.accepted = true;
@@ -107,6 +122,65 @@ ComboBox {
         target: control.popup
         property: "rightMargin"
         value: 0
+    }
+
+    // The open list opens with its row of the item the box shows over the box, the row's middle on
+    // the box's middle, as a desktop's drop-down does: a second click on the same spot keeps the
+    // item. Where the window's edge is too near, the list moves no further than it must to stay
+    // inside the window's margins, which keeps the row in view; a list longer than the window's
+    // room stands between the margins and is scrolled as it opens to put the row over the box, as
+    // far as it scrolls with the row wholly in view. The rows' heights are the list's own (an item
+    // may have its own text size): the row itself tells where its middle is. A box that shows no
+    // item opens its list as the style does. The list's place is kept inside the margins here: the
+    // style would flip a list that crosses the window's edge to the other side of the box's middle.
+    readonly property ListView openList: popup.contentItem as ListView
+    // The open list's row of the item the box shows, once the list has made it (a long list makes
+    // only the rows in view and near it).
+    property ListRow shownRow: null
+    readonly property bool rowOverBox: popup.visible && shownIndex >= 0 && shownRow !== null
+                                       && shownRow.index === shownIndex
+
+    // The list's y, in the box's coordinates (the box may be drawn scaled, the list is not), that
+    // puts the point `rowMiddle` below the list's top over the box's middle: within the window's
+    // margins, on a whole pixel. The box's place in the window is read when the list opens.
+    function listY(rowMiddle: real, listHeight: real, windowHeight: real): real {
+        const boxTop = mapToItem(null, 0, 0).y;
+        const scale = height > 0 ? (mapToItem(null, 0, height).y - boxTop) / height : 1;
+        const wanted = Math.round(boxTop + scale * height / 2 - rowMiddle);
+        const lowest = windowHeight - popup.bottomMargin - listHeight;
+        const placed = Math.max(popup.topMargin, Math.min(wanted, lowest));
+        return scale > 0 ? (placed - boxTop) / scale : 0;
+    }
+
+    // Scrolls a list longer than the window's room, which the style has just scrolled to put the
+    // shown item first, to put the item's row over the box's middle, as far as the list scrolls
+    // and the row stays wholly in view.
+    function scrollRowOverBox() {
+        const view = openList;
+        if (!popup.visible || shownIndex < 0 || view.contentHeight <= view.height) {
+            return;
+        }
+        view.positionViewAtIndex(shownIndex, ListView.Center);
+        const row = view.itemAtIndex(shownIndex);
+        if (row === null) {
+            return;
+        }
+        const boxMiddle = mapToItem(null, 0, height / 2).y - view.mapToItem(null, 0, 0).y;
+        const wanted = row.y + row.height / 2 - boxMiddle;
+        const inView = Math.max(row.y + row.height - view.height, Math.min(wanted, row.y));
+        const last = view.originY + view.contentHeight - view.height;
+        view.contentY = Math.max(view.originY, Math.min(inView, last));
+    }
+
+    Binding {
+        target: control.popup
+        property: "y"
+        when: control.rowOverBox
+        value: control.rowOverBox
+               ? control.listY(control.popup.topPadding + control.shownRow.y
+                               - control.openList.originY + control.shownRow.height / 2,
+                               control.popup.height, control.Window.height)
+               : 0
     }
 
     // A press outside the open list only closes it, as a desktop's drop-down does: the list is
@@ -173,21 +247,37 @@ ComboBox {
         }
     }
 
-    // The open list's current item is the highlighted one, at its own size where it has one.
-    delegate: MenuItem {
+    // A row of the open list: its item's text, at the item's own size where it has one.
+    component ListRow: MenuItem {
+        id: row
+
+        required property int index
+        required property real textSize
+
+        Binding on font.pixelSize {
+            when: row.textSize > 0
+            value: row.textSize
+        }
+    }
+
+    // The open list's current item is the highlighted one. The row of the item the box shows tells
+    // the box where it stands.
+    delegate: ListRow {
         id: item
 
         required text
-        required property real textSize
 
         objectName: "dropDownItem:" + text
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: ListView.isCurrentItem
         hoverEnabled: control.hoverEnabled && pointer.moved
 
-        Binding on font.pixelSize {
-            when: item.textSize > 0
-            value: item.textSize
+        Binding {
+            target: control
+            property: "shownRow"
+            value: item
+            when: item.index === control.shownIndex
+            restoreMode: Binding.RestoreNone
         }
     }
 }
