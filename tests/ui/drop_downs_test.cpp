@@ -24,6 +24,7 @@
 #include "animation_clock.h"
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "page_drop_downs.h"
 #include "state/field_registry.h"
 #include "ui_harness.h"
 #include "views/base/view_fields.h"
@@ -33,49 +34,17 @@ using orr::uitest::PageUnderTest;
 
 namespace {
 
-// A drop-down of the page: the item that holds it, the drop-down's own name inside it (empty:
-// the item is the drop-down), and the field it stores into.
-struct DropDown {
-    const char* holder;
-    const char* control;
-    const char* field;
-};
+using DropDown = orr::uitest::PageDropDown;
+using orr::uitest::dropDownOf;
+using orr::uitest::listOf;
+using orr::uitest::popupOf;
+using orr::uitest::storedIn;
 
 // All thirteen: the enemy card's, the three main stats', the nine of the "Usual Buffs" tile.
-const DropDown dropDowns[] = {
-    {"enemyResistancePanel/enemytype", "dropDown", "enemytype"},
-    {"dropDown:artifact3mainstatcat", "dropDown", "artifact3mainstatcat"},
-    {"dropDown:artifact4mainstatcat", "dropDown", "artifact4mainstatcat"},
-    {"dropDown:artifact5mainstatcat", "dropDown", "artifact5mainstatcat"},
-    {"buffs.bennetqlv", "optionDropDown", "bennetqlv"},
-    {"buffs.kujoelv", "optionDropDown", "kujoelv"},
-    {"buffs.monaqlv", "optionDropDown", "monaqlv"},
-    {"buffs.raidenelv", "optionDropDown", "raidenelv"},
-    {"buffs.gorouelv", "optionDropDown", "gorouelv"},
-    {"buffs.yunjinqlv", "optionDropDown", "yunjinqlv"},
-    {"buffs.yunjinpartynum", "optionDropDown", "yunjinpartynum"},
-    {"buffs.shenheelv", "optionDropDown", "shenheelv"},
-    {"buffs.shenheqlv", "optionDropDown", "shenheqlv"},
-};
+const auto& dropDowns = orr::uitest::pageDropDowns;
 
 const char* const languages[] = {"en", "zh-Hans", "ja-JP"};
 const int widths[] = {575, 992, 1280};
-
-QQuickItem* dropDownOf(PageUnderTest& page, const DropDown& drop) {
-    QQuickItem* holder = page.find(drop.holder);
-    if (holder == nullptr || *drop.control == '\0') {
-        return holder;
-    }
-    return orr::uitest::findItem(holder, drop.control);
-}
-
-QObject* popupOf(const QQuickItem* dropDown) {
-    return dropDown->property("popup").value<QObject*>();
-}
-
-QQuickItem* listOf(const QQuickItem* dropDown) {
-    return popupOf(dropDown)->property("contentItem").value<QQuickItem*>();
-}
 
 // The item drawing the text of `item` (itself, or the first text below it).
 QQuickItem* textItemOf(QQuickItem* item) {
@@ -131,12 +100,6 @@ QStringList textsOfHighlighted(QQuickItem* list) {
         texts.append(item->property("text").toString());
     }
     return texts;
-}
-
-int64_t stored(const PageUnderTest& page, const char* field) {
-    const orr::FieldInfo* info = orr::findField(field);
-    const orr::FieldValue value = orr::readField(page.bridge->state(), *info);
-    return std::get<int64_t>(value);
 }
 
 // Where a test brings a box: 10 px below the top of the areas that scroll it, in their middle, or
@@ -466,7 +429,7 @@ private slots:
                                       Q_ARG(QString, choice.text));
             QVERIFY2(index >= 0, choice.text);
             QVERIFY2(choose(dropDown, index), choice.text);
-            QCOMPARE(stored(page, drop.field), choice.value);
+            QCOMPARE(storedIn(page, drop.field), choice.value);
             QCOMPARE(dropDown->property("displayText").toString(), QString(choice.text));
             const QString cut = cutOf(
                 *page.window, textItemOf(dropDown->property("contentItem").value<QQuickItem*>()),
@@ -483,7 +446,7 @@ private slots:
                 QMetaObject::invokeMethod(dropDown, "valueAt", Q_RETURN_ARG(QVariant, value),
                                           Q_ARG(int, i));
                 QVERIFY2(choose(dropDown, i), drop.field);
-                QCOMPARE(stored(page, drop.field), value.toLongLong());
+                QCOMPARE(storedIn(page, drop.field), value.toLongLong());
                 QCOMPARE(dropDown->property("currentIndex").toInt(), i);
             }
         }
@@ -591,7 +554,7 @@ private slots:
         QTest::keyClick(page.window.get(), Qt::Key_Return);
         QVERIFY(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
         QVERIFY(page.settle());
-        QCOMPARE(stored(page, drop.field), value);
+        QCOMPARE(storedIn(page, drop.field), value);
         QCOMPARE(box->property("displayText").toString(), chosen);
     }
 
@@ -759,7 +722,7 @@ private slots:
             page.reveal(box);
             toSpot(page, box, Spot::middle);
             const QString shown = box->property("displayText").toString();
-            const int64_t before = stored(page, drop.field);
+            const int64_t before = storedIn(page, drop.field);
             const QPoint pressed = page.centre(box);
             QObject* popup = popupOf(box);
             QQuickItem* list = listOf(box);
@@ -787,11 +750,11 @@ private slots:
                 }
             }
             page.settle();
-            if (stored(page, drop.field) != before ||
+            if (storedIn(page, drop.field) != before ||
                 box->property("displayText").toString() != shown) {
                 faults.append(QString("%1: the box shows %2 (%3) in place of %4 (%5)")
                                   .arg(name, box->property("displayText").toString())
-                                  .arg(stored(page, drop.field))
+                                  .arg(storedIn(page, drop.field))
                                   .arg(shown)
                                   .arg(before));
             }
@@ -837,7 +800,7 @@ private slots:
             page.reveal(box);
             toSpot(page, box, Spot::foot);
             const QString shown = box->property("displayText").toString();
-            const int64_t before = stored(page, drop.field);
+            const int64_t before = storedIn(page, drop.field);
             const QPoint pressed = page.sceneRect(box).center().toPoint();
             QObject* popup = popupOf(box);
             QQuickItem* list = listOf(box);
@@ -880,9 +843,9 @@ private slots:
                 }
                 QVERIFY(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
                 QVERIFY(page.settle());
-                if (stored(page, drop.field) != before) {
+                if (storedIn(page, drop.field) != before) {
                     faults.append(where + QString("stores %1 in place of %2")
-                                              .arg(stored(page, drop.field))
+                                              .arg(storedIn(page, drop.field))
                                               .arg(before));
                 }
             } else {
@@ -899,10 +862,10 @@ private slots:
                 }
             }
             // The next list starts from the field as the defaults hold it.
-            if (stored(page, drop.field) != before) {
+            if (storedIn(page, drop.field) != before) {
                 QMetaObject::invokeMethod(box, "chosen", Q_ARG(int, int(before)));
                 QVERIFY(page.settle());
-                QCOMPARE(stored(page, drop.field), before);
+                QCOMPARE(storedIn(page, drop.field), before);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -979,23 +942,23 @@ private slots:
         QVERIFY(page.settle());
         if (closing == 0) {
             QVERIFY2(!popup->property("visible").toBool(), "the key opened the list");
-            QCOMPARE(stored(page, drop.field), value);
+            QCOMPARE(storedIn(page, drop.field), value);
             return;
         }
         const bool opened = runUntil(nullptr, [&] { return popup->property("opened").toBool(); });
         QVERIFY2(opened, qPrintable(QString("the key opened no list, and the box shows %1 (%2)")
                                         .arg(box->property("displayText").toString())
-                                        .arg(stored(page, drop.field))));
+                                        .arg(storedIn(page, drop.field))));
         QVERIFY(page.settle());
         QCOMPARE(textsOfHighlighted(listOf(box)), QStringList{shown});
-        QCOMPARE(stored(page, drop.field), value);
+        QCOMPARE(storedIn(page, drop.field), value);
 
         QTest::keyClick(page.window.get(), Qt::Key(closing),
                         closing == key ? modifier : Qt::KeyboardModifiers());
         QVERIFY2(runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }),
                  "the list stays open");
         QVERIFY(page.settle());
-        QCOMPARE(stored(page, drop.field), value);
+        QCOMPARE(storedIn(page, drop.field), value);
         QCOMPARE(box->property("displayText").toString(), shown);
         QVERIFY(box->hasActiveFocus());
     }
