@@ -23,6 +23,11 @@ T.AbstractButton {
     // until a popup, dialog or drawer opens. One that opens takes the pointer without telling
     // the items below whether it left them, so only the pointer coming back shows the tooltip.
     property bool tipAllowed: false
+    // Whether a popup took the tooltip away while the pointer was on the chip. A popup drawn over
+    // the resting pointer (a drop-down's list opens with its shown item over its box) and gone
+    // again leaves Qt Quick to make up a hover of its own there, which brings no tooltip back:
+    // only the pointer moving does.
+    property bool tipTaken: false
     signal tapped
 
     implicitWidth: maxWidth > 24 ? Math.min(label.implicitWidth + 24, maxWidth)
@@ -68,7 +73,23 @@ T.AbstractButton {
     // Hover as the window delivers it, to the items the pointer is over and nothing beneath a
     // popup.
     HoverHandler {
-        onHoveredChanged: root.tipAllowed = hovered
+        id: hover
+
+        onHoveredChanged: root.tipAllowed = hovered && !root.tipTaken
+    }
+
+    // The window's own mouse events, which the hovers Qt Quick makes up never pass through: while
+    // a popup has taken the tooltip away, the pointer moving gives the hover back its say.
+    PointerMoveWatcher {
+        id: moves
+
+        watching: root.tipTaken
+        onMovedChanged: {
+            if (moves.moved) {
+                root.tipTaken = false;
+                root.tipAllowed = hover.hovered;
+            }
+        }
     }
 
     // Any popup but the tooltip itself coming into the window's overlay while the tooltip may
@@ -82,6 +103,7 @@ T.AbstractButton {
             for (let i = 0; i < items.length; ++i) {
                 if (items[i] !== tipItem) {
                     root.tipAllowed = false;
+                    root.tipTaken = true;
                 }
             }
         }
