@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 
@@ -64,6 +65,18 @@ bool shows(const QObject* popup) {
 // items.
 void layOut(QQuickItem* list) {
     QMetaObject::invokeMethod(list, "forceLayout");
+}
+
+// The texts of the open list's highlighted items: the one the keys and Enter act on.
+QStringList highlightedIn(QQuickItem* list) {
+    QStringList texts;
+    for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
+             return at->objectName().startsWith("dropDownItem:") &&
+                    at->property("highlighted").toBool();
+         })) {
+        texts.append(item->property("text").toString());
+    }
+    return texts;
 }
 
 class BurstsTest : public orr::uitest::UiTest {
@@ -159,6 +172,128 @@ private slots:
                                           .arg(before)
                                           .arg(orr::uitest::storedIn(page, drop.field)));
             }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The hand's jitter around a double click on a box at the window's foot: the first click opens
+    // the list, moved up, with another item under the pointer, and the pointer moves a pixel or
+    // two between the presses and after them, within the double-click interval. The moves are
+    // part of the burst, which acts on nothing in the list it opened: the list stays on the box's
+    // item. A move once the interval has passed is the player's own, and the item under the
+    // pointer follows it.
+    void jitterWithinABurstMovesNoHighlight_data() {
+        // The moves between the first click and the second press, and after the second click,
+        // each 40 ms after the event before it, as offsets from the first press.
+        QTest::addColumn<QList<QPoint>>("between");
+        QTest::addColumn<QList<QPoint>>("after");
+        // Where the second press lands, from the first.
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("moves between the presses")
+            << QList<QPoint>{{1, 0}, {2, -1}} << QList<QPoint>{} << QPoint(2, -2);
+        QTest::newRow("moves after the second click")
+            << QList<QPoint>{} << QList<QPoint>{{3, -2}, {3, -3}} << QPoint(2, -2);
+        QTest::newRow("moves between and after, the second press in place")
+            << QList<QPoint>{{0, 1}} << QList<QPoint>{{1, 1}} << QPoint();
+    }
+
+    void jitterWithinABurstMovesNoHighlight() {
+        QFETCH(QList<QPoint>, between);
+        QFETCH(QList<QPoint>, after);
+        QFETCH(QPoint, offset);
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QVERIFY(40 * (between.size() + after.size() + 1) < interval);
+        // The list's items follow the pointer as they do on a desktop; the offscreen platform
+        // asks for no hover effects. The next test gets the platform's own again.
+        QStyleHints* const hints = QGuiApplication::styleHints();
+        const bool platformHovers = hints->useHoverEffects();
+        hints->setUseHoverEffects(true);
+        const auto restore = qScopeGuard([&] { hints->setUseHoverEffects(platformHovers); });
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QWindow* window = page.window.get();
+        QStringList faults;
+        for (const orr::uitest::PageDropDown& drop : orr::uitest::pageDropDowns) {
+            QQuickItem* box = orr::uitest::dropDownOf(page, drop);
+            QVERIFY2(box != nullptr, drop.holder);
+            page.reveal(box);
+            orr::uitest::showItem(page, box, 0);
+            orr::uitest::toFoot(page, box);
+            const QString shown = box->property("displayText").toString();
+            const int64_t before = orr::uitest::storedIn(page, drop.field);
+            const QPoint at = page.sceneRect(box).center().toPoint();
+            QObject* popup = orr::uitest::popupOf(box);
+            QQuickItem* list = orr::uitest::listOf(box);
+
+            orr::uitest::click(window, at, 1000);
+            QCoreApplication::processEvents();
+            if (!shows(popup)) {
+                faults.append(QString("%1: the first click opened no list").arg(drop.field));
+                orr::uitest::pastDoubleClick();
+                continue;
+            }
+            layOut(list);
+            QPoint last = at;
+            const auto itemUnder = [&](QPoint point) {
+                const QQuickItem* under = orr::uitest::listItemAt(page, list, point);
+                return under == nullptr ? QString("nothing") : under->property("text").toString();
+            };
+            const QString where = QString("%1 (%2, under the pointer %3): ")
+                                      .arg(drop.field, shown, itemUnder(at + offset));
+            // Each move as "(dx, dy) over ITEM"; a move over the box's own item would prove
+            // nothing.
+            QStringList moves;
+            const auto moveBy = [&](QPoint move, int afterMs) {
+                last = at + move;
+                orr::uitest::moveTo(window, last, afterMs);
+                const QString under = itemUnder(last);
+                moves.append(QString("(%1, %2) over %3").arg(move.x()).arg(move.y()).arg(under));
+                return under != shown;
+            };
+            for (const QPoint& move : between) {
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+            }
+            orr::uitest::click(window, at + offset, 40);
+            for (const QPoint& move : after) {
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+            }
+            QVERIFY(page.settle());
+            const QStringList afterBurst = highlightedIn(list);
+
+            // The player's own move, once the burst is over.
+            QVERIFY2(moveBy(last - at + QPoint(1, 0), interval), qPrintable(where + moves.last()));
+            QVERIFY(page.settle());
+            const QString laterUnder = itemUnder(last);
+            const QStringList afterLater = highlightedIn(list);
+            moves.removeLast();
+
+            if (!shows(popup)) {
+                faults.append(where + "the burst closed the list, the box shows " +
+                              box->property("displayText").toString());
+            } else {
+                if (afterBurst != QStringList{shown}) {
+                    faults.append(where + "after the moves " + moves.join(", ") +
+                                  " within the burst, the list is open on [" +
+                                  afterBurst.join(", ") + "]");
+                }
+                if (afterLater != QStringList{laterUnder}) {
+                    faults.append(where +
+                                  QString("a move %1 ms after the burst's last, over %2, left "
+                                          "the list on [%3]: no move reaches the list")
+                                      .arg(interval)
+                                      .arg(laterUnder, afterLater.join(", ")));
+                }
+                QTest::keyClick(window, Qt::Key_Escape);
+                QVERIFY(QTest::qWaitFor([&] { return !shows(popup); }));
+            }
+            QVERIFY(page.settle());
+            if (orr::uitest::storedIn(page, drop.field) != before) {
+                faults.append(where + QString("the field went from %1 to %2")
+                                          .arg(before)
+                                          .arg(orr::uitest::storedIn(page, drop.field)));
+            }
+            orr::uitest::pastDoubleClick();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
