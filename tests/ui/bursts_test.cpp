@@ -344,16 +344,17 @@ private slots:
                  qPrintable("the rest of the burst would land outside " + layer));
         restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
         QVERIFY(page.settle());
-        const QString changes = orr::uitest::changesBetween(stateBefore, page.bridge->state());
-        QVERIFY2(changes.isEmpty(),
-                 qPrintable(QString("the rest of the burst reached %1: %2").arg(layer, changes)));
+        QVERIFY2(digestOf(page) == before,
+                 qPrintable(QString("the rest of the burst reached %1: changed %2")
+                                .arg(layer, orr::uitest::stateChanges(stateBefore,
+                                                                      page.bridge->state()))));
         QVERIFY2(shows(popup), qPrintable("the rest of the burst closed " + layer));
         QTest::keyClick(page.window.get(), Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([&] { return !shows(popup); }), "Escape leaves it open");
         QVERIFY(page.settle());
         QVERIFY2(digestOf(page) == before,
-                 qPrintable("after Escape: " +
-                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+                 qPrintable("after Escape, changed " +
+                            orr::uitest::stateChanges(stateBefore, page.bridge->state())));
     }
 
     // The drawer open, a burst beside it on the Refinement slider: the first click closes the
@@ -391,8 +392,8 @@ private slots:
         restOfBurst(page.window.get(), {false, presses, apartMs, {}}, at);
         QVERIFY(page.settle());
         QVERIFY2(digestOf(page) == before,
-                 qPrintable("the rest of the burst reached the page: " +
-                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+                 qPrintable("the rest of the burst reached the page: changed " +
+                            orr::uitest::stateChanges(stateBefore, page.bridge->state())));
 
         pressOnce(page.window.get(), {}, at, 1000);
         QVERIFY(page.settle());
