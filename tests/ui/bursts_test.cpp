@@ -16,6 +16,7 @@
 #include "animation_clock.h"
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "open_layers.h"
 #include "page_drop_downs.h"
 #include "state/state_digest.h"
 #include "state_changes.h"
@@ -339,8 +340,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }),
                  qPrintable("the first click opened no " + layer));
         QVERIFY(page.settle());
-        const auto* layerItem = popup->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(page.sceneRect(layerItem).contains(at),
+        QVERIFY2(page.sceneRect(orr::uitest::layerItemOf(popup)).contains(at),
                  qPrintable("the rest of the burst would land outside " + layer));
         restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
         QVERIFY(page.settle());
@@ -382,9 +382,8 @@ private slots:
         QVERIFY(page.settle());
         const QRectF r = page.sceneRect(slider);
         const QPoint at(int(r.left() + r.width() * 0.67), int(r.center().y()));
-        const auto* drawerItem = drawer->property("contentItem").value<QQuickItem*>();
-        QVERIFY2(!page.sceneRect(drawerItem->parentItem()).contains(at),
-                 "the slider lies under the drawer");
+        const QString misplaced = orr::uitest::notBeside(page, drawer, "the drawer", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         pressOnce(page.window.get(), {}, at, 1000);
         QVERIFY2(QTest::qWaitFor([&] { return !shows(drawer); }),
@@ -427,10 +426,10 @@ private slots:
             << QStringList{"weaponCard"} << "weaponPicker"
             << "Escape"
             << "slider:Constellation" << 0.67 << "Constellation";
-        QTest::newRow("the drawer closed by Escape, then the Constellation slider")
+        QTest::newRow("the drawer closed by Escape, then the Refinement slider")
             << QStringList{"drawerButton"} << "drawer"
             << "Escape"
-            << "slider:Constellation" << 0.67 << "Constellation";
+            << "slider:weaponref" << 0.67 << "weaponref";
     }
 
     void aPressRightAfterALayerClosedActsOnThePage() {
@@ -445,10 +444,7 @@ private slots:
         QQuickItem* target = page.find(control);
         QVERIFY2(target != nullptr, qPrintable(control));
         page.reveal(target);
-        QQuickItem* source = page.find(opener.first());
-        for (qsizetype i = 1; source != nullptr && i < opener.size(); ++i) {
-            source = orr::uitest::findItem(source, opener[i]);
-        }
+        QQuickItem* source = orr::uitest::itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const orr::FieldInfo* info = orr::findField(field.toStdString());
         QVERIFY(info != nullptr);
@@ -463,7 +459,9 @@ private slots:
         QVERIFY(page.settle());
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        QVERIFY2(page.window->contentItem()->contains(at), "the control is out of view");
+        const QString misplaced =
+            orr::uitest::notBeside(page, popup, layer.isEmpty() ? QString("the list") : layer, at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         // From here on animation time stands: a fade-out could not end before the next click.
         orr::uitest::AnimationClock clock;

@@ -13,6 +13,7 @@
 
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "open_layers.h"
 #include "page_kit_support.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
@@ -20,6 +21,7 @@
 #include "ui_harness.h"
 
 using orr::uitest::doubleClick;
+using orr::uitest::itemByPath;
 using orr::uitest::leftButton;
 using orr::uitest::PageUnderTest;
 
@@ -66,15 +68,6 @@ ApplicationWindow {
     Component.onCompleted: dialog.open()
 }
 )";
-
-// An item by a path of objectNames, each found below the one before it.
-QQuickItem* itemAt(const PageUnderTest& page, const QStringList& path) {
-    QQuickItem* item = path.isEmpty() ? nullptr : page.find(path.first());
-    for (qsizetype i = 1; item != nullptr && i < path.size(); ++i) {
-        item = orr::uitest::findItem(item, path[i]);
-    }
-    return item;
-}
 
 // What the window shows and stores that a press could change: every field of the state (their
 // digest), whether each tile is open, and which popups show.
@@ -198,10 +191,10 @@ private slots:
         QFETCH(bool, held);
         PageUnderTest page;
         QVERIFY(start(page, window));
-        QQuickItem* target = itemAt(page, control);
+        QQuickItem* target = itemByPath(page, control);
         QVERIFY2(target != nullptr, qPrintable(control.join('/')));
         page.reveal(target);
-        QQuickItem* source = itemAt(page, opener);
+        QQuickItem* source = itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const QString before = lookOf(page);
         const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
@@ -210,10 +203,8 @@ private slots:
         QVERIFY2(list != nullptr, "the list does not open");
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
-        QVERIFY2(page.window->contentItem()->contains(at),
-                 "the press would land outside the window");
+        const QString misplaced = orr::uitest::notBeside(page, list, "the list", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         QTest::mousePress(page.window.get(), Qt::LeftButton, {}, at);
         if (held) {
@@ -285,10 +276,10 @@ private slots:
         QVERIFY(apart < QGuiApplication::styleHints()->mouseDoubleClickInterval());
         PageUnderTest page;
         QVERIFY(start(page, window));
-        QQuickItem* target = itemAt(page, control);
+        QQuickItem* target = itemByPath(page, control);
         QVERIFY2(target != nullptr, qPrintable(control.join('/')));
         page.reveal(target);
-        QQuickItem* source = itemAt(page, opener);
+        QQuickItem* source = itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const QString before = lookOf(page);
         const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
@@ -297,8 +288,8 @@ private slots:
         QVERIFY2(list != nullptr, "the list does not open");
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
+        const QString misplaced = orr::uitest::notBeside(page, list, "the list", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         const bool gone = doubleClick(page.window.get(), at, apart,
                                       listGone ? std::function<bool()>([&] { return !shows(list); })
@@ -348,7 +339,7 @@ private slots:
         QFETCH(int, moved);
         PageUnderTest page;
         QVERIFY(start(page, "page"));
-        QQuickItem* box = itemAt(page, dropDown);
+        QQuickItem* box = itemByPath(page, dropDown);
         QVERIFY(box != nullptr);
         const int shown = box->property("currentIndex").toInt();
         QVERIFY(shown + moved >= 0 && shown + moved < box->property("count").toInt());
