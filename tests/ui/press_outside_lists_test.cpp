@@ -105,6 +105,24 @@ bool shows(const QObject* popup) {
     return popup->property("visible").toBool();
 }
 
+// Which of two steps of the player (`first` and `second`, as "the press" and "the release")
+// reached `control`, for a failure message: `what` was `before`, `between` after the first step
+// and `after` after the second. Empty when neither changed it.
+QString whatReached(const QString& control, const QString& what, const QString& first,
+                    const QString& second, const QString& before, const QString& between,
+                    const QString& after) {
+    if (between != before) {
+        return QString("%1 reached %2: %3 went from %4 to %5, and %6 %7")
+            .arg(first, control, what, before, between, second,
+                 after == between ? QString("left it so") : "took it to " + after);
+    }
+    if (after != before) {
+        return QString("%1 reached %2: %3 went from %4 (as %5 left it) to %6")
+            .arg(second, control, what, before, first, after);
+    }
+    return {};
+}
+
 class PressOutsideListsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
@@ -211,22 +229,37 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !shows(list); }));
             QVERIFY(page.settle());
         }
+        const QString fieldAfterPress = field.isEmpty() ? QString() : fieldText(page, field);
+        const QString afterPress = lookOf(page);
         QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, at);
         const bool closed = QTest::qWaitFor([&] { return !shows(list); });
         QVERIFY(page.settle());
+        const QString where =
+            QString("%1 at (%2, %3)").arg(control.join('/')).arg(at.x()).arg(at.y());
+        const QString press = held ? "the press, held until the list had gone," : "the press";
+        const QString listThen = closed ? "; the list closed" : "; the list stays open";
         if (!field.isEmpty()) {
-            QCOMPARE(fieldText(page, field), fieldBefore);
+            const QString reached = whatReached(where, field, press, "the release", fieldBefore,
+                                                fieldAfterPress, fieldText(page, field));
+            QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         }
-        QCOMPARE(lookOf(page), before);
+        const QString reached = whatReached(where, "the window", press, "the release", before,
+                                            afterPress, lookOf(page));
+        QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         QVERIFY2(closed, "the list stays open");
 
         // The control is live again: the same click acts.
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
         QVERIFY(page.settle());
         if (!field.isEmpty()) {
-            QVERIFY2(fieldText(page, field) != fieldBefore, qPrintable(field + " unchanged"));
+            QVERIFY2(fieldText(page, field) != fieldBefore,
+                     qPrintable(QString("a click on %1 once the list had gone left %2 at %3")
+                                    .arg(where, field, fieldBefore)));
         }
-        QVERIFY2(lookOf(page) != before, "the second click acts on nothing either");
+        QVERIFY2(lookOf(page) != before,
+                 qPrintable(QString("a click on %1 once the list had gone left the window as it "
+                                    "was: %2")
+                                .arg(where, before)));
     }
 
     // A double click outside an open list is one press outside it: the first press closes the
@@ -291,29 +324,40 @@ private slots:
         const QString misplaced = orr::uitest::notBeside(page, list, "the list", at);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
-        const bool gone = doubleClick(page.window.get(), at, apart,
-                                      listGone ? std::function<bool()>([&] { return !shows(list); })
-                                               : std::function<bool()>());
+        // What the first click did, read before the second press comes: at once, or once the
+        // list has gone.
+        QString fieldAfterFirst;
+        QString afterFirst;
+        const bool gone = doubleClick(page.window.get(), at, apart, [&] {
+            fieldAfterFirst = field.isEmpty() ? QString() : fieldText(page, field);
+            afterFirst = lookOf(page);
+            return !listGone || !shows(list);
+        });
         QVERIFY2(gone, "the first press did not close the list");
         const bool closed = QTest::qWaitFor([&] { return !shows(list); });
         QVERIFY(page.settle());
+        const QString where =
+            QString("%1 at (%2, %3)").arg(control.join('/')).arg(at.x()).arg(at.y());
+        const QString first = "the first click";
+        const QString second = QString("the second click, %1 ms later,").arg(apart);
+        const QString listThen = closed ? "; the list closed" : "; the list stays open";
         if (!field.isEmpty()) {
-            const QString now = fieldText(page, field);
-            QVERIFY2(now == fieldBefore,
-                     qPrintable(QString("the second press reached %1: %2 went "
-                                        "from %3 to %4")
-                                    .arg(control.join('/'), field, fieldBefore, now)));
+            const QString reached = whatReached(where, field, first, second, fieldBefore,
+                                                fieldAfterFirst, fieldText(page, field));
+            QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         }
-        const QString after = lookOf(page);
-        QVERIFY2(after == before,
-                 qPrintable(QString("the second press reached %1: before %2, after %3")
-                                .arg(control.join('/'), before, after)));
+        const QString reached =
+            whatReached(where, "the window", first, second, before, afterFirst, lookOf(page));
+        QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         QVERIFY2(closed, "the list stays open");
 
         // A click after the interval acts.
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
         QVERIFY(page.settle());
-        QVERIFY2(lookOf(page) != before, "a later click acts on nothing either");
+        QVERIFY2(
+            lookOf(page) != before,
+            qPrintable(
+                QString("a later click on %1 left the window as it was: %2").arg(where, before)));
     }
 
     // With a list opened by a click, the keys work it as before: the arrows move the highlight,
