@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "animation_clock.h"
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "open_layers.h"
 #include "page_drop_downs.h"
 #include "state/state_digest.h"
 #include "state_changes.h"
@@ -64,6 +66,18 @@ bool shows(const QObject* popup) {
 // items.
 void layOut(QQuickItem* list) {
     QMetaObject::invokeMethod(list, "forceLayout");
+}
+
+// The texts of the open list's highlighted items: the one the keys and Enter act on.
+QStringList highlightedIn(QQuickItem* list) {
+    QStringList texts;
+    for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
+             return at->objectName().startsWith("dropDownItem:") &&
+                    at->property("highlighted").toBool();
+         })) {
+        texts.append(item->property("text").toString());
+    }
+    return texts;
 }
 
 class BurstsTest : public orr::uitest::UiTest {
@@ -163,6 +177,128 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // The hand's jitter around a double click on a box at the window's foot: the first click opens
+    // the list, moved up, with another item under the pointer, and the pointer moves a pixel or
+    // two between the presses and after them, within the double-click interval. The moves are
+    // part of the burst, which acts on nothing in the list it opened: the list stays on the box's
+    // item. A move once the interval has passed is the player's own, and the item under the
+    // pointer follows it.
+    void jitterWithinABurstMovesNoHighlight_data() {
+        // The moves between the first click and the second press, and after the second click,
+        // each 40 ms after the event before it, as offsets from the first press.
+        QTest::addColumn<QList<QPoint>>("between");
+        QTest::addColumn<QList<QPoint>>("after");
+        // Where the second press lands, from the first.
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("moves between the presses")
+            << QList<QPoint>{{1, 0}, {2, -1}} << QList<QPoint>{} << QPoint(2, -2);
+        QTest::newRow("moves after the second click")
+            << QList<QPoint>{} << QList<QPoint>{{3, -2}, {3, -3}} << QPoint(2, -2);
+        QTest::newRow("moves between and after, the second press in place")
+            << QList<QPoint>{{0, 1}} << QList<QPoint>{{1, 1}} << QPoint();
+    }
+
+    void jitterWithinABurstMovesNoHighlight() {
+        QFETCH(QList<QPoint>, between);
+        QFETCH(QList<QPoint>, after);
+        QFETCH(QPoint, offset);
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QVERIFY(40 * (between.size() + after.size() + 1) < interval);
+        // The list's items follow the pointer as they do on a desktop; the offscreen platform
+        // asks for no hover effects. The next test gets the platform's own again.
+        QStyleHints* const hints = QGuiApplication::styleHints();
+        const bool platformHovers = hints->useHoverEffects();
+        hints->setUseHoverEffects(true);
+        const auto restore = qScopeGuard([&] { hints->setUseHoverEffects(platformHovers); });
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 800));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QWindow* window = page.window.get();
+        QStringList faults;
+        for (const orr::uitest::PageDropDown& drop : orr::uitest::pageDropDowns) {
+            QQuickItem* box = orr::uitest::dropDownOf(page, drop);
+            QVERIFY2(box != nullptr, drop.holder);
+            page.reveal(box);
+            orr::uitest::showItem(page, box, 0);
+            orr::uitest::toFoot(page, box);
+            const QString shown = box->property("displayText").toString();
+            const int64_t before = orr::uitest::storedIn(page, drop.field);
+            const QPoint at = page.sceneRect(box).center().toPoint();
+            QObject* popup = orr::uitest::popupOf(box);
+            QQuickItem* list = orr::uitest::listOf(box);
+
+            orr::uitest::click(window, at, 1000);
+            QCoreApplication::processEvents();
+            if (!shows(popup)) {
+                faults.append(QString("%1: the first click opened no list").arg(drop.field));
+                orr::uitest::pastDoubleClick();
+                continue;
+            }
+            layOut(list);
+            QPoint last = at;
+            const auto itemUnder = [&](QPoint point) {
+                const QQuickItem* under = orr::uitest::listItemAt(page, list, point);
+                return under == nullptr ? QString("nothing") : under->property("text").toString();
+            };
+            const QString where = QString("%1 (%2, under the pointer %3): ")
+                                      .arg(drop.field, shown, itemUnder(at + offset));
+            // Each move as "(dx, dy) over ITEM"; a move over the box's own item would prove
+            // nothing.
+            QStringList moves;
+            const auto moveBy = [&](QPoint move, int afterMs) {
+                last = at + move;
+                orr::uitest::moveTo(window, last, afterMs);
+                const QString under = itemUnder(last);
+                moves.append(QString("(%1, %2) over %3").arg(move.x()).arg(move.y()).arg(under));
+                return under != shown;
+            };
+            for (const QPoint& move : between) {
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+            }
+            orr::uitest::click(window, at + offset, 40);
+            for (const QPoint& move : after) {
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+            }
+            QVERIFY(page.settle());
+            const QStringList afterBurst = highlightedIn(list);
+
+            // The player's own move, once the burst is over.
+            QVERIFY2(moveBy(last - at + QPoint(1, 0), interval), qPrintable(where + moves.last()));
+            QVERIFY(page.settle());
+            const QString laterUnder = itemUnder(last);
+            const QStringList afterLater = highlightedIn(list);
+            moves.removeLast();
+
+            if (!shows(popup)) {
+                faults.append(where + "the burst closed the list, the box shows " +
+                              box->property("displayText").toString());
+            } else {
+                if (afterBurst != QStringList{shown}) {
+                    faults.append(where + "after the moves " + moves.join(", ") +
+                                  " within the burst, the list is open on [" +
+                                  afterBurst.join(", ") + "]");
+                }
+                if (afterLater != QStringList{laterUnder}) {
+                    faults.append(where +
+                                  QString("a move %1 ms after the burst's last, over %2, left "
+                                          "the list on [%3]: no move reaches the list")
+                                      .arg(interval)
+                                      .arg(laterUnder, afterLater.join(", ")));
+                }
+                QTest::keyClick(window, Qt::Key_Escape);
+                QVERIFY(QTest::qWaitFor([&] { return !shows(popup); }));
+            }
+            QVERIFY(page.settle());
+            if (orr::uitest::storedIn(page, drop.field) != before) {
+                faults.append(where + QString("the field went from %1 to %2")
+                                          .arg(before)
+                                          .arg(orr::uitest::storedIn(page, drop.field)));
+            }
+            orr::uitest::pastDoubleClick();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // A double click on a card opens its picker or editor at the first click; the second lands
     // inside what opened, on a tile or a slider, and acts on nothing: the layer stays open, and
     // Escape leaves the page as it was. A triple click likewise.
@@ -204,21 +340,21 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }),
                  qPrintable("the first click opened no " + layer));
         QVERIFY(page.settle());
-        const auto* layerItem = popup->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(page.sceneRect(layerItem).contains(at),
+        QVERIFY2(page.sceneRect(orr::uitest::layerItemOf(popup)).contains(at),
                  qPrintable("the rest of the burst would land outside " + layer));
         restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
         QVERIFY(page.settle());
-        const QString changes = orr::uitest::changesBetween(stateBefore, page.bridge->state());
-        QVERIFY2(changes.isEmpty(),
-                 qPrintable(QString("the rest of the burst reached %1: %2").arg(layer, changes)));
+        QVERIFY2(digestOf(page) == before,
+                 qPrintable(QString("the rest of the burst reached %1: changed %2")
+                                .arg(layer, orr::uitest::stateChanges(stateBefore,
+                                                                      page.bridge->state()))));
         QVERIFY2(shows(popup), qPrintable("the rest of the burst closed " + layer));
         QTest::keyClick(page.window.get(), Qt::Key_Escape);
         QVERIFY2(QTest::qWaitFor([&] { return !shows(popup); }), "Escape leaves it open");
         QVERIFY(page.settle());
         QVERIFY2(digestOf(page) == before,
-                 qPrintable("after Escape: " +
-                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+                 qPrintable("after Escape, changed " +
+                            orr::uitest::stateChanges(stateBefore, page.bridge->state())));
     }
 
     // The drawer open, a burst beside it on the Refinement slider: the first click closes the
@@ -246,9 +382,8 @@ private slots:
         QVERIFY(page.settle());
         const QRectF r = page.sceneRect(slider);
         const QPoint at(int(r.left() + r.width() * 0.67), int(r.center().y()));
-        const auto* drawerItem = drawer->property("contentItem").value<QQuickItem*>();
-        QVERIFY2(!page.sceneRect(drawerItem->parentItem()).contains(at),
-                 "the slider lies under the drawer");
+        const QString misplaced = orr::uitest::notBeside(page, drawer, "the drawer", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         pressOnce(page.window.get(), {}, at, 1000);
         QVERIFY2(QTest::qWaitFor([&] { return !shows(drawer); }),
@@ -256,8 +391,8 @@ private slots:
         restOfBurst(page.window.get(), {false, presses, apartMs, {}}, at);
         QVERIFY(page.settle());
         QVERIFY2(digestOf(page) == before,
-                 qPrintable("the rest of the burst reached the page: " +
-                            orr::uitest::changesBetween(stateBefore, page.bridge->state())));
+                 qPrintable("the rest of the burst reached the page: changed " +
+                            orr::uitest::stateChanges(stateBefore, page.bridge->state())));
 
         pressOnce(page.window.get(), {}, at, 1000);
         QVERIFY(page.settle());
@@ -291,10 +426,10 @@ private slots:
             << QStringList{"weaponCard"} << "weaponPicker"
             << "Escape"
             << "slider:Constellation" << 0.67 << "Constellation";
-        QTest::newRow("the drawer closed by Escape, then the Constellation slider")
+        QTest::newRow("the drawer closed by Escape, then the Refinement slider")
             << QStringList{"drawerButton"} << "drawer"
             << "Escape"
-            << "slider:Constellation" << 0.67 << "Constellation";
+            << "slider:weaponref" << 0.67 << "weaponref";
     }
 
     void aPressRightAfterALayerClosedActsOnThePage() {
@@ -309,10 +444,7 @@ private slots:
         QQuickItem* target = page.find(control);
         QVERIFY2(target != nullptr, qPrintable(control));
         page.reveal(target);
-        QQuickItem* source = page.find(opener.first());
-        for (qsizetype i = 1; source != nullptr && i < opener.size(); ++i) {
-            source = orr::uitest::findItem(source, opener[i]);
-        }
+        QQuickItem* source = orr::uitest::itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const orr::FieldInfo* info = orr::findField(field.toStdString());
         QVERIFY(info != nullptr);
@@ -327,7 +459,9 @@ private slots:
         QVERIFY(page.settle());
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        QVERIFY2(page.window->contentItem()->contains(at), "the control is out of view");
+        const QString misplaced =
+            orr::uitest::notBeside(page, popup, layer.isEmpty() ? QString("the list") : layer, at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         // From here on animation time stands: a fade-out could not end before the next click.
         orr::uitest::AnimationClock clock;

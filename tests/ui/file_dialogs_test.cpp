@@ -25,12 +25,14 @@
 #include "handlers/build_file.h"
 #include "mouse_clock.h"
 #include "shell/translation_service.h"
+#include "state_changes.h"
 #include "ui_harness.h"
 
 using orr::uitest::doubleClick;
 using orr::uitest::findItem;
 using orr::uitest::leftButton;
 using orr::uitest::PageUnderTest;
+using orr::uitest::stateChanges;
 
 namespace {
 
@@ -84,30 +86,6 @@ QMap<QString, std::string> homeContents() {
         contents.insert(within, it.fileInfo().isDir() ? std::string("<folder>") : fileBytes(path));
     }
     return contents;
-}
-
-// What differs between two build files (exportBuildFile, one flat JSON object), for a failure
-// message: each field that changed, "name: old -> new", or "nothing".
-QString stateChanges(const std::string& before, const std::string& after) {
-    const QJsonObject old = QJsonDocument::fromJson(QByteArray::fromStdString(before)).object();
-    const QJsonObject now = QJsonDocument::fromJson(QByteArray::fromStdString(after)).object();
-    const auto text = [](const QJsonValue& value) {
-        if (value.isUndefined()) {
-            return QString("(none)");
-        }
-        const QByteArray one = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(one.mid(1, one.size() - 2));
-    };
-    QStringList names = old.keys() + now.keys();
-    names.removeDuplicates();
-    QStringList changes;
-    for (const QString& name : names) {
-        if (old.value(name) != now.value(name)) {
-            changes.append(
-                QString("%1: %2 -> %3").arg(name, text(old.value(name)), text(now.value(name))));
-        }
-    }
-    return changes.isEmpty() ? QString("nothing") : changes.join("; ");
 }
 
 // The files and folders of the home (homeContents) that came, went or changed, for a failure

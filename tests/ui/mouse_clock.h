@@ -46,4 +46,12 @@ inline bool doubleClick(QWindow* window, QPoint at, int apartMs,
     return done;
 }
 
+// A move of the mouse to `at` in `window`, `afterMs` after the window's last mouse event by the
+// same clock, with the buttons the presses and releases before it left held.
+inline void moveTo(QWindow* window, QPoint at, int afterMs) {
+    QTest::lastMouseTimestamp += afterMs;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp);
+}
+
 } // namespace orr::uitest

@@ -13,6 +13,7 @@
 
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "open_layers.h"
 #include "page_kit_support.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
@@ -20,6 +21,7 @@
 #include "ui_harness.h"
 
 using orr::uitest::doubleClick;
+using orr::uitest::itemByPath;
 using orr::uitest::leftButton;
 using orr::uitest::PageUnderTest;
 
@@ -67,15 +69,6 @@ ApplicationWindow {
 }
 )";
 
-// An item by a path of objectNames, each found below the one before it.
-QQuickItem* itemAt(const PageUnderTest& page, const QStringList& path) {
-    QQuickItem* item = path.isEmpty() ? nullptr : page.find(path.first());
-    for (qsizetype i = 1; item != nullptr && i < path.size(); ++i) {
-        item = orr::uitest::findItem(item, path[i]);
-    }
-    return item;
-}
-
 // What the window shows and stores that a press could change: every field of the state (their
 // digest), whether each tile is open, and which popups show.
 QString lookOf(const PageUnderTest& page) {
@@ -110,6 +103,24 @@ QString fieldText(const PageUnderTest& page, const QString& field) {
 
 bool shows(const QObject* popup) {
     return popup->property("visible").toBool();
+}
+
+// Which of two steps of the player (`first` and `second`, as "the press" and "the release")
+// reached `control`, for a failure message: `what` was `before`, `between` after the first step
+// and `after` after the second. Empty when neither changed it.
+QString whatReached(const QString& control, const QString& what, const QString& first,
+                    const QString& second, const QString& before, const QString& between,
+                    const QString& after) {
+    if (between != before) {
+        return QString("%1 reached %2: %3 went from %4 to %5, and %6 %7")
+            .arg(first, control, what, before, between, second,
+                 after == between ? QString("left it so") : "took it to " + after);
+    }
+    if (after != before) {
+        return QString("%1 reached %2: %3 went from %4 (as %5 left it) to %6")
+            .arg(second, control, what, before, first, after);
+    }
+    return {};
 }
 
 class PressOutsideListsTest : public orr::uitest::UiTest {
@@ -198,10 +209,10 @@ private slots:
         QFETCH(bool, held);
         PageUnderTest page;
         QVERIFY(start(page, window));
-        QQuickItem* target = itemAt(page, control);
+        QQuickItem* target = itemByPath(page, control);
         QVERIFY2(target != nullptr, qPrintable(control.join('/')));
         page.reveal(target);
-        QQuickItem* source = itemAt(page, opener);
+        QQuickItem* source = itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const QString before = lookOf(page);
         const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
@@ -210,32 +221,45 @@ private slots:
         QVERIFY2(list != nullptr, "the list does not open");
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
-        QVERIFY2(page.window->contentItem()->contains(at),
-                 "the press would land outside the window");
+        const QString misplaced = orr::uitest::notBeside(page, list, "the list", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         QTest::mousePress(page.window.get(), Qt::LeftButton, {}, at);
         if (held) {
             QVERIFY(QTest::qWaitFor([&] { return !shows(list); }));
             QVERIFY(page.settle());
         }
+        const QString fieldAfterPress = field.isEmpty() ? QString() : fieldText(page, field);
+        const QString afterPress = lookOf(page);
         QTest::mouseRelease(page.window.get(), Qt::LeftButton, {}, at);
         const bool closed = QTest::qWaitFor([&] { return !shows(list); });
         QVERIFY(page.settle());
+        const QString where =
+            QString("%1 at (%2, %3)").arg(control.join('/')).arg(at.x()).arg(at.y());
+        const QString press = held ? "the press, held until the list had gone," : "the press";
+        const QString listThen = closed ? "; the list closed" : "; the list stays open";
         if (!field.isEmpty()) {
-            QCOMPARE(fieldText(page, field), fieldBefore);
+            const QString reached = whatReached(where, field, press, "the release", fieldBefore,
+                                                fieldAfterPress, fieldText(page, field));
+            QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         }
-        QCOMPARE(lookOf(page), before);
+        const QString reached = whatReached(where, "the window", press, "the release", before,
+                                            afterPress, lookOf(page));
+        QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         QVERIFY2(closed, "the list stays open");
 
         // The control is live again: the same click acts.
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
         QVERIFY(page.settle());
         if (!field.isEmpty()) {
-            QVERIFY2(fieldText(page, field) != fieldBefore, qPrintable(field + " unchanged"));
+            QVERIFY2(fieldText(page, field) != fieldBefore,
+                     qPrintable(QString("a click on %1 once the list had gone left %2 at %3")
+                                    .arg(where, field, fieldBefore)));
         }
-        QVERIFY2(lookOf(page) != before, "the second click acts on nothing either");
+        QVERIFY2(lookOf(page) != before,
+                 qPrintable(QString("a click on %1 once the list had gone left the window as it "
+                                    "was: %2")
+                                .arg(where, before)));
     }
 
     // A double click outside an open list is one press outside it: the first press closes the
@@ -285,10 +309,10 @@ private slots:
         QVERIFY(apart < QGuiApplication::styleHints()->mouseDoubleClickInterval());
         PageUnderTest page;
         QVERIFY(start(page, window));
-        QQuickItem* target = itemAt(page, control);
+        QQuickItem* target = itemByPath(page, control);
         QVERIFY2(target != nullptr, qPrintable(control.join('/')));
         page.reveal(target);
-        QQuickItem* source = itemAt(page, opener);
+        QQuickItem* source = itemByPath(page, opener);
         QVERIFY2(source != nullptr, qPrintable(opener.join('/')));
         const QString before = lookOf(page);
         const QString fieldBefore = field.isEmpty() ? QString() : fieldText(page, field);
@@ -297,32 +321,43 @@ private slots:
         QVERIFY2(list != nullptr, "the list does not open");
         const QRectF r = page.sceneRect(target);
         const QPoint at(int(r.left() + r.width() * across), int(r.center().y()));
-        const auto* listItem = list->property("contentItem").value<QQuickItem*>()->parentItem();
-        QVERIFY2(!page.sceneRect(listItem).contains(at), "the press would land on the list");
+        const QString misplaced = orr::uitest::notBeside(page, list, "the list", at);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
-        const bool gone = doubleClick(page.window.get(), at, apart,
-                                      listGone ? std::function<bool()>([&] { return !shows(list); })
-                                               : std::function<bool()>());
+        // What the first click did, read before the second press comes: at once, or once the
+        // list has gone.
+        QString fieldAfterFirst;
+        QString afterFirst;
+        const bool gone = doubleClick(page.window.get(), at, apart, [&] {
+            fieldAfterFirst = field.isEmpty() ? QString() : fieldText(page, field);
+            afterFirst = lookOf(page);
+            return !listGone || !shows(list);
+        });
         QVERIFY2(gone, "the first press did not close the list");
         const bool closed = QTest::qWaitFor([&] { return !shows(list); });
         QVERIFY(page.settle());
+        const QString where =
+            QString("%1 at (%2, %3)").arg(control.join('/')).arg(at.x()).arg(at.y());
+        const QString first = "the first click";
+        const QString second = QString("the second click, %1 ms later,").arg(apart);
+        const QString listThen = closed ? "; the list closed" : "; the list stays open";
         if (!field.isEmpty()) {
-            const QString now = fieldText(page, field);
-            QVERIFY2(now == fieldBefore,
-                     qPrintable(QString("the second press reached %1: %2 went "
-                                        "from %3 to %4")
-                                    .arg(control.join('/'), field, fieldBefore, now)));
+            const QString reached = whatReached(where, field, first, second, fieldBefore,
+                                                fieldAfterFirst, fieldText(page, field));
+            QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         }
-        const QString after = lookOf(page);
-        QVERIFY2(after == before,
-                 qPrintable(QString("the second press reached %1: before %2, after %3")
-                                .arg(control.join('/'), before, after)));
+        const QString reached =
+            whatReached(where, "the window", first, second, before, afterFirst, lookOf(page));
+        QVERIFY2(reached.isEmpty(), qPrintable(reached + listThen));
         QVERIFY2(closed, "the list stays open");
 
         // A click after the interval acts.
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, at);
         QVERIFY(page.settle());
-        QVERIFY2(lookOf(page) != before, "a later click acts on nothing either");
+        QVERIFY2(
+            lookOf(page) != before,
+            qPrintable(
+                QString("a later click on %1 left the window as it was: %2").arg(where, before)));
     }
 
     // With a list opened by a click, the keys work it as before: the arrows move the highlight,
@@ -348,7 +383,7 @@ private slots:
         QFETCH(int, moved);
         PageUnderTest page;
         QVERIFY(start(page, "page"));
-        QQuickItem* box = itemAt(page, dropDown);
+        QQuickItem* box = itemByPath(page, dropDown);
         QVERIFY(box != nullptr);
         const int shown = box->property("currentIndex").toInt();
         QVERIFY(shown + moved >= 0 && shown + moved < box->property("count").toInt());
