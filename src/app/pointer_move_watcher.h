@@ -8,13 +8,13 @@
 
 #include <optional>
 
-#include "app/press_bursts.h"
-
 namespace orr {
 
+class PressBursts;
+
 // Whether the player has moved the mouse over the window while `watching`: false when watching
-// begins and again at each key press, true once the window receives a mouse event at another
-// place than the last one it received.
+// begins and again at each key press, true once a mouse event reaches the window at another place
+// than the last one that reached it.
 //
 // An open drop-down list highlights the item its pointer hovers, and Enter chooses the highlighted
 // item. Qt Quick also sends a hover of its own to whatever item comes under a pointer that stands
@@ -52,8 +52,8 @@ private:
 
     QPointer<QQuickWindow> window_;
     QPointer<PressBursts> bursts_;
-    // Where the window received its last mouse event, since watching began; none before its
-    // first.
+    // Where the last mouse event stood: the last the window received when watching began, then
+    // each that reaches it; none before the first.
     std::optional<QPointF> lastAt_;
     bool watching_ = false;
     bool moved_ = false;

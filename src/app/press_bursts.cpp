@@ -1,5 +1,6 @@
 #include "app/press_bursts.h"
 
+#include <QByteArrayView>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaEnum>
@@ -32,6 +33,55 @@ QObject* layerDrawnBy(const QQuickItem* item) {
 bool madeOfATouch(const QMouseEvent& mouse) {
     return mouse.source() != Qt::MouseEventNotSynthesized ||
            mouse.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+// Whether `item` asks for the other mouse buttons it takes itself: a mouse area takes the left
+// button alone unless it is told otherwise, and a text field takes the middle one to paste the
+// system's selection. A control that takes every button (a chip, a tile's heading, a page or a
+// popup's item) does so only to keep a press from what lies beneath it.
+bool asksForOtherButtons(const QObject* item) {
+    return item != nullptr &&
+           (item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") ||
+            item->inherits("QQuickTextEdit"));
+}
+
+// Whether `item` takes a press itself when its accepted buttons hold the press's button. A plain
+// item takes none: it accepts them only for the pointer handlers it holds (a swipe's, a hover's),
+// which take the buttons they name (the left one, here) and pass on the rest. A QML type's class
+// is the C++ class it is built on.
+bool takesPressesItself(const QQuickItem* item) {
+    const QMetaObject* type = item->metaObject();
+    while (type != nullptr && QByteArrayView(type->className()).contains("_QML")) {
+        type = type->superClass();
+    }
+    return type != &QQuickItem::staticMetaObject;
+}
+
+// The item that a press of `button` at `sceneAt` reaches first, as Qt Quick hands a press out:
+// among `item` and the items below it, the last drawn visible and enabled item there that takes
+// that button, an item's children before it. The window's overlay passes on what none of its
+// popups takes.
+QQuickItem* firstTaker(QQuickItem* item, QPointF sceneAt, Qt::MouseButton button,
+                       const QQuickItem* overlay) {
+    if (!item->isVisible() || !item->isEnabled()) {
+        return nullptr;
+    }
+    const bool inside = item->contains(item->mapFromScene(sceneAt));
+    if (!inside && item->clip()) {
+        return nullptr;
+    }
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* taker = firstTaker(*child, sceneAt, button, overlay)) {
+            return taker;
+        }
+    }
+    return inside && item != overlay && item->acceptedMouseButtons().testFlag(button) &&
+                   takesPressesItself(item)
+               ? item
+               : nullptr;
 }
 
 } // namespace
@@ -160,17 +210,23 @@ QObject* PressBursts::layerClosedByAPressAt(QPointF sceneAt) const {
     return (closePolicy & policy.keyToValue("CloseOnPressOutside")) != 0 ? popup : nullptr;
 }
 
-bool PressBursts::pressed(const Press& press, QPointF sceneAt) {
+void PressBursts::close(QObject* layer) {
+    const bool dialog = layer->metaObject()->indexOfMethod("reject()") >= 0;
+    QMetaObject::invokeMethod(layer, dialog ? "reject" : "close");
+}
+
+PressBursts::Fate PressBursts::pressed(const Press& press, QPointF sceneAt) {
     QList<QPointer<QObject>> layers = shownLayers();
     if (burst_.has_value() && continues(*burst_, press)) {
         burst_->lastAt = press.timestamp;
-        // A layer opened or closed since the burst began: by its own presses and releases, the
-        // only input that came in between.
+        // A layer opened or closed since the burst began: by its own presses or releases, or by
+        // what came between them (Escape, F4 or Enter, the save dialog's timer, a press of another
+        // button outside a layer). Whatever did, the rest of the burst acts on nothing.
         if (layers != burst_->layers) {
             burst_->actsOnNothing = true;
         }
         if (burst_->actsOnNothing) {
-            return true;
+            return Fate::keptByItsBurst;
         }
     } else {
         burst_ = Burst{press, press.timestamp, std::move(layers), false};
@@ -179,11 +235,47 @@ bool PressBursts::pressed(const Press& press, QPointF sceneAt) {
     // else, as a modal layer has it. It is closed here, before the press goes on: gone at once,
     // the layer could no longer keep the press from a layer beneath it.
     if (QObject* layer = layerClosedByAPressAt(sceneAt)) {
-        const bool dialog = layer->metaObject()->indexOfMethod("reject()") >= 0;
-        QMetaObject::invokeMethod(layer, dialog ? "reject" : "close");
+        close(layer);
+        return Fate::closedALayer;
+    }
+    return Fate::acts;
+}
+
+bool PressBursts::otherButtonPressed(const QMouseEvent& press) {
+    const QPointF sceneAt = press.scenePosition();
+    if (QObject* layer = layerClosedByAPressAt(sceneAt)) {
+        close(layer);
         return true;
     }
+    if (!asksForOtherButtons(
+            firstTaker(window_->contentItem(), sceneAt, press.button(), overlay_))) {
+        return true;
+    }
+    otherButtonsLetThrough_.setFlag(press.button());
     return false;
+}
+
+bool PressBursts::dragsTheKeptPress(QPointF globalAt, Qt::MouseButtons held) const {
+    if (!kept_.has_value() || !held.testFlag(kept_->button)) {
+        return false;
+    }
+    const double distance = QGuiApplication::styleHints()->startDragDistance();
+    const QPointF apart = globalAt - kept_->globalAt;
+    return std::abs(apart.x()) > distance || std::abs(apart.y()) > distance;
+}
+
+void PressBursts::handOnTheKeptPress(Qt::MouseButtons held) {
+    const KeptPress press = *kept_;
+    kept_.reset();
+    swallowed_.setFlag(press.button, false);
+    if (press.device == nullptr || window_ == nullptr) {
+        return;
+    }
+    // Sent by the program, it passes this filter as the press of a drag that it is.
+    QMouseEvent event(QEvent::MouseButtonPress, press.sceneAt, press.sceneAt, press.globalAt,
+                      press.button, held | press.button, press.modifiers, press.device);
+    event.setTimestamp(press.timestamp);
+    QCoreApplication::sendEvent(window_, &event);
 }
 
 bool PressBursts::eventFilter(QObject*, QEvent* event) {
@@ -214,18 +306,38 @@ bool PressBursts::reachesNothing(QEvent* event) {
         if (madeOfATouch(*mouse)) {
             return swallowingTouch_;
         }
-        // What the press before left swallowing ends here, whether or not its release came.
-        swallowedButton_ = Qt::NoButton;
+        // What the press of this button before left swallowing, or kept, ends here, whether or
+        // not its release came.
+        const Qt::MouseButton button = mouse->button();
+        swallowed_.setFlag(button, false);
+        otherButtonsLetThrough_.setFlag(button, false);
+        if (kept_.has_value() && kept_->button == button) {
+            kept_.reset();
+        }
         if (!event->spontaneous()) {
             return false;
         }
-        if (pressed({mouse->timestamp(), mouse->globalPosition(), mouse->button(), false},
-                    mouse->scenePosition())) {
-            swallowedButton_ = mouse->button();
-            event->accept();
-            return true;
+        bool nothing = false;
+        if (button != Qt::LeftButton) {
+            nothing = otherButtonPressed(*mouse);
+        } else {
+            const Fate fate = pressed({mouse->timestamp(), mouse->globalPosition(), button, false},
+                                      mouse->scenePosition());
+            nothing = fate != Fate::acts;
+            if (fate == Fate::keptByItsBurst) {
+                kept_ = KeptPress{button,
+                                  mouse->timestamp(),
+                                  mouse->scenePosition(),
+                                  mouse->globalPosition(),
+                                  mouse->modifiers(),
+                                  mouse->pointingDevice()};
+            }
         }
-        return false;
+        if (nothing) {
+            swallowed_.setFlag(button);
+            event->accept();
+        }
+        return nothing;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -235,7 +347,12 @@ bool PressBursts::reachesNothing(QEvent* event) {
         if (movedAway(mouse->globalPosition(), false)) {
             burst_.reset();
         }
-        if (swallowedButton_ != Qt::NoButton && (mouse->buttons() & swallowedButton_) != 0) {
+        const Qt::MouseButtons held = mouse->buttons();
+        if (event->spontaneous() && dragsTheKeptPress(mouse->globalPosition(), held)) {
+            handOnTheKeptPress(held);
+            return false;
+        }
+        if (held != Qt::NoButton && (held & ~swallowed_) == Qt::NoButton) {
             return true;
         }
         // The hand's jitter between the presses of a burst that opened or closed a layer: it
@@ -249,16 +366,31 @@ bool PressBursts::reachesNothing(QEvent* event) {
         if (madeOfATouch(*mouse)) {
             return swallowingTouch_;
         }
-        return swallowedButton_ != Qt::NoButton && mouse->button() == swallowedButton_;
+        return swallowed_.testFlag(mouse->button());
     }
     case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        auto* mouse = static_cast<QMouseEvent*>(event);
         if (madeOfATouch(*mouse)) {
             return swallowingTouch_;
         }
-        if (swallowedButton_ != Qt::NoButton && mouse->button() == swallowedButton_) {
-            swallowedButton_ = Qt::NoButton;
+        const Qt::MouseButton button = mouse->button();
+        if (kept_.has_value() && kept_->button == button) {
+            kept_.reset();
+        }
+        if (swallowed_.testFlag(button)) {
+            swallowed_.setFlag(button, false);
             return true;
+        }
+        if (otherButtonsLetThrough_.testFlag(button)) {
+            otherButtonsLetThrough_.setFlag(button, false);
+            // A mouse area let the press by to a control beneath it: the control lets it go, as
+            // a press taken from it, and does not act.
+            const QEventPoint& point = mouse->point(0);
+            QObject* grabber = mouse->exclusiveGrabber(point);
+            if (grabber != nullptr && !asksForOtherButtons(grabber)) {
+                mouse->setExclusiveGrabber(point, nullptr);
+                return true;
+            }
         }
         return false;
     }
@@ -270,7 +402,7 @@ bool PressBursts::reachesNothing(QEvent* event) {
         }
         const QEventPoint& point = touch->points().first();
         swallowingTouch_ = pressed({touch->timestamp(), point.globalPosition(), Qt::NoButton, true},
-                                   point.scenePosition());
+                                   point.scenePosition()) != Fate::acts;
         if (swallowingTouch_) {
             // Taken, so that Qt makes no mouse press of it either.
             event->accept();

@@ -367,15 +367,13 @@ void AppDriver::doubleClick(QPoint at, int delayMs) {
     timedClicks({{at, 0}, {at, delayMs}});
 }
 
-// One xdotool command for the whole run, its waits its own `sleep`s: the gaps between the clicks
-// are the run's, not those of starting a command for each.
-void AppDriver::timedClicks(const std::vector<TimedClick>& clicks, const QStringList& keys) {
-    QStringList arguments;
-    if (!keys.isEmpty()) {
-        arguments += QStringList{"key"} + keys;
-    }
-    std::optional<QPoint> pointer;
-    for (const TimedClick& click : clicks) {
+namespace {
+
+// The arguments of one xdotool command that makes `clicks` (the pointer moved to each just before
+// it, from where it stood at `pointer`), its waits its own `sleep`s.
+void appendClicks(QStringList& arguments, const std::vector<AppDriver::TimedClick>& clicks,
+                  std::optional<QPoint>& pointer) {
+    for (const AppDriver::TimedClick& click : clicks) {
         if (click.afterMs > 0) {
             arguments += QStringList{"sleep", QString::number(click.afterMs / 1000.0, 'f', 3)};
         }
@@ -384,8 +382,41 @@ void AppDriver::timedClicks(const std::vector<TimedClick>& clicks, const QString
             arguments += QStringList{"mousemove"} + point(click.at);
             pointer = click.at;
         }
-        arguments += QStringList{"click", "--delay", "0", "1"};
+        arguments += QStringList{"click", "--delay", "0", QString::number(click.button)};
     }
+}
+
+} // namespace
+
+// One xdotool command for the whole run, its waits its own `sleep`s: the gaps between the clicks
+// are the run's, not those of starting a command for each.
+void AppDriver::timedClicks(const std::vector<TimedClick>& clicks, const QStringList& keys) {
+    QStringList arguments;
+    if (!keys.isEmpty()) {
+        arguments += QStringList{"key"} + keys;
+    }
+    std::optional<QPoint> pointer;
+    appendClicks(arguments, clicks, pointer);
+    runXdotool(arguments);
+}
+
+void AppDriver::clicksThenDrag(const std::vector<TimedClick>& clicks, QPoint from, int afterMs,
+                               QPoint to, int steps) {
+    QStringList arguments;
+    std::optional<QPoint> pointer;
+    appendClicks(arguments, clicks, pointer);
+    if (afterMs > 0) {
+        arguments += QStringList{"sleep", QString::number(afterMs / 1000.0, 'f', 3)};
+    }
+    if (pointer != from) {
+        arguments += QStringList{"mousemove"} + point(from);
+    }
+    arguments += QStringList{"mousedown", "1"};
+    for (int step = 1; step <= steps; ++step) {
+        arguments +=
+            QStringList{"sleep", "0.016", "mousemove"} + point(from + (to - from) * step / steps);
+    }
+    arguments += QStringList{"mouseup", "1"};
     runXdotool(arguments);
 }
 

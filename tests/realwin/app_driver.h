@@ -115,16 +115,22 @@ public:
     void click(QPoint at, int button = 1);
     // Two clicks of the left button `delayMs` apart, as a player's double click.
     void doubleClick(QPoint at, int delayMs = 100);
-    // One click of a timed run: where the left button clicks, and how long after the click
-    // before it (the first: after the keys of the run, or at once).
+    // One click of a timed run: where it clicks, how long after the click before it (the first:
+    // after the keys of the run, or at once), and with which button (1 the left, 2 the middle, 3
+    // the right).
     struct TimedClick {
         QPoint at;
         int afterMs = 0;
+        int button = 1;
     };
     // `keys` pressed, then left clicks at their places and times, all in one go: a player's
     // double or triple click with the small jitter of a hand, two clicks some time apart, or a
     // click a moment after a key. The pointer moves to each click's place just before it.
     void timedClicks(const std::vector<TimedClick>& clicks, const QStringList& keys = {});
+    // The clicks of a timed run, then, `afterMs` after the last, a press of the left button at
+    // `from` dragged to `to` in `steps` moves 16 ms apart and released there, all in one go.
+    void clicksThenDrag(const std::vector<TimedClick>& clicks, QPoint from, int afterMs, QPoint to,
+                        int steps = 10);
     // `count` clicks of wheel button `button` (4 away from the player, 5 towards) at once.
     void wheel(QPoint at, int button, int count = 1);
     void key(const QStringList& keys);

@@ -1872,6 +1872,107 @@ private slots:
         QVERIFY2(end->find(isListItem) == nullptr, "the list shows again");
         QCOMPARE(end->find(isSandsText)->text, QStringLiteral("ATK%"));
     }
+
+    // A click of the right or the middle button on an option chip ("Undivided Heart"), then, in
+    // the same run, a left click on it after the double-click interval: the other button's click
+    // changes nothing, so the left click alone turns the chip on ("Trail of the Qilin DMG" goes
+    // from 4764.7, the defaults' expectation, to 5586.7).
+    void anotherButtonOnAChipActsOnNothing_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << 3;
+        QTest::newRow("middle") << 2;
+    }
+
+    void anotherButtonOnAChipActsOnNothing() {
+        QFETCH(int, button);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto chip = [](const SeenItem& item) {
+            return named(item, QStringLiteral("character.ganyuundividedheartOn"));
+        };
+        const auto qilinExpectation = [](const SeenItem& item) {
+            return item.name == QLatin1String("expectedText") &&
+                   item.path.contains(QLatin1String("skillPanel/S1"));
+        };
+        const Step revealed = reveal(app, QPoint(645, 400), chip, QRectF(0, 56, 1280, 744));
+        QVERIFY2(revealed,
+                 qPrintable(QStringLiteral("the chip is not in view: ") + revealed.failure));
+        const Step rested = restAside(app, QPoint(20, 300));
+        QVERIFY2(rested, qPrintable(rested.failure));
+        QVERIFY(rested.sight.find(chip) != nullptr);
+        QVERIFY(rested.sight.findAny(qilinExpectation) != nullptr);
+        QCOMPARE(rested.sight.findAny(qilinExpectation)->text, QStringLiteral("4764.7"));
+        const QPoint chipAt = centreOf(*rested.sight.find(chip));
+
+        app.timedClicks({{chipAt, 0, button}, {chipAt, 600, 1}});
+        const bool on = app.waitFor(
+            [&](const Sight& sight) {
+                const SeenItem* shown = sight.findAny(qilinExpectation);
+                return shown != nullptr && shown->text == QLatin1String("5586.7");
+            },
+            5000);
+        const Step end = restAside(app, QPoint(20, 300));
+        QVERIFY2(end, qPrintable(end.failure));
+        app.shoot(QStringLiteral("another_button_on_a_chip"));
+        const QString shown = end.sight.findAny(qilinExpectation)->text;
+        QVERIFY2(
+            on && shown == QLatin1String("5586.7"),
+            qPrintable(
+                QStringLiteral("after a %1 click and a left click on the chip, Trail "
+                               "of the Qilin's expectation is %2, not 5586.7: the %1 "
+                               "click turned the chip over too")
+                    .arg(button == 3 ? QStringLiteral("right") : QStringLiteral("middle"), shown)));
+    }
+
+    // The sands' list open, a click on the Constellation slider at 30% closes it and acts on
+    // nothing; 200 ms later a press on the same spot dragged 60% across: a drag is not a click,
+    // and the slider follows it to its end.
+    void aDragJustAfterAListClosedMovesTheSlider() {
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const auto slider = [](const SeenItem& item) {
+            return named(item, QStringLiteral("slider:Constellation"));
+        };
+        const auto caption = [](const SeenItem& item) {
+            return named(item, QStringLiteral("caption:slider:Constellation"));
+        };
+        const Step atFoot = sandsBoxAtTheFoot(app);
+        QVERIFY2(atFoot, qPrintable(atFoot.failure));
+        const SeenItem* shownSlider = atFoot.sight.find(slider);
+        QVERIFY2(shownSlider != nullptr && shownSlider->shown == shownSlider->rect,
+                 "the Constellation slider is not in view");
+        const QRectF r = shownSlider->rect;
+        const QPoint from(int(r.left() + r.width() * 0.3), int(r.center().y()));
+        const QPoint to(int(r.left() + r.width() * 0.9), from.y());
+        QVERIFY(atFoot.sight.find(caption) != nullptr);
+        QCOMPARE(atFoot.sight.find(caption)->text, QStringLiteral("Constellation: 0"));
+
+        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the list does not open");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        QVERIFY2(!open->find(slider)->shown.intersects(open->find(isListItem)->shown),
+                 "the list covers the slider");
+
+        app.clicksThenDrag({{from, 0}}, from, 200, to);
+        const bool moved = app.waitFor(
+            [&](const Sight& sight) {
+                const SeenItem* shown = sight.find(caption);
+                return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
+            },
+            5000);
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("drag_after_list_closed"));
+        QVERIFY2(end->find(isListItem) == nullptr, "the list stays open or shows again");
+        QVERIFY2(moved, "the drag 200 ms after the click that closed the list moved nothing");
+        const QString shown = end->find(caption)->text;
+        QVERIFY2(shown == QLatin1String("Constellation: 5") ||
+                     shown == QLatin1String("Constellation: 6"),
+                 qPrintable(shown + QStringLiteral(" after a drag to 90% of the slider")));
+        QCOMPARE(end->find(isSandsText)->text, QStringLiteral("ATK%"));
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -55,3 +55,32 @@ inline void moveTo(QWindow* window, QPoint at, int afterMs) {
 }
 
 } // namespace orr::uitest
+
+namespace orr::uitest {
+
+// A press or release of `button` (the left, right or middle one) at `at` in `window`, `afterMs`
+// after the window's last mouse event by the clock QTest keeps for them.
+inline void mouseButton(QWindow* window, Qt::MouseButton button, QEvent::Type type, QPoint at,
+                        int afterMs) {
+    QTest::lastMouseTimestamp += afterMs;
+    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        button, type, {}, QTest::lastMouseTimestamp);
+}
+
+// A click of `button` at `at`: its press `afterMs` after the window's last mouse event, its
+// release 1 ms after the press.
+inline void clickWith(QWindow* window, Qt::MouseButton button, QPoint at, int afterMs) {
+    mouseButton(window, button, QEvent::MouseButtonPress, at, afterMs);
+    mouseButton(window, button, QEvent::MouseButtonRelease, at, 1);
+}
+
+// A move of the pointer to `at`, with the buttons that are held, `afterMs` after the window's
+// last mouse event.
+inline void mouseMove(QWindow* window, QPoint at, int afterMs) {
+    QTest::lastMouseTimestamp += afterMs;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp);
+}
+
+} // namespace orr::uitest
