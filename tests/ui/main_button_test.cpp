@@ -144,7 +144,7 @@ QPoint along(const PageUnderTest& page, const QQuickItem* item, double across) {
 void dragLeft(QWindow* window, QPoint from, QPoint to, int afterMs) {
     mouseButton(window, Qt::LeftButton, QEvent::MouseButtonPress, from, afterMs);
     for (int step = 1; step <= 10; ++step) {
-        orr::uitest::mouseMove(window, from + (to - from) * step / 10, 16);
+        orr::uitest::moveTo(window, from + (to - from) * step / 10, 16);
     }
     mouseButton(window, Qt::LeftButton, QEvent::MouseButtonRelease, to, 1);
 }

@@ -12,20 +12,33 @@
 
 namespace orr::uitest {
 
-// A press or release of the left button at `at` in `window`, `afterMs` after the window's last
-// mouse event by the clock QTest keeps for them (what Qt tells a double click by).
-inline void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
+// A press or release of `button` (the left, right or middle one) at `at` in `window`, `afterMs`
+// after the window's last mouse event by the clock QTest keeps for them (what Qt tells a double
+// click by).
+inline void mouseButton(QWindow* window, Qt::MouseButton button, QEvent::Type type, QPoint at,
+                        int afterMs) {
     QTest::lastMouseTimestamp += afterMs;
-    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                        Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+                        button, type, {}, QTest::lastMouseTimestamp);
 }
 
-// A click at `at`: its press `afterMs` after the window's last mouse event, its release 1 ms
-// after the press. Qt makes a double click of it and a click before it within its interval.
+// The same of the left button.
+inline void leftButton(QWindow* window, QEvent::Type type, QPoint at, int afterMs) {
+    mouseButton(window, Qt::LeftButton, type, at, afterMs);
+}
+
+// A click of `button` at `at`: its press `afterMs` after the window's last mouse event, its
+// release 1 ms after the press. Qt makes a double click of it and a click before it within its
+// interval.
+inline void clickWith(QWindow* window, Qt::MouseButton button, QPoint at, int afterMs) {
+    mouseButton(window, button, QEvent::MouseButtonPress, at, afterMs);
+    mouseButton(window, button, QEvent::MouseButtonRelease, at, 1);
+}
+
+// The same of the left button.
 inline void click(QWindow* window, QPoint at, int afterMs) {
-    leftButton(window, QEvent::MouseButtonPress, at, afterMs);
-    leftButton(window, QEvent::MouseButtonRelease, at, 1);
+    clickWith(window, Qt::LeftButton, at, afterMs);
 }
 
 // Moves the clock on past the double-click interval: the next click makes no double click with
@@ -49,35 +62,6 @@ inline bool doubleClick(QWindow* window, QPoint at, int apartMs,
 // A move of the mouse to `at` in `window`, `afterMs` after the window's last mouse event by the
 // same clock, with the buttons the presses and releases before it left held.
 inline void moveTo(QWindow* window, QPoint at, int afterMs) {
-    QTest::lastMouseTimestamp += afterMs;
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                        Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp);
-}
-
-} // namespace orr::uitest
-
-namespace orr::uitest {
-
-// A press or release of `button` (the left, right or middle one) at `at` in `window`, `afterMs`
-// after the window's last mouse event by the clock QTest keeps for them.
-inline void mouseButton(QWindow* window, Qt::MouseButton button, QEvent::Type type, QPoint at,
-                        int afterMs) {
-    QTest::lastMouseTimestamp += afterMs;
-    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                        button, type, {}, QTest::lastMouseTimestamp);
-}
-
-// A click of `button` at `at`: its press `afterMs` after the window's last mouse event, its
-// release 1 ms after the press.
-inline void clickWith(QWindow* window, Qt::MouseButton button, QPoint at, int afterMs) {
-    mouseButton(window, button, QEvent::MouseButtonPress, at, afterMs);
-    mouseButton(window, button, QEvent::MouseButtonRelease, at, 1);
-}
-
-// A move of the pointer to `at`, with the buttons that are held, `afterMs` after the window's
-// last mouse event.
-inline void mouseMove(QWindow* window, QPoint at, int afterMs) {
     QTest::lastMouseTimestamp += afterMs;
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
                         Qt::NoButton, QEvent::MouseMove, {}, QTest::lastMouseTimestamp);
