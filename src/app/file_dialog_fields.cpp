@@ -463,32 +463,45 @@ void FileDialogFields::bringIntoView(int row) {
     QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
 }
 
-bool FileDialogFields::tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key) {
+bool FileDialogFields::tabThroughTheList(const QQuickItem& focused, const QKeyEvent& key) {
     const bool backwards = key.key() == Qt::Key_Backtab ||
                            (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
     QQuickItem* view = list();
+    // The stop drawn after the list: the save dialog's name field, the open dialog's filter.
+    QQuickItem* after = naming() ? nameField_.data() : fileDialogFilter(own_);
     if ((key.key() != Qt::Key_Tab && !backwards) ||
-        (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || view == nullptr) {
+        (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || view == nullptr ||
+        after == nullptr) {
         return false;
     }
-    // Qt's chain goes from the path bar straight to the name field, and reaches the list's rows
-    // one by one from elsewhere: the list is put between the two.
-    QQuickItem* pathBarsLast = nameField_->nextItemInFocusChain(false);
-    if (nameFieldKeyboard_.inTheList()) {
+    // Qt's chain goes from the path bar straight to the stop after the list, and reaches the
+    // list's rows one by one after the dialog's buttons: the list is put between the two.
+    QQuickItem* pathBarsLast = after->nextItemInFocusChain(false);
+    if (pathBarsLast != nullptr && view->isAncestorOf(pathBarsLast)) {
+        pathBarsLast = nullptr;
+    }
+    const Qt::FocusReason reason = backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    if (&focused == view || view->isAncestorOf(&focused)) {
         if (backwards) {
-            if (pathBarsLast == nullptr || view->isAncestorOf(pathBarsLast)) {
+            if (pathBarsLast == nullptr) {
                 return false;
             }
-            pathBarsLast->forceActiveFocus(Qt::BacktabFocusReason);
-        } else {
+            pathBarsLast->forceActiveFocus(reason);
+        } else if (naming()) {
             // As at the opening: what the player types replaces the name before its extension.
             nameFieldKeyboard_.giveWithSelected(
-                0, int(QFileInfo(typedName()).completeBaseName().size()), Qt::TabFocusReason);
+                0, int(QFileInfo(typedName()).completeBaseName().size()), reason);
+        } else {
+            after->forceActiveFocus(reason);
         }
         return true;
     }
-    if ((backwards && &focused == nameField_) || (!backwards && &focused == pathBarsLast)) {
-        nameFieldKeyboard_.giveToTheList(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if ((backwards && &focused == after) || (!backwards && &focused == pathBarsLast)) {
+        if (naming()) {
+            nameFieldKeyboard_.giveToTheList(reason);
+        } else {
+            view->forceActiveFocus(reason);
+        }
         return true;
     }
     return false;
@@ -558,7 +571,8 @@ bool FileDialogFields::tabAmongTheButtons(const QQuickItem& focused, const QKeyE
     }
     if (&focused == filter && naming()) {
         // Back to the name field, drawn before the filter (Qt's chain goes to the list's rows),
-        // the name before its extension selected as when Tab brings the keyboard there.
+        // the name before its extension selected as when Tab brings the keyboard there. The open
+        // dialog's list, drawn before its filter, is reached by tabThroughTheList.
         nameFieldKeyboard_.giveWithSelected(
             0, int(QFileInfo(typedName()).completeBaseName().size()), Qt::BacktabFocusReason);
         return true;
@@ -672,7 +686,7 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
     QQuickItem* view = list();
     QQuickItem* focused = window.activeFocusItem();
     if (event->type() == QEvent::KeyPress && focused != nullptr &&
-        ((naming() && tabInTheSaveDialog(*focused, *static_cast<const QKeyEvent*>(event))) ||
+        (tabThroughTheList(*focused, *static_cast<const QKeyEvent*>(event)) ||
          tabAmongTheButtons(*focused, *static_cast<const QKeyEvent*>(event)))) {
         return true;
     }

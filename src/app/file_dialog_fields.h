@@ -65,8 +65,11 @@ namespace orr {
 // - in either dialog, Enter in the list opens a highlighted folder and otherwise presses the
 //   accept button, doing nothing while that is greyed, as a desktop's dialog does; Home and End
 //   there highlight and choose the first and the last entry, as the arrows do;
-// - in a save dialog, the list one stop of the Tab chain, between the path bar and the name field:
-//   Tab from it goes to the name field, the name before its extension selected;
+// - in either dialog, the list one stop of the Tab chain, in the order the dialog is drawn: between
+//   the path bar and the name field in a save dialog (Tab from the list goes to the name field, the
+//   name before its extension selected), between the path bar and the filter in an open dialog
+//   (Qt's chain reached the open dialog's list from nowhere: a keyboard that had left it could not
+//   come back);
 // - in either dialog, the filter and then every live button of the dialog stops of the Tab chain,
 //   in the order the buttons are drawn, and Shift+Tab back the same way (Qt's chain reaches one of
 //   the buttons only, Save while it is live, and goes from it to the path bar: Cancel was no stop
@@ -87,6 +90,8 @@ class FileDialogFields : public QObject {
     Q_PROPERTY(QObject* dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
     // Whether the dialog shown is Qt's own (known from its first showing on).
     Q_PROPERTY(bool qtsOwn READ qtsOwn NOTIFY qtsOwnChanged)
+    // The list of Qt's own dialog, where the page marks the keyboard while the list holds it.
+    Q_PROPERTY(QQuickItem* list READ list NOTIFY qtsOwnChanged)
 public:
     explicit FileDialogFields(QObject* parent = nullptr);
 
@@ -95,6 +100,8 @@ public:
     bool qtsOwn() const { return own_ != nullptr; }
     // Where the list of Qt's own dialog is drawn, in the window; empty while it is not known.
     Q_INVOKABLE QRectF listArea() const;
+    // The list of Qt's own dialog (a ListView), known from its first showing on.
+    QQuickItem* list() const;
 
 signals:
     void dialogChanged();
@@ -156,10 +163,11 @@ private:
     bool windowEvent(const QQuickWindow& window, QEvent* event);
     // What a key pressed with the keyboard in the list does; true when it is taken.
     bool keyInList(const QKeyEvent& key);
-    // Tab and Backtab in a save dialog, whose list is one stop of the chain between the path bar
-    // and the name field: Tab from it goes to the name field, Backtab to the path bar, and each
-    // of those reaches the list the other way; true when the key is taken.
-    bool tabInTheSaveDialog(const QQuickItem& focused, const QKeyEvent& key);
+    // Tab and Backtab to and from the list, one stop of the chain between the path bar and the
+    // stop drawn after the list (a save dialog's name field, an open dialog's filter): Tab from
+    // the list goes to that stop, Backtab to the path bar's last stop, and each of those reaches
+    // the list the other way; true when the key is taken.
+    bool tabThroughTheList(const QQuickItem& focused, const QKeyEvent& key);
     // Tab and Backtab among the filter and the dialog's buttons, either dialog: from the filter
     // through each live button in the order they are drawn, then round to the path bar's up
     // button, and back the same way; true when the key is taken.
@@ -167,7 +175,6 @@ private:
     // The dialog's buttons that can take the keyboard (shown and live), in the order they are
     // drawn, from left to right.
     QList<QQuickItem*> drawnButtons() const;
-    QQuickItem* list() const;
     QAbstractItemModel* listModel() const;
     // The path of the entry the list's `model` holds at `row`; empty for no entry.
     QString listedPath(const QAbstractItemModel& model, int row) const;

@@ -19,6 +19,11 @@ Drawer {
         color: Kit.white
     }
 
+    // A closed drawer is gone at once (PressBursts drops its slide out), and then stays where it
+    // was opened: its position is set back, or the next opening would slide it from there to
+    // there, and the dimming of the page, which follows the position, would never come in.
+    onClosed: position = 0
+
     component SectionEntry: Rectangle {
         property string text
         width: parent.width

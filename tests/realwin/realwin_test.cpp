@@ -1425,6 +1425,63 @@ private slots:
         QCOMPARE(app.homeTree(), before);
     }
 
+    // The open dialog of "Import Data" in Documents, which holds alpha.txt (level 10), build2.txt
+    // (20) and build3.txt (30): the keyboard, in the list as the dialog opens, leaves it with one
+    // key for the stop drawn beside it and comes back with the other (Shift+Tab to the path bar
+    // and Tab back, or Tab to the filter and Shift+Tab back); "build3" typed then chooses
+    // build3.txt and Enter imports it.
+    void aNameTypedAfterTheKeyboardCameBackIsImported_data() {
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Shift+Tab, Tab") << QStringLiteral("shift+Tab") << QStringLiteral("Tab");
+        QTest::newRow("Tab, Shift+Tab") << QStringLiteral("Tab") << QStringLiteral("shift+Tab");
+    }
+
+    void aNameTypedAfterTheKeyboardCameBackIsImported() {
+        QFETCH(QString, away);
+        QFETCH(QString, back);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/alpha.txt"), buildAtLevel(10));
+        app.putFile(QStringLiteral("Documents/build2.txt"), buildAtLevel(20));
+        app.putFile(QStringLiteral("Documents/build3.txt"), buildAtLevel(30));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const QByteArray before = app.output();
+
+        const Step opened = openFileDialog(app, QStringLiteral("importButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no open dialog: ") + opened.failure));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            return sight.find(listed(QStringLiteral("build3.txt"))) != nullptr;
+        }),
+                 "the list shows no build3.txt");
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        const auto inTheList = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr &&
+                   (focused->name == QLatin1String("fileDialogListView") ||
+                    focused->path.contains(QLatin1String("fileDialogListView")));
+        };
+        QVERIFY2(app.waitFor(inTheList),
+                 qPrintable(QStringLiteral("as the dialog opened, the keyboard is in ") +
+                            keyboardIn(app.look())));
+        app.key({away});
+        QVERIFY2(app.waitFor([&](const Sight& sight) {
+            return dialogHoldsTheKeyboard(sight) && !inTheList(sight);
+        }),
+                 qPrintable(QStringLiteral("after %1 the keyboard is in %2")
+                                .arg(away, keyboardIn(app.look()))));
+        const QString left = keyboardIn(app.look());
+        app.key({back});
+        QVERIFY2(app.waitFor(inTheList, 10000),
+                 qPrintable(QStringLiteral("after %1 the keyboard went to %2, then after %3 to %4, "
+                                           "not back to the list")
+                                .arg(away, left, back, keyboardIn(app.look()))));
+        app.shoot(QStringLiteral("import_keyboard_back_in_the_list"));
+        app.type(QStringLiteral("build3"));
+        app.key({QStringLiteral("Return")});
+        const Step result = importResult(app, before, 30);
+        QVERIFY2(result, qPrintable(result.failure));
+    }
+
     // The sands' main-stat list opened with a click on its box, then a click on the Constellation
     // slider beside it: the click only closes the list, as a desktop's drop-down does. The slider
     // keeps its value (its caption and its thumb as the screen shows them) and every other item of

@@ -26,6 +26,7 @@
 #include "mouse_clock.h"
 #include "shell/translation_service.h"
 #include "state_changes.h"
+#include "style/themes.h"
 #include "ui_harness.h"
 
 using orr::uitest::doubleClick;
@@ -2138,6 +2139,235 @@ private slots:
         QVERIFY(!at.question()->property("visible").toBool());
         QCOMPARE(homeContents(), homeBefore);
         QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+    }
+
+    // In the open dialog the list is one stop of the Tab chain, in the order the dialog is drawn:
+    // Tab from the list goes to the filter, every live button from left to right, the path bar's
+    // up button and its folder buttons, and back to the list; Shift+Tab from the list goes the
+    // same way back. Documents holds a.txt; its letter chooses it, so that Open is live, or
+    // nothing is chosen and Open is greyed.
+    void theOpenDialogsListIsAStopOfTheTabChain_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing chosen, Open greyed") << "";
+        QTest::newRow("a.txt chosen by its letter, Open live") << "a";
+    }
+
+    void theOpenDialogsListIsAStopOfTheTabChain() {
+        QFETCH(QString, typed);
+        writeFile(documents() + "/a.txt", "a bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(at.openImport());
+        QTRY_VERIFY(at.shown().entry("a.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        at.typeText(typed);
+        QVERIFY(at.page.settle());
+        QCOMPARE(at.shown().acceptButton()->isEnabled(), !typed.isEmpty());
+        QVERIFY2(keyboardPlace(at).startsWith("the list"),
+                 qPrintable("as the dialog opened, the keyboard is in " + keyboardPlace(at)));
+
+        // The live buttons, from left to right as they are drawn.
+        QList<QQuickItem*> buttons;
+        for (QQuickItem* button : {at.shown().button(0), at.shown().button(1)}) {
+            if (button != nullptr && button->isEnabled()) {
+                buttons.append(button);
+            }
+        }
+        std::sort(buttons.begin(), buttons.end(), [&](QQuickItem* a, QQuickItem* b) {
+            return at.page.sceneRect(a).left() < at.page.sceneRect(b).left();
+        });
+        QStringList before{"the filter"};
+        for (const QQuickItem* button : buttons) {
+            before.append(QString("the %1 button").arg(button->property("text").toString()));
+        }
+        before.append("the path bar's up button");
+
+        // Tab from the list round to it: the stops above, the path bar's folder buttons, the list.
+        QStringList reached;
+        for (int tab = 0; tab < 20 && (reached.isEmpty() || !reached.last().startsWith("the list"));
+             ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            reached.append(keyboardPlace(at));
+        }
+        const auto inPathBar = [](const QString& place) {
+            return place.startsWith("the path bar's button of ");
+        };
+        const bool asDrawn =
+            reached.size() > before.size() + 1 && reached.mid(0, before.size()) == before &&
+            std::all_of(reached.begin() + before.size(), reached.end() - 1, inPathBar) &&
+            reached.last().startsWith("the list");
+        QVERIFY2(asDrawn, qPrintable(QString("Tab from the list went through %1, not through %2, "
+                                             "the path bar's folder buttons and the list")
+                                         .arg(reached.join("; "), before.join("; "))));
+
+        // Shift+Tab from the list, the same way back.
+        QStringList back;
+        const QStringList chainBack = QStringList(reached.rbegin() + 1, reached.rend())
+                                      << "the list";
+        for (int tab = 0; tab < chainBack.size(); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(at.page.settle());
+            back.append(keyboardPlace(at));
+        }
+        QVERIFY2(std::equal(back.begin(), back.end(), chainBack.begin(),
+                            [](const QString& place, const QString& stop) {
+                                return place.startsWith(stop);
+                            }),
+                 qPrintable(QString("Shift+Tab from the list went through %1, not through %2")
+                                .arg(back.join("; "), chainBack.join("; "))));
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
+    }
+
+    // Once the keyboard has left the open dialog's list for the stop drawn beside it, the keys
+    // bring it back: Shift+Tab then Tab (to the path bar's last folder button and back), or Tab
+    // then Shift+Tab (to the filter and back), then a file's name typed and Enter import that
+    // file. Documents holds alpha.txt (10), build2.txt (20) and build3.txt (30); "build3" is
+    // typed.
+    void aNameTypedAfterTheKeyboardCameBackIsImported_data() {
+        QTest::addColumn<int>("away");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Shift+Tab, Tab")
+            << int(Qt::Key_Backtab) << int(Qt::Key_Tab) << "the path bar's button of Documents";
+        QTest::newRow("Tab, Shift+Tab") << int(Qt::Key_Tab) << int(Qt::Key_Backtab) << "the filter";
+    }
+
+    void aNameTypedAfterTheKeyboardCameBackIsImported() {
+        QFETCH(int, away);
+        QFETCH(int, back);
+        QFETCH(QString, stop);
+        writeYaeBuilds({{documents() + "/alpha.txt", 10},
+                        {documents() + "/build2.txt", 20},
+                        {documents() + "/build3.txt", 30}});
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string before = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY(at.openImport());
+        QTRY_COMPARE(at.shown().listed().size(), 3);
+        QVERIFY(at.page.settle());
+        const auto press = [&](int key) {
+            QTest::keyClick(at.page.window.get(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(at.page.settle());
+        };
+        press(away);
+        const QString left = keyboardPlace(at);
+        QVERIFY2(
+            left == stop,
+            qPrintable(QString("the keyboard left the list for %1, not for %2").arg(left, stop)));
+        press(back);
+        QVERIFY2(keyboardPlace(at).startsWith("the list"),
+                 qPrintable(QString("the keyboard went to %1, then to %2, not back to the list")
+                                .arg(left, keyboardPlace(at))));
+        at.typeText("build3");
+        QVERIFY(at.page.settle());
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY2(at.closed(),
+                 qPrintable(QString("Enter left the dialog open, %1 chosen, the keyboard in %2")
+                                .arg(at.fileDialog->property("selectedFile").toUrl().fileName(),
+                                     keyboardPlace(at))));
+        QVERIFY(at.page.settle());
+        const std::string after = orr::exportBuildFile(at.page.bridge->state());
+        QVERIFY2(at.page.bridge->state().currentcharacter == "yae" &&
+                     at.page.bridge->state().level == 30,
+                 qPrintable("the import changed " + stateChanges(before, after) +
+                            ", not to build3.txt's Yae Miko at level 30"));
+    }
+
+    // Each dialog's list shows where the keyboard is while it holds it, in the accent colour the
+    // style marks a field that has the keyboard with: a frame round the chosen row, or round the
+    // list while no row is chosen; nothing while the keyboard is elsewhere. Documents holds a.txt
+    // and b.txt. The open dialog opens with the keyboard in its list, nothing chosen; "b" chooses
+    // b.txt, Tab takes the keyboard to the filter and Shift+Tab brings it back. The save dialog
+    // opens with the keyboard in its name field (ganyu.txt, not listed); Shift+Tab brings it to
+    // the list, Down chooses a.txt, Tab takes it to the name field.
+    void theListMarksTheKeyboardWhileItHoldsIt_data() {
+        QTest::addColumn<QString>("dialog");
+        // Each step: the keys pressed (none for the opening), then what the mark shows: "none",
+        // "list", or the name of the row it marks.
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("open dialog") << "import" << QStringList{"", "b", "Tab", "Backtab"}
+                                     << QStringList{"list", "b.txt", "none", "b.txt"};
+        QTest::newRow("save dialog") << "export" << QStringList{"", "Backtab", "Down", "Tab"}
+                                     << QStringList{"none", "list", "a.txt", "none"};
+    }
+
+    void theListMarksTheKeyboardWhileItHoldsIt() {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, marks);
+        writeFile(documents() + "/a.txt", "a bytes");
+        writeFile(documents() + "/b.txt", "b bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        QTRY_COMPARE(at.shown().listed(), QStringList({"a.txt", "b.txt"}));
+        QVERIFY(at.page.settle());
+        // The page's accent colour (its theme's primary), which the dialog's own highlight is
+        // drawn in too.
+        const orr::Colour primary = orr::themeFor(at.page.services.themeId).primary;
+        const QColor accent(primary.r, primary.g, primary.b);
+        // The middle of the left edge of the list, and of each row.
+        const auto leftEdge = [&](const QQuickItem* item) {
+            const QRectF area = at.page.sceneRect(item);
+            return QPoint(int(area.left()), int(area.center().y()));
+        };
+        const QList<QPoint> edges{leftEdge(at.shown().list()), leftEdge(at.shown().entry("a.txt")),
+                                  leftEdge(at.shown().entry("b.txt"))};
+        for (int step = 0; step < keys.size(); ++step) {
+            const QString& key = keys[step];
+            if (key == "Tab" || key == "Backtab" || key == "Down") {
+                const int code =
+                    key == "Tab" ? Qt::Key_Tab : (key == "Down" ? Qt::Key_Down : Qt::Key_Backtab);
+                QTest::keyClick(at.page.window.get(), Qt::Key(code),
+                                key == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
+            } else {
+                at.typeText(key);
+            }
+            QVERIFY(at.page.settle());
+            const QString& marked = marks[step];
+            const QString when = QString("%1, the keyboard in %2")
+                                     .arg(key.isEmpty() ? QString("As it opened") : "After " + key,
+                                          keyboardPlace(at));
+            QQuickItem* mark = at.page.find(dialog + "ListKeyboardMark");
+            const QImage shot = orr::uitest::grabAtRest(*at.page.window);
+            if (marked == "none") {
+                QVERIFY2(mark == nullptr || !mark->isVisible(),
+                         qPrintable(when + ": a mark shows in the list"));
+                for (const QPoint& edge : edges) {
+                    QVERIFY2(shot.pixelColor(edge) != accent,
+                             qPrintable(QString("%1: the list is drawn in %2 at %3, %4")
+                                            .arg(when, accent.name())
+                                            .arg(edge.x())
+                                            .arg(edge.y())));
+                }
+                continue;
+            }
+            QVERIFY2(mark != nullptr && mark->isVisible(),
+                     qPrintable(when + ": no mark shows in the list"));
+            const QQuickItem* shown =
+                marked == "list" ? at.shown().list() : at.shown().entry(marked);
+            const QRectF area = at.page.sceneRect(mark);
+            QVERIFY2(area == at.page.sceneRect(shown),
+                     qPrintable(QString("%1: the mark stands at %2, %3, %4 x %5, not round %6")
+                                    .arg(when)
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(marked == "list" ? "the list" : marked + "'s row")));
+            const QColor seen = shot.pixelColor(leftEdge(shown));
+            QVERIFY2(seen == accent,
+                     qPrintable(QString("%1: the edge of %2 is drawn %3, not in %4")
+                                    .arg(when, marked == "list" ? "the list" : marked + "'s row",
+                                         seen.name(), accent.name())));
+            at.page.shoot(QString("file-dialog-keyboard-mark-%1-%2").arg(dialog).arg(step));
+        }
+        QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        QVERIFY(at.closed());
     }
 
     // When a file dialog opens or lists its folder again with a chosen row, that row is drawn

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Dialogs
 import Orr.Page
@@ -17,6 +18,30 @@ Item {
     id: root
 
     readonly property var tools: Calc.view.frame.tools
+
+    // Marks where the keyboard is while the list of Qt's own dialog (the list of `fields`) holds
+    // it, in the accent colour the style marks a field that has the keyboard with (`accent`, the
+    // page's, as the dialog has it): a frame round the chosen row, or round the list while no row
+    // is chosen. Drawn over the rows, whose own backgrounds are opaque; nothing while the
+    // keyboard is elsewhere.
+    component ListKeyboardMark: Rectangle {
+        required property FileDialogFields fields
+        required property color accent
+        readonly property ListView view: fields.list as ListView
+        readonly property Item row: view ? view.currentItem : null
+
+        parent: view ? view.contentItem : null
+        visible: view !== null && view.activeFocus
+        // The rows are drawn at 1.
+        z: 2
+        x: row ? row.x : (view ? view.contentX : 0)
+        y: row ? row.y : (view ? view.contentY : 0)
+        width: row ? row.width : (view ? view.width : 0)
+        height: row ? row.height : (view ? view.height : 0)
+        color: "transparent"
+        border.width: 2
+        border.color: accent
+    }
 
     function askExport(suggested) {
         exportDialog.selectedFile = suggested;
@@ -64,6 +89,12 @@ Item {
         id: exportFields
         dialog: exportDialog
         onFolderRefused: (typed, isAFile) => folderRefusal.tell(exportFields, typed, isAFile)
+    }
+
+    ListKeyboardMark {
+        objectName: "exportListKeyboardMark"
+        fields: exportFields
+        accent: root.Material.accentColor
     }
 
     // Says over Qt's own dialog, at the foot of its list, that a typed folder does not exist or is
@@ -224,5 +255,11 @@ Item {
         id: importFields
         dialog: importDialog
         onFolderRefused: (typed, isAFile) => folderRefusal.tell(importFields, typed, isAFile)
+    }
+
+    ListKeyboardMark {
+        objectName: "importListKeyboardMark"
+        fields: importFields
+        accent: root.Material.accentColor
     }
 }
