@@ -342,7 +342,7 @@ class RealWindowTest : public QObject {
     }
 
     // The sands' box (ATK%) at the window's foot, where its list has no room below and opens
-    // moved up. The box brought into view and the pointer resting on it; the sight at rest, or
+    // shortened. The box brought into view and the pointer resting on it; the sight at rest, or
     // why not.
     static Step sandsBoxAtTheFoot(AppDriver& app) {
         const QRectF page(0, 56, 1280, 744);
@@ -1494,9 +1494,9 @@ private slots:
     }
 
     // The sands' main-stat list (ATK%) opened with a click on its box at the window's foot: the
-    // list opens moved up as far as it must to stay in the window, and starts from ATK% whatever
-    // item comes under the pointer. Enter at once keeps ATK%; Down twice and Enter moves two
-    // items on from it. The pointer stays where it clicked, so only the keys choose.
+    // list opens shortened to stay in the window, ATK% over the box, and starts from ATK%. Enter at
+    // once keeps ATK%; Down twice and Enter moves two items on from it. The pointer stays where it
+    // clicked, so only the keys choose.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("chosen");
