@@ -2,10 +2,10 @@
 // languages and at the window widths where the page's grid changes, and every item of its open
 // list and the item its box shows must be drawn whole (not elided, not wider than its text box,
 // not cut by the clip of anything around it, inside the window). An item chosen by a press
-// stores its integer. A list opens with its row of the item its box shows over the box, moved no
-// further than the window's margins ask, so that a second click on the same spot keeps the item;
-// it starts from that item, and follows the pointer only once the pointer moves. The keys that
-// open a list open it only without another modifier.
+// stores its integer. A list opens with its row of the item its box shows over the box wherever
+// the box stands, shortened where the window's margins would cut it, so that a second click on
+// the same spot keeps the item; it starts from that item, and follows the pointer only once the
+// pointer moves. The keys that open a list open it only without another modifier.
 
 #include <QFont>
 #include <QGuiApplication>
