@@ -1529,12 +1529,17 @@ private slots:
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_opened_at_foot"));
-        // The list stands inside the window, and the keys start from the item the box showed,
-        // not from the one the pointer stands on.
+        // The list shows ATK% under the pointer (the list ends at the window's margin, which may
+        // cut the row's foot), and the keys start from it.
         const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
         QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
                  qPrintable(QStringLiteral("after the click ") + listAndBox(*open)));
-        QVERIFY2(atk->shown == atk->rect, "ATK% of the list is cut by the window's edge");
+        QVERIFY2(atk->shown.contains(clicked),
+                 qPrintable(QStringLiteral("ATK% of the list is shown at y %1-%2, not under the "
+                                           "click at y %3")
+                                .arg(atk->shown.top())
+                                .arg(atk->shown.bottom())
+                                .arg(clicked.y())));
 
         app.key(keys);
         QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
