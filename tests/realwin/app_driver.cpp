@@ -426,6 +426,24 @@ void AppDriver::wheel(QPoint at, int button, int count) {
                            QString::number(button)});
 }
 
+bool AppDriver::resize(QSize size) {
+    runXdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(app_.processId()), QStringLiteral("."),
+                QStringLiteral("windowsize"), QStringLiteral("%@"), QString::number(size.width()),
+                QString::number(size.height())});
+    if (!waitFor([&](const Sight& sight) { return sight.window.size() == QSizeF(size); })) {
+        failure_ = QStringLiteral("the window did not take the size %1 x %2")
+                       .arg(size.width())
+                       .arg(size.height());
+        return false;
+    }
+    if (!waitForRest()) {
+        failure_ = QStringLiteral("the page did not come to rest at its new size: ") + failure_;
+        return false;
+    }
+    return true;
+}
+
 void AppDriver::key(const QStringList& keys) {
     runXdotool(QStringList{"key"} + keys);
 }

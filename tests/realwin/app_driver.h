@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -133,6 +134,9 @@ public:
                         int steps = 10);
     // `count` clicks of wheel button `button` (4 away from the player, 5 towards) at once.
     void wheel(QPoint at, int button, int count = 1);
+    // Gives the application's window the size `size`, as a player's drag of its corner does, and
+    // waits until the page is at rest in it. False, with the reason in `failure()`, when not.
+    bool resize(QSize size);
     void key(const QStringList& keys);
     void type(const QString& text);
 

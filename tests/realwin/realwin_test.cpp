@@ -342,7 +342,7 @@ class RealWindowTest : public QObject {
     }
 
     // The sands' box (ATK%) at the window's foot, where its list has no room below and opens
-    // moved up. The box brought into view and the pointer resting on it; the sight at rest, or
+    // shortened. The box brought into view and the pointer resting on it; the sight at rest, or
     // why not.
     static Step sandsBoxAtTheFoot(AppDriver& app) {
         const QRectF page(0, 56, 1280, 744);
@@ -1551,9 +1551,9 @@ private slots:
     }
 
     // The sands' main-stat list (ATK%) opened with a click on its box at the window's foot: the
-    // list opens moved up as far as it must to stay in the window, and starts from ATK% whatever
-    // item comes under the pointer. Enter at once keeps ATK%; Down twice and Enter moves two
-    // items on from it. The pointer stays where it clicked, so only the keys choose.
+    // list opens shortened to stay in the window, ATK% over the box, and starts from ATK%. Enter at
+    // once keeps ATK%; Down twice and Enter moves two items on from it. The pointer stays where it
+    // clicked, so only the keys choose.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("chosen");
@@ -1586,12 +1586,17 @@ private slots:
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_opened_at_foot"));
-        // The list stands inside the window, and the keys start from the item the box showed,
-        // not from the one the pointer stands on.
+        // The list shows ATK% under the pointer (the list ends at the window's margin, which may
+        // cut the row's foot), and the keys start from it.
         const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
         QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
                  qPrintable(QStringLiteral("after the click ") + listAndBox(*open)));
-        QVERIFY2(atk->shown == atk->rect, "ATK% of the list is cut by the window's edge");
+        QVERIFY2(atk->shown.contains(clicked),
+                 qPrintable(QStringLiteral("ATK% of the list is shown at y %1-%2, not under the "
+                                           "click at y %3")
+                                .arg(atk->shown.top())
+                                .arg(atk->shown.bottom())
+                                .arg(clicked.y())));
 
         app.key(keys);
         QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
@@ -1838,6 +1843,120 @@ private slots:
                                                        firstDifferences(textsBefore, textsAfter)));
     }
 
+    // Two clicks on a box near the window's edge, the second 700 ms after the list came to rest
+    // (two clicks, not a double click): the first opens the list shortened at that edge, the
+    // box's item over the box, so the second, on the same spot, chooses that item again. The
+    // sands' box (ATK%) as the page opens in a window 1280 x 1000, near its foot; Raiden's skill
+    // level near the window's top, the "Usual Buffs" tile open and the column that holds it
+    // scrolled down.
+    void twoClicksApartOnABoxNearAnEdgeKeepItsItem_data() {
+        // The drop-down's row, the drop-down's own name in it, and the window's height.
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("height");
+        QTest::newRow("the sands at the foot, 1280 x 1000")
+            << QStringLiteral("dropDown:artifact3mainstatcat") << QStringLiteral("dropDown")
+            << 1000;
+        QTest::newRow("Raiden's skill level at the top")
+            << QStringLiteral("buffs.raidenelv") << QStringLiteral("optionDropDown") << 800;
+    }
+
+    void twoClicksApartOnABoxNearAnEdgeKeepItsItem() {
+        QFETCH(QString, row);
+        QFETCH(QString, control);
+        QFETCH(int, height);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        if (height != 800) {
+            QVERIFY2(app.resize(QSize(1280, height)), qPrintable(app.failure()));
+        }
+        const auto box = [&](const SeenItem& item) {
+            return item.name == control && item.path.endsWith(QLatin1Char('/') + row);
+        };
+        const auto boxText = [&](const SeenItem& item) {
+            return item.name == QLatin1String("shownText") &&
+                   item.path.endsWith(QLatin1Char('/') + row + QLatin1Char('/') + control);
+        };
+        const auto buffsHeader = [](const SeenItem& item) {
+            return item.name == QLatin1String("tileHeader") &&
+                   item.path.endsWith(QLatin1String("/buffs"));
+        };
+        // The options column: its tile opened by a click on its heading, then the column
+        // scrolled by the wheel to bring the box near the window's top. The sands' box stands
+        // where the page opens, at the foot of the equipment column, its foot under the page's
+        // bar: the click lands in the middle of what shows of it.
+        const QPoint column(800, 400);
+        const QRectF page(0, 56, 1280, height - 56);
+        if (control == QLatin1String("optionDropDown")) {
+            const Step header = reveal(app, column, buffsHeader, page);
+            QVERIFY2(header, qPrintable(QStringLiteral("no Usual Buffs heading in view: ") +
+                                        header.failure));
+            const QRectF at = header.sight.find(buffsHeader)->shown;
+            app.click(QPoint(int(at.right() - 40), int(at.center().y())));
+            QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(box) != nullptr; }),
+                     "a click on the Usual Buffs heading does not open the tile");
+            // A notch at a time, down until the box stands near the page's top, back up where
+            // it went beyond.
+            for (int notch = 0; notch < 60; ++notch) {
+                const std::optional<Sight> sight = app.waitForRest();
+                QVERIFY2(sight, qPrintable(app.failure()));
+                const SeenItem* shown = sight->findAny(box);
+                QVERIFY(shown != nullptr);
+                if (shown->visible && shown->shown == shown->rect && inside(page, shown->shown) &&
+                    shown->rect.top() < page.top() + 200) {
+                    break;
+                }
+                app.wheel(column, shown->rect.top() < page.top() ? 4 : 5);
+            }
+        }
+        const std::optional<Sight> placed = app.waitForRest();
+        QVERIFY2(placed, qPrintable(app.failure()));
+        const SeenItem* shownBox = placed->find(box);
+        const auto spanOf = [](const QRectF& r) {
+            return QStringLiteral("y %1-%2").arg(r.top()).arg(r.bottom());
+        };
+        QVERIFY2(shownBox != nullptr && shownBox->shown.height() > shownBox->rect.height() / 2,
+                 qPrintable(shownBox == nullptr
+                                ? QStringLiteral("the box is out of view")
+                                : QStringLiteral("the box at %1 is shown at %2")
+                                      .arg(spanOf(shownBox->rect), spanOf(shownBox->shown))));
+        const QPoint at = centreOf(*shownBox);
+        QVERIFY2(at.y() < 300 || at.y() > height - 200,
+                 qPrintable(QStringLiteral("the box stands at y %1, near no edge").arg(at.y())));
+        app.moveTo(at);
+        const std::optional<Sight> start = app.waitForRest();
+        QVERIFY2(start, qPrintable(app.failure()));
+        QVERIFY(start->find(boxText) != nullptr);
+        const QString item = start->find(boxText)->text;
+        const QStringList textsBefore = shownTexts(*start);
+
+        app.click(at);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the first click does not open the list");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_opened_near_an_edge"));
+        const SeenItem* over = open->find(
+            [&](const SeenItem& shown) { return isListItem(shown) && shown.shown.contains(at); });
+        const QString overText = over != nullptr ? over->text : QStringLiteral("no item");
+
+        app.timedClicks({{at, 700}});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 qPrintable(QStringLiteral("the second click leaves the list open; under the "
+                                           "pointer: ") +
+                            overText));
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        QVERIFY(end->find(boxText) != nullptr);
+        QVERIFY2(end->find(boxText)->text == item,
+                 qPrintable(QStringLiteral("the second click chose %1, which the list opened "
+                                           "over the box, in place of %2")
+                                .arg(end->find(boxText)->text, item)));
+        const QStringList textsAfter = shownTexts(*end);
+        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                       firstDifferences(textsBefore, textsAfter)));
+    }
+
     // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the
     // weapon's Refinement slider beside it is one press outside the drawer: the first click
     // closes it, and the second reaches nothing. Refinement stays at 1 and the page is as it was.
@@ -2034,7 +2153,8 @@ private slots:
 
 int main(int argc, char* argv[]) {
     // The program's own X server: the application's window and this program's pictures of it.
-    const XServer server(1280, 800);
+    // 1000 high: a test gives the window that height.
+    const XServer server(1280, 1000);
     // This program keeps nothing in the real home's runtime folder either.
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());

@@ -88,9 +88,10 @@ class BurstsTest : public orr::uitest::UiTest {
     }
 
 private slots:
-    // Each of the thirteen boxes at the window's foot, showing its first item: the list opens
-    // moved up, and another item lies under the pointer. The rest of the burst chooses nothing:
-    // the list stays open on the box's item, and Escape leaves the field as it was.
+    // Each of the thirteen boxes at the window's foot, showing its first item: the list opens with
+    // that item under the pointer. The rest of the burst chooses nothing: the list stays open on
+    // the box's item (a press that reached the item would choose it and close the list), and
+    // Escape leaves the field as it was.
     void aBurstOnABoxKeepsItsItem_data() {
         QTest::addColumn<bool>("touch");
         QTest::addColumn<int>("presses");
@@ -141,10 +142,10 @@ private slots:
             QQuickItem* under = orr::uitest::listItemAt(page, list, at + offset);
             const QString underText =
                 under == nullptr ? "nothing" : under->property("text").toString();
-            QVERIFY2(under != nullptr && underText != shown,
-                     qPrintable(QString("%1: the list opened with %2 under the pointer, the box "
-                                        "showing %3: the burst would prove nothing")
-                                    .arg(drop.field, underText, shown)));
+            QVERIFY2(
+                under != nullptr,
+                qPrintable(
+                    QString("%1: the list opened with nothing under the pointer").arg(drop.field)));
             restOfBurst(page.window.get(), shape, at);
             QVERIFY(page.settle());
 

@@ -2,10 +2,10 @@
 // languages and at the window widths where the page's grid changes, and every item of its open
 // list and the item its box shows must be drawn whole (not elided, not wider than its text box,
 // not cut by the clip of anything around it, inside the window). An item chosen by a press
-// stores its integer. A list opens with its row of the item its box shows over the box, moved no
-// further than the window's margins ask, so that a second click on the same spot keeps the item;
-// it starts from that item, and follows the pointer only once the pointer moves. The keys that
-// open a list open it only without another modifier.
+// stores its integer. A list opens with its row of the item its box shows over the box wherever
+// the box stands, shortened where the window's margins would cut it, so that a second click on
+// the same spot keeps the item; it starts from that item, and follows the pointer only once the
+// pointer moves. The keys that open a list open it only without another modifier.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -134,12 +134,10 @@ QQuickItem* rowUnder(const PageUnderTest& page, QQuickItem* list, QPointF at) {
     });
 }
 
-// Why the open list of `dropDown` does not stand as it should, or an empty string. Its row of the
-// item the box shows is drawn over the box (the row's middle within 1.5 px of the box's middle);
-// where the window's edge does not allow it, the list lies against the margin that keeps it from
-// coming nearer, and a list that scrolls is scrolled as far as it goes that way or as far as keeps
-// the row wholly in view. Either way the list lies inside the window's margins and the row wholly
-// in view in it.
+// Why the open list of `dropDown` does not stand as it should, or an empty string: its row of the
+// item the box shows is drawn over the box (the row's middle within 1 px of the box's middle),
+// wholly inside the window and shown in the list at the box's middle, and the list lies inside
+// the window's margins.
 QString misplacement(const PageUnderTest& page, QQuickItem* dropDown) {
     const QObject* popup = popupOf(dropDown);
     QQuickItem* list = listOf(dropDown);
@@ -162,27 +160,19 @@ QString misplacement(const PageUnderTest& page, QQuickItem* dropDown) {
         return where +
                QString(": the list crosses the window's margins (y %1-%2)").arg(top).arg(bottom);
     }
-    if (drawn.top() < view.top() - 0.5 || drawn.bottom() > view.bottom() + 0.5) {
-        return where + ": the row is not wholly in view";
+    if (drawn.top() < -0.5 || drawn.bottom() > page.window->height() + 0.5) {
+        return where + ": the row is not wholly inside the window";
     }
     const double off = drawn.center().y() - box.center().y();
-    if (std::abs(off) <= 1.5) {
-        return {};
+    if (std::abs(off) > 1) {
+        return where + QString(": the row's middle is %1 px %2 the box's middle")
+                           .arg(std::abs(off), 0, 'f', 1)
+                           .arg(off < 0 ? "above" : "below");
     }
-    const double contentY = list->property("contentY").toDouble();
-    const double first = list->property("originY").toDouble();
-    const double last = first + list->property("contentHeight").toDouble() - list->height();
-    if (off < 0 && whole.bottom() < bottom - 0.5) {
-        return where + ": the list could come down, the row over the box";
-    }
-    if (off < 0 && contentY > first + 0.5 && drawn.bottom() < view.bottom() - 0.5) {
-        return where + ": the list could scroll back, the row over the box";
-    }
-    if (off > 0 && whole.top() > top + 0.5) {
-        return where + ": the list could go up, the row over the box";
-    }
-    if (off > 0 && contentY < last - 0.5 && drawn.top() > view.top() + 0.5) {
-        return where + ": the list could scroll on, the row over the box";
+    if (box.center().y() < view.top() || box.center().y() > view.bottom()) {
+        return where + QString(": the list shows its rows at y %1-%2, the row is hidden there")
+                           .arg(view.top(), 0, 'f', 1)
+                           .arg(view.bottom(), 0, 'f', 1);
     }
     return {};
 }
@@ -267,7 +257,7 @@ class DropDownsTest : public orr::uitest::UiTest {
 
     // Scrolls every area that holds `item`, innermost first, to bring the item to `spot` of the
     // area (where the area scrolls that far), then settles. A list opened from a box at the foot
-    // cannot open downwards and is moved up, another of its items under the press.
+    // or the top is shortened there by the window's margin.
     static void toSpot(PageUnderTest& page, const QQuickItem* item, Spot spot) {
         for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
             if (!at->inherits("QQuickFlickable")) {
@@ -452,43 +442,52 @@ private slots:
         }
     }
 
-    // A list opened by a press on its box at the window's foot opens moved up, another of its
-    // items under the pointer, and starts from the item its box shows: that item is highlighted,
-    // Enter keeps it and Down moves on from it. The highlight follows the pointer only once the
-    // pointer moves over another item, as a desktop's drop-down does.
+    // A list opened at the window's foot, by a press on its box or by F4 with the pointer resting a
+    // row above the box, starts from the item its box shows: that item is highlighted, Enter keeps
+    // it and Down moves on from it. A press opens the list with that item under the pointer; F4
+    // opens it with another item under the resting pointer, and the highlight follows the pointer
+    // only once the pointer moves over another item, as a desktop's drop-down does.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<int>("dropDown");
         QTest::addColumn<QString>("shown");
+        // Whether F4 opens the list (or a press on the box).
+        QTest::addColumn<bool>("byKey");
         // The item the pointer moves over once the list is open (none: the pointer stays where
         // it pressed).
         QTest::addColumn<QString>("movedOver");
         QTest::addColumn<int>("downs");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<qint64>("value");
-        QTest::newRow("sands, Enter at once") << 1 << "ATK%"
-                                              << "" << 0 << "ATK%" << qint64(2);
-        QTest::newRow("sands, Down twice") << 1 << "ATK%"
-                                           << "" << 2 << "Elemental Mastery" << qint64(4);
-        QTest::newRow("sands, moved over HP%") << 1 << "ATK%"
-                                               << "HP%" << 0 << "HP%" << qint64(1);
-        QTest::newRow("sands, moved over DEF%, Down")
-            << 1 << "ATK%"
-            << "DEF%" << 1 << "Elemental Mastery" << qint64(4);
-        QTest::newRow("raiden 9, Enter at once") << 7 << "9"
-                                                 << "" << 0 << "9" << qint64(9);
-        QTest::newRow("raiden 9, Down twice") << 7 << "9"
-                                              << "" << 2 << "11" << qint64(11);
-        QTest::newRow("raiden 9, moved over 7") << 7 << "9"
-                                                << "7" << 0 << "7" << qint64(7);
-        QTest::newRow("bennet 8, Enter at once") << 4 << "8"
-                                                 << "" << 0 << "8" << qint64(8);
-        QTest::newRow("bennet 8, Down twice") << 4 << "8"
-                                              << "" << 2 << "10" << qint64(10);
+        QTest::newRow("sands, Enter at once")
+            << 1 << "ATK%" << false << "" << 0 << "ATK%" << qint64(2);
+        QTest::newRow("sands, Down twice")
+            << 1 << "ATK%" << false << "" << 2 << "Elemental Mastery" << qint64(4);
+        QTest::newRow("sands, moved over HP%")
+            << 1 << "ATK%" << false << "HP%" << 0 << "HP%" << qint64(1);
+        QTest::newRow("sands, moved over HP%, Down twice")
+            << 1 << "ATK%" << false << "HP%" << 2 << "DEF%" << qint64(3);
+        QTest::newRow("sands, F4, Enter at once")
+            << 1 << "ATK%" << true << "" << 0 << "ATK%" << qint64(2);
+        QTest::newRow("sands, F4, moved over HP%")
+            << 1 << "ATK%" << true << "HP%" << 0 << "HP%" << qint64(1);
+        QTest::newRow("raiden 9, Enter at once")
+            << 7 << "9" << false << "" << 0 << "9" << qint64(9);
+        QTest::newRow("raiden 9, Down twice") << 7 << "9" << false << "" << 2 << "11" << qint64(11);
+        QTest::newRow("raiden 9, moved over 7")
+            << 7 << "9" << false << "7" << 0 << "7" << qint64(7);
+        QTest::newRow("raiden 9, F4, Down twice")
+            << 7 << "9" << true << "" << 2 << "11" << qint64(11);
+        QTest::newRow("bennet 8, Enter at once")
+            << 4 << "8" << false << "" << 0 << "8" << qint64(8);
+        QTest::newRow("bennet 8, Down twice") << 4 << "8" << false << "" << 2 << "10" << qint64(10);
+        QTest::newRow("bennet 8, F4, Enter at once")
+            << 4 << "8" << true << "" << 0 << "8" << qint64(8);
     }
 
     void aListOpensOnItsShownItem() {
         QFETCH(int, dropDown);
         QFETCH(QString, shown);
+        QFETCH(bool, byKey);
         QFETCH(QString, movedOver);
         QFETCH(int, downs);
         QFETCH(QString, chosen);
@@ -513,12 +512,24 @@ private slots:
                  "the box is not in view");
 
         // The press lands in the box's middle, as a player's does, and the list opens over it.
+        // F4 opens it on a box given the keyboard by a click and Escape, the pointer resting a row
+        // above the box's middle.
         const QPoint pressed = boxRect.center().toPoint();
         QObject* popup = popupOf(box);
+        QQuickItem* list = listOf(box);
         QTest::mouseClick(page.window.get(), Qt::LeftButton, {}, pressed);
         QVERIFY(runUntil(nullptr, [&] { return popup->property("opened").toBool(); }));
+        const QPoint pointer = byKey ? pressed - QPoint(20, 48) : pressed;
+        if (byKey) {
+            QVERIFY(close(page, nullptr, box));
+            QVERIFY(page.settle());
+            QVERIFY2(box->hasActiveFocus(), "the box does not have the keyboard after Escape");
+            QTest::mouseMove(page.window.get(), pointer);
+            QVERIFY(page.settle());
+            QTest::keyClick(page.window.get(), Qt::Key_F4);
+            QVERIFY(runUntil(nullptr, [&] { return popup->property("opened").toBool(); }));
+        }
         QVERIFY(page.settle());
-        QQuickItem* list = listOf(box);
         const auto itemNamed = [&](const QString& text) {
             return orr::uitest::findItem(list, "dropDownItem:" + text);
         };
@@ -530,9 +541,18 @@ private slots:
         };
         QQuickItem* shownItem = itemNamed(shown);
         QVERIFY2(shownItem != nullptr, "the open list does not show the box's item");
-        QQuickItem* pressedItem = under(pressed);
-        QVERIFY2(pressedItem != nullptr && pressedItem != shownItem,
-                 "the list opened with the box's item under the press: it was not moved up");
+        QQuickItem* pointedItem = under(pointer);
+        const QString pointedText =
+            pointedItem == nullptr ? "nothing" : pointedItem->property("text").toString();
+        if (byKey) {
+            QVERIFY2(pointedItem != nullptr && pointedItem != shownItem,
+                     qPrintable("the list opened with " + pointedText +
+                                " under the resting pointer: the test proves nothing"));
+        } else {
+            QVERIFY2(pointedItem == shownItem,
+                     qPrintable("the list opened with " + pointedText + " under the press, not " +
+                                shown + " (" + misplacement(page, box) + ")"));
+        }
         QString shot = QString("drop-downs_opened-at-foot_%1").arg(QTest::currentDataTag());
         page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
         QVERIFY2(shownItem->property("highlighted").toBool(),
@@ -558,21 +578,24 @@ private slots:
         QCOMPARE(box->property("displayText").toString(), chosen);
     }
 
-    // Each drop-down's box brought to the window's top, middle and foot (as near as the page
+    // Each drop-down's box showing the item the page opens with, its first item, an item halfway
+    // down and its last, brought to the window's top, middle and foot (as near as the page
     // scrolls: the main stats' boxes and the last buffs' stand low in their columns; the test's
-    // notes say how far from the spot), and its list opened by a click on the box as a player
-    // opens it: the row of the item the box shows is drawn over the box, or, where the window's
-    // edge is too near, the list moves no further than it must to stay inside the window's
-    // margins, the row wholly in view. The enemy's list, longer than the window, is tried on its
-    // first item and on an item halfway down, which it is scrolled to put over the box.
+    // notes say how far from the spot), in windows 1000 and 450 high, and its list opened by
+    // a click on the box as a player opens it: the row of the box's item is drawn over the box,
+    // wholly inside the window, and the list inside the window's margins, shortened where they
+    // would cut it. The enemy's list is longer than every window.
     void aListOpensWithItsItemOverTheBox_data() {
         QTest::addColumn<int>("dropDown");
-        // The item the box is set to first (-1: as the defaults leave it).
+        // The item the box is set to first (-1: as the page opens; -2: the last).
         QTest::addColumn<int>("index");
         for (int i = 0; i < int(std::size(dropDowns)); ++i) {
-            QTest::newRow(dropDowns[i].field) << i << -1;
+            const QString field = dropDowns[i].field;
+            QTest::newRow(qPrintable(field)) << i << -1;
+            QTest::newRow(qPrintable(field + ", first item")) << i << 0;
+            QTest::newRow(qPrintable(field + ", middle item")) << i << -3;
+            QTest::newRow(qPrintable(field + ", last item")) << i << -2;
         }
-        QTest::newRow("enemytype on its 41st item") << 0 << 40;
     }
 
     void aListOpensWithItsItemOverTheBox() {
@@ -580,12 +603,14 @@ private slots:
         QFETCH(int, index);
         const DropDown& drop = dropDowns[dropDown];
         PageUnderTest page;
-        QVERIFY(page.start(1280, 800));
+        QVERIFY(page.start(1280, 1000));
         QVERIFY(orr::uitest::openBuffsTile(page));
         QQuickItem* box = dropDownOf(page, drop);
         QVERIFY2(box != nullptr, drop.holder);
-        if (index >= 0) {
-            QVERIFY(chooseAt(page, box, index));
+        const int count = box->property("count").toInt();
+        if (index != -1) {
+            const int item = index == -2 ? count - 1 : index == -3 ? count / 2 : index;
+            QVERIFY(chooseAt(page, box, item));
         }
         // The list's opening and closing run on the test's clock, moved while it waits.
         orr::uitest::AnimationClock clock;
@@ -593,34 +618,162 @@ private slots:
         QObject* popup = popupOf(box);
         QStringList faults;
         QStringList shortfalls;
-        for (const Spot at : {Spot::top, Spot::middle, Spot::foot}) {
-            page.reveal(box);
-            toSpot(page, box, at);
-            if (const double off = shortOf(page, box, at); off != 0) {
-                shortfalls.append(QString("%1 px %2 the %3")
-                                      .arg(std::abs(off))
-                                      .arg(off > 0 ? "below" : "above", nameOf(at)));
-            }
-            page.click(box);
-            QVERIFY2(
-                runUntil(&clock, [&] { return popup->property("opened").toBool(); }),
-                qPrintable("a click on the box at the window's " + nameOf(at) + " opens no list"));
+        int cut = 0;
+        for (const int height : {1000, 450}) {
+            page.window->resize(1280, height);
             QVERIFY(page.settle());
-            if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
-                faults.append("at the window's " + nameOf(at) + ": " + fault);
+            for (const Spot at : {Spot::top, Spot::middle, Spot::foot}) {
+                const QString where =
+                    QString("at the %1 of a window %2 high").arg(nameOf(at)).arg(height);
+                page.reveal(box);
+                toSpot(page, box, at);
+                if (const double off = shortOf(page, box, at); off != 0) {
+                    shortfalls.append(QString("%1 px %2 the %3 (%4 high)")
+                                          .arg(std::abs(off))
+                                          .arg(off > 0 ? "below" : "above", nameOf(at))
+                                          .arg(height));
+                }
+                page.click(box);
+                QVERIFY2(runUntil(&clock, [&] { return popup->property("opened").toBool(); }),
+                         qPrintable("a click on the box " + where + " opens no list"));
+                QVERIFY(page.settle());
+                if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
+                    faults.append(where + ": " + fault);
+                }
+                QQuickItem* list = listOf(box);
+                if (list->property("contentHeight").toDouble() > list->height() + 0.5) {
+                    ++cut;
+                }
+                if (dropDown <= 1 || dropDown == 7) {
+                    QString shot = QString("drop-downs_opened-at-%1-%2_%3")
+                                       .arg(nameOf(at))
+                                       .arg(height)
+                                       .arg(QTest::currentDataTag());
+                    page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+                }
+                QTest::keyClick(page.window.get(), Qt::Key_Escape);
+                QVERIFY(runUntil(&clock, [&] { return !popup->property("visible").toBool(); }));
+                QVERIFY(page.settle());
             }
-            if (dropDown <= 1 || dropDown == 4) {
-                QString shot =
-                    QString("drop-downs_opened-at-%1_%2").arg(nameOf(at), QTest::currentDataTag());
-                page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
-            }
-            QTest::keyClick(page.window.get(), Qt::Key_Escape);
-            QVERIFY(runUntil(&clock, [&] { return !popup->property("visible").toBool(); }));
-            QVERIFY(page.settle());
         }
         if (!shortfalls.isEmpty()) {
             qInfo().noquote() << "the box stands short of the spot:" << shortfalls.join(", ");
         }
+        // Some of the lists are shortened and scrolled: the window 450 high cuts every one.
+        QVERIFY2(cut > 0, "no list was cut by the window's margins: the test proves nothing");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A list that the window's margins shorten (at the window's foot, at its top, in a window 450
+    // high, at the first and the last item of the enemy's long list) still reaches every row: the
+    // wheel over it scrolls it to its first row and to its last, each wholly in view, and so do
+    // Down and Up from the box's item. Escape then leaves the field as it was.
+    void aShortenedListReachesEveryRow_data() {
+        QTest::addColumn<int>("dropDown");
+        // The item the box is set to first (-1: as the page opens; -2: the last).
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("spot");
+        QTest::addColumn<int>("height");
+        QTest::newRow("sands at the foot") << 1 << -1 << int(Spot::foot) << 1000;
+        QTest::newRow("raiden at the top") << 7 << -1 << int(Spot::top) << 1000;
+        QTest::newRow("goblet, 450 high") << 2 << -1 << int(Spot::middle) << 450;
+        QTest::newRow("enemytype, first item, at the top, 450 high")
+            << 0 << 0 << int(Spot::top) << 450;
+        QTest::newRow("enemytype, last item, at the foot, 450 high")
+            << 0 << -2 << int(Spot::foot) << 450;
+    }
+
+    void aShortenedListReachesEveryRow() {
+        QFETCH(int, dropDown);
+        QFETCH(int, index);
+        QFETCH(int, spot);
+        QFETCH(int, height);
+        const DropDown& drop = dropDowns[dropDown];
+        PageUnderTest page;
+        QVERIFY(page.start(1280, height));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QQuickItem* box = dropDownOf(page, drop);
+        QVERIFY2(box != nullptr, drop.holder);
+        const int count = box->property("count").toInt();
+        if (index != -1) {
+            QVERIFY(chooseAt(page, box, index == -2 ? count - 1 : index));
+        }
+        const int64_t before = storedIn(page, drop.field);
+        page.reveal(box);
+        toSpot(page, box, Spot(spot));
+        QQuickItem* list = open(page, nullptr, box);
+        QVERIFY2(list != nullptr, "a click on the box opens no list");
+        QVERIFY(page.settle());
+        QVERIFY2(list->property("contentHeight").toDouble() > list->height() + 0.5,
+                 "the list is not shortened: the test proves nothing");
+        const QString placed = misplacement(page, box);
+        QVERIFY2(placed.isEmpty(), qPrintable(placed));
+        QString shot = QString("drop-downs_shortened_%1").arg(QTest::currentDataTag());
+        page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+
+        const auto textAt = [&](int i) {
+            QString text;
+            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, i));
+            return text;
+        };
+        // Why the row of the item at `i` is not wholly in the list's view, or an empty string.
+        const auto notInView = [&](int i) -> QString {
+            const QString text = textAt(i);
+            QQuickItem* row = orr::uitest::findItem(list, "dropDownItem:" + text);
+            if (row == nullptr || !row->isVisible()) {
+                return text + " has no row";
+            }
+            const QRectF view = page.sceneRect(list);
+            const QRectF drawn = page.sceneRect(row);
+            if (drawn.top() < view.top() - 0.5 || drawn.bottom() > view.bottom() + 0.5) {
+                return QString("%1 drawn at %2, the list showing y %3-%4")
+                    .arg(text, spanOf(drawn))
+                    .arg(view.top(), 0, 'f', 1)
+                    .arg(view.bottom(), 0, 'f', 1);
+            }
+            return {};
+        };
+        QStringList faults;
+
+        // The wheel over the list, a notch at a time, until it moves it no further.
+        const QPointF over = page.sceneRect(list).center();
+        for (const int notch : {120, -120}) {
+            for (int turns = 0; turns <= count; ++turns) {
+                const double was = list->property("contentY").toDouble();
+                orr::uitest::wheel(*page.window, over, QPoint(0, notch));
+                QVERIFY(page.settle());
+                QVERIFY(orr::uitest::waitForRest(*page.window));
+                if (std::abs(list->property("contentY").toDouble() - was) < 0.5) {
+                    break;
+                }
+            }
+            const int end = notch > 0 ? 0 : count - 1;
+            if (const QString fault = notInView(end); !fault.isEmpty()) {
+                faults.append(QString("the wheel %1: ").arg(notch > 0 ? "up" : "down") + fault);
+            }
+        }
+        QVERIFY2(popupOf(box)->property("visible").toBool(), "the wheel closed the list");
+
+        // Down and Up from the box's item to the list's ends.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(page.window.get(), key);
+            }
+            QVERIFY(page.settle());
+            QVERIFY(orr::uitest::waitForRest(*page.window));
+            const int end = key == Qt::Key_Up ? 0 : count - 1;
+            const QString name = key == Qt::Key_Up ? "Up" : "Down";
+            if (textsOfHighlighted(list) != QStringList{textAt(end)}) {
+                faults.append(name + " to the end highlights " +
+                              textsOfHighlighted(list).join(", ") + ", not " + textAt(end));
+            }
+            if (const QString fault = notInView(end); !fault.isEmpty()) {
+                faults.append(name + " to the end: " + fault);
+            }
+        }
+        QVERIFY(close(page, nullptr, box));
+        QVERIFY(page.settle());
+        QCOMPARE(storedIn(page, drop.field), before);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -705,10 +858,7 @@ private slots:
     // A box in the window's middle clicked twice at its middle, the presses 700 ms apart (past
     // the double-click interval), the list laid out in between: the first click opens the list
     // with the box's item under the pointer, so the second chooses that item and the field keeps
-    // its value. The Shenhe burst's box stands low in its column (y 561-609 at most), where its
-    // list, 624 px tall, cannot open on its 8th item over the box: it is tried on its 10th. The
-    // enemy's list, longer than the window, on its first item cannot scroll above it: it is tried
-    // on an item halfway down.
+    // its value. Every box on the item the page opens with.
     void twoClicksOnABoxKeepItsItem() {
         const int apartMs = 700;
         QVERIFY(apartMs > QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -759,25 +909,19 @@ private slots:
                                   .arg(before));
             }
         };
-        for (const DropDown& drop : std::span(dropDowns).subspan(1)) {
-            if (qstrcmp(drop.field, "shenheqlv") == 0) {
-                QVERIFY(chooseAt(page, dropDownOf(page, drop), 9));
-            }
+        for (const DropDown& drop : dropDowns) {
             check(drop, drop.field);
         }
-        QVERIFY(chooseAt(page, dropDownOf(page, dropDowns[0]), 40));
-        check(dropDowns[0], "enemytype on its 41st item");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Each drop-down's box at the window's foot, double-clicked at its middle, its presses
     // `apartMs` apart, the list laid out in between, as a player's double click is. The first
-    // click opens the list moved up by the window's edge, another item under the pointer (were it
-    // the box's own item, the double click would prove nothing: the test fails). Within Qt's
+    // click opens the list with the box's item over the box, under the pointer. Within Qt's
     // double-click interval (400 ms) the second click chooses nothing: the list stays open on the
-    // box's item, and Escape leaves the field as it was. Later, the second click chooses the item
-    // under the pointer, as any click does. (No box's item is the last of its list, so at the foot
-    // every list is moved up by more than half a row.)
+    // box's item (a click that reached the item would choose it and close the list), and Escape
+    // leaves the field as it was. Later, the second click chooses the item under the pointer, as
+    // any click does, and the box keeps its item.
     void aDoubleClickOnABoxKeepsItsItem_data() {
         QTest::addColumn<int>("apartMs");
         QTest::addColumn<bool>("keeps");
@@ -819,10 +963,10 @@ private slots:
             QVERIFY2(under != nullptr,
                      qPrintable(QString(drop.field) + ": no item under the pointer"));
             const QString underText = under->property("text").toString();
-            QVERIFY2(underText != shown,
-                     qPrintable(QString("%1: the item under the pointer at the second press is the "
-                                        "box's own, %2, so the double click proves nothing (%3)")
-                                    .arg(drop.field, shown, misplacement(page, box))));
+            QVERIFY2(
+                underText == shown,
+                qPrintable(QString("%1: the list opened with %2 under the pointer, not %3 (%4)")
+                               .arg(drop.field, underText, shown, misplacement(page, box))));
             QVERIFY(page.settle());
 
             // A list that chose an item closes through a transition of its own: it is open only

@@ -72,8 +72,8 @@ inline int64_t storedIn(const PageUnderTest& page, const char* field) {
 }
 
 // Scrolls every area that holds `item`, innermost first, so that the item stands 10 px above
-// the area's foot (where the area reaches that far), then settles: a list opened from it cannot
-// open downwards and is moved up.
+// the area's foot (where the area reaches that far), then settles: a list opened from it has no
+// room below and is shortened at the window's foot.
 inline void toFoot(PageUnderTest& page, const QQuickItem* item) {
     for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
         if (!at->inherits("QQuickFlickable")) {

@@ -59,9 +59,9 @@ ComboBox {
         // The style scrolls the list as it opens, through its own connection to the popup's
         // `visibleChanged`; this connection, made after the style's, comes after it (a handler in
         // QML would come before).
-        popup.visibleChanged.connect(scrollRowOverBox);
+        popup.visibleChanged.connect(placeRowOverBox);
     }
-    Component.onDestruction: popup.visibleChanged.disconnect(scrollRowOverBox)
+    Component.onDestruction: popup.visibleChanged.disconnect(placeRowOverBox)
 
     // Alt+Down, Alt+Up and F4 open the list on the item the box shows, and close an open one
     // without choosing, as a desktop's drop-down does: F4 alone, Alt with an arrow and no other
@@ -126,61 +126,124 @@ ComboBox {
 
     // The open list opens with its row of the item the box shows over the box, the row's middle on
     // the box's middle, as a desktop's drop-down does: a second click on the same spot keeps the
-    // item. Where the window's edge is too near, the list moves no further than it must to stay
-    // inside the window's margins, which keeps the row in view; a list longer than the window's
-    // room stands between the margins and is scrolled as it opens to put the row over the box, as
-    // far as it scrolls with the row wholly in view. The rows' heights are the list's own (an item
-    // may have its own text size): the row itself tells where its middle is. A box that shows no
-    // item opens its list as the style does. The list's place is kept inside the margins here: the
-    // style would flip a list that crosses the window's edge to the other side of the box's middle.
+    // item. A list that fits there inside the window's margins stands there whole. Where a margin
+    // would cut it, the list is shortened on that side, its end at the margin, and scrolled as it
+    // opens so that the row stays over the box; the wheel and the keys reach its other rows. So at
+    // its first item a list cut at the top starts at the row's top, and at its last item a list cut
+    // at the foot ends at the row's foot. The rows' heights are the list's own (an item may have
+    // its own text size): the row itself tells where its middle is. A box that shows no item opens
+    // its list as the style does. The style would flip a list that crosses the window's edge to
+    // the other side of the box's middle.
     readonly property ListView openList: popup.contentItem as ListView
     // The open list's row of the item the box shows, once the list has made it (a long list makes
     // only the rows in view and near it).
     property ListRow shownRow: null
     readonly property bool rowOverBox: popup.visible && shownIndex >= 0 && shownRow !== null
                                        && shownRow.index === shownIndex
+    // Where a list that the margins cut stands, in the window, as it opened (its rows made and
+    // let go as it scrolls, the shown one too).
+    property bool listCut: false
+    property real cutTop: 0
+    property real cutHeight: 0
+    // The list is being laid out to find where it stands.
+    property bool placing: false
 
-    // The list's y, in the box's coordinates (the box may be drawn scaled, the list is not), that
-    // puts the point `rowMiddle` below the list's top over the box's middle: within the window's
-    // margins, on a whole pixel. The box's place in the window is read when the list opens.
-    function listY(rowMiddle: real, listHeight: real, windowHeight: real): real {
-        const boxTop = mapToItem(null, 0, 0).y;
-        const scale = height > 0 ? (mapToItem(null, 0, height).y - boxTop) / height : 1;
-        const wanted = Math.round(boxTop + scale * height / 2 - rowMiddle);
-        const lowest = windowHeight - popup.bottomMargin - listHeight;
-        const placed = Math.max(popup.topMargin, Math.min(wanted, lowest));
-        return scale > 0 ? (placed - boxTop) / scale : 0;
+    // The scale the box is drawn at in the window (the box may be drawn scaled, the list is not).
+    function boxScale(): real {
+        const top = mapToItem(null, 0, 0).y;
+        return height > 0 ? (mapToItem(null, 0, height).y - top) / height : 1;
     }
 
-    // Scrolls a list longer than the window's room, which the style has just scrolled to put the
-    // shown item first, to put the item's row over the box's middle, as far as the list scrolls
-    // and the row stays wholly in view.
-    function scrollRowOverBox() {
+    // The list's top in the window that puts the point `rowMiddle` below it over the box's middle,
+    // on a whole pixel. The box's place in the window is read when the list opens.
+    function wholeListTop(rowMiddle: real): real {
+        return Math.round(mapToItem(null, 0, 0).y + boxScale() * height / 2 - rowMiddle);
+    }
+
+    // The list's y in the box's coordinates for its top at `top` in the window.
+    function boxY(top: real): real {
+        const scale = boxScale();
+        return scale > 0 ? (top - mapToItem(null, 0, 0).y) / scale : 0;
+    }
+
+    // The list's y, in the box's coordinates, that puts the point `rowMiddle` below the list's top
+    // over the box's middle, within the window's margins.
+    function listY(rowMiddle: real, listHeight: real, windowHeight: real): real {
+        const wanted = wholeListTop(rowMiddle);
+        const lowest = windowHeight - popup.bottomMargin - listHeight;
+        return boxY(Math.max(popup.topMargin, Math.min(wanted, lowest)));
+    }
+
+    // As the list opens (after the style has scrolled it to put the shown item first): a list that
+    // the window's margins would cut where its row stands over the box is shortened on each side
+    // they cut and scrolled to keep the row there.
+    function placeRowOverBox() {
+        // A list that closes keeps its place until it opens again: given back to the style's
+        // height, it would lay its rows out again for nothing.
         const view = openList;
-        if (!popup.visible || shownIndex < 0 || view.contentHeight <= view.height) {
+        if (!popup.visible) {
             return;
         }
-        view.positionViewAtIndex(shownIndex, ListView.Center);
+        placing = true;
+        listCut = false;
+        if (shownIndex < 0) {
+            placing = false;
+            return;
+        }
+        // The list is laid out at the window's whole room (the style's popup would grow with
+        // every row made, the rows laid out again at each step), from the row, or from its start
+        // where it may fit there whole, until its height stands.
+        const layOut = first => {
+            for (let laidOut = -1; laidOut !== view.contentHeight;) {
+                laidOut = view.contentHeight;
+                view.positionViewAtIndex(first, ListView.Beginning);
+                view.forceLayout();
+            }
+        };
+        layOut(shownIndex);
+        if (view.contentHeight <= view.height) {
+            layOut(0);
+        }
         const row = view.itemAtIndex(shownIndex);
+        placing = false;
         if (row === null) {
             return;
         }
-        const boxMiddle = mapToItem(null, 0, height / 2).y - view.mapToItem(null, 0, 0).y;
-        const wanted = row.y + row.height / 2 - boxMiddle;
-        const inView = Math.max(row.y + row.height - view.height, Math.min(wanted, row.y));
-        const last = view.originY + view.contentHeight - view.height;
-        view.contentY = Math.max(view.originY, Math.min(inView, last));
+        const above = popup.topPadding + row.y - view.originY;
+        const top = wholeListTop(above + row.height / 2);
+        const bottom = top + popup.topPadding + view.contentHeight + popup.bottomPadding;
+        const placedTop = Math.max(popup.topMargin, top);
+        const placedBottom = Math.min(Window.height - popup.bottomMargin, bottom);
+        if (placedTop === top && placedBottom === bottom) {
+            return;
+        }
+        // A hair inside a margin that cuts it: the popup maps its place back into the window,
+        // and a list found beyond a margin by a rounding would be flipped over the box.
+        const hair = 1 / 256;
+        cutTop = placedTop + (placedTop > top ? hair : 0);
+        cutHeight = placedBottom - cutTop - (placedBottom < bottom ? hair : 0);
+        listCut = true;
+        view.contentY = view.originY + cutTop - top;
     }
 
     Binding {
         target: control.popup
         property: "y"
-        when: control.rowOverBox
-        value: control.rowOverBox
-               ? control.listY(control.popup.topPadding + control.shownRow.y
-                               - control.openList.originY + control.shownRow.height / 2,
-                               control.popup.height, control.Window.height)
+        when: control.listCut || control.rowOverBox
+        value: control.listCut ? control.boxY(control.cutTop)
+               : control.rowOverBox ? control.listY(control.popup.topPadding + control.shownRow.y
+                                                    - control.openList.originY
+                                                    + control.shownRow.height / 2,
+                                                    control.popup.height, control.Window.height)
                : 0
+    }
+    Binding {
+        target: control.popup
+        property: "height"
+        when: control.placing || control.listCut
+        value: control.placing
+               ? control.Window.height - control.popup.topMargin - control.popup.bottomMargin
+               : control.cutHeight
     }
 
     // A press outside the open list only closes it, as a desktop's drop-down does: the list is
@@ -206,8 +269,9 @@ ComboBox {
     }
 
     // An item of the open list follows the pointer only once the player moves it: the list opens
-    // on the item the box shows, whatever comes under a pointer that stands still (the list opens
-    // moved up at the window's foot), and the keys lead from a key press until the next move.
+    // on the item the box shows, whatever comes under a pointer that stands still (a list opened
+    // by a key under a pointer resting beside the box), and the keys lead from a key press until
+    // the next move.
     PointerMoveWatcher {
         id: pointer
 
