@@ -5,7 +5,6 @@
 // double click from them as it would from a player's hand, however slowly the machine runs.
 
 #include <QGuiApplication>
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
@@ -37,9 +36,7 @@ struct BurstShape {
 // One press and release of the burst at `at`, `afterMs` after the one before it.
 void pressOnce(QWindow* window, const BurstShape& shape, QPoint at, int afterMs) {
     if (shape.touch) {
-        static QPointingDevice* const screen = QTest::createTouchDevice();
-        QTest::touchEvent(window, screen).press(0, at);
-        QTest::touchEvent(window, screen).release(0, at);
+        orr::uitest::tap(window, at, afterMs);
         return;
     }
     leftButton(window, QEvent::MouseButtonPress, at, afterMs);
@@ -111,11 +108,6 @@ private slots:
             QObject* popup = orr::uitest::popupOf(box);
             QQuickItem* list = orr::uitest::listOf(box);
 
-            if (touch) {
-                // The taps on the box before were as many at the same place: the player pauses,
-                // so that this one begins a burst of its own. (A tap's time is the system's own.)
-                QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-            }
             pressOnce(page.window.get(), shape, at, 1000);
             QCoreApplication::processEvents();
             if (!shows(popup)) {
