@@ -53,6 +53,16 @@ void restOfBurst(QWindow* window, const BurstShape& shape, QPoint at) {
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
 }
 
+// Whether a tooltip shows in `window` (a chip's, once the pointer has rested on the chip for its
+// delay).
+bool aTooltipShows(const QQuickWindow* window) {
+    QQuickItem* root = window->contentItem()->parentItem();
+    return !orr::uitest::findItems(root, [](const QQuickItem* item) {
+                return item->inherits("QQuickPopupItem") && item->isVisible() &&
+                       item->parent() != nullptr && item->parent()->inherits("QQuickToolTip");
+            }).isEmpty();
+}
+
 bool shows(const QObject* popup) {
     return popup->property("visible").toBool();
 }
@@ -108,6 +118,13 @@ private slots:
             QObject* popup = orr::uitest::popupOf(box);
             QQuickItem* list = orr::uitest::listOf(box);
 
+            // The pointer comes onto the box first, as a player's does. The scrolling above moved
+            // the page under the resting pointer, onto a chip at times: its tooltip, shown once
+            // the pointer has rested there for its delay (a busy machine takes longer between
+            // these steps), goes as the pointer leaves the chip, and stands over no box pressed.
+            QTest::mouseMove(page.window.get(), at);
+            QVERIFY2(QTest::qWaitFor([&] { return !aTooltipShows(page.window.get()); }),
+                     qPrintable(QString("%1: a tooltip stays over the box").arg(drop.field)));
             pressOnce(page.window.get(), shape, at, 1000);
             QCoreApplication::processEvents();
             if (!shows(popup)) {
