@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "realwin/app_driver.h"
+#include "realwin/test_parts.h"
 #include "realwin/x_server.h"
 
 using namespace orr::realwin;
@@ -2151,7 +2152,29 @@ private slots:
     }
 };
 
+// `realwin-tests --part K/N [QtTest options]` runs the K-th of N parts of the test functions (see
+// test_parts.h), on an X server of its own as any run: ctest runs the parts side by side.
 int main(int argc, char* argv[]) {
+    // The part's test functions, known before the X server starts.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) {
+        given.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QString partFailure;
+    const std::optional<TestPart> part = takePart(given, partFailure);
+    if (!partFailure.isEmpty()) {
+        std::fprintf(stderr, "realwin-tests: %s\n", qPrintable(partFailure));
+        return 2;
+    }
+    QStringList functions;
+    if (part) {
+        functions = functionsOfPart(testFunctionsOf(RealWindowTest::staticMetaObject), *part);
+        if (functions.isEmpty()) {
+            std::printf("realwin-tests: part %d of %d holds no test function\n", part->index,
+                        part->count);
+            return 0;
+        }
+    }
     // The program's own X server: the application's window and this program's pictures of it.
     // 1000 high: a test gives the window that height.
     const XServer server(1280, 1000);
@@ -2165,8 +2188,11 @@ int main(int argc, char* argv[]) {
     qputenv("DISPLAY", server.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
+    // QtTest reads what the application left of the arguments, the part's functions after them.
+    QStringList arguments = QCoreApplication::arguments();
+    takePart(arguments, partFailure);
     RealWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, arguments + functions);
 }
 
 #include "realwin_test.moc"

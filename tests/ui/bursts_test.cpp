@@ -5,7 +5,6 @@
 // double click from them as it would from a player's hand, however slowly the machine runs.
 
 #include <QGuiApplication>
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -39,9 +38,7 @@ struct BurstShape {
 // One press and release of the burst at `at`, `afterMs` after the one before it.
 void pressOnce(QWindow* window, const BurstShape& shape, QPoint at, int afterMs) {
     if (shape.touch) {
-        static QPointingDevice* const screen = QTest::createTouchDevice();
-        QTest::touchEvent(window, screen).press(0, at);
-        QTest::touchEvent(window, screen).release(0, at);
+        orr::uitest::tap(window, at, afterMs);
         return;
     }
     leftButton(window, QEvent::MouseButtonPress, at, afterMs);
@@ -56,6 +53,16 @@ void restOfBurst(QWindow* window, const BurstShape& shape, QPoint at) {
         QCoreApplication::processEvents();
     }
     QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+}
+
+// Whether a tooltip shows in `window` (a chip's, once the pointer has rested on the chip for its
+// delay).
+bool aTooltipShows(const QQuickWindow* window) {
+    QQuickItem* root = window->contentItem()->parentItem();
+    return !orr::uitest::findItems(root, [](const QQuickItem* item) {
+                return item->inherits("QQuickPopupItem") && item->isVisible() &&
+                       item->parent() != nullptr && item->parent()->inherits("QQuickToolTip");
+            }).isEmpty();
 }
 
 bool shows(const QObject* popup) {
@@ -126,11 +133,13 @@ private slots:
             QObject* popup = orr::uitest::popupOf(box);
             QQuickItem* list = orr::uitest::listOf(box);
 
-            if (touch) {
-                // The taps on the box before were as many at the same place: the player pauses,
-                // so that this one begins a burst of its own. (A tap's time is the system's own.)
-                QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-            }
+            // The pointer comes onto the box first, as a player's does. The scrolling above moved
+            // the page under the resting pointer, onto a chip at times: its tooltip, shown once
+            // the pointer has rested there for its delay (a busy machine takes longer between
+            // these steps), goes as the pointer leaves the chip, and stands over no box pressed.
+            QTest::mouseMove(page.window.get(), at);
+            QVERIFY2(QTest::qWaitFor([&] { return !aTooltipShows(page.window.get()); }),
+                     qPrintable(QString("%1: a tooltip stays over the box").arg(drop.field)));
             pressOnce(page.window.get(), shape, at, 1000);
             QCoreApplication::processEvents();
             if (!shows(popup)) {

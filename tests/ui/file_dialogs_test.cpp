@@ -2770,8 +2770,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, dialog);
         DialogPage at;
-        // Opened and closed once first: the page makes its dialogs at the first asking, which
-        // takes longer than a double tap.
+        // Opened and closed once first: the page makes its dialogs at the first asking, and the
+        // test holds the one the taps open. The taps carry the times the test sets, 100 ms apart.
         QVERIFY(at.open(qPrintable(button), qPrintable(dialog)));
         QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
         QVERIFY(at.closed());
@@ -2779,11 +2779,9 @@ private slots:
         QVERIFY(at.page.settle());
         const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
         const QPoint where = at.page.centre(at.page.find(button));
-        QPointingDevice* screen = QTest::createTouchDevice();
-        QTest::touchEvent(at.page.window.get(), screen).press(0, where);
-        QTest::touchEvent(at.page.window.get(), screen).release(0, where);
-        QTest::touchEvent(at.page.window.get(), screen).press(0, where);
-        QTest::touchEvent(at.page.window.get(), screen).release(0, where);
+        orr::uitest::tap(at.page.window.get(), where, 1000);
+        orr::uitest::tap(at.page.window.get(), where, 100);
+        orr::uitest::pastDoubleClick();
         QVERIFY(at.page.settle());
         QVERIFY2(at.fileDialog->property("visible").toBool(),
                  "the second tap closed the dialog the first one opened");
