@@ -10,6 +10,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "animation_clock.h"
@@ -195,17 +197,18 @@ private slots:
     // pointer follows it.
     void jitterWithinABurstMovesNoHighlight_data() {
         // The moves between the first click and the second press, and after the second click,
-        // each 40 ms after the event before it, as offsets from the first press.
+        // each 40 ms after the event before it, as offsets from the first press: across, and up
+        // out of the box's row, which the first press lies just inside, into the row above.
         QTest::addColumn<QList<QPoint>>("between");
         QTest::addColumn<QList<QPoint>>("after");
-        // Where the second press lands, from the first.
+        // Where the second press lands, from the first, the same way.
         QTest::addColumn<QPoint>("offset");
         QTest::newRow("moves between the presses")
-            << QList<QPoint>{{1, 0}, {2, -1}} << QList<QPoint>{} << QPoint(2, -2);
+            << QList<QPoint>{{1, 2}, {2, 3}} << QList<QPoint>{} << QPoint(2, 2);
         QTest::newRow("moves after the second click")
-            << QList<QPoint>{} << QList<QPoint>{{3, -2}, {3, -3}} << QPoint(2, -2);
+            << QList<QPoint>{} << QList<QPoint>{{3, 2}, {3, 3}} << QPoint(2, 2);
         QTest::newRow("moves between and after, the second press in place")
-            << QList<QPoint>{{0, 1}} << QList<QPoint>{{1, 1}} << QPoint();
+            << QList<QPoint>{{0, 2}} << QList<QPoint>{{1, 3}} << QPoint();
     }
 
     void jitterWithinABurstMovesNoHighlight() {
@@ -225,17 +228,54 @@ private slots:
         QVERIFY(orr::uitest::openBuffsTile(page));
         QWindow* window = page.window.get();
         QStringList faults;
+        // The boxes whose row the burst's jitter can leave.
+        int crossing = 0;
         for (const orr::uitest::PageDropDown& drop : orr::uitest::pageDropDowns) {
             QQuickItem* box = orr::uitest::dropDownOf(page, drop);
             QVERIFY2(box != nullptr, drop.holder);
             page.reveal(box);
-            orr::uitest::showItem(page, box, 0);
+            // Its second item, so that a row lies above the box's and below it.
+            orr::uitest::showItem(page, box, 1);
             orr::uitest::toFoot(page, box);
             const QString shown = box->property("displayText").toString();
             const int64_t before = orr::uitest::storedIn(page, drop.field);
-            const QPoint at = page.sceneRect(box).center().toPoint();
+            const QRectF boxRect = page.sceneRect(box);
             QObject* popup = orr::uitest::popupOf(box);
             QQuickItem* list = orr::uitest::listOf(box);
+
+            // The list opens with the box's row over the box: where that row stands is read from
+            // one opening, and the burst's first press lies just inside the row's edge nearer the
+            // box's own, so that the hand's jitter crosses into the next row.
+            orr::uitest::click(window, boxRect.center().toPoint(), 1000);
+            QCoreApplication::processEvents();
+            if (!shows(popup)) {
+                faults.append(QString("%1: the first click opened no list").arg(drop.field));
+                orr::uitest::pastDoubleClick();
+                continue;
+            }
+            layOut(list);
+            const QQuickItem* row = orr::uitest::listItemAt(page, list, boxRect.center());
+            QVERIFY2(row != nullptr && row->property("text").toString() == shown,
+                     qPrintable(QString("%1: the list opened with no row of %2 over the box")
+                                    .arg(drop.field, shown)));
+            const QRectF rowRect = page.sceneRect(row);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([&] { return !shows(popup); }));
+            QVERIFY(page.settle());
+            orr::uitest::pastDoubleClick();
+            // A box drawn smaller than its row lies wholly inside it, farther from its edges than
+            // a burst reaches: no jitter of a burst leaves the row there. (Upwards: at the foot the
+            // list is cut below the box's row.)
+            if (boxRect.top() - rowRect.top() > 1) {
+                continue;
+            }
+            ++crossing;
+            const int outward = -1;
+            const QPoint at(int(boxRect.center().x()),
+                            int(std::ceil(std::max(boxRect.top(), rowRect.top()))) + 1);
+            const auto out = [outward](QPoint move) {
+                return QPoint(move.x(), outward * move.y());
+            };
 
             orr::uitest::click(window, at, 1000);
             QCoreApplication::processEvents();
@@ -251,7 +291,7 @@ private slots:
                 return under == nullptr ? QString("nothing") : under->property("text").toString();
             };
             const QString where = QString("%1 (%2, under the pointer %3): ")
-                                      .arg(drop.field, shown, itemUnder(at + offset));
+                                      .arg(drop.field, shown, itemUnder(at + out(offset)));
             // Each move as "(dx, dy) over ITEM"; a move over the box's own item would prove
             // nothing.
             QStringList moves;
@@ -262,12 +302,15 @@ private slots:
                 moves.append(QString("(%1, %2) over %3").arg(move.x()).arg(move.y()).arg(under));
                 return under != shown;
             };
+            // A move of the burst over the box's own row: the list under the pointer moved, or
+            // the move proves nothing.
+            const QString overOwn = ", the box's own row: the list moved under the pointer";
             for (const QPoint& move : between) {
-                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+                QVERIFY2(moveBy(out(move), 40), qPrintable(where + moves.last() + overOwn));
             }
-            orr::uitest::click(window, at + offset, 40);
+            orr::uitest::click(window, at + out(offset), 40);
             for (const QPoint& move : after) {
-                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last()));
+                QVERIFY2(moveBy(out(move), 40), qPrintable(where + moves.last() + overOwn));
             }
             QVERIFY(page.settle());
             const QStringList afterBurst = highlightedIn(list);
@@ -306,6 +349,8 @@ private slots:
             }
             orr::uitest::pastDoubleClick();
         }
+        QVERIFY2(crossing > 0, "no box lies so near its row's edge that a jitter leaves the row: "
+                               "the test proves nothing");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
