@@ -411,6 +411,50 @@ class RealWindowTest : public QObject {
                (shown == nullptr ? QStringLiteral("nothing") : shown->text);
     }
 
+    // Two clicks at `at` on the box whose shown text `boxText` finds, the second 700 ms after
+    // the list came to rest (two clicks, not a double click): the second chooses the box's item
+    // again, and the page's texts are as they were. Pictures `shot`_opened and
+    // `shot`_second_click. Fails the test function (QTest::currentTestFailed) otherwise.
+    static void clickTwiceApartKeepsTheItem(AppDriver& app, QPoint at,
+                                            const std::function<bool(const SeenItem&)>& boxText,
+                                            const QString& shot) {
+        app.moveTo(at);
+        const std::optional<Sight> start = app.waitForRest();
+        QVERIFY2(start, qPrintable(app.failure()));
+        QVERIFY(start->find(boxText) != nullptr);
+        const QString item = start->find(boxText)->text;
+        const QStringList textsBefore = shownTexts(*start);
+
+        app.click(at);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the first click does not open the list");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(shot + QStringLiteral("_opened"));
+        const SeenItem* over = open->find(
+            [&](const SeenItem& shown) { return isListItem(shown) && shown.shown.contains(at); });
+        const QString overText = over != nullptr ? over->text : QStringLiteral("no item");
+
+        app.timedClicks({{at, 700}});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 qPrintable(QStringLiteral("the second click leaves the list open; under the "
+                                           "pointer: ") +
+                            overText));
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(shot + QStringLiteral("_second_click"));
+        QVERIFY(end->find(boxText) != nullptr);
+        QVERIFY2(end->find(boxText)->text == item,
+                 qPrintable(QStringLiteral("the second click chose %1, which the list opened "
+                                           "over the box, in place of %2")
+                                .arg(end->find(boxText)->text, item)));
+        // The texts only: the wheel leaves a column scrolled a fraction of a pixel past its end,
+        // and the column takes that back when a list opens over it.
+        const QStringList textsAfter = shownTexts(*end);
+        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                       firstDifferences(textsBefore, textsAfter)));
+    }
+
 private slots:
     // Export, Ctrl+L, the whole path of an existing file, Enter: the question names that path
     // and No holds the keyboard; Enter answers No and the dialog is back. What the player then
@@ -1807,41 +1851,7 @@ private slots:
         QVERIFY2(revealed,
                  qPrintable(QStringLiteral("the box is not in the middle: ") + revealed.failure));
         const QPoint at = centreOf(*revealed.sight.find(box));
-        app.moveTo(at);
-        const std::optional<Sight> start = app.waitForRest();
-        QVERIFY2(start, qPrintable(app.failure()));
-        QVERIFY(start->find(boxText) != nullptr);
-        const QString item = start->find(boxText)->text;
-        const QStringList textsBefore = shownTexts(*start);
-
-        app.click(at);
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
-                 "the first click does not open the list");
-        const std::optional<Sight> open = app.waitForRest();
-        QVERIFY2(open, qPrintable(app.failure()));
-        app.shoot(QStringLiteral("list_opened_mid_window"));
-        const SeenItem* over = open->find(
-            [&](const SeenItem& shown) { return isListItem(shown) && shown.shown.contains(at); });
-        const QString overText = over != nullptr ? over->text : QStringLiteral("no item");
-
-        app.timedClicks({{at, 700}});
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
-                 qPrintable(QStringLiteral("the second click leaves the list open; under the "
-                                           "pointer: ") +
-                            overText));
-        const std::optional<Sight> end = app.waitForRest();
-        QVERIFY2(end, qPrintable(app.failure()));
-        app.shoot(QStringLiteral("list_second_click_mid_window"));
-        QVERIFY(end->find(boxText) != nullptr);
-        QVERIFY2(end->find(boxText)->text == item,
-                 qPrintable(QStringLiteral("the second click chose %1, which the list opened "
-                                           "over the box, in place of %2")
-                                .arg(end->find(boxText)->text, item)));
-        // The texts only: the wheel leaves the equipment column scrolled a fraction of a pixel
-        // past its end, and the column takes that back when a list opens over it.
-        const QStringList textsAfter = shownTexts(*end);
-        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
-                                                       firstDifferences(textsBefore, textsAfter)));
+        clickTwiceApartKeepsTheItem(app, at, boxText, QStringLiteral("list_mid_window"));
     }
 
     // Two clicks on a box near the window's edge, the second 700 ms after the list came to rest
@@ -1924,38 +1934,7 @@ private slots:
         const QPoint at = centreOf(*shownBox);
         QVERIFY2(at.y() < 300 || at.y() > height - 200,
                  qPrintable(QStringLiteral("the box stands at y %1, near no edge").arg(at.y())));
-        app.moveTo(at);
-        const std::optional<Sight> start = app.waitForRest();
-        QVERIFY2(start, qPrintable(app.failure()));
-        QVERIFY(start->find(boxText) != nullptr);
-        const QString item = start->find(boxText)->text;
-        const QStringList textsBefore = shownTexts(*start);
-
-        app.click(at);
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
-                 "the first click does not open the list");
-        const std::optional<Sight> open = app.waitForRest();
-        QVERIFY2(open, qPrintable(app.failure()));
-        app.shoot(QStringLiteral("list_opened_near_an_edge"));
-        const SeenItem* over = open->find(
-            [&](const SeenItem& shown) { return isListItem(shown) && shown.shown.contains(at); });
-        const QString overText = over != nullptr ? over->text : QStringLiteral("no item");
-
-        app.timedClicks({{at, 700}});
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
-                 qPrintable(QStringLiteral("the second click leaves the list open; under the "
-                                           "pointer: ") +
-                            overText));
-        const std::optional<Sight> end = app.waitForRest();
-        QVERIFY2(end, qPrintable(app.failure()));
-        QVERIFY(end->find(boxText) != nullptr);
-        QVERIFY2(end->find(boxText)->text == item,
-                 qPrintable(QStringLiteral("the second click chose %1, which the list opened "
-                                           "over the box, in place of %2")
-                                .arg(end->find(boxText)->text, item)));
-        const QStringList textsAfter = shownTexts(*end);
-        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
-                                                       firstDifferences(textsBefore, textsAfter)));
+        clickTwiceApartKeepsTheItem(app, at, boxText, QStringLiteral("list_near_an_edge"));
     }
 
     // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the

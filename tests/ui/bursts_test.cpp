@@ -77,18 +77,6 @@ void layOut(QQuickItem* list) {
     QMetaObject::invokeMethod(list, "forceLayout");
 }
 
-// The texts of the open list's highlighted items: the one the keys and Enter act on.
-QStringList highlightedIn(QQuickItem* list) {
-    QStringList texts;
-    for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
-             return at->objectName().startsWith("dropDownItem:") &&
-                    at->property("highlighted").toBool();
-         })) {
-        texts.append(item->property("text").toString());
-    }
-    return texts;
-}
-
 class BurstsTest : public orr::uitest::UiTest {
     Q_OBJECT
 
@@ -313,13 +301,13 @@ private slots:
                 QVERIFY2(moveBy(out(move), 40), qPrintable(where + moves.last() + overOwn));
             }
             QVERIFY(page.settle());
-            const QStringList afterBurst = highlightedIn(list);
+            const QStringList afterBurst = orr::uitest::highlightedIn(list);
 
             // The player's own move, once the burst is over.
             QVERIFY2(moveBy(last - at + QPoint(1, 0), interval), qPrintable(where + moves.last()));
             QVERIFY(page.settle());
             const QString laterUnder = itemUnder(last);
-            const QStringList afterLater = highlightedIn(list);
+            const QStringList afterLater = orr::uitest::highlightedIn(list);
             moves.removeLast();
 
             if (!shows(popup)) {

@@ -90,18 +90,6 @@ QString cutOf(const QQuickWindow& window, QQuickItem* item, const QString& text)
     return {};
 }
 
-// The texts of the open list's items drawn highlighted.
-QStringList textsOfHighlighted(QQuickItem* list) {
-    QStringList texts;
-    for (const QQuickItem* item : orr::uitest::findItems(list, [](const QQuickItem* at) {
-             return at->objectName().startsWith("dropDownItem:") &&
-                    at->property("highlighted").toBool();
-         })) {
-        texts.append(item->property("text").toString());
-    }
-    return texts;
-}
-
 // Where a test brings a box: 10 px below the top of the areas that scroll it, in their middle, or
 // 10 px above their foot, as far as each area scrolls. The outermost area is the page's, below its
 // app bar, down to the window's foot.
@@ -556,7 +544,7 @@ private slots:
         QString shot = QString("drop-downs_opened-at-foot_%1").arg(QTest::currentDataTag());
         page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
         QVERIFY2(shownItem->property("highlighted").toBool(),
-                 qPrintable("the list opened on " + textsOfHighlighted(list).join(", ") +
+                 qPrintable("the list opened on " + orr::uitest::highlightedIn(list).join(", ") +
                             ", not on " + shown));
 
         if (!movedOver.isEmpty()) {
@@ -763,9 +751,9 @@ private slots:
             QVERIFY(orr::uitest::waitForRest(*page.window));
             const int end = key == Qt::Key_Up ? 0 : count - 1;
             const QString name = key == Qt::Key_Up ? "Up" : "Down";
-            if (textsOfHighlighted(list) != QStringList{textAt(end)}) {
+            if (orr::uitest::highlightedIn(list) != QStringList{textAt(end)}) {
                 faults.append(name + " to the end highlights " +
-                              textsOfHighlighted(list).join(", ") + ", not " + textAt(end));
+                              orr::uitest::highlightedIn(list).join(", ") + ", not " + textAt(end));
             }
             if (const QString fault = notInView(end); !fault.isEmpty()) {
                 faults.append(name + " to the end: " + fault);
@@ -975,7 +963,7 @@ private slots:
             const QString where =
                 QString("%1 (%2, under the pointer %3): ").arg(drop.field, shown, underText);
             if (keeps) {
-                const QStringList highlighted = textsOfHighlighted(list);
+                const QStringList highlighted = orr::uitest::highlightedIn(list);
                 if (!listOpen || highlighted != QStringList{shown}) {
                     faults.append(where +
                                   (listOpen ? "the list is open on " + highlighted.join(", ")
@@ -1094,7 +1082,7 @@ private slots:
                                         .arg(box->property("displayText").toString())
                                         .arg(storedIn(page, drop.field))));
         QVERIFY(page.settle());
-        QCOMPARE(textsOfHighlighted(listOf(box)), QStringList{shown});
+        QCOMPARE(orr::uitest::highlightedIn(listOf(box)), QStringList{shown});
         QCOMPARE(storedIn(page, drop.field), value);
 
         QTest::keyClick(page.window.get(), Qt::Key(closing),

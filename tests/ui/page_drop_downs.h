@@ -65,6 +65,18 @@ inline QQuickItem* listItemAt(const PageUnderTest& page, QQuickItem* list, QPoin
     });
 }
 
+// The texts of the open `list`'s items drawn highlighted: the one the keys and Enter act on.
+inline QStringList highlightedIn(QQuickItem* list) {
+    QStringList texts;
+    for (const QQuickItem* item : findItems(list, [](const QQuickItem* at) {
+             return at->objectName().startsWith("dropDownItem:") &&
+                    at->property("highlighted").toBool();
+         })) {
+        texts.append(item->property("text").toString());
+    }
+    return texts;
+}
+
 // The integer the field holds.
 inline int64_t storedIn(const PageUnderTest& page, const char* field) {
     const FieldInfo* info = findField(field);
