@@ -30,8 +30,17 @@ T.AbstractButton {
     property bool tipTaken: false
     signal tapped
 
-    implicitWidth: maxWidth > 24 ? Math.min(label.implicitWidth + 24, maxWidth)
-                                 : label.implicitWidth + 24
+    // The label's width on one line, from a text of the same words and font that never wraps,
+    // stands outside the item tree and is not drawn. A wrapped text works its own implicit width
+    // out again whenever its width changes, so reading the label's would lead the chip's width
+    // back into itself.
+    readonly property Text oneLine: Text {
+        text: root.text
+        font: label.font
+    }
+
+    implicitWidth: maxWidth > 24 ? Math.min(oneLine.implicitWidth + 24, maxWidth)
+                                 : oneLine.implicitWidth + 24
     implicitHeight: Math.max(32, label.implicitHeight * label.scale + 14)
     // Tab reaches it; a press leaves the focus where it was.
     focusPolicy: Qt.TabFocus
