@@ -18,8 +18,8 @@ class PressBursts;
 //
 // An open drop-down list highlights the item its pointer hovers, and Enter chooses the highlighted
 // item. Qt Quick also sends a hover of its own to whatever item comes under a pointer that stands
-// still (a list opening over it, moved up at the window's foot, or scrolling under it), with the
-// pointer's same position, so the item under the press would be highlighted in place of the one
+// still (a list opening over it, opened by a key beside the box, or scrolling under it), with the
+// pointer's same position, so the item under the pointer would be highlighted in place of the one
 // the box shows. Such hovers never pass through the window's own events, so only those tell a
 // real move; the list lets its items follow the pointer once this says it moved, as a desktop's
 // drop-down does, and the keys lead again from a key press until the next move.
