@@ -580,6 +580,25 @@ bool FileDialogFields::tabAmongTheButtons(const QQuickItem& focused, const QKeyE
     return &focused == after && !buttons.isEmpty() && give(buttons.last());
 }
 
+bool FileDialogFields::enterOnAButton(QQuickItem& focused, const QKeyEvent& key) {
+    QQuickItem* view = list();
+    if (!isEnter(&key) || (key.modifiers() & ~Qt::KeypadModifier) != 0 ||
+        !focused.inherits("QQuickAbstractButton") || ownItem_ == nullptr ||
+        !ownItem_->isAncestorOf(&focused) || (view != nullptr && view->isAncestorOf(&focused))) {
+        return false;
+    }
+    // Pressed and released with Space, so that the button acts as it does for Space: whatever
+    // it runs on its click, the keyboard left where Space leaves it.
+    const QPointer<QQuickItem> button = &focused;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(button, &press);
+    if (button != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &release);
+    }
+    return true;
+}
+
 void FileDialogFields::enterFolder(const QString& typed) {
     const QString path = typedFilePath(folder(), typed);
     if (const std::optional<bool> isAFile = folderRefusal(path)) {
@@ -687,7 +706,8 @@ bool FileDialogFields::windowEvent(const QQuickWindow& window, QEvent* event) {
     QQuickItem* focused = window.activeFocusItem();
     if (event->type() == QEvent::KeyPress && focused != nullptr &&
         (tabThroughTheList(*focused, *static_cast<const QKeyEvent*>(event)) ||
-         tabAmongTheButtons(*focused, *static_cast<const QKeyEvent*>(event)))) {
+         tabAmongTheButtons(*focused, *static_cast<const QKeyEvent*>(event)) ||
+         enterOnAButton(*focused, *static_cast<const QKeyEvent*>(event)))) {
         return true;
     }
     if (event->type() != QEvent::KeyPress || view == nullptr || focused == nullptr ||

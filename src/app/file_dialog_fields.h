@@ -26,7 +26,8 @@ namespace orr {
 // - leaves its button disabled for a typed name until a file is picked in its list;
 // - replaces the typed name with the name of a folder the player clicks;
 // - reads a relative path in its path bar (Ctrl+L) against the process's working folder;
-// - takes Enter in its path bar only, not in its name field;
+// - takes Enter in its path bar only, not in its name field, nor on a button that holds the
+//   keyboard (its buttons are pressed with Space only);
 // - opens with the keyboard in its list, so a name typed at once goes nowhere;
 // - gives the keyboard to a row of its list whenever the list is listed (a folder opened, a file
 //   come or gone), also while the player types a name (NameFieldKeyboard);
@@ -75,6 +76,9 @@ namespace orr {
 //   the buttons only, Save while it is live, and goes from it to the path bar: Cancel was no stop
 //   of the save dialog's chain, and Shift+Tab from the path bar's up button in the open dialog
 //   went nowhere);
+// - in either dialog, Enter and keypad Enter on a button that holds the keyboard (Cancel, Save or
+//   Open, the path bar's buttons) press it, as Space does and as on a desktop's dialog (Qt's
+//   buttons take Space only: Enter on Cancel left the dialog open);
 // - in either dialog, the chosen entry shown whole in the list whenever the list is listed or the
 //   highlight moved to it;
 // - in the open dialog, letters typed into the list choose the first listed entry whose name
@@ -175,6 +179,9 @@ private:
     // The dialog's buttons that can take the keyboard (shown and live), in the order they are
     // drawn, from left to right.
     QList<QQuickItem*> drawnButtons() const;
+    // Enter on a button of the dialog that holds the keyboard (a dialog's button, a button of the
+    // path bar; a row of the list is none) presses it as Space does; true when the key is taken.
+    bool enterOnAButton(QQuickItem& focused, const QKeyEvent& key);
     QAbstractItemModel* listModel() const;
     // The path of the entry the list's `model` holds at `row`; empty for no entry.
     QString listedPath(const QAbstractItemModel& model, int row) const;

@@ -879,6 +879,9 @@ private slots:
         QTest::newRow("its list gives a row the keyboard when it is listed again")
             << "row takes the keyboard"
             << "NameFieldKeyboard (app/name_field_keyboard.h)";
+        QTest::newRow("Enter on a button that holds the keyboard does not press it")
+            << "enter on a button"
+            << "FileDialogFields::enterOnAButton";
     }
 
     void qtsOwnDialogStillHasItsFaults() {
@@ -1009,6 +1012,14 @@ private slots:
             seen = focused != nullptr ? focused->metaObject()->className() : "nothing";
             QVERIFY2(focused != nullptr && seen.startsWith("FileDialogDelegate"),
                      fixed().constData());
+        } else if (fault == "enter on a button") {
+            QQuickItem* cancel = at.shown().button(1);
+            cancel->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+            QVERIFY(at.page.settle());
+            seen = "closed";
+            QVERIFY2(at.fileDialog->property("visible").toBool(), fixed().constData());
+            QVERIFY(cancel->hasActiveFocus());
         } else if (fault == "button") {
             // Nothing picked in the list yet.
             QVERIFY(at.shown().dialog->property("selectedFile").toUrl().isEmpty());
@@ -1359,6 +1370,62 @@ private slots:
             QVERIFY(at.fileDialog->property("visible").toBool());
             QCOMPARE(fileBytes(documents() + "/old.txt"), std::string("old bytes"));
         }
+    }
+
+    // Enter or keypad Enter on a button of the replace question presses the button that holds
+    // the keyboard, reached with Tab as the player reaches it: No keeps the file and leaves the
+    // player in the dialog, the keyboard back in its name field; Yes replaces the file.
+    void enterPressesTheQuestionsButtonThatHoldsTheKeyboard_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("keypad");
+        for (const bool replace : {false, true}) {
+            for (const bool keypad : {false, true}) {
+                QTest::addRow("%s, %s", replace ? "Yes" : "No", keypad ? "keypad Enter" : "Enter")
+                    << replace << keypad;
+            }
+        }
+    }
+
+    void enterPressesTheQuestionsButtonThatHoldsTheKeyboard() {
+        QFETCH(bool, replace);
+        QFETCH(bool, keypad);
+        writeFile(documents() + "/old.txt", "old bytes");
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string expected = orr::exportBuildFile(at.page.bridge->state());
+        QMap<QString, std::string> homeExpected = homeContents();
+        QVERIFY(at.openExport());
+        QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+        at.typeText("old");
+        QTest::keyClick(at.page.window.get(), Qt::Key_Return);
+        QVERIFY(at.asking(true));
+        QTRY_VERIFY(at.page.find("replaceNo")->hasActiveFocus());
+        auto* target = at.page.find(replace ? "replaceYes" : "replaceNo");
+        QStringList passed;
+        for (int tab = 0; tab < 4 && (passed.isEmpty() || !target->hasActiveFocus()); ++tab) {
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+            passed.append(at.page.window->activeFocusItem()->objectName());
+        }
+        QVERIFY2(target->hasActiveFocus(),
+                 qPrintable("Tab never reached the button; it went through " + passed.join(", ")));
+
+        QTest::keyClick(at.page.window.get(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY2(at.asking(false), qPrintable(target->objectName() + " left the question up"));
+        if (replace) {
+            QVERIFY(at.closed());
+            homeExpected.insert("Documents/old.txt", expected);
+        } else {
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            QTRY_VERIFY(at.shown().nameField()->hasActiveFocus());
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+            QVERIFY(at.closed());
+        }
+        QVERIFY(at.page.settle());
+        const QMap<QString, std::string> homeAfter = homeContents();
+        QVERIFY2(homeAfter == homeExpected,
+                 qPrintable("in the home " + homeChanges(homeExpected, homeAfter)));
     }
 
     // An open file dialog holds the page: the page is dimmed, and a click or a turn of the wheel
@@ -2139,6 +2206,114 @@ private slots:
         QVERIFY(!at.question()->property("visible").toBool());
         QCOMPARE(homeContents(), homeBefore);
         QCOMPARE(orr::exportBuildFile(at.page.bridge->state()), stateBefore);
+    }
+
+    // Enter or keypad Enter on a button of the dialog that holds the keyboard presses it, as Space
+    // does and as a desktop's dialog does: Cancel closes the dialog with nothing written or
+    // imported, Save writes the named file, Open imports the chosen one, and the path bar's up
+    // button or its button of the home folder opens the home folder, the dialog staying with the
+    // keyboard where Space leaves it (on the button in the save dialog, in the list of the open
+    // dialog). The player reaches each button with Tab. Documents holds
+    // a.txt, a build of Yae Miko at level 30, which the open dialog is given by its letter, so
+    // that Open is live.
+    void enterPressesTheButtonThatHoldsTheKeyboard_data() {
+        QTest::addColumn<QString>("dialog");
+        // "Cancel", "accept" (Save or Open), "up" (the path bar's up button) or "home" (the path
+        // bar's button of the home folder).
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keypad");
+        for (const char* dialog : {"export", "import"}) {
+            for (const char* button : {"Cancel", "accept", "up", "home"}) {
+                for (const bool keypad : {false, true}) {
+                    QTest::addRow("%s dialog, %s, %s",
+                                  dialog == QString("export") ? "save" : "open", button,
+                                  keypad ? "keypad Enter" : "Enter")
+                        << dialog << button << keypad;
+                }
+            }
+        }
+    }
+
+    void enterPressesTheButtonThatHoldsTheKeyboard() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(bool, keypad);
+        writeYaeBuilds({{documents() + "/a.txt", 30}});
+        DialogPage at;
+        QVERIFY(at.page.start());
+        const std::string stateBefore = orr::exportBuildFile(at.page.bridge->state());
+        const QMap<QString, std::string> homeBefore = homeContents();
+        QVERIFY(dialog == "import" ? at.openImport() : at.openExport());
+        QTRY_VERIFY(at.shown().entry("a.txt") != nullptr);
+        QVERIFY(at.page.settle());
+        if (dialog == "import") {
+            at.typeText("a");
+            QVERIFY(at.page.settle());
+            QVERIFY(at.shown().acceptButton()->isEnabled());
+        }
+        const auto target = [&]() -> QQuickItem* {
+            const ShownDialog shown = at.shown();
+            if (button == "Cancel" || button == "accept") {
+                return shown.button(button == "accept" ? 0 : 1);
+            }
+            return button == "up" ? shown.pathBar()->property("upButton").value<QQuickItem*>()
+                                  : shown.crumb(QDir::home().dirName());
+        };
+        QStringList passed;
+        for (int tab = 0; tab < 30 && !(target() != nullptr && target()->hasActiveFocus()); ++tab) {
+            passed.append(keyboardPlace(at));
+            QTest::keyClick(at.page.window.get(), Qt::Key_Tab);
+            QVERIFY(at.page.settle());
+        }
+        QVERIFY2(target() != nullptr && target()->hasActiveFocus(),
+                 qPrintable("Tab never reached the button; it went through " + passed.join("; ")));
+        const QString pressed = keyboardPlace(at);
+
+        QTest::keyClick(at.page.window.get(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        if (button == "up" || button == "home") {
+            const bool opened =
+                QTest::qWaitFor([&] { return at.shown().folder() == QDir::homePath(); });
+            QVERIFY2(opened, qPrintable(QString("Enter on %1 left the dialog in %2, the keyboard "
+                                                "in %3")
+                                            .arg(pressed, at.shown().folder(), keyboardPlace(at))));
+            QTRY_VERIFY(at.shown().entry("Documents") != nullptr);
+            QVERIFY(at.page.settle());
+            QVERIFY(at.fileDialog->property("visible").toBool());
+            const bool whereSpaceLeavesIt = dialog == "export"
+                                                ? target() != nullptr && target()->hasActiveFocus()
+                                                : keyboardPlace(at).startsWith("the list");
+            QVERIFY2(whereSpaceLeavesIt,
+                     qPrintable(QString("after Enter on %1 the keyboard is in %2")
+                                    .arg(pressed, keyboardPlace(at))));
+            if (dialog == "export") {
+                QCOMPARE(at.shown().nameField()->property("text").toString(), QString("ganyu.txt"));
+            }
+            QTest::keyClick(at.page.window.get(), Qt::Key_Escape);
+        }
+        QVERIFY2(at.closed(),
+                 qPrintable(QString("Enter on %1 left the dialog open, the keyboard in "
+                                    "%2")
+                                .arg(pressed, keyboardPlace(at))));
+        QVERIFY(at.page.settle());
+        QVERIFY(!at.question()->property("visible").toBool());
+        QMap<QString, std::string> homeExpected = homeBefore;
+        if (dialog == "export" && button == "accept") {
+            homeExpected.insert("Documents/ganyu.txt", stateBefore);
+        }
+        const QMap<QString, std::string> homeAfter = homeContents();
+        QVERIFY2(homeAfter == homeExpected,
+                 qPrintable("in the home " + homeChanges(homeExpected, homeAfter)));
+        const std::string stateAfter = orr::exportBuildFile(at.page.bridge->state());
+        if (dialog == "import" && button == "accept") {
+            QVERIFY2(at.page.bridge->state().currentcharacter == "yae" &&
+                         at.page.bridge->state().level == 30,
+                     qPrintable("the import changed " + stateChanges(stateBefore, stateAfter) +
+                                ", not to a.txt's Yae Miko at level 30"));
+        } else {
+            QVERIFY2(stateAfter == stateBefore,
+                     qPrintable("the page changed " + stateChanges(stateBefore, stateAfter)));
+        }
     }
 
     // In the open dialog the list is one stop of the Tab chain, in the order the dialog is drawn:
