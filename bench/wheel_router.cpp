@@ -17,8 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "page_bench.h"
 #include "ui/ui_harness.h"
 
 namespace {
@@ -97,21 +97,5 @@ BENCHMARK(BM_Notch)
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    orr::uitest::Session session(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    auto underTest = std::make_unique<PageUnderTest>();
-    if (!underTest->start(1280, 800)) {
-        return 1;
-    }
-    underTest->bridge->selectCharacter("ganyu");
-    underTest->settle();
-    page = underTest.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    page = nullptr;
-    return 0;
+    return orr::bench::runOnPage(argc, argv, 1280, 800, page);
 }

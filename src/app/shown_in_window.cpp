@@ -59,6 +59,9 @@ public:
         }
     }
 
+    // Decides every member again where something it was placed by moved since the last pass.
+    void runIfMoved() { run(); }
+
     void remove(ShownInWindow* member) {
         for (Member& m : members_) {
             if (m.area == member) {
@@ -242,6 +245,12 @@ void ShownInWindow::leave() {
         if (WindowPass* pass = WindowPass::find(window_)) {
             pass->remove(this);
         }
+    }
+}
+
+void ShownInWindow::decideNow(QQuickWindow* window) {
+    if (WindowPass* pass = window != nullptr ? WindowPass::find(window) : nullptr) {
+        pass->runIfMoved();
     }
 }
 

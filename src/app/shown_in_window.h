@@ -59,6 +59,11 @@ public:
     // the box's nearest clipping ancestor. Used by the window's pass.
     void apply(bool shown);
 
+    // Decides again, now, every ShownInWindow of `window` where something it was placed by moved
+    // since the window's pass last ran: for what moves items after a frame's layout, before the
+    // frame is drawn.
+    static void decideNow(QQuickWindow* window);
+
 signals:
     void boxChanged();
     void contentChanged();

@@ -40,6 +40,10 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        // What the page shows holds still when something above it grows or shrinks (where the
+        // columns stand one above another, or grow with their content).
+        ScrollAnchor {}
+
         Item {
             id: body
             objectName: "pageBody"

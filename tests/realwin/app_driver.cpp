@@ -51,6 +51,9 @@ SeenItem itemOf(const QJsonObject& entry) {
     if (entry.contains("checked")) {
         item.checked = entry["checked"].toBool();
     }
+    if (entry.contains("selected")) {
+        item.selected = entry["selected"].toBool();
+    }
     if (entry.contains("highlighted")) {
         item.highlighted = entry["highlighted"].toBool();
     }
@@ -497,6 +500,9 @@ QStringList pageLines(const Sight& sight) {
         }
         if (item.checked) {
             line += *item.checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+        }
+        if (item.selected) {
+            line += *item.selected ? QStringLiteral(" selected") : QStringLiteral(" unselected");
         }
         if (item.contentY) {
             line += QStringLiteral(" scrolled %1").arg(*item.contentY, 0, 'f', 1);

@@ -46,6 +46,8 @@ struct SeenItem {
     // A tooltip (its popup's item): what hovering shows.
     bool toolTip = false;
     std::optional<bool> checked;
+    // An option chip's mark: whether the state holds its option on.
+    std::optional<bool> selected;
     // A button's or a list row's mark (the highlighted row of a list).
     std::optional<bool> highlighted;
     // A scrolling area's position and the height of what it scrolls.
@@ -167,10 +169,10 @@ private:
 };
 
 // The text of the page's items as one line each (type, name, text, rectangle, opacity where it
-// is less than whole, checked, scrolled position), visible ones only, for comparing the page
-// before and after: what differs between two such lists, and between two trees of the home (what
-// the first holds and the second misses, what both hold with other bytes, what only the second
-// holds).
+// is less than whole, checked, selected, scrolled position), visible ones only, for comparing the
+// page before and after: what differs between two such lists, and between two trees of the home
+// (what the first holds and the second misses, what both hold with other bytes, what only the
+// second holds).
 QStringList pageLines(const Sight& sight);
 QString firstDifferences(const QStringList& before, const QStringList& after, int count = 6);
 QString treeDifferences(const Tree& before, const Tree& after);

@@ -308,6 +308,59 @@ class RealWindowTest : public QObject {
         return Step::done(*sight);
     }
 
+    // Opens the "Usual Buffs" tile with a click on its heading (brought into view by the wheel
+    // over the stats column) and turns the wheel over the column until it stands at its end; done
+    // with the sight at rest there, the pointer aside.
+    static Step statsColumnAtItsEndWithTheBuffsOpen(AppDriver& app) {
+        const QPoint column(800, 400);
+        const std::optional<Sight> start = app.waitForRest();
+        if (!start) {
+            return Step::failed(app.failure());
+        }
+        const SeenItem* area =
+            start->find([](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+        if (area == nullptr || !area->shown.contains(column)) {
+            return Step::failed(QStringLiteral("the stats column is not under the pointer"));
+        }
+        const auto header = [](const SeenItem& item) {
+            return item.name == QLatin1String("tileHeader") &&
+                   item.path.endsWith(QLatin1String("/buffs"));
+        };
+        const Step revealed = reveal(app, column, header, area->shown);
+        if (!revealed) {
+            return Step::failed(QStringLiteral("no Usual Buffs heading in view: ") +
+                                revealed.failure);
+        }
+        const QRectF at = revealed.sight.find(header)->shown;
+        app.click(QPoint(int(at.right() - 40), int(at.center().y())));
+        const bool opened = app.waitFor([](const Sight& sight) {
+            return sight.findAny([](const SeenItem& item) {
+                return item.name == QLatin1String("buffs.shenheqOn");
+            }) != nullptr;
+        });
+        if (!opened) {
+            return Step::failed(QStringLiteral("a click on its heading does not open the tile"));
+        }
+        for (int turn = 0; turn < 20; ++turn) {
+            const Step rested = restAside(app, QPoint(20, 300));
+            if (!rested) {
+                return rested;
+            }
+            const std::optional<Scrolled> at = scrolledIn(rested.sight);
+            if (!at) {
+                return Step::failed(QStringLiteral("the stats column is not shown"));
+            }
+            if (at->column >= at->columnRoom - 1) {
+                return rested;
+            }
+            const Step turned = turnOverStats(app, column, 5, 3);
+            if (!turned) {
+                return turned;
+            }
+        }
+        return Step::failed(QStringLiteral("the column is not at its end after 20 turns"));
+    }
+
     // Once Enter has been pressed in the open dialog: done when the build file at `level` was
     // imported (the import writes the file's text, then the level, to standard output after
     // `before`) and the dialog has closed, or, for level 0, when the dialog has closed with
@@ -1027,6 +1080,97 @@ private slots:
                                  burst)));
     }
 
+    // A window 1280 x 1000 with the "Usual Buffs" tile open (a click on its heading) and the
+    // stats column turned by the wheel to its end, or back up until the second chip shows: a
+    // click on a chip, then, `apart` ms later, a click where the second chip was drawn. Both
+    // chips are turned on, and nothing else, and the second chip stands where it was drawn:
+    // what the first added to the panels above the column's view ("Shenhe(skill:press)" adds
+    // 117 px of rows to four of them) moved nothing in view, so the second click lands on the
+    // chip the player saw there, not on "Shenhe(skill:hold)" or between two chips.
+    void aChipLeavesTheNextOneWhereItWas_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("apart");
+        QTest::newRow("Shenhe's skill, then her burst 700 ms later")
+            << QStringLiteral("buffs.shenheepressOn") << QStringLiteral("buffs.shenheqOn") << 700;
+        QTest::newRow("2 Pyro, then 2 Cryo 100 ms later")
+            << QStringLiteral("buffs.pyro2On") << QStringLiteral("buffs.cryo2On") << 100;
+    }
+
+    void aChipLeavesTheNextOneWhereItWas() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, apart);
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        QVERIFY2(app.resize(QSize(1280, 1000)), qPrintable(app.failure()));
+        const auto chip = [](const QString& name) {
+            return [name](const SeenItem& item) { return named(item, name); };
+        };
+        const auto shownWhole = [](const SeenItem* item) {
+            return item != nullptr && item->shown == item->rect;
+        };
+        Step start = statsColumnAtItsEndWithTheBuffsOpen(app);
+        QVERIFY2(start, qPrintable(start.failure));
+        if (!shownWhole(start.sight.find(chip(first))) ||
+            !shownWhole(start.sight.find(chip(second)))) {
+            // Both chips well inside the column's view: the first, the upper one, brought 100 px
+            // inside its edges.
+            const SeenItem* area = start.sight.find(
+                [](const SeenItem& item) { return isFlickableOf(item, "statsColumn"); });
+            QVERIFY(area != nullptr);
+            const Step revealed =
+                reveal(app, QPoint(800, 400), chip(first), area->shown.adjusted(0, 100, 0, -100));
+            QVERIFY2(revealed,
+                     qPrintable(first + QStringLiteral(" not in view: ") + revealed.failure));
+            start = restAside(app, QPoint(20, 300));
+            QVERIFY2(start, qPrintable(start.failure));
+        }
+        const SeenItem* firstChip = start.sight.find(chip(first));
+        const SeenItem* secondChip = start.sight.find(chip(second));
+        QVERIFY2(shownWhole(firstChip) && shownWhole(secondChip),
+                 "the two chips are not shown whole");
+        QVERIFY(firstChip->selected.has_value() && secondChip->selected.has_value());
+        QVERIFY2(!*firstChip->selected && !*secondChip->selected, "a chip is on already");
+        const QRectF secondWas = secondChip->rect;
+        // Every chip's mark, to tell which changed.
+        const auto marks = [](const Sight& sight) {
+            QStringList on;
+            for (const SeenItem& item : sight.items) {
+                if (item.selected.value_or(false)) {
+                    on.append(item.name);
+                }
+            }
+            return on;
+        };
+        QStringList expected = marks(start.sight);
+        expected.append(first);
+        expected.append(second);
+        expected.sort();
+
+        app.timedClicks({{centreOf(*firstChip), 0}, {centreOf(*secondChip), apart}});
+        app.waitFor([&](const Sight& sight) {
+            QStringList on = marks(sight);
+            on.sort();
+            return on == expected;
+        });
+        const Step end = restAside(app, QPoint(20, 300));
+        QVERIFY2(end, qPrintable(end.failure));
+        app.shoot(QStringLiteral("chip_after_chip"));
+        QStringList on = marks(end.sight);
+        on.sort();
+        QVERIFY2(on == expected, qPrintable(QStringLiteral("on after the two clicks: %1; expected "
+                                                           "on: %2")
+                                                .arg(on.join(", "), expected.join(", "))));
+        const SeenItem* secondNow = end.sight.findAny(chip(second));
+        QVERIFY(secondNow != nullptr);
+        QVERIFY2(std::abs(secondNow->rect.top() - secondWas.top()) <= 1,
+                 qPrintable(QStringLiteral("%1 moved from y %2 to %3")
+                                .arg(second)
+                                .arg(secondWas.top())
+                                .arg(secondNow->rect.top())));
+    }
+
     // The open dialog of "Import Data" in Documents, which holds "alpha_Beta.txt" (level 10),
     // "Beta.txt" (50) and "build1.txt" (20): only what the player chose is imported. Letters typed
     // with Shift go on with the search, and so do letters typed in capitals under the server's
@@ -1527,6 +1671,58 @@ private slots:
         QVERIFY2(result, qPrintable(result.failure));
     }
 
+    // The save dialog of "Export Data", Tab from its name field until Cancel holds the keyboard,
+    // then Enter or keypad Enter: Cancel is pressed, as Space presses it, and the dialog closes
+    // with the home holding the same files (Documents holds old.txt).
+    void enterOnCancelClosesTheSaveDialog_data() {
+        QTest::addColumn<QString>("enter");
+        QTest::newRow("Enter") << QStringLiteral("Return");
+        QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter");
+    }
+
+    void enterOnCancelClosesTheSaveDialog() {
+        QFETCH(QString, enter);
+        AppDriver app;
+        app.putFile(QStringLiteral("Documents/old.txt"), QByteArrayLiteral("old bytes\n"));
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        const Tree before = app.homeTree();
+        const Step opened = openFileDialog(app, QStringLiteral("exportButton"));
+        QVERIFY2(opened, qPrintable(QStringLiteral("no save dialog: ") + opened.failure));
+        QVERIFY2(app.waitFor([](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return focused != nullptr && focused->name == QLatin1String("fileNameTextField");
+        }),
+                 qPrintable(QStringLiteral("as the dialog opened, the keyboard is in ") +
+                            keyboardIn(app.look())));
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        const auto cancelHoldsTheKeyboard = [](const Sight& sight) {
+            const SeenItem* focused = sight.focused();
+            return dialogHoldsTheKeyboard(sight) && focused->text == QLatin1String("Cancel");
+        };
+        QStringList passed;
+        for (int tab = 0; tab < 4 && !cancelHoldsTheKeyboard(app.look()); ++tab) {
+            const QString was = keyboardIn(app.look());
+            passed.append(was);
+            app.key({QStringLiteral("Tab")});
+            app.waitFor([&](const Sight& sight) { return keyboardIn(sight) != was; }, 5000);
+        }
+        QVERIFY2(cancelHoldsTheKeyboard(app.look()),
+                 qPrintable(QStringLiteral("Tab never reached Cancel; it went through ") +
+                            passed.join(QStringLiteral("; "))));
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+        app.shoot(QStringLiteral("cancel_holds_the_keyboard"));
+        app.key({enter});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return !sight.fileDialog(); }),
+                 qPrintable(QStringLiteral("%1 on Cancel left the dialog open; the keyboard in %2")
+                                .arg(enter, keyboardIn(app.look()))));
+        const std::optional<Sight> closed = app.waitForRest();
+        QVERIFY2(closed, qPrintable(app.failure()));
+        QVERIFY(!closed->shows(QStringLiteral("replaceQuestion")));
+        const Tree now = app.homeTree();
+        QVERIFY2(now == before, qPrintable(failureOf(app, QStringLiteral("the home differs:\n") +
+                                                              treeDifferences(before, now))));
+    }
+
     // The sands' main-stat list opened with a click on its box, then a click on the Constellation
     // slider beside it: the click only closes the list, as a desktop's drop-down does. The slider
     // keeps its value (its caption and its thumb as the screen shows them) and every other item of
@@ -1596,9 +1792,10 @@ private slots:
     }
 
     // The sands' main-stat list (ATK%) opened with a click on its box at the window's foot: the
-    // list opens shortened to stay in the window, ATK% over the box, and starts from ATK%. Enter at
-    // once keeps ATK%; Down twice and Enter moves two items on from it. The pointer stays where it
-    // clicked, so only the keys choose.
+    // list opens inside the window with ATK% whole, over the box, or just above it where the foot
+    // leaves no room for the row after ATK% (the click then lies outside the list), and starts
+    // from ATK%. Enter at once keeps ATK%; Down twice and Enter moves two items on from it. The
+    // pointer stays where it clicked, so only the keys choose.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("chosen");
@@ -1631,17 +1828,23 @@ private slots:
         const std::optional<Sight> open = app.waitForRest();
         QVERIFY2(open, qPrintable(app.failure()));
         app.shoot(QStringLiteral("list_opened_at_foot"));
-        // The list shows ATK% under the pointer (the list ends at the window's margin, which may
-        // cut the row's foot), and the keys start from it.
+        // The list shows ATK% whole, under the pointer or with no row there, and the keys start
+        // from it.
         const SeenItem* atk = open->find(QStringLiteral("dropDownItem:ATK%"));
         QVERIFY2(atk != nullptr && atk->highlighted.value_or(false),
                  qPrintable(QStringLiteral("after the click ") + listAndBox(*open)));
-        QVERIFY2(atk->shown.contains(clicked),
-                 qPrintable(QStringLiteral("ATK% of the list is shown at y %1-%2, not under the "
-                                           "click at y %3")
-                                .arg(atk->shown.top())
-                                .arg(atk->shown.bottom())
-                                .arg(clicked.y())));
+        const SeenItem* clickedRow = open->find(
+            [&](const SeenItem& item) { return isListItem(item) && item.shown.contains(clicked); });
+        QVERIFY2(
+            atk->shown == atk->rect && (clickedRow == nullptr || clickedRow == atk),
+            qPrintable(QStringLiteral("ATK% of the list is shown at y %1-%2 of %3-%4, %5 "
+                                      "under the click at y %6")
+                           .arg(atk->shown.top())
+                           .arg(atk->shown.bottom())
+                           .arg(atk->rect.top())
+                           .arg(atk->rect.bottom())
+                           .arg(clickedRow == nullptr ? QStringLiteral("no row") : clickedRow->text)
+                           .arg(clicked.y())));
 
         app.key(keys);
         QVERIFY2(app.waitFor([&](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
@@ -1935,6 +2138,88 @@ private slots:
         QVERIFY2(at.y() < 300 || at.y() > height - 200,
                  qPrintable(QStringLiteral("the box stands at y %1, near no edge").arg(at.y())));
         clickTwiceApartKeepsTheItem(app, at, boxText, QStringLiteral("list_near_an_edge"));
+    }
+
+    // The sands' box (ATK%) cut by the foot of a window 1280 x 484, the wheel turned over the
+    // equipment column a notch at a time until the window's foot cuts the box: a click on the
+    // middle of what shows of the box opens its list with three rows or more whole inside the
+    // window, ATK% among them, and a second click on the same spot 700 ms later (two clicks, not
+    // a double click) keeps ATK%; the page's texts are as they were.
+    void aListFromABoxCutByTheFootShowsItsRows() {
+        AppDriver app;
+        QVERIFY2(app.start(), qPrintable(app.failure()));
+        QVERIFY2(app.resize(QSize(1280, 484)), qPrintable(app.failure()));
+        const auto spanOf = [](const QRectF& r) {
+            return QStringLiteral("y %1-%2").arg(r.top()).arg(r.bottom());
+        };
+        std::optional<Sight> start;
+        for (int notch = 0;; ++notch) {
+            start = app.waitForRest();
+            QVERIFY2(start, qPrintable(app.failure()));
+            const SeenItem* box = start->findAny(isSandsBox);
+            QVERIFY(box != nullptr);
+            if (box->visible && box->rect.bottom() > start->window.bottom() &&
+                box->shown.height() >= 8) {
+                break;
+            }
+            QVERIFY2(notch < 20 && box->rect.top() > start->window.bottom() - 8,
+                     qPrintable(QStringLiteral("the wheel brought the box to %1, shown at %2, "
+                                               "past the window's foot")
+                                    .arg(spanOf(box->rect), spanOf(box->shown))));
+            app.wheel(QPoint(480, 300), 5);
+        }
+        const SeenItem* box = start->find(isSandsBox);
+        QVERIFY(start->find(isSandsText) != nullptr);
+        QCOMPARE(start->find(isSandsText)->text, QStringLiteral("ATK%"));
+        const QPoint at = centreOf(*box);
+        const QString where =
+            QStringLiteral("the box at %1, clicked at y %2").arg(spanOf(box->rect)).arg(at.y());
+        const QStringList textsBefore = shownTexts(*start);
+        app.moveTo(at);
+        QVERIFY2(app.waitForRest(), qPrintable(app.failure()));
+
+        app.click(at);
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
+                 "the first click does not open the list");
+        const std::optional<Sight> open = app.waitForRest();
+        QVERIFY2(open, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_from_a_cut_box_opened"));
+        // The rows drawn whole (not cut by the list's edge or the window's), and those cut.
+        QStringList whole;
+        QStringList cut;
+        bool atkWhole = false;
+        for (const SeenItem& item : open->items) {
+            if (!item.visible || !isListItem(item) || item.shown.isEmpty()) {
+                continue;
+            }
+            const bool drawnWhole = item.shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.rect) &&
+                                    open->window.contains(item.rect);
+            atkWhole = atkWhole || (drawnWhole && item.text == QLatin1String("ATK%"));
+            (drawnWhole ? whole : cut)
+                .append(QStringLiteral("%1 at %2").arg(item.text, spanOf(item.shown)));
+        }
+        const QString rows =
+            QStringLiteral("%1: whole [%2], cut [%3]")
+                .arg(where, whole.join(QStringLiteral(", ")), cut.join(QStringLiteral(", ")));
+        QVERIFY2(whole.size() >= 3,
+                 qPrintable(QStringLiteral("fewer than three rows whole; ") + rows));
+        QVERIFY2(atkWhole, qPrintable(QStringLiteral("ATK% is not whole; ") + rows));
+
+        app.timedClicks({{at, 700}});
+        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) == nullptr; }),
+                 qPrintable(QStringLiteral("the second click leaves the list open; ") + rows));
+        const std::optional<Sight> end = app.waitForRest();
+        QVERIFY2(end, qPrintable(app.failure()));
+        app.shoot(QStringLiteral("list_from_a_cut_box_second_click"));
+        QVERIFY(end->find(isSandsText) != nullptr);
+        QVERIFY2(
+            end->find(isSandsText)->text == QLatin1String("ATK%"),
+            qPrintable(
+                QStringLiteral("the second click chose %1; ").arg(end->find(isSandsText)->text) +
+                rows));
+        const QStringList textsAfter = shownTexts(*end);
+        QVERIFY2(textsAfter == textsBefore, qPrintable(QStringLiteral("the page changed:\n") +
+                                                       firstDifferences(textsBefore, textsAfter)));
     }
 
     // With the drawer open (the app bar's menu button), a double click (300 ms apart) on the

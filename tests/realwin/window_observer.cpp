@@ -86,7 +86,7 @@ void describe(const QQuickItem* item, const QQuickWindow& window, QRectF shown, 
             entry.insert("toolTip", true);
         }
         for (const char* property :
-             {"checked", "highlighted", "contentX", "contentY", "contentHeight"}) {
+             {"checked", "selected", "highlighted", "contentX", "contentY", "contentHeight"}) {
             const QVariant value = item->property(property);
             if (value.isValid()) {
                 entry.insert(QLatin1String(property), QJsonValue::fromVariant(value));

@@ -2,10 +2,13 @@
 // languages and at the window widths where the page's grid changes, and every item of its open
 // list and the item its box shows must be drawn whole (not elided, not wider than its text box,
 // not cut by the clip of anything around it, inside the window). An item chosen by a press
-// stores its integer. A list opens with its row of the item its box shows over the box wherever
-// the box stands, shortened where the window's margins would cut it, so that a second click on
-// the same spot keeps the item; it starts from that item, and follows the pointer only once the
-// pointer moves. The keys that open a list open it only without another modifier.
+// stores its integer. A list opens with its row of the item its box shows over the box, shortened
+// where the window's margins would cut it, wherever it shows its rows there (that row and at least
+// three whole); elsewhere (a box at the window's edge or cut by it) it moves off the box as little
+// as it must to show them. Either way a second click on the box keeps the item; the list starts
+// from that item, and follows the pointer only once the pointer moves. A list open while the
+// window changes size is placed again. The keys that open a list open it only without another
+// modifier.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <variant>
 
@@ -114,8 +118,12 @@ QString spanOf(const QRectF& r) {
         .arg(r.center().y(), 0, 'f', 1);
 }
 
-// The open list's row drawn under `at`, or none.
+// The open list's row drawn under `at`, or none: a row the list has made beyond its view (it
+// clips its rows) is not drawn.
 QQuickItem* rowUnder(const PageUnderTest& page, QQuickItem* list, QPointF at) {
+    if (!page.sceneRect(list).contains(at)) {
+        return nullptr;
+    }
     return orr::uitest::findItem(list, [&](const QQuickItem* item) {
         return item->objectName().startsWith("dropDownItem:") && item->isVisible() &&
                page.sceneRect(item).contains(at);
@@ -161,6 +169,137 @@ QString misplacement(const PageUnderTest& page, QQuickItem* dropDown) {
         return where + QString(": the list shows its rows at y %1-%2, the row is hidden there")
                            .arg(view.top(), 0, 'f', 1)
                            .arg(view.bottom(), 0, 'f', 1);
+    }
+    return {};
+}
+
+// The part of `item` the window shows: its rectangle within the window, the clip of every item
+// around it and every scrolling area that holds it (the page's stands below its app bar). Empty
+// where none of it shows.
+QRectF shownPartOf(const PageUnderTest& page, const QQuickItem* item) {
+    QRectF shown =
+        page.sceneRect(item).intersected(QRectF(0, 0, page.window->width(), page.window->height()));
+    for (const QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip() || at->inherits("QQuickFlickable")) {
+            shown = shown.intersected(page.sceneRect(at));
+        }
+    }
+    return shown;
+}
+
+// Why the open list of `dropDown` does not show its rows, or an empty string: the list lies
+// inside the window's margins, and its view shows at least three rows whole (every row of a
+// shorter list), the row of the item the box shows among them.
+QString rowsNotShown(const PageUnderTest& page, QQuickItem* dropDown) {
+    const QObject* popup = popupOf(dropDown);
+    QQuickItem* list = listOf(dropDown);
+    const QString shown = dropDown->property("displayText").toString();
+    const QRectF whole = page.sceneRect(list->parentItem());
+    const QRectF view =
+        page.sceneRect(list).intersected(QRectF(0, 0, page.window->width(), page.window->height()));
+    QList<QQuickItem*> rows = orr::uitest::findItems(list, [&](const QQuickItem* item) {
+        if (!item->objectName().startsWith("dropDownItem:") || !item->isVisible()) {
+            return false;
+        }
+        const QRectF drawn = page.sceneRect(item);
+        return drawn.top() >= view.top() - 0.5 && drawn.bottom() <= view.bottom() + 0.5;
+    });
+    std::sort(rows.begin(), rows.end(),
+              [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    QStringList texts;
+    for (const QQuickItem* row : rows) {
+        texts.append(row->property("text").toString());
+    }
+    const double top = popup->property("topMargin").toDouble();
+    const double bottom = page.window->height() - popup->property("bottomMargin").toDouble();
+    const QString where = QString("the list at y %1-%2 shows [%3] whole, the box \"%4\" at %5")
+                              .arg(whole.top(), 0, 'f', 1)
+                              .arg(whole.bottom(), 0, 'f', 1)
+                              .arg(texts.join(", "), shown, spanOf(page.sceneRect(dropDown)));
+    if (whole.top() < top - 0.5 || whole.bottom() > bottom + 0.5) {
+        return where +
+               QString(": the list crosses the window's margins (y %1-%2)").arg(top).arg(bottom);
+    }
+    if (!texts.contains(shown)) {
+        return where + ": the row of the box's item is not whole in view";
+    }
+    if (texts.size() < std::min(3, dropDown->property("count").toInt())) {
+        return where + ": fewer than three rows whole";
+    }
+    return {};
+}
+
+// Whether the open list of `dropDown` would show its rows with its row of the box's item over the
+// box's middle: that row and at least three rows whole (every row of a shorter list) inside the
+// window's margins. The rows are those the list has made, placed about the box's middle as they
+// stand about that row.
+bool rowsFitOverTheBox(const PageUnderTest& page, QQuickItem* dropDown) {
+    const QObject* popup = popupOf(dropDown);
+    QQuickItem* list = listOf(dropDown);
+    QList<QQuickItem*> rows = orr::uitest::findItems(list, [](const QQuickItem* item) {
+        return item->objectName().startsWith("dropDownItem:") && item->isVisible();
+    });
+    std::sort(rows.begin(), rows.end(),
+              [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    const QString shown = dropDown->property("displayText").toString();
+    const auto own = std::find_if(rows.begin(), rows.end(), [&](const QQuickItem* row) {
+        return row->property("text").toString() == shown;
+    });
+    if (own == rows.end()) {
+        return false;
+    }
+    const double top =
+        popup->property("topMargin").toDouble() + popup->property("topPadding").toDouble() - 0.5;
+    const double foot = page.window->height() - popup->property("bottomMargin").toDouble() -
+                        popup->property("bottomPadding").toDouble() + 0.5;
+    const double ownTop = page.sceneRect(dropDown).center().y() - (*own)->height() / 2;
+    const auto whole = [&](const QQuickItem* row) {
+        const double at = ownTop + row->y() - (*own)->y();
+        return at >= top && at + row->height() <= foot;
+    };
+    if (!whole(*own)) {
+        return false;
+    }
+    auto first = own;
+    auto last = own;
+    while (first != rows.begin() && whole(*(first - 1))) {
+        --first;
+    }
+    while (last + 1 != rows.end() && whole(*(last + 1))) {
+        ++last;
+    }
+    return last - first + 1 >= std::min(3, dropDown->property("count").toInt());
+}
+
+// Why the open list of `dropDown` does not stand as it should, or an empty string. Where it shows
+// its rows with its row of the box's item over the box's middle (rowsFitOverTheBox), it stands
+// there (misplacement). Elsewhere it has moved off the box: it shows its rows (rowsNotShown), and
+// leaves the middle of what shows of the box, and a pixel above and below it, to that row or to
+// outside the list, so that a second click there keeps the item.
+QString placementFault(const PageUnderTest& page, QQuickItem* dropDown) {
+    if (rowsFitOverTheBox(page, dropDown)) {
+        return misplacement(page, dropDown);
+    }
+    if (const QString fault = rowsNotShown(page, dropDown); !fault.isEmpty()) {
+        return fault;
+    }
+    QQuickItem* list = listOf(dropDown);
+    const QRectF whole = page.sceneRect(list->parentItem());
+    const QString shown = dropDown->property("displayText").toString();
+    const QPointF spot = shownPartOf(page, dropDown).center();
+    for (const double off : {-1.0, 0.0, 1.0}) {
+        const QPointF at = spot + QPointF(0, off);
+        const QQuickItem* under = rowUnder(page, list, at);
+        if (!whole.contains(at) || (under != nullptr && under->property("text") == shown)) {
+            continue;
+        }
+        return QString("the list at y %1-%2 has %3 at y %4, by the middle of what shows of the box "
+                       "\"%5\" at %6")
+            .arg(whole.top(), 0, 'f', 1)
+            .arg(whole.bottom(), 0, 'f', 1)
+            .arg(under == nullptr ? "no row" : "\"" + under->property("text").toString() + "\"")
+            .arg(at.y(), 0, 'f', 1)
+            .arg(shown, spanOf(page.sceneRect(dropDown)));
     }
     return {};
 }
@@ -282,6 +421,98 @@ class DropDownsTest : public orr::uitest::UiTest {
                            : spot == Spot::middle ? r.center().y() - a.center().y()
                                                   : r.bottom() - (a.bottom() - 10);
         return std::abs(off) <= 1 ? 0 : off;
+    }
+
+    // Scrolls every area that holds `item`, innermost first, to bring it to the foot or the top
+    // (`edge`) of the area: whole at the edge of the inner areas, and `hidden` of its height out
+    // past the edge of the outermost one, the page's (its foot the window's, its top below the
+    // app bar), as far as each area scrolls; then settles.
+    static void toCut(PageUnderTest& page, const QQuickItem* item, Spot edge, double hidden) {
+        QList<QQuickItem*> areas;
+        for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable")) {
+                areas.append(at);
+            }
+        }
+        for (QQuickItem* at : areas) {
+            auto* content = at->property("contentItem").value<QQuickItem*>();
+            const QRectF r =
+                item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+            const double out = at == areas.last() ? hidden * r.height() : 0;
+            const double height = at->height();
+            const double wanted = edge == Spot::top ? r.top() + out : r.bottom() - height - out;
+            const double room = at->property("contentHeight").toDouble() - height;
+            at->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, room)));
+        }
+        page.settle();
+    }
+
+    // A click at `spot` on the box of `drop` (the middle of what shows of it) and another there
+    // 700 ms later (two clicks, not a double click), the list's opening and closing on `clock`:
+    // why the first did not open a list that stands as it should (placementFault), or the second
+    // did not keep the box's item (secondClickFault), or what `open` finds wrong with the open
+    // list, or an empty string. The picture `shot` of the open list, unless empty.
+    static QString clickTwiceApart(PageUnderTest& page, orr::uitest::AnimationClock& clock,
+                                   QQuickItem* box, const char* field, QPoint spot,
+                                   const QString& shot, const std::function<QString()>& open = {}) {
+        QObject* popup = popupOf(box);
+        orr::uitest::pastDoubleClick();
+        orr::uitest::click(page.window.get(), spot, 1);
+        if (!runUntil(&clock, [&] { return popup->property("opened").toBool(); }) ||
+            !page.settle()) {
+            return "a click on the box opens no list";
+        }
+        QStringList faults;
+        if (const QString fault = placementFault(page, box); !fault.isEmpty()) {
+            faults.append(fault);
+        }
+        if (const QString fault = open ? open() : QString(); !fault.isEmpty()) {
+            faults.append(fault);
+        }
+        if (!shot.isEmpty()) {
+            QString name = shot;
+            page.shoot(name.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+        }
+        if (const QString fault = secondClickFault(page, &clock, box, field, spot);
+            !fault.isEmpty()) {
+            faults.append(fault);
+        }
+        return faults.join("; ");
+    }
+
+    // A click at `spot` on the box of `drop` whose list is open, 700 ms after the click that
+    // opened it (two clicks, not a double click), the list's closing on `clock` (the wall
+    // clock's without one): why it did not keep the box's item (it chose another, or left the
+    // list open), or an empty string. The box is given its item back.
+    static QString secondClickFault(PageUnderTest& page, orr::uitest::AnimationClock* clock,
+                                    QQuickItem* box, const char* field, QPoint spot) {
+        QWindow* window = page.window.get();
+        QObject* popup = popupOf(box);
+        const QString shown = box->property("displayText").toString();
+        const int index = box->property("currentIndex").toInt();
+        const int64_t before = storedIn(page, field);
+        const QQuickItem* under = rowUnder(page, listOf(box), spot);
+        const QString underText =
+            under == nullptr ? "no row" : "\"" + under->property("text").toString() + "\"";
+        orr::uitest::click(window, spot, 700);
+        orr::uitest::pastDoubleClick();
+        QString fault;
+        if (!runUntil(clock, [&] { return !popup->property("visible").toBool(); })) {
+            fault = QString("the second click, at y %1 on %2, leaves the list open")
+                        .arg(spot.y())
+                        .arg(underText);
+            QTest::keyClick(window, Qt::Key_Escape);
+            runUntil(clock, [&] { return !popup->property("visible").toBool(); });
+        }
+        page.settle();
+        if (storedIn(page, field) != before || box->property("displayText").toString() != shown) {
+            fault = QString("the second click, at y %1 on %2, chose %3 (%4)")
+                        .arg(spot.y())
+                        .arg(underText, box->property("displayText").toString())
+                        .arg(storedIn(page, field));
+            chooseAt(page, box, index);
+        }
+        return fault;
     }
 
     // Chooses the item at `index` of the drop-down as the bridge would, without its list.
@@ -432,9 +663,11 @@ private slots:
 
     // A list opened at the window's foot, by a press on its box or by F4 with the pointer resting a
     // row above the box, starts from the item its box shows: that item is highlighted, Enter keeps
-    // it and Down moves on from it. A press opens the list with that item under the pointer; F4
-    // opens it with another item under the resting pointer, and the highlight follows the pointer
-    // only once the pointer moves over another item, as a desktop's drop-down does.
+    // it and Down moves on from it. A press opens the list with that item under the pointer, or no
+    // item where the list stands beside the box (the sands' list, whose row has no room at the
+    // foot for the row after it); F4 opens it with another item under the resting pointer, and
+    // the highlight follows the pointer only once the pointer moves over another item, as a
+    // desktop's drop-down does.
     void aListOpensOnItsShownItem_data() {
         QTest::addColumn<int>("dropDown");
         QTest::addColumn<QString>("shown");
@@ -521,15 +754,9 @@ private slots:
         const auto itemNamed = [&](const QString& text) {
             return orr::uitest::findItem(list, "dropDownItem:" + text);
         };
-        const auto under = [&](QPoint at) {
-            return orr::uitest::findItem(list, [&](const QQuickItem* item) {
-                return item->objectName().startsWith("dropDownItem:") &&
-                       page.sceneRect(item).contains(at);
-            });
-        };
         QQuickItem* shownItem = itemNamed(shown);
         QVERIFY2(shownItem != nullptr, "the open list does not show the box's item");
-        QQuickItem* pointedItem = under(pointer);
+        QQuickItem* pointedItem = rowUnder(page, list, pointer);
         const QString pointedText =
             pointedItem == nullptr ? "nothing" : pointedItem->property("text").toString();
         if (byKey) {
@@ -537,9 +764,10 @@ private slots:
                      qPrintable("the list opened with " + pointedText +
                                 " under the resting pointer: the test proves nothing"));
         } else {
-            QVERIFY2(pointedItem == shownItem,
+            const QString placed = placementFault(page, box);
+            QVERIFY2(placed.isEmpty() && (pointedItem == shownItem || pointedItem == nullptr),
                      qPrintable("the list opened with " + pointedText + " under the press, not " +
-                                shown + " (" + misplacement(page, box) + ")"));
+                                shown + " (" + placed + ")"));
         }
         QString shot = QString("drop-downs_opened-at-foot_%1").arg(QTest::currentDataTag());
         page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
@@ -570,9 +798,12 @@ private slots:
     // down and its last, brought to the window's top, middle and foot (as near as the page
     // scrolls: the main stats' boxes and the last buffs' stand low in their columns; the test's
     // notes say how far from the spot), in windows 1000 and 450 high, and its list opened by
-    // a click on the box as a player opens it: the row of the box's item is drawn over the box,
-    // wholly inside the window, and the list inside the window's margins, shortened where they
-    // would cut it. The enemy's list is longer than every window.
+    // a click on the box as a player opens it: where the list shows its rows with the row of the
+    // box's item over the box, that row is drawn over the box, wholly inside the window, and the
+    // list inside the window's margins, shortened where they would cut it; elsewhere (at the foot
+    // of the window 450 high, and at the top where the rows before the last item are cut) the
+    // list shows its rows, moved off the box (placementFault). The enemy's list is longer than
+    // every window.
     void aListOpensWithItsItemOverTheBox_data() {
         QTest::addColumn<int>("dropDown");
         // The item the box is set to first (-1: as the page opens; -2: the last).
@@ -625,7 +856,7 @@ private slots:
                 QVERIFY2(runUntil(&clock, [&] { return popup->property("opened").toBool(); }),
                          qPrintable("a click on the box " + where + " opens no list"));
                 QVERIFY(page.settle());
-                if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
+                if (const QString fault = placementFault(page, box); !fault.isEmpty()) {
                     faults.append(where + ": " + fault);
                 }
                 QQuickItem* list = listOf(box);
@@ -655,7 +886,8 @@ private slots:
     // A list that the window's margins shorten (at the window's foot, at its top, in a window 450
     // high, at the first and the last item of the enemy's long list) still reaches every row: the
     // wheel over it scrolls it to its first row and to its last, each wholly in view, and so do
-    // Down and Up from the box's item. Escape then leaves the field as it was.
+    // Down and Up from the box's item. Escape then leaves the field as it was. The enemy's list at
+    // the foot has moved off the box, its last row no room there.
     void aShortenedListReachesEveryRow_data() {
         QTest::addColumn<int>("dropDown");
         // The item the box is set to first (-1: as the page opens; -2: the last).
@@ -694,7 +926,7 @@ private slots:
         QVERIFY(page.settle());
         QVERIFY2(list->property("contentHeight").toDouble() > list->height() + 0.5,
                  "the list is not shortened: the test proves nothing");
-        const QString placed = misplacement(page, box);
+        const QString placed = placementFault(page, box);
         QVERIFY2(placed.isEmpty(), qPrintable(placed));
         QString shot = QString("drop-downs_shortened_%1").arg(QTest::currentDataTag());
         page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
@@ -765,9 +997,245 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // Each drop-down's box cut by the window's foot or by the top of the page's area (below the
+    // app bar), a third or half of its height out of view, showing its first item and its last,
+    // in a window 484 high: 1280 wide, where the page's columns stand 800 high and scroll inside
+    // (at the foot: most boxes stand too low in their columns to reach the page's top), and 575
+    // wide, where they stand one below the other as tall as what they hold. A click on the middle
+    // of what shows of the box opens its list with at least three rows whole (every row of a
+    // shorter list) inside the window's margins, the row of the box's item among them, and a second
+    // click on the same spot 700 ms later chooses that item again or closes the list without
+    // choosing: the box keeps its item.
+    void aListFromACutBoxShowsItsRows_data() {
+        QTest::addColumn<int>("dropDown");
+        for (int i = 0; i < int(std::size(dropDowns)); ++i) {
+            QTest::newRow(dropDowns[i].field) << i;
+        }
+    }
+
+    void aListFromACutBoxShowsItsRows() {
+        QFETCH(int, dropDown);
+        const DropDown& drop = dropDowns[dropDown];
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 484));
+        QVERIFY(orr::uitest::openBuffsTile(page));
+        QQuickItem* box = dropDownOf(page, drop);
+        QVERIFY2(box != nullptr, drop.holder);
+        const int count = box->property("count").toInt();
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
+        const struct {
+            int width;
+            Spot edge;
+        } cuts[] = {{1280, Spot::foot}, {575, Spot::foot}, {575, Spot::top}};
+        QStringList faults;
+        for (const auto& cut : cuts) {
+            page.window->resize(cut.width, 484);
+            QVERIFY(page.settle());
+            for (const int index : {0, count - 1}) {
+                QVERIFY(chooseAt(page, box, index));
+                for (const int part : {3, 2}) {
+                    const QString where =
+                        QString("%1, cut by the %2 by 1/%3, %4 px wide")
+                            .arg(box->property("displayText").toString(),
+                                 cut.edge == Spot::foot ? "window's foot" : "page's top")
+                            .arg(part)
+                            .arg(cut.width);
+                    page.reveal(box);
+                    toCut(page, box, cut.edge, 1.0 / part);
+                    const QRectF rect = page.sceneRect(box);
+                    const QRectF shown = shownPartOf(page, box);
+                    QVERIFY2(std::abs(shown.height() - rect.height() * (part - 1) / part) <= 1,
+                             qPrintable(QString("%1: the box at %2 shows %3: the test proves "
+                                                "nothing")
+                                            .arg(where, spanOf(rect), spanOf(shown))));
+                    const QString shot = dropDown <= 1 || dropDown == 7
+                                             ? QString("drop-downs_cut-at-%1-by-1-%2-%3_%4_%5")
+                                                   .arg(nameOf(cut.edge))
+                                                   .arg(part)
+                                                   .arg(cut.width)
+                                                   .arg(drop.field, index == 0 ? "first" : "last")
+                                             : QString();
+                    const QString fault = clickTwiceApart(page, clock, box, drop.field,
+                                                          shown.center().toPoint(), shot);
+                    if (!fault.isEmpty()) {
+                        faults.append(where + ": " + fault);
+                    }
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A box 48 px high in a window 600 high, of rows 48 px high, half or a third of it below the
+    // window's foot or above its top, or touching either: a click on the middle of what shows of
+    // it opens its list with at least three rows whole (both rows of a list of two, which fits
+    // anywhere else) inside the window's margins (y 12-588), the row of the box's item among
+    // them, and a second click on the same spot 700 ms later keeps the item. The list moves off
+    // the box as little as it must: the row of the box's item stands at the margin where it can
+    // cover what shows of the box with the rows it needs on its other side; elsewhere the list
+    // ends at what shows of the box, or starts there. Where that row stands, by hand, at each
+    // place in turn (the box's top at y 576, 568, 552, 0, -16, -24):
+    void aListFromABoxAtTheWindowsEdgeShowsItsRows_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("rowTops");
+        // Rows 1-3 above the box at the foot (its row first), 1 at the top margin at the top.
+        QTest::newRow("13 items, the first shown")
+            << 13 << 0 << QList<int>{432, 424, 408, 12, 12, 12};
+        // At the margin on either side, rows 5-6 above it or 8-9 below.
+        QTest::newRow("13 items, the seventh shown")
+            << 13 << 6 << QList<int>{540, 540, 540, 12, 12, 12};
+        // At the foot's margin, rows 11-12 above it; at the top, rows 11-13 below the box.
+        QTest::newRow("13 items, the last shown")
+            << 13 << 12 << QList<int>{540, 540, 540, 144, 128, 120};
+        // Both rows above the box at the foot; at the top, the first at the margin.
+        QTest::newRow("2 items, the first shown")
+            << 2 << 0 << QList<int>{480, 472, 456, 12, 12, 12};
+        // At the foot's margin, the first above it; at the top, both rows below the box.
+        QTest::newRow("2 items, the second shown")
+            << 2 << 1 << QList<int>{540, 540, 540, 96, 80, 72};
+    }
+
+    void aListFromABoxAtTheWindowsEdgeShowsItsRows() {
+        QFETCH(int, items);
+        QFETCH(int, index);
+        QFETCH(QList<int>, rowTops);
+        PageUnderTest page;
+        page.services.extendView = [items](const orr::MyHomePageState& state,
+                                           orr::ViewRecord& view) {
+            std::vector<orr::DropDownItem> list;
+            for (int64_t v = 1; v <= items; ++v) {
+                list.push_back({std::to_string(v), v, 0});
+            }
+            view.set("sized", orr::toViewRecord(orr::dropDownRow(
+                                  state, &orr::MyHomePageState::bennetqlv, {}, std::move(list))));
+        };
+        QVERIFY(page.start(600, 600, sizedRowsQml));
+        QQuickItem* box = page.find("sizedDrop");
+        QVERIFY(box != nullptr);
+        QVERIFY(chooseAt(page, box, index));
+        orr::uitest::AnimationClock clock;
+        QVERIFY(clock.running());
+        const double height = box->height();
+        const double foot = page.window->height() - height;
+        const struct {
+            const char* name;
+            double y;
+        } places[] = {
+            {"half below the foot", foot + height / 2},
+            {"a third below the foot", foot + height / 3},
+            {"touching the foot", foot},
+            {"touching the top", 0},
+            {"a third above the top", -height / 3},
+            {"half above the top", -height / 2},
+        };
+        QCOMPARE(height, 48.0);
+        QCOMPARE(rowTops.size(), int(std::size(places)));
+        QStringList faults;
+        for (int i = 0; i < rowTops.size(); ++i) {
+            box->setY(places[i].y);
+            QVERIFY(page.settle());
+            const QString shown = box->property("displayText").toString();
+            const auto rowStands = [&]() -> QString {
+                const QQuickItem* row = orr::uitest::findItem(listOf(box), "dropDownItem:" + shown);
+                const double top = row == nullptr ? -1000 : page.sceneRect(row).top();
+                if (std::abs(top - rowTops[i]) > 0.5) {
+                    return QString("the row of \"%1\" stands at y %2, not %3")
+                        .arg(shown)
+                        .arg(top, 0, 'f', 1)
+                        .arg(rowTops[i]);
+                }
+                return {};
+            };
+            const QString shot = QString("drop-downs_at-the-edge_%1_%2")
+                                     .arg(QTest::currentDataTag(), places[i].name);
+            const QString fault =
+                clickTwiceApart(page, clock, box, "bennetqlv",
+                                shownPartOf(page, box).center().toPoint(), shot, rowStands);
+            if (!fault.isEmpty()) {
+                faults.append(QString(places[i].name) + ": " + fault);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A list open while its window changes size is placed again by the rule it opened by: the
+    // box showing its first item in a window 1000 high that shrinks to cut the box by half at its
+    // foot, or cut so in a window that grows to 1000 high; the sands' box (ATK%) cut by half at
+    // the foot of the page's window 1280 x 484, which grows to 1280 x 1000 (the page's columns
+    // grow with it). In the window of its new size the list shows at least three rows whole inside
+    // the window's margins, the box's item among them, over the box's middle where the window has
+    // room, and a click on the middle of what shows of the box keeps its item.
+    void aListIsPlacedAgainWhenTheWindowChangesSize_data() {
+        QTest::addColumn<bool>("onPage");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("shrunk under the box") << false << 1000 << 424;
+        QTest::newRow("grown around the box") << false << 424 << 1000;
+        QTest::newRow("the page grown around the sands") << true << 484 << 1000;
+    }
+
+    void aListIsPlacedAgainWhenTheWindowChangesSize() {
+        QFETCH(bool, onPage);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        PageUnderTest page;
+        page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
+            std::vector<orr::DropDownItem> items;
+            for (int64_t v = 1; v <= 13; ++v) {
+                items.push_back({std::to_string(v), v, 0});
+            }
+            view.set("sized", orr::toViewRecord(orr::dropDownRow(
+                                  state, &orr::MyHomePageState::bennetqlv, {}, std::move(items))));
+        };
+        const int width = onPage ? 1280 : 600;
+        QVERIFY(onPage ? page.start(width, from) : page.start(width, from, sizedRowsQml));
+        QQuickItem* box = onPage ? dropDownOf(page, dropDowns[1]) : page.find("sizedDrop");
+        QVERIFY(box != nullptr);
+        if (onPage) {
+            page.reveal(box);
+            toCut(page, box, Spot::foot, from < to ? 0.5 : 0);
+        } else {
+            QVERIFY(chooseAt(page, box, 0));
+            box->setY(400);
+            QVERIFY(page.settle());
+        }
+        QObject* popup = popupOf(box);
+        orr::uitest::pastDoubleClick();
+        orr::uitest::click(page.window.get(), shownPartOf(page, box).center().toPoint(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }));
+        QVERIFY(page.settle());
+        page.window->resize(width, to);
+        QVERIFY(page.settle());
+        // The page lays its columns out anew in the window of its new size, and the list is
+        // placed once its box stands there.
+        QString fault;
+        const bool placed = QTest::qWaitFor([&] {
+            fault = placementFault(page, box);
+            return fault.isEmpty();
+        });
+        QString shot = QString("drop-downs_window-resized_%1").arg(QTest::currentDataTag());
+        page.shoot(shot.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "-"));
+        QVERIFY2(popup->property("visible").toBool(), "the list closed");
+        QVERIFY2(placed, qPrintable(fault));
+        QVERIFY2(rowsFitOverTheBox(page, box) == (to > from),
+                 to > from ? "the grown window has no room for the row over the box: the test "
+                             "proves nothing"
+                           : "the shrunk window leaves room for the row over the box: the test "
+                             "proves nothing");
+        const QRectF shown = shownPartOf(page, box);
+        QVERIFY2(!shown.isEmpty(), "the box is out of view: the test proves nothing");
+        const QString second =
+            secondClickFault(page, nullptr, box, onPage ? "artifact3mainstatcat" : "bennetqlv",
+                             shown.center().toPoint());
+        QVERIFY2(second.isEmpty(), qPrintable(second));
+    }
+
     // The rows of a list whose items are drawn at sizes of their own differ in height: the list
-    // opens with the shown item's row over the box all the same, at the window's top, middle and
-    // foot.
+    // opens with the shown item's row over the box all the same, at the window's middle; at its top
+    // and foot, where that row (71 px high) is not whole over the box's middle, it moves off it as
+    // the rows' own heights ask.
     void aListOfRowsOfSeveralHeightsOpensOnItsItem() {
         PageUnderTest page;
         page.services.extendView = [](const orr::MyHomePageState& state, orr::ViewRecord& view) {
@@ -802,7 +1270,7 @@ private slots:
             QVERIFY2(std::adjacent_find(heights.begin(), heights.end(), std::not_equal_to<>()) !=
                          heights.end(),
                      "the rows are all of one height: the test proves nothing");
-            if (const QString fault = misplacement(page, box); !fault.isEmpty()) {
+            if (const QString fault = placementFault(page, box); !fault.isEmpty()) {
                 faults.append("at the window's " + nameOf(at) + ": " + fault);
             }
             page.shoot("drop-downs_rows-of-several-heights_" + nameOf(at));
@@ -876,7 +1344,7 @@ private slots:
             const QString underText = under ? under->property("text").toString() : "nothing";
             if (underText != shown) {
                 faults.append(QString("%1: the list opened with %2 under the pointer, not %3 (%4)")
-                                  .arg(name, underText, shown, misplacement(page, box)));
+                                  .arg(name, underText, shown, placementFault(page, box)));
             }
             orr::uitest::click(window, pressed, apartMs - 1);
             orr::uitest::pastDoubleClick();
@@ -905,11 +1373,12 @@ private slots:
 
     // Each drop-down's box at the window's foot, double-clicked at its middle, its presses
     // `apartMs` apart, the list laid out in between, as a player's double click is. The first
-    // click opens the list with the box's item over the box, under the pointer. Within Qt's
-    // double-click interval (400 ms) the second click chooses nothing: the list stays open on the
-    // box's item (a click that reached the item would choose it and close the list), and Escape
-    // leaves the field as it was. Later, the second click chooses the item under the pointer, as
-    // any click does, and the box keeps its item.
+    // click opens the list with the box's item over the box, under the pointer, or beside the box
+    // where it has no room there (the enemy's and the sands' lists), no item under the pointer.
+    // Within Qt's double-click interval (400 ms) the second click chooses nothing: the list stays
+    // open on the box's item (a click that reached the item would choose it and close the list),
+    // and Escape leaves the field as it was. Later, the second click chooses the item under the
+    // pointer, as any click does, or closes the list without choosing: the box keeps its item.
     void aDoubleClickOnABoxKeepsItsItem_data() {
         QTest::addColumn<int>("apartMs");
         QTest::addColumn<bool>("keeps");
@@ -938,23 +1407,26 @@ private slots:
             QQuickItem* list = listOf(box);
 
             // The clicks' times are the window system's: the test sets them, a player's apart.
-            const QQuickItem* under = nullptr;
+            // What the first click opened, read before the second click lands (which may close
+            // the list): where it stands, and the row under the pointer ("nothing" where the list
+            // stands beside the box).
+            QString placed;
+            QString underText;
             orr::uitest::pastDoubleClick();
             const bool opened = orr::uitest::doubleClick(page.window.get(), pressed, apartMs, [&] {
                 if (!popup->property("opened").toBool()) {
                     return false;
                 }
-                under = page.settle() ? rowUnder(page, list, pressed) : nullptr;
+                placed = page.settle() ? placementFault(page, box) : "no frame came";
+                const QQuickItem* under = rowUnder(page, list, pressed);
+                underText = under == nullptr ? "nothing" : under->property("text").toString();
                 return true;
             });
             QVERIFY2(opened, qPrintable(QString(drop.field) + ": the first click opened no list"));
-            QVERIFY2(under != nullptr,
-                     qPrintable(QString(drop.field) + ": no item under the pointer"));
-            const QString underText = under->property("text").toString();
             QVERIFY2(
-                underText == shown,
+                placed.isEmpty() && (underText == "nothing" || underText == shown),
                 qPrintable(QString("%1: the list opened with %2 under the pointer, not %3 (%4)")
-                               .arg(drop.field, underText, shown, misplacement(page, box))));
+                               .arg(drop.field, underText, shown, placed)));
             QVERIFY(page.settle());
 
             // A list that chose an item closes through a transition of its own: it is open only
@@ -988,7 +1460,7 @@ private slots:
                         runUntil(nullptr, [&] { return !popup->property("visible").toBool(); }));
                 }
                 QVERIFY(page.settle());
-                if (box->property("displayText").toString() != underText) {
+                if (box->property("displayText").toString() != shown) {
                     faults.append(where + "the box shows " +
                                   box->property("displayText").toString());
                 }

@@ -1,6 +1,6 @@
-// Option chips in a row that narrows and widens again: a chip is as wide as its label on one
-// line, at most its `maxWidth`, and a label that has to wrap makes the chip taller, never its
-// width depend on itself (Qt then warns of a binding loop, which fails the test).
+// Option chips in a row that narrows a pixel at a time and widens again, their labels wrapping
+// and unwrapping: Qt writes no message at any width (a chip whose width depended on itself,
+// through its wrapped label's implicit width, made Qt warn of a binding loop).
 
 #include <QQuickItem>
 #include <QTest>

@@ -83,9 +83,11 @@ inline int64_t storedIn(const PageUnderTest& page, const char* field) {
     return std::get<int64_t>(readField(page.bridge->state(), *info));
 }
 
-// Scrolls every area that holds `item`, innermost first, so that the item stands 10 px above
-// the area's foot (where the area reaches that far), then settles: a list opened from it has no
-// room below and is shortened at the window's foot.
+// Scrolls every area that holds `item`, innermost first, so that the item's middle stands three
+// rows of a list (48 px each) above the area's foot (where the area reaches that far), then
+// settles: a list opened from it on its first or second item has room below for the two rows
+// after the item's own, which a list shows whole with it over the box, and no room for the rest;
+// it is shortened at the window's foot.
 inline void toFoot(PageUnderTest& page, const QQuickItem* item) {
     for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
         if (!at->inherits("QQuickFlickable")) {
@@ -94,8 +96,8 @@ inline void toFoot(PageUnderTest& page, const QQuickItem* item) {
         auto* content = at->property("contentItem").value<QQuickItem*>();
         const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
         const double room = at->property("contentHeight").toDouble() - at->height();
-        at->setProperty("contentY",
-                        std::clamp(r.bottom() + 10 - at->height(), 0.0, std::max(0.0, room)));
+        at->setProperty("contentY", std::clamp(r.center().y() + 3 * 48 - at->height(), 0.0,
+                                               std::max(0.0, room)));
     }
     page.settle();
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orr.Page
 
 // One cell of the page grid: a box whose content is centred in it and scrolls vertically
 // inside it when the box has a fixed height (`fixedHeight`; undefined: as tall as its content).
@@ -27,6 +28,9 @@ Rectangle {
         contentHeight: column.implicitHeight
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
+
+        // What the column shows holds still when something above it grows or shrinks.
+        ScrollAnchor {}
 
         Column {
             id: column

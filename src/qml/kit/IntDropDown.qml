@@ -134,19 +134,33 @@ ComboBox {
     // its own text size): the row itself tells where its middle is. A box that shows no item opens
     // its list as the style does. The style would flip a list that crosses the window's edge to
     // the other side of the box's middle.
+    //
+    // A list so placed shows its rows: at least three whole (every row of a shorter list), the
+    // row of the box's item among them. Where it would not (a box at the window's edge, or cut by
+    // it, leaves the row no room over its middle, or the row no room for the rows beside it), the
+    // list moves off the box as little as it must to show them, inside the margins. A second click
+    // on the box must still keep the item, wherever on the part of the box the window shows it
+    // lands: there the moved list puts no row but the box's item, and no edge of its own. Where
+    // the row cannot cover that part, the list stands beside it, shortened there as at a margin, so
+    // that the click lands outside the list and closes it without choosing. A list open while the
+    // window changes size, or while its box moves, is placed again by the same rule.
     readonly property ListView openList: popup.contentItem as ListView
     // The open list's row of the item the box shows, once the list has made it (a long list makes
     // only the rows in view and near it).
     property ListRow shownRow: null
     readonly property bool rowOverBox: popup.visible && shownIndex >= 0 && shownRow !== null
                                        && shownRow.index === shownIndex
-    // Where a list that the margins cut stands, in the window, as it opened (its rows made and
-    // let go as it scrolls, the shown one too).
+    // Where a list that the margins cut, or that moved off the box, stands, in the window, as it
+    // was placed (its rows made and let go as it scrolls, the shown one too), and its y in the
+    // box's coordinates.
     property bool listCut: false
     property real cutTop: 0
     property real cutHeight: 0
+    property real cutY: 0
     // The list is being laid out to find where it stands.
     property bool placing: false
+    // Where the box stood in the window, and the window's size, when the list was placed.
+    property rect placedFor
 
     // The scale the box is drawn at in the window (the box may be drawn scaled, the list is not).
     function boxScale(): real {
@@ -174,9 +188,115 @@ ComboBox {
         return boxY(Math.max(popup.topMargin, Math.min(wanted, lowest)));
     }
 
+    // The part of the box the window shows, in the window (a rectangle of no height where none of
+    // it shows): within the window's edges and the clip of every item around the box.
+    function shownPart(): rect {
+        const from = mapToItem(null, 0, 0);
+        const to = mapToItem(null, width, height);
+        let left = Math.max(from.x, 0);
+        let top = Math.max(from.y, 0);
+        let right = Math.min(to.x, Window.width);
+        let bottom = Math.min(to.y, Window.height);
+        for (let at = parent; at !== null; at = at.parent) {
+            if (at.clip) {
+                const clipFrom = at.mapToItem(null, 0, 0);
+                const clipTo = at.mapToItem(null, at.width, at.height);
+                left = Math.max(left, clipFrom.x);
+                top = Math.max(top, clipFrom.y);
+                right = Math.min(right, clipTo.x);
+                bottom = Math.min(bottom, clipTo.y);
+            }
+        }
+        return right > left && bottom > top ? Qt.rect(left, top, right - left, bottom - top)
+                                            : Qt.rect(0, 0, 0, 0);
+    }
+
+    // Where the list is to stand: its top in the window (a whole pixel), and where it is shortened
+    // besides the margins (`from` above, `to` below: at the part of the box the window shows,
+    // where it stands beside that part). The list's top `wanted` puts the row of the box's item
+    // over the box's middle; that row's top stands `above` below the list's top, and the list is
+    // `length` long. `rows` are the rows about that row that the list may show whole with it, each
+    // as its index and its top and foot below that row's top.
+    function placeFor(wanted: real, above: real, length: real, rows: var): var {
+        const topMargin = popup.topMargin;
+        const footMargin = Window.height - popup.bottomMargin;
+        const shown = shownPart();
+        const boxShown = shown.height > 0;
+        const own = rows.findIndex(row => row.index === shownIndex);
+        // A part of the box less than this high under the list's edge or another row is none: the
+        // box and the rows are placed on fractions of a pixel.
+        const slack = 1;
+        // Whether the list with its top at `top`, shortened at `from` and `to`, shows `least` rows
+        // whole about the box's item, its row among them, and, moved off the box, leaves the part
+        // of the box the window shows to that row or outside the list.
+        const shows = (top, from, to, least) => {
+            const listTop = Math.max(topMargin, top, from);
+            const listFoot = Math.min(footMargin, top + length, to);
+            const viewTop = listTop + popup.topPadding;
+            const viewFoot = listFoot - popup.bottomPadding;
+            const whole = i => i >= 0 && i < rows.length && i - own === rows[i].index - shownIndex
+                               && top + above + rows[i].top >= viewTop
+                               && top + above + rows[i].foot <= viewFoot;
+            if (!whole(own)) {
+                return false;
+            }
+            let first = own;
+            let last = own;
+            while (whole(first - 1)) {
+                --first;
+            }
+            while (whole(last + 1)) {
+                ++last;
+            }
+            if (last - first + 1 < least) {
+                return false;
+            }
+            // Over the box's middle, the row covers the box, as the list opens anywhere (the
+            // style's rows are at least as high as its boxes).
+            if (top === wanted || !boxShown) {
+                return true;
+            }
+            const coveredTop = Math.max(shown.top, listTop);
+            const coveredFoot = Math.min(shown.bottom, listFoot);
+            return coveredFoot - coveredTop < slack
+                    || (coveredTop > top + above - slack
+                        && coveredFoot < top + above + rows[own].foot + slack);
+        };
+        // The tops at which the row is whole inside the margins, tried nearest to `wanted` first,
+        // and of two as near, the one towards the window's middle first.
+        const lowest = Math.ceil(topMargin + popup.topPadding - above);
+        const highest = Math.floor(footMargin - popup.bottomPadding - above - rows[own].foot);
+        const start = Math.max(lowest, Math.min(highest, wanted));
+        const upFirst = wanted + above > Window.height / 2;
+        for (let least = Math.min(3, count); least > 0; --least) {
+            for (let off = 0; off <= highest - lowest; ++off) {
+                const tops = off === 0 ? [start]
+                                       : upFirst ? [start - off, start + off]
+                                                 : [start + off, start - off];
+                for (const top of tops) {
+                    if (top < lowest || top > highest) {
+                        continue;
+                    }
+                    if (shows(top, -Infinity, Infinity, least)) {
+                        return { top: top, from: -Infinity, to: Infinity };
+                    }
+                    if (boxShown && shows(top, -Infinity, shown.top, least)) {
+                        return { top: top, from: -Infinity, to: shown.top };
+                    }
+                    if (boxShown && shows(top, shown.bottom, Infinity, least)) {
+                        return { top: top, from: shown.bottom, to: Infinity };
+                    }
+                }
+            }
+        }
+        // A window too small for even the row alone: the row over the box, as far as it shows.
+        return { top: wanted, from: -Infinity, to: Infinity };
+    }
+
     // As the list opens (after the style has scrolled it to put the shown item first): a list that
     // the window's margins would cut where its row stands over the box is shortened on each side
-    // they cut and scrolled to keep the row there.
+    // they cut and scrolled to keep the row there, or moved off the box where it would not show
+    // its rows there.
     function placeRowOverBox() {
         // A list that closes keeps its place until it opens again: given back to the style's
         // height, it would lay its rows out again for nothing.
@@ -184,6 +304,8 @@ ComboBox {
         if (!popup.visible) {
             return;
         }
+        const boxAt = mapToItem(null, 0, 0);
+        placedFor = Qt.rect(boxAt.x, boxAt.y, Window.width, Window.height);
         placing = true;
         listCut = false;
         if (shownIndex < 0) {
@@ -204,17 +326,43 @@ ComboBox {
         if (view.contentHeight <= view.height) {
             layOut(0);
         }
+        // The rows that the list may show whole with the row of the box's item: two on each side
+        // of it, laid out from the first where the list has not made them all.
+        const first = Math.max(0, shownIndex - 2);
+        const last = Math.min(count - 1, shownIndex + 2);
+        const made = () => {
+            for (let i = first; i <= last; ++i) {
+                if (view.itemAtIndex(i) === null) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (!made()) {
+            view.positionViewAtIndex(first, ListView.Beginning);
+            view.forceLayout();
+        }
         const row = view.itemAtIndex(shownIndex);
+        const rows = [];
+        for (let i = first; row !== null && i <= last; ++i) {
+            const near = view.itemAtIndex(i);
+            if (near !== null) {
+                rows.push({ index: i, top: near.y - row.y, foot: near.y + near.height - row.y });
+            }
+        }
         placing = false;
         if (row === null) {
             return;
         }
         const above = popup.topPadding + row.y - view.originY;
-        const top = wholeListTop(above + row.height / 2);
-        const bottom = top + popup.topPadding + view.contentHeight + popup.bottomPadding;
-        const placedTop = Math.max(popup.topMargin, top);
-        const placedBottom = Math.min(Window.height - popup.bottomMargin, bottom);
-        if (placedTop === top && placedBottom === bottom) {
+        const wanted = wholeListTop(above + row.height / 2);
+        const length = popup.topPadding + view.contentHeight + popup.bottomPadding;
+        const place = placeFor(wanted, above, length, rows);
+        const top = place.top;
+        const bottom = top + length;
+        const placedTop = Math.max(popup.topMargin, top, place.from);
+        const placedBottom = Math.min(Window.height - popup.bottomMargin, bottom, place.to);
+        if (top === wanted && placedTop === top && placedBottom === bottom) {
             return;
         }
         // A hair inside a margin that cuts it: the popup maps its place back into the window,
@@ -222,15 +370,36 @@ ComboBox {
         const hair = 1 / 256;
         cutTop = placedTop + (placedTop > top ? hair : 0);
         cutHeight = placedBottom - cutTop - (placedBottom < bottom ? hair : 0);
+        cutY = boxY(cutTop);
         listCut = true;
         view.contentY = view.originY + cutTop - top;
+    }
+
+    // An open list whose box has moved in the window, or whose window has changed size, since it
+    // was placed is placed again, once the page has been laid out anew (the page lays its columns
+    // out for the window's size, after a rebuild, before a frame is drawn).
+    function placeAgainWhereMoved() {
+        const boxAt = mapToItem(null, 0, 0);
+        if (Math.abs(boxAt.x - placedFor.x) >= 0.5 || Math.abs(boxAt.y - placedFor.y) >= 0.5
+                || Window.width !== placedFor.width || Window.height !== placedFor.height) {
+            placeRowOverBox();
+        }
+    }
+
+    Connections {
+        target: control.Window.window
+        enabled: control.popup.visible
+
+        function onAfterAnimating() {
+            control.placeAgainWhereMoved();
+        }
     }
 
     Binding {
         target: control.popup
         property: "y"
         when: control.listCut || control.rowOverBox
-        value: control.listCut ? control.boxY(control.cutTop)
+        value: control.listCut ? control.cutY
                : control.rowOverBox ? control.listY(control.popup.topPadding + control.shownRow.y
                                                     - control.openList.originY
                                                     + control.shownRow.height / 2,
