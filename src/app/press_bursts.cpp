@@ -35,20 +35,36 @@ bool madeOfATouch(const QMouseEvent& mouse) {
            mouse.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
-// Whether `item` asks for the other mouse buttons it takes itself: a mouse area takes the left
-// button alone unless it is told otherwise, and a text field takes the middle one to paste the
-// system's selection. A control that takes every button (a chip, a tile's heading, a page or a
-// popup's item) does so only to keep a press from what lies beneath it.
-bool asksForOtherButtons(const QObject* item) {
-    return item != nullptr &&
-           (item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") ||
-            item->inherits("QQuickTextEdit"));
+// Whether `taker` asks for the other mouse buttons it takes itself: a mouse area or a pointer
+// handler takes the left button alone unless it is told otherwise, and a text field takes the
+// middle one to paste the system's selection. A control that takes every button (a chip, a tile's
+// heading, a page or a popup's item) does so only to keep a press from what lies beneath it.
+bool asksForOtherButtons(const QObject* taker) {
+    return taker != nullptr &&
+           (taker->inherits("QQuickMouseArea") || taker->inherits("QQuickPointerHandler") ||
+            taker->inherits("QQuickTextInput") || taker->inherits("QQuickTextEdit"));
+}
+
+// The first of `item`'s pointer handlers that takes a press of `button`: an enabled one whose
+// accepted buttons hold it (a handler that names none takes the left button).
+QObject* handlerTaking(const QQuickItem* item, Qt::MouseButton button) {
+    for (QObject* child : item->children()) {
+        if (!child->inherits("QQuickPointerHandler") || !child->property("enabled").toBool()) {
+            continue;
+        }
+        const QVariant accepted = child->property("acceptedButtons");
+        const int buttons = accepted.isValid() ? accepted.toInt() : int(Qt::LeftButton);
+        if ((buttons & int(button)) != 0) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 // Whether `item` takes a press itself when its accepted buttons hold the press's button. A plain
 // item takes none: it accepts them only for the pointer handlers it holds (a swipe's, a hover's),
-// which take the buttons they name (the left one, here) and pass on the rest. A QML type's class
-// is the C++ class it is built on.
+// which take the buttons they name and pass on the rest (handlerTaking asks them). A QML type's
+// class is the C++ class it is built on.
 bool takesPressesItself(const QQuickItem* item) {
     const QMetaObject* type = item->metaObject();
     while (type != nullptr && QByteArrayView(type->className()).contains("_QML")) {
@@ -57,12 +73,18 @@ bool takesPressesItself(const QQuickItem* item) {
     return type != &QQuickItem::staticMetaObject;
 }
 
-// The item that a press of `button` at `sceneAt` reaches first, as Qt Quick hands a press out:
-// among `item` and the items below it, the last drawn visible and enabled item there that takes
-// that button, an item's children before it. The window's overlay passes on what none of its
-// popups takes.
-QQuickItem* firstTaker(QQuickItem* item, QPointF sceneAt, Qt::MouseButton button,
-                       const QQuickItem* overlay) {
+// What a press of `button` at `sceneAt` reaches first, an item or a pointer handler, as Qt Quick
+// hands a press out, by these of its rules: among `item` and the items below it, only a visible
+// and enabled item is reached; an item that clips reaches nothing of its children outside it; the
+// children come before their item, the last drawn first (by z, then by their order); an item is
+// reached where its `contains` holds (its shape or containment mask, where it has one); its
+// pointer handlers come before it, each taking the buttons it names; the item itself takes a press
+// when its accepted buttons hold the button and it is more than a plain item. The window's overlay
+// passes on what none of its popups takes. Not copied: an item that filters its children's
+// presses (a Flickable) sees the press before them; here the child is what is reached, which is
+// where the press lands once the filter lets it by.
+QObject* firstTaker(QQuickItem* item, QPointF sceneAt, Qt::MouseButton button,
+                    const QQuickItem* overlay) {
     if (!item->isVisible() || !item->isEnabled()) {
         return nullptr;
     }
@@ -74,14 +96,36 @@ QQuickItem* firstTaker(QQuickItem* item, QPointF sceneAt, Qt::MouseButton button
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* taker = firstTaker(*child, sceneAt, button, overlay)) {
+        if (QObject* taker = firstTaker(*child, sceneAt, button, overlay)) {
             return taker;
         }
     }
-    return inside && item != overlay && item->acceptedMouseButtons().testFlag(button) &&
-                   takesPressesItself(item)
-               ? item
-               : nullptr;
+    if (!inside || item == overlay) {
+        return nullptr;
+    }
+    if (QObject* handler = handlerTaking(item, button)) {
+        return handler;
+    }
+    return item->acceptedMouseButtons().testFlag(button) && takesPressesItself(item) ? item
+                                                                                     : nullptr;
+}
+
+// Whether `grabber`, holding a press at its release, acts on a click there: a button (a chip, a
+// tile's heading, a list's row, an editor's arrow or check box), a mouse area that no drag of its
+// own moves (a picture, a picker's tile, an editor's row), a tap handler. What follows a drag
+// (a slider, a scrolling area that took the press over, a selection) does not.
+bool actsOnAClick(const QObject* grabber) {
+    if (grabber == nullptr) {
+        return false;
+    }
+    if (grabber->inherits("QQuickAbstractButton") || grabber->inherits("QQuickTapHandler")) {
+        return true;
+    }
+    if (!grabber->inherits("QQuickMouseArea")) {
+        return false;
+    }
+    const auto* drag = grabber->property("drag").value<QObject*>();
+    return drag == nullptr || !drag->property("active").toBool();
 }
 
 } // namespace
@@ -252,6 +296,7 @@ bool PressBursts::otherButtonPressed(const QMouseEvent& press) {
         return true;
     }
     otherButtonsLetThrough_.setFlag(press.button());
+    readTheTaker_ = true;
     return false;
 }
 
@@ -276,6 +321,25 @@ void PressBursts::handOnTheKeptPress(Qt::MouseButtons held) {
                       press.button, held | press.button, press.modifiers, press.device);
     event.setTimestamp(press.timestamp);
     QCoreApplication::sendEvent(window_, &event);
+    // Marked once the press is in: a press that comes clears the mark of its button.
+    handedOn_.setFlag(press.button);
+}
+
+bool PressBursts::letGoOfAClick(QMouseEvent& release) {
+    const QEventPoint& point = release.point(0);
+    bool letGo = false;
+    for (QObject* handler : release.passiveGrabbers(point)) {
+        if (actsOnAClick(handler)) {
+            release.removePassiveGrabber(point, handler);
+            letGo = true;
+        }
+    }
+    if (actsOnAClick(release.exclusiveGrabber(point))) {
+        release.setExclusiveGrabber(point, nullptr);
+        letGo = true;
+    }
+    // What follows the drag and holds the press still has its release.
+    return letGo && release.exclusiveGrabber(point) == nullptr;
 }
 
 bool PressBursts::eventFilter(QObject*, QEvent* event) {
@@ -300,6 +364,12 @@ bool PressBursts::eventFilter(QObject*, QEvent* event) {
 }
 
 bool PressBursts::reachesNothing(QEvent* event) {
+    if (readTheTaker_ && event->isSinglePointEvent()) {
+        // The press let through has been delivered: what took it holds the pointer now.
+        auto* pointer = static_cast<QSinglePointEvent*>(event);
+        letThroughTaker_ = pointer->exclusiveGrabber(pointer->point(0));
+        readTheTaker_ = false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -311,6 +381,7 @@ bool PressBursts::reachesNothing(QEvent* event) {
         const Qt::MouseButton button = mouse->button();
         swallowed_.setFlag(button, false);
         otherButtonsLetThrough_.setFlag(button, false);
+        handedOn_.setFlag(button, false);
         if (kept_.has_value() && kept_->button == button) {
             kept_.reset();
         }
@@ -381,15 +452,24 @@ bool PressBursts::reachesNothing(QEvent* event) {
             swallowed_.setFlag(button, false);
             return true;
         }
+        if (handedOn_.testFlag(button)) {
+            handedOn_.setFlag(button, false);
+            // A kept press handed on as a drag moved what follows a drag; released on what acts
+            // on a click, it acts on nothing, as it would have undragged.
+            return letGoOfAClick(*mouse);
+        }
         if (otherButtonsLetThrough_.testFlag(button)) {
             otherButtonsLetThrough_.setFlag(button, false);
             // A mouse area let the press by to a control beneath it: the control lets it go, as
             // a press taken from it, and does not act.
             const QEventPoint& point = mouse->point(0);
             QObject* grabber = mouse->exclusiveGrabber(point);
-            if (grabber != nullptr && !asksForOtherButtons(grabber)) {
+            // A press of the left button since took the pointer: its release is its own.
+            if (grabber != nullptr && grabber == letThroughTaker_ &&
+                !asksForOtherButtons(grabber)) {
                 mouse->setExclusiveGrabber(point, nullptr);
-                return true;
+                // A handler that took the press passively still has its release.
+                return mouse->passiveGrabbers(point).isEmpty();
             }
         }
         return false;

@@ -26,13 +26,14 @@ namespace orr {
 // A press of another button than the left one (the right, the middle, a side button) acts on no
 // control, as on a desktop: a chip, a tile's heading, a picture, a stats box, an editor's row,
 // arrow or check box, a drawer's entry, a button or a list's row never sees it. It reaches only
-// an item that asks for that button itself: a mouse area that names it among its buttons (a
-// selectable text's, whose right click opens its menu) or a text field (where the system has a
-// selection to paste, a middle click pastes it), when that is the first item under the press that
-// takes the button. A control beneath such an area that takes a press the area lets by is let go
-// of it before its release, so that it does not act either. Outside the layer on top that closes
-// on a press outside it, such a press closes it as the left button's does. It takes nothing from
-// a burst: it neither begins, ends nor joins one.
+// an item that asks for that button itself: a mouse area or a pointer handler that names it among
+// its buttons (a selectable text's area, whose right click opens its menu) or a text field (where
+// the system has a selection to paste, a middle click pastes it), when that is the first item
+// under the press that takes the button. A control beneath such an area that takes a press the
+// area lets by is let go of it before its release, so that it does not act either; a left press
+// while that button is held takes the pointer as any left press does, and keeps its click. Outside
+// the layer on top that closes on a press outside it, such a press closes it as the left button's
+// does. It takes nothing from a burst: it neither begins, ends nor joins one.
 //
 // A burst is a run of presses of the left button (or of taps), each within
 // QStyleHints::mouseDoubleClickInterval of the one before it and within mouseDoubleClickDistance
@@ -46,10 +47,12 @@ namespace orr {
 // burst among layers that stay as they were acts as Qt has it: a double click on a file dialog's
 // row opens it, an editor's arrow steps once a click, a chip toggles twice.
 //
-// A drag is not a click: a mouse press that a burst keeps from the window, once the pointer moves
-// farther from it than QStyleHints::startDragDistance on either axis, reaches what lies under it
-// as any drag does. The press is handed to the window then, where and when it came, and the moves
-// after it. Released within that distance, it acts on nothing.
+// A mouse press that a burst keeps from the window, once the pointer moves farther from it than
+// QStyleHints::startDragDistance on either axis, is handed to the window then, where and when it
+// came, and the moves after it: it moves a slider or scrolls a list as any drag does. It still
+// makes no click: released on what acts on a click (a button, a chip, a tile's heading, a list's
+// row, a picture, a picker's tile), it acts on nothing, as it would have undragged, for what holds
+// it is let go of it before its release. Released within that distance, it acts on nothing.
 //
 // A layer that closes is gone at once, as a desktop's list is: its fade-out is dropped, so a press
 // right after it closed reaches what lies beneath (unless that press belongs to the burst that
@@ -96,7 +99,8 @@ private:
     // What becomes of a press of the left button or a tap.
     enum class Fate {
         acts,
-        // It belongs to a burst that found the layers changed: it acts on nothing unless dragged.
+        // It belongs to a burst that found the layers changed: it makes no click; dragged, it
+        // moves what follows a drag.
         keptByItsBurst,
         // It closed the layer on top: it acts on nothing, dragged or not.
         closedALayer,
@@ -144,6 +148,9 @@ private:
     bool dragsTheKeptPress(QPointF globalAt, Qt::MouseButtons held) const;
     // Hands the kept press to the window, where and when it came, with `held` buttons down.
     void handOnTheKeptPress(Qt::MouseButtons held);
+    // Lets what acts on a click, holding the press that `release` ends, go of it unreleased:
+    // true when something let go, and the release is to reach nothing.
+    static bool letGoOfAClick(QMouseEvent& release);
 
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> overlay_;
@@ -154,8 +161,14 @@ private:
     Qt::MouseButtons swallowed_;
     // The other buttons whose presses reached the window, until their releases.
     Qt::MouseButtons otherButtonsLetThrough_;
+    // What took the last press of another button let through, read at the next event; whether
+    // it is still to be read.
+    QPointer<QObject> letThroughTaker_;
+    bool readTheTaker_ = false;
     // The press of a burst kept from the window while it may still become a drag.
     std::optional<KeptPress> kept_;
+    // The buttons whose kept presses were handed on as drags, until their releases.
+    Qt::MouseButtons handedOn_;
     // While the touches of a tap that reaches nothing come.
     bool swallowingTouch_ = false;
     std::optional<QPointF> lastMouseAt_;

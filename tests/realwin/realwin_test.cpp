@@ -416,6 +416,53 @@ class RealWindowTest : public QObject {
         return Step::done(*std::move(rested));
     }
 
+    static bool isConstellationSlider(const SeenItem& item) {
+        return named(item, QStringLiteral("slider:Constellation"));
+    }
+    static bool isConstellationCaption(const SeenItem& item) {
+        return named(item, QStringLiteral("caption:slider:Constellation"));
+    }
+
+    // The sands' box at the window's foot, its list opened by a click, and the Constellation
+    // slider (at 0) wholly in view beside the list: the sight of the open list at rest, or why
+    // not.
+    static Step sandsListBesideTheSlider(AppDriver& app) {
+        const Step atFoot = sandsBoxAtTheFoot(app);
+        if (!atFoot) {
+            return atFoot;
+        }
+        const SeenItem* slider = atFoot.sight.find(isConstellationSlider);
+        if (slider == nullptr || slider->shown != slider->rect) {
+            return Step::failed(QStringLiteral("the Constellation slider is not in view"));
+        }
+        const SeenItem* caption = atFoot.sight.find(isConstellationCaption);
+        if (caption == nullptr || caption->text != QLatin1String("Constellation: 0")) {
+            return Step::failed(QStringLiteral("the Constellation slider's caption is not at 0"));
+        }
+        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
+        if (!app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; })) {
+            return Step::failed(QStringLiteral("the list does not open"));
+        }
+        std::optional<Sight> open = app.waitForRest();
+        if (!open) {
+            return Step::failed(app.failure());
+        }
+        if (open->find(isConstellationSlider)->shown.intersects(open->find(isListItem)->shown)) {
+            return Step::failed(QStringLiteral("the list covers the slider"));
+        }
+        return Step::done(*std::move(open));
+    }
+
+    // Whether the Constellation slider's caption leaves 0 within five seconds.
+    static bool constellationMoves(AppDriver& app) {
+        return app.waitFor(
+            [](const Sight& sight) {
+                const SeenItem* shown = sight.find(isConstellationCaption);
+                return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
+            },
+            5000);
+    }
+
     // The box of the drop-down row `row` (a piece's main stat: "dropDown:artifact3mainstatcat"),
     // and the text the box shows.
     static std::function<bool(const SeenItem&)> boxOf(const QString& row) {
@@ -1973,24 +2020,31 @@ private slots:
     // it open: the second click, landing on what the layer shows where the first click was, acts
     // on nothing. On the weapon's picture (its lower half, where the picker's tiles come) no tile
     // is picked; on the flower's sub-stat card no slider of its editor moves; on set B's picture
-    // no set is picked. Escape then closes the layer, and the page is as it was.
+    // no set is picked. Escape then closes the layer, and the page is as it was. The same when the
+    // second press is dragged 16 px down (in four moves 16 ms apart) before its release: the
+    // weapon stays Amos.
     void aDoubleClickOpensALayerThatStays_data() {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("layer");
         // Where on the card the clicks land, from its top, as a part of its height.
         QTest::addColumn<double>("down");
+        // How many pixels down the second press is dragged.
+        QTest::addColumn<int>("dragged");
         QTest::newRow("the weapon's picture, lower half")
-            << QStringLiteral("weaponCard") << QStringLiteral("weaponPicker") << 0.75;
+            << QStringLiteral("weaponCard") << QStringLiteral("weaponPicker") << 0.75 << 0;
+        QTest::newRow("the weapon's picture, the second press dragged 16 px")
+            << QStringLiteral("weaponCard") << QStringLiteral("weaponPicker") << 0.75 << 16;
         QTest::newRow("the flower's sub-stat card")
-            << QStringLiteral("subStatCard:1") << QStringLiteral("pieceEditor") << 0.85;
+            << QStringLiteral("subStatCard:1") << QStringLiteral("pieceEditor") << 0.85 << 0;
         QTest::newRow("set B's picture")
-            << QStringLiteral("setCard:B") << QStringLiteral("setPicker:B") << 0.5;
+            << QStringLiteral("setCard:B") << QStringLiteral("setPicker:B") << 0.5 << 0;
     }
 
     void aDoubleClickOpensALayerThatStays() {
         QFETCH(QString, card);
         QFETCH(QString, layer);
         QFETCH(double, down);
+        QFETCH(int, dragged);
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
         // The pointer rests on the same empty place before and after: no hover differs.
@@ -2004,7 +2058,11 @@ private slots:
         const QPoint at(int(shown->rect.center().x()),
                         int(shown->rect.top() + down * shown->rect.height()));
 
-        app.doubleClick(at, 150);
+        if (dragged == 0) {
+            app.doubleClick(at, 150);
+        } else {
+            app.clicksThenDrag({{at, 0}}, at, 150, at + QPoint(0, dragged), 4);
+        }
         // A layer that the second click closes may show and go between two looks.
         bool showed = false;
         app.waitFor(
@@ -2273,36 +2331,12 @@ private slots:
     void aClickJustAfterAListClosesReachesThePage() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
-        const auto slider = [](const SeenItem& item) {
-            return named(item, QStringLiteral("slider:Constellation"));
-        };
-        const auto caption = [](const SeenItem& item) {
-            return named(item, QStringLiteral("caption:slider:Constellation"));
-        };
-        const Step atFoot = sandsBoxAtTheFoot(app);
-        QVERIFY2(atFoot, qPrintable(atFoot.failure));
-        const SeenItem* shownSlider = atFoot.sight.find(slider);
-        QVERIFY2(shownSlider != nullptr && shownSlider->shown == shownSlider->rect,
-                 "the Constellation slider is not in view");
-        const QPoint sliderAt = centreOf(*shownSlider);
-        QVERIFY(atFoot.sight.find(caption) != nullptr);
-        QCOMPARE(atFoot.sight.find(caption)->text, QStringLiteral("Constellation: 0"));
-
-        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
-                 "the list does not open");
-        const std::optional<Sight> open = app.waitForRest();
-        QVERIFY2(open, qPrintable(app.failure()));
-        QVERIFY2(!open->find(slider)->shown.intersects(open->find(isListItem)->shown),
-                 "the list covers the slider");
+        const Step open = sandsListBesideTheSlider(app);
+        QVERIFY2(open, qPrintable(open.failure));
+        const QPoint sliderAt = centreOf(*open.sight.find(isConstellationSlider));
 
         app.timedClicks({{sliderAt, 100}}, {QStringLiteral("Escape")});
-        const bool moved = app.waitFor(
-            [&](const Sight& sight) {
-                const SeenItem* shown = sight.find(caption);
-                return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
-            },
-            5000);
+        const bool moved = constellationMoves(app);
         const std::optional<Sight> end = app.waitForRest();
         QVERIFY2(end, qPrintable(app.failure()));
         app.shoot(QStringLiteral("click_after_list_closed"));
@@ -2366,49 +2400,25 @@ private slots:
     }
 
     // The sands' list open, a click on the Constellation slider at 30% closes it and acts on
-    // nothing; 200 ms later a press on the same spot dragged 60% across: a drag is not a click,
-    // and the slider follows it to its end.
+    // nothing; 200 ms later a press on the same spot dragged 60% across: the burst kept the press
+    // from the slider, and once dragged it is handed on, so the slider follows it to its end.
     void aDragJustAfterAListClosedMovesTheSlider() {
         AppDriver app;
         QVERIFY2(app.start(), qPrintable(app.failure()));
-        const auto slider = [](const SeenItem& item) {
-            return named(item, QStringLiteral("slider:Constellation"));
-        };
-        const auto caption = [](const SeenItem& item) {
-            return named(item, QStringLiteral("caption:slider:Constellation"));
-        };
-        const Step atFoot = sandsBoxAtTheFoot(app);
-        QVERIFY2(atFoot, qPrintable(atFoot.failure));
-        const SeenItem* shownSlider = atFoot.sight.find(slider);
-        QVERIFY2(shownSlider != nullptr && shownSlider->shown == shownSlider->rect,
-                 "the Constellation slider is not in view");
-        const QRectF r = shownSlider->rect;
+        const Step open = sandsListBesideTheSlider(app);
+        QVERIFY2(open, qPrintable(open.failure));
+        const QRectF r = open.sight.find(isConstellationSlider)->rect;
         const QPoint from(int(r.left() + r.width() * 0.3), int(r.center().y()));
         const QPoint to(int(r.left() + r.width() * 0.9), from.y());
-        QVERIFY(atFoot.sight.find(caption) != nullptr);
-        QCOMPARE(atFoot.sight.find(caption)->text, QStringLiteral("Constellation: 0"));
-
-        app.click(centreOf(*atFoot.sight.find(isSandsBox)));
-        QVERIFY2(app.waitFor([](const Sight& sight) { return sight.find(isListItem) != nullptr; }),
-                 "the list does not open");
-        const std::optional<Sight> open = app.waitForRest();
-        QVERIFY2(open, qPrintable(app.failure()));
-        QVERIFY2(!open->find(slider)->shown.intersects(open->find(isListItem)->shown),
-                 "the list covers the slider");
 
         app.clicksThenDrag({{from, 0}}, from, 200, to);
-        const bool moved = app.waitFor(
-            [&](const Sight& sight) {
-                const SeenItem* shown = sight.find(caption);
-                return shown != nullptr && shown->text != QLatin1String("Constellation: 0");
-            },
-            5000);
+        const bool moved = constellationMoves(app);
         const std::optional<Sight> end = app.waitForRest();
         QVERIFY2(end, qPrintable(app.failure()));
         app.shoot(QStringLiteral("drag_after_list_closed"));
         QVERIFY2(end->find(isListItem) == nullptr, "the list stays open or shows again");
         QVERIFY2(moved, "the drag 200 ms after the click that closed the list moved nothing");
-        const QString shown = end->find(caption)->text;
+        const QString shown = end->find(isConstellationCaption)->text;
         QVERIFY2(shown == QLatin1String("Constellation: 5") ||
                      shown == QLatin1String("Constellation: 6"),
                  qPrintable(shown + QStringLiteral(" after a drag to 90% of the slider")));

@@ -1,8 +1,10 @@
 // A burst of clicks or taps is one gesture wherever its presses land: once its first click opened
 // or closed a list, a picker, an editor or the drawer, the rest of it acts on nothing, inside
 // what opened or outside it. A layer that closes is gone at once: a press right after it closed
-// reaches the page. The presses' times are the window system's, set by the test, so Qt tells a
-// double click from them as it would from a player's hand, however slowly the machine runs.
+// reaches the page. A press of the burst dragged beyond the start-drag distance and released on
+// what acts on a click (a picture, a picker's tile) acts on nothing either. The presses' times are
+// the window system's, set by the test, so Qt tells a double click from them as it would from a
+// player's hand, however slowly the machine runs.
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -131,8 +133,7 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return !aTooltipShows(page.window.get()); }),
                      qPrintable(QString("%1: a tooltip stays over the box").arg(drop.field)));
             pressOnce(page.window.get(), shape, at, 1000);
-            QCoreApplication::processEvents();
-            if (!shows(popup)) {
+            if (!QTest::qWaitFor([&] { return shows(popup); })) {
                 faults.append(QString("%1: the first press opened no list").arg(drop.field));
                 QTest::lastMouseTimestamp += 1000;
                 continue;
@@ -178,25 +179,27 @@ private slots:
     }
 
     // The hand's jitter around a double click on a box at the window's foot: the first click opens
-    // the list, moved up, with another item under the pointer, and the pointer moves a pixel or
-    // two between the presses and after them, within the double-click interval. The moves are
+    // the list with the box's row over the box, the pointer just inside that row's upper edge, and
+    // the pointer moves a pixel or two between the presses and after them, within the
+    // double-click interval, up into the row above. The moves are
     // part of the burst, which acts on nothing in the list it opened: the list stays on the box's
     // item. A move once the interval has passed is the player's own, and the item under the
     // pointer follows it.
     void jitterWithinABurstMovesNoHighlight_data() {
         // The moves between the first click and the second press, and after the second click,
         // each 40 ms after the event before it, as offsets from the first press: across, and up
-        // out of the box's row, which the first press lies just inside, into the row above.
+        // (y below 0) out of the box's row, which the first press lies just inside, into the row
+        // above.
         QTest::addColumn<QList<QPoint>>("between");
         QTest::addColumn<QList<QPoint>>("after");
         // Where the second press lands, from the first, the same way.
         QTest::addColumn<QPoint>("offset");
         QTest::newRow("moves between the presses")
-            << QList<QPoint>{{1, 2}, {2, 3}} << QList<QPoint>{} << QPoint(2, 2);
+            << QList<QPoint>{{1, -2}, {2, -3}} << QList<QPoint>{} << QPoint(2, -2);
         QTest::newRow("moves after the second click")
-            << QList<QPoint>{} << QList<QPoint>{{3, 2}, {3, 3}} << QPoint(2, 2);
+            << QList<QPoint>{} << QList<QPoint>{{3, -2}, {3, -3}} << QPoint(2, -2);
         QTest::newRow("moves between and after, the second press in place")
-            << QList<QPoint>{{0, 2}} << QList<QPoint>{{1, 3}} << QPoint();
+            << QList<QPoint>{{0, -2}} << QList<QPoint>{{1, -3}} << QPoint();
     }
 
     void jitterWithinABurstMovesNoHighlight() {
@@ -235,8 +238,7 @@ private slots:
             // one opening, and the burst's first press lies just inside the row's edge nearer the
             // box's own, so that the hand's jitter crosses into the next row.
             orr::uitest::click(window, boxRect.center().toPoint(), 1000);
-            QCoreApplication::processEvents();
-            if (!shows(popup)) {
+            if (!QTest::qWaitFor([&] { return shows(popup); })) {
                 faults.append(QString("%1: the first click opened no list").arg(drop.field));
                 orr::uitest::pastDoubleClick();
                 continue;
@@ -258,16 +260,11 @@ private slots:
                 continue;
             }
             ++crossing;
-            const int outward = -1;
             const QPoint at(int(boxRect.center().x()),
                             int(std::ceil(std::max(boxRect.top(), rowRect.top()))) + 1);
-            const auto out = [outward](QPoint move) {
-                return QPoint(move.x(), outward * move.y());
-            };
 
             orr::uitest::click(window, at, 1000);
-            QCoreApplication::processEvents();
-            if (!shows(popup)) {
+            if (!QTest::qWaitFor([&] { return shows(popup); })) {
                 faults.append(QString("%1: the first click opened no list").arg(drop.field));
                 orr::uitest::pastDoubleClick();
                 continue;
@@ -279,7 +276,7 @@ private slots:
                 return under == nullptr ? QString("nothing") : under->property("text").toString();
             };
             const QString where = QString("%1 (%2, under the pointer %3): ")
-                                      .arg(drop.field, shown, itemUnder(at + out(offset)));
+                                      .arg(drop.field, shown, itemUnder(at + offset));
             // Each move as "(dx, dy) over ITEM"; a move over the box's own item would prove
             // nothing.
             QStringList moves;
@@ -294,11 +291,11 @@ private slots:
             // the move proves nothing.
             const QString overOwn = ", the box's own row: the list moved under the pointer";
             for (const QPoint& move : between) {
-                QVERIFY2(moveBy(out(move), 40), qPrintable(where + moves.last() + overOwn));
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last() + overOwn));
             }
-            orr::uitest::click(window, at + out(offset), 40);
+            orr::uitest::click(window, at + offset, 40);
             for (const QPoint& move : after) {
-                QVERIFY2(moveBy(out(move), 40), qPrintable(where + moves.last() + overOwn));
+                QVERIFY2(moveBy(move, 40), qPrintable(where + moves.last() + overOwn));
             }
             QVERIFY(page.settle());
             const QStringList afterBurst = orr::uitest::highlightedIn(list);
@@ -307,6 +304,11 @@ private slots:
             QVERIFY2(moveBy(last - at + QPoint(1, 0), interval), qPrintable(where + moves.last()));
             QVERIFY(page.settle());
             const QString laterUnder = itemUnder(last);
+            // The highlight follows the move once the list has seen it; the check below says
+            // what it shows if it never does.
+            const bool followed = QTest::qWaitFor(
+                [&] { return orr::uitest::highlightedIn(list) == QStringList{laterUnder}; });
+            Q_UNUSED(followed);
             const QStringList afterLater = orr::uitest::highlightedIn(list);
             moves.removeLast();
 
@@ -344,21 +346,30 @@ private slots:
 
     // A double click on a card opens its picker or editor at the first click; the second lands
     // inside what opened, on a tile or a slider, and acts on nothing: the layer stays open, and
-    // Escape leaves the page as it was. A triple click likewise.
+    // Escape leaves the page as it was. A triple click likewise, and a double click whose second
+    // press is dragged down beyond the start-drag distance and released on a picker's tile.
     void aBurstOnAnOpenerActsOnNothingInWhatItOpened_data() {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("layer");
         // Where in the card the clicks land, as a fraction of its height from its top.
         QTest::addColumn<double>("down");
         QTest::addColumn<int>("presses");
+        // How many pixels down the last press is dragged before its release.
+        QTest::addColumn<int>("dragged");
         QTest::newRow("the weapon's picture, lower half") << "weaponCard"
-                                                          << "weaponPicker" << 0.75 << 2;
+                                                          << "weaponPicker" << 0.75 << 2 << 0;
         QTest::newRow("the weapon's picture, a triple click") << "weaponCard"
-                                                              << "weaponPicker" << 0.75 << 3;
+                                                              << "weaponPicker" << 0.75 << 3 << 0;
+        QTest::newRow("the weapon's picture, the second press dragged 16 px")
+            << "weaponCard"
+            << "weaponPicker" << 0.75 << 2 << 16;
         QTest::newRow("set B's picture") << "setCard:B"
-                                         << "setPicker:B" << 0.6 << 2;
+                                         << "setPicker:B" << 0.6 << 2 << 0;
+        QTest::newRow("set B's picture, the second press dragged 16 px")
+            << "setCard:B"
+            << "setPicker:B" << 0.6 << 2 << 16;
         QTest::newRow("the flower's stats") << "subStatCard:1"
-                                            << "pieceEditor" << 0.5 << 2;
+                                            << "pieceEditor" << 0.5 << 2 << 0;
     }
 
     void aBurstOnAnOpenerActsOnNothingInWhatItOpened() {
@@ -366,6 +377,8 @@ private slots:
         QFETCH(QString, layer);
         QFETCH(double, down);
         QFETCH(int, presses);
+        QFETCH(int, dragged);
+        QVERIFY(dragged == 0 || dragged > QGuiApplication::styleHints()->startDragDistance());
         PageUnderTest page;
         QVERIFY(page.start(1280, 800));
         QQuickItem* opener = page.find(card);
@@ -385,7 +398,21 @@ private slots:
         QVERIFY(page.settle());
         QVERIFY2(page.sceneRect(orr::uitest::layerItemOf(popup)).contains(at),
                  qPrintable("the rest of the burst would land outside " + layer));
-        restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
+        if (dragged == 0) {
+            restOfBurst(page.window.get(), {false, presses, 150, {}}, at);
+        } else {
+            // Pressed 150 ms after the first, moved down in four steps 16 ms apart, released.
+            QWindow* window = page.window.get();
+            const QPoint end = at + QPoint(0, dragged);
+            QVERIFY2(page.sceneRect(orr::uitest::layerItemOf(popup)).contains(end),
+                     qPrintable("the drag would end outside " + layer));
+            leftButton(window, QEvent::MouseButtonPress, at, 149);
+            for (int step = 1; step <= 4; ++step) {
+                orr::uitest::moveTo(window, at + QPoint(0, dragged * step / 4), 16);
+            }
+            leftButton(window, QEvent::MouseButtonRelease, end, 1);
+            orr::uitest::pastDoubleClick();
+        }
         QVERIFY(page.settle());
         QVERIFY2(digestOf(page) == before,
                  qPrintable(QString("the rest of the burst reached %1: changed %2")

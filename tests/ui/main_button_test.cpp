@@ -1,18 +1,26 @@
 // Only the main button, or a tap, acts on a control: a right or a middle click on a chip, a tile,
 // a picture, a stats box, an editor's row, arrow or check box, a drawer's entry or a button acts
 // on nothing, and takes nothing from a burst of left clicks around it. A selectable text keeps
-// its menu on a right click. A drag is not a click: a press that a burst keeps from the page
-// (the burst closed a list) reaches what lies under it once it is dragged as far as a drag goes,
+// its menu on a right click, and a pointer handler that names another button takes its press. A
+// left click while another button is held acts as any left click. A press that a burst keeps
+// from the page (the burst closed a list) moves a slider once it is dragged as far as a drag goes,
 // and acts on nothing when it is released in place. The presses' times are set by the test, as
 // the window system's are, so Qt tells a double click from them as from a player's hand.
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
 
+#include <array>
+#include <memory>
+
+#include "app/press_bursts.h"
 #include "buffs_tile.h"
 #include "mouse_clock.h"
+#include "open_layers.h"
 #include "page_drop_downs.h"
 #include "state/field_registry.h"
 #include "state/state_digest.h"
@@ -26,27 +34,6 @@ using orr::uitest::PageUnderTest;
 namespace {
 
 const QStringList sandsBox{"dropDown:artifact3mainstatcat", "dropDown"};
-
-// An item by a path of objectNames, each found below the one before it; a name that ends with
-// '*' stands for the first item whose name begins with what comes before the '*'.
-QQuickItem* itemAt(const PageUnderTest& page, const QStringList& path) {
-    QQuickItem* item = nullptr;
-    for (const QString& name : path) {
-        QQuickItem* below = item == nullptr ? page.window->contentItem() : item;
-        if (name.endsWith('*')) {
-            const QString prefix = name.chopped(1);
-            item = orr::uitest::findItem(below, [&](const QQuickItem* at) {
-                return at->objectName().startsWith(prefix) && at->isVisible();
-            });
-        } else {
-            item = item == nullptr ? page.find(name) : orr::uitest::findItem(item, name);
-        }
-        if (item == nullptr) {
-            return nullptr;
-        }
-    }
-    return item;
-}
 
 bool shows(const QObject* popup) {
     return popup != nullptr && popup->property("visible").toBool();
@@ -77,30 +64,6 @@ QString layersAndTiles(const PageUnderTest& page) {
     return QString("popups shown [%1], %2 tiles open").arg(popups.join(", ")).arg(open);
 }
 
-// The first fields that differ between the states, "name: before -> after", and how many more.
-QString fieldChanges(const orr::MyHomePageState& before, const orr::MyHomePageState& after) {
-    QStringList changes;
-    int more = 0;
-    for (const orr::FieldInfo& field : orr::allFields()) {
-        const orr::FieldValue was = orr::readField(before, field);
-        const orr::FieldValue is = orr::readField(after, field);
-        if (was == is) {
-            continue;
-        }
-        if (changes.size() == 3) {
-            ++more;
-            continue;
-        }
-        changes.append(QString("%1: %2 -> %3")
-                           .arg(QString::fromUtf8(field.name.data(), qsizetype(field.name.size())),
-                                orr::uitest::fieldValueText(was), orr::uitest::fieldValueText(is)));
-    }
-    if (more > 0) {
-        changes.append(QString("%1 more").arg(more));
-    }
-    return changes.join(", ");
-}
-
 // What a click could change, for comparing before and after: the state's fields and the
 // layers and tiles.
 struct Look {
@@ -115,7 +78,7 @@ struct Look {
     QString changesSince(const Look& before) const {
         QStringList changes;
         if (orr::scalarFieldsDigest(state) != orr::scalarFieldsDigest(before.state)) {
-            changes.append("fields " + fieldChanges(before.state, state));
+            changes.append("fields " + orr::uitest::stateChanges(before.state, state));
         }
         if (layers != before.layers) {
             changes.append(QString("before %1, after %2").arg(before.layers, layers));
@@ -161,7 +124,7 @@ class MainButtonTest : public orr::uitest::UiTest {
         if (opener.isEmpty()) {
             return true;
         }
-        QQuickItem* item = itemAt(page, opener);
+        QQuickItem* item = orr::uitest::itemByPath(page, opener);
         if (item == nullptr) {
             return false;
         }
@@ -236,7 +199,7 @@ private slots:
         QFETCH(int, button);
         PageUnderTest page;
         QVERIFY2(openThrough(page, opener, layer), qPrintable(layer + " does not open"));
-        QQuickItem* target = itemAt(page, control);
+        QQuickItem* target = orr::uitest::itemByPath(page, control);
         QVERIFY2(target != nullptr, qPrintable(control.join('/')));
         page.reveal(target);
         QVERIFY(page.settle());
@@ -301,11 +264,11 @@ private slots:
             PageUnderTest page;
             QVERIFY(page.start(1280, 1000));
             QVERIFY(orr::uitest::openBuffsTile(page));
-            QQuickItem* target = itemAt(page, control);
+            QQuickItem* target = orr::uitest::itemByPath(page, control);
             QVERIFY2(target != nullptr, qPrintable(control.join('/')));
             page.reveal(target);
             if (!opener.isEmpty()) {
-                QQuickItem* box = itemAt(page, opener);
+                QQuickItem* box = orr::uitest::itemByPath(page, opener);
                 QVERIFY2(box != nullptr, qPrintable(opener.join('/')));
                 QObject* list = orr::uitest::popupOf(box);
                 page.click(box);
@@ -356,6 +319,115 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !shows(menu); }));
     }
 
+    // The right button pressed on a damage entry's bar (the entry's selection area lies over it
+    // and lets the press by to the page beneath), held while the pointer moves to an option chip,
+    // and a left click on the chip meanwhile: the chip toggles, whichever button is let go first,
+    // and no layer opens. The same with the right press on the chip itself.
+    void aLeftClickWhileAnotherButtonIsHeldActs_data() {
+        // Where the right button is pressed: a path of objectNames and how far across.
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<bool>("rightLetGoFirst");
+        const QStringList chip{"character.ganyuundividedheartOn"};
+        const QStringList bar{"damagePanels", "nonCritBar"};
+        QTest::newRow("held from the chip, let go first") << chip << 0.5 << true;
+        QTest::newRow("held from a damage bar, let go first") << bar << 0.5 << true;
+        QTest::newRow("held from a damage bar, let go last") << bar << 0.5 << false;
+    }
+
+    void aLeftClickWhileAnotherButtonIsHeldActs() {
+        QFETCH(QStringList, held);
+        QFETCH(double, across);
+        QFETCH(bool, rightLetGoFirst);
+        PageUnderTest page;
+        QVERIFY(page.start(1280, 1000));
+        QQuickItem* chip = page.find("character.ganyuundividedheartOn");
+        QQuickItem* pressed = orr::uitest::itemByPath(page, held);
+        QVERIFY(chip != nullptr && pressed != nullptr);
+        page.reveal(chip);
+        QVERIFY(page.settle());
+        const Look before = Look::of(page);
+        QWindow* window = page.window.get();
+        const QPoint rightAt = along(page, pressed, across);
+        const QPoint chipAt = along(page, chip, 0.5);
+
+        orr::uitest::pastDoubleClick();
+        mouseButton(window, Qt::RightButton, QEvent::MouseButtonPress, rightAt, 1000);
+        orr::uitest::moveTo(window, chipAt, 40);
+        mouseButton(window, Qt::LeftButton, QEvent::MouseButtonPress, chipAt, 40);
+        for (const Qt::MouseButton button : rightLetGoFirst
+                                                ? std::array{Qt::RightButton, Qt::LeftButton}
+                                                : std::array{Qt::LeftButton, Qt::RightButton}) {
+            mouseButton(window, button, QEvent::MouseButtonRelease, chipAt, 40);
+        }
+        orr::uitest::pastDoubleClick();
+        QVERIFY(page.settle());
+        const orr::FieldInfo* field = orr::findField("ganyuundividedheartOn");
+        QVERIFY(field != nullptr);
+        const Look after = Look::of(page);
+        const QString changes = after.changesSince(before);
+        QVERIFY2(orr::readField(after.state, *field) != orr::readField(before.state, *field) &&
+                     after.layers == before.layers,
+                 qPrintable("the left click on the chip, the right button held: " +
+                            (changes.isEmpty() ? QString("nothing changed") : changes)));
+    }
+
+    // A right-button tap handler on a plain item, alone or over a button: its press reaches it
+    // and it taps; the button beneath acts on nothing.
+    void aHandlerThatNamesAButtonTakesItsPress_data() {
+        QTest::addColumn<bool>("overAButton");
+        QTest::newRow("alone") << false;
+        QTest::newRow("over a button") << true;
+    }
+
+    void aHandlerThatNamesAButtonTakesItsPress() {
+        QFETCH(bool, overAButton);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+
+Window {
+    width: 300
+    height: 200
+    visible: true
+    property int taps: 0
+    property int clicks: 0
+    property alias beneath: button.visible
+    Button {
+        id: button
+        anchors.fill: parent
+        onClicked: ++clicks
+    }
+    Item {
+        x: 50
+        y: 50
+        width: 100
+        height: 100
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: ++taps
+        }
+    }
+}
+)",
+                          QUrl("qrc:/tests/ui/RightTap.qml"));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window != nullptr, qPrintable(component.errorString()));
+        window->setProperty("beneath", overAButton);
+        orr::PressBursts::watch(window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        orr::uitest::pastDoubleClick();
+        clickWith(window.get(), Qt::RightButton, QPoint(100, 100), 1000);
+        QVERIFY2(
+            QTest::qWaitFor([&] { return window->property("taps").toInt() == 1; }),
+            qPrintable(
+                QString("the right click made %1 taps").arg(window->property("taps").toInt())));
+        QCOMPARE(window->property("clicks").toInt(), 0);
+    }
+
     // The sands' list open, a click on the Constellation slider closes it and acts on nothing;
     // 200 ms later a press on the same spot, dragged: a drag beyond the start-drag distance
     // reaches the slider as the same drag without the list does; one released in place, or
@@ -389,7 +461,7 @@ private slots:
             PageUnderTest page;
             QVERIFY(page.start(1280, 1000));
             QQuickItem* slider = page.find("slider:Constellation");
-            QQuickItem* box = itemAt(page, sandsBox);
+            QQuickItem* box = orr::uitest::itemByPath(page, sandsBox);
             QVERIFY(slider != nullptr && box != nullptr);
             page.reveal(box);
             page.reveal(slider);

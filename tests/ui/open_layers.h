@@ -16,11 +16,23 @@
 namespace orr::uitest {
 
 // An item by a path of objectNames, each found below the one before it; none where one is
-// missing.
+// missing. A name that ends with '*' stands for the first visible item whose name begins with
+// what comes before the '*' (a picker's first tile: "pickerTile:*").
 inline QQuickItem* itemByPath(const PageUnderTest& page, const QStringList& path) {
-    QQuickItem* item = path.isEmpty() ? nullptr : page.find(path.first());
-    for (qsizetype i = 1; item != nullptr && i < path.size(); ++i) {
-        item = findItem(item, path[i]);
+    QQuickItem* item = nullptr;
+    for (const QString& name : path) {
+        if (name.endsWith('*')) {
+            const QString prefix = name.chopped(1);
+            item = findItem(item == nullptr ? page.window->contentItem() : item,
+                            [&](const QQuickItem* at) {
+                                return at->objectName().startsWith(prefix) && at->isVisible();
+                            });
+        } else {
+            item = item == nullptr ? page.find(name) : findItem(item, name);
+        }
+        if (item == nullptr) {
+            return nullptr;
+        }
     }
     return item;
 }
