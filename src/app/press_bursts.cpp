@@ -364,10 +364,12 @@ bool PressBursts::eventFilter(QObject*, QEvent* event) {
 }
 
 bool PressBursts::reachesNothing(QEvent* event) {
-    if (readTheTaker_ && event->isSinglePointEvent()) {
+    const QEvent::Type type = event->type();
+    if (readTheTaker_ && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                          type == QEvent::MouseButtonRelease)) {
         // The press let through has been delivered: what took it holds the pointer now.
-        auto* pointer = static_cast<QSinglePointEvent*>(event);
-        letThroughTaker_ = pointer->exclusiveGrabber(pointer->point(0));
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        letThroughTaker_ = mouse->exclusiveGrabber(mouse->point(0));
         readTheTaker_ = false;
     }
     switch (event->type()) {
