@@ -59,9 +59,6 @@ public:
         }
     }
 
-    // Decides every member again where something it was placed by moved since the last pass.
-    void runIfMoved() { run(); }
-
     void remove(ShownInWindow* member) {
         for (Member& m : members_) {
             if (m.area == member) {
@@ -105,6 +102,9 @@ private:
         });
     }
 
+public:
+    // Decides every member again where something it was placed by moved since the last pass:
+    // after each frame's animations, and again when a scroll anchor moved an area in that frame.
     void run() {
         if (!stale_) {
             return;
@@ -139,6 +139,7 @@ private:
         placed_ = 0;
     }
 
+private:
     bool isShown(QQuickItem* box) {
         watch(box);
         QQuickItem* parent = box->parentItem();
@@ -250,7 +251,7 @@ void ShownInWindow::leave() {
 
 void ShownInWindow::decideNow(QQuickWindow* window) {
     if (WindowPass* pass = window != nullptr ? WindowPass::find(window) : nullptr) {
-        pass->runIfMoved();
+        pass->run();
     }
 }
 
